@@ -1,0 +1,18 @@
+#include "FileVersion.h"
+
+#include "Version.h"
+
+QString FileVersionText()
+{
+    return QStringLiteral(COLVANE_FILE_VERSION);
+}
+
+QString NoticeHost()
+{
+    return QStringLiteral(COLVANE_NOTICE_HOST);
+}
+
+QString SupportMail()
+{
+    return QStringLiteral(COLVANE_SUPPORT_MAIL);
+}

@@ -1,0 +1,3 @@
+#include "IniSettings.h"
+
+IniSettings::IniSettings(QString filePath) : m_filePath(std::move(filePath)) {}

@@ -1,0 +1,1 @@
+namespace { [[maybe_unused]] constexpr int skin_placeholder = 0; }

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "Colorref.h"
+
+#include <QAbstractListModel>
+#include <QStringList>
+#include <array>
+
+// The captured colours. Row i of n (0 = top) is entry n - i of ListColors/ListFontColors,
+// so entry 1 is the oldest row at the bottom and a new capture takes entry n + 1.
+// This class is the only code that indexes the entries.
+class ColorList : public QAbstractListModel
+{
+    Q_OBJECT
+public:
+    static constexpr int MaxEntries = 100;
+    enum Role { ColorRole = Qt::UserRole + 1, FontColorRole };
+
+    using QAbstractListModel::QAbstractListModel;
+
+    int rowCount(const QModelIndex &parent = {}) const override;
+    QVariant data(const QModelIndex &index, int role) const override;
+
+    int count() const { return int(m_rows.size()); }
+    QString rowText(int row) const { return m_rows.value(row); }
+    void setRowText(int row, const QString &text);
+    COLORREF colorOfRow(int row) const { return ListColors(entryOfRow(row)); }
+    COLORREF fontColorOfRow(int row) const { return ListFontColors(entryOfRow(row)); }
+    bool hasRow(int row) const { return row >= 0 && row < count(); }
+
+    // Entry numbers 1 ... 100; entries above count() keep what they last held.
+    COLORREF ListColors(int entry) const { return m_colors.at(entry); }
+    COLORREF ListFontColors(int entry) const { return m_fontColors.at(entry); }
+    int entryOfRow(int row) const { return count() - row; }
+
+    // A capture: the text becomes row 0 and the colour entry n + 1. A full list first
+    // drops its oldest entry (the bottom row) so the new one still fits.
+    void insertTop(const QString &text, COLORREF colour);
+
+    // Rebuilds the list from colours in row order (top first), at most MaxEntries.
+    // texts may be empty: then the arrays are filled and no row is shown.
+    void replaceAll(const QVector<COLORREF> &colours, const QStringList &texts);
+
+    // Removes the rows; the entries keep their colours until overwritten.
+    void clear();
+
+    // Every colour in row order, top first: what a colour file holds.
+    QVector<COLORREF> coloursTopFirst() const;
+
+private:
+    void setEntry(int entry, COLORREF colour);
+
+    QStringList m_rows;
+    std::array<COLORREF, MaxEntries + 1> m_colors{};
+    std::array<COLORREF, MaxEntries + 1> m_fontColors{};
+};

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+// A system-wide key combination that reports its identifier when pressed, whichever
+// program has the focus.
+class GlobalHotkey : public QObject
+{
+    Q_OBJECT
+public:
+    using QObject::QObject;
+
+    // Hot-key modifier flags, the values a shortcut's Shift/Ctrl/Alt map to.
+    enum Modifier : quint32 { ModAlt = 1, ModControl = 2, ModShift = 4 };
+
+    // Grabs virtualKey (a Windows-style virtual-key code) with the modifiers under id.
+    // Returns false, and holds nothing for id, when the combination cannot be had
+    // (another program holds it, or the key does not exist on this keyboard);
+    // errorString() then says why.
+    virtual bool registerHotKey(quint32 id, quint32 modifiers, quint32 virtualKey) = 0;
+    virtual void unregisterHotKey(quint32 id) = 0;
+    virtual QString errorString() const = 0;
+
+signals:
+    void activated(quint32 id);
+};
