@@ -1,3 +1,262 @@
 #include "IniSettings.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStandardPaths>
+
+namespace {
+
+constexpr int MaxTextLength = 2047;
+
+struct Line
+{
+    qsizetype begin; // offset of the first byte of the line
+    qsizetype end;   // offset just past the line's text, before its line end
+    qsizetype next;  // offset of the following line
+};
+
+QVector<Line> splitLines(const QByteArray &content)
+{
+    QVector<Line> lines;
+    qsizetype begin = 0;
+    while (begin < content.size()) {
+        qsizetype newline = content.indexOf('\n', begin);
+        const qsizetype next = newline < 0 ? content.size() : newline + 1;
+        qsizetype end = newline < 0 ? content.size() : newline;
+        if (end > begin && content.at(end - 1) == '\r')
+            --end;
+        lines.append({begin, end, next});
+        begin = next;
+    }
+    return lines;
+}
+
+QString textOf(const QByteArray &content, const Line &line)
+{
+    return QString::fromUtf8(content.mid(line.begin, line.end - line.begin));
+}
+
+// The section a line opens, or nothing when it is not a section line.
+std::optional<QString> sectionName(const QString &line)
+{
+    const QString trimmed = line.trimmed();
+    if (!trimmed.startsWith(u'['))
+        return std::nullopt;
+    const qsizetype close = trimmed.indexOf(u']');
+    return (close < 0 ? trimmed.mid(1) : trimmed.mid(1, close - 1)).trimmed();
+}
+
+struct KeyLine
+{
+    QString key;
+    QString value;
+};
+
+std::optional<KeyLine> keyLine(const QString &line)
+{
+    const QString trimmed = line.trimmed();
+    if (trimmed.startsWith(u';'))
+        return std::nullopt;
+    const qsizetype equals = trimmed.indexOf(u'=');
+    if (equals < 0)
+        return std::nullopt;
+    return KeyLine{trimmed.left(equals).trimmed(), trimmed.mid(equals + 1).trimmed()};
+}
+
+bool sameName(const QString &a, const QString &b)
+{
+    return a.compare(b, Qt::CaseInsensitive) == 0;
+}
+
+QString unquoted(const QString &value)
+{
+    if (value.size() >= 2 && (value.front() == u'"' || value.front() == u'\'') &&
+        value.back() == value.front())
+        return value.mid(1, value.size() - 2);
+    return value;
+}
+
+// Where a key lives in the content: its line, or where the section ends.
+struct Place
+{
+    std::optional<qsizetype> sectionLine;
+    std::optional<qsizetype> keyLine;
+    qsizetype lastSectionLine = -1; // last non-blank line of the section
+};
+
+Place find(const QByteArray &content, const QVector<Line> &lines, const QString &section,
+           const QString &key)
+{
+    Place place;
+    bool inSection = false;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const QString text = textOf(content, lines.at(i));
+        if (const auto name = sectionName(text)) {
+            if (place.sectionLine)
+                break; // only the first matching section counts
+            inSection = sameName(*name, section);
+            if (inSection) {
+                place.sectionLine = i;
+                place.lastSectionLine = i;
+            }
+            continue;
+        }
+        if (!inSection)
+            continue;
+        if (!text.trimmed().isEmpty())
+            place.lastSectionLine = i;
+        if (const auto entry = keyLine(text); entry && sameName(entry->key, key)) {
+            place.keyLine = i;
+            break;
+        }
+    }
+    return place;
+}
+
+QByteArray lineEndOf(const QByteArray &content)
+{
+    const qsizetype newline = content.indexOf('\n');
+    return newline > 0 && content.at(newline - 1) == '\r' ? QByteArrayLiteral("\r\n")
+                                                          : QByteArrayLiteral("\n");
+}
+
+} // namespace
+
 IniSettings::IniSettings(QString filePath) : m_filePath(std::move(filePath)) {}
+
+QString IniSettings::defaultFilePath()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+           QStringLiteral("/Colvane.ini");
+}
+
+std::optional<QString> IniSettings::lookup(const QByteArray &content, const QString &section,
+                                           const QString &key)
+{
+    const QVector<Line> lines = splitLines(content);
+    const Place place = find(content, lines, section, key);
+    if (!place.keyLine)
+        return std::nullopt;
+    const QString value = unquoted(keyLine(textOf(content, lines.at(*place.keyLine)))->value);
+    return value.left(MaxTextLength);
+}
+
+QByteArray IniSettings::withValue(const QByteArray &content, const QString &section,
+                                  const QString &key, const QString &value)
+{
+    const QVector<Line> lines = splitLines(content);
+    const Place place = find(content, lines, section, key);
+    const QByteArray eol = lineEndOf(content);
+    QByteArray result = content;
+    if (place.keyLine) {
+        const Line &line = lines.at(*place.keyLine);
+        const QString storedKey = keyLine(textOf(content, line))->key;
+        return result.replace(line.begin, line.end - line.begin,
+                              (storedKey + u'=' + value).toUtf8());
+    }
+    const QByteArray entry = (key + u'=' + value).toUtf8() + eol;
+    if (place.sectionLine) {
+        const Line &last = lines.at(place.lastSectionLine);
+        QByteArray insertion = entry;
+        if (last.next == last.end) // the file ends without a line break
+            insertion.prepend(eol);
+        return result.insert(last.next, insertion);
+    }
+    if (!result.isEmpty() && !result.endsWith('\n'))
+        result.append(eol);
+    return result + (u'[' + section + u']').toUtf8() + eol + entry;
+}
+
+std::optional<int> IniSettings::parseInteger(const QString &text)
+{
+    QString digits = text.trimmed();
+    bool negative = false;
+    if (digits.startsWith(u'-') || digits.startsWith(u'+')) {
+        negative = digits.front() == u'-';
+        digits.remove(0, 1);
+    }
+    int base = 10;
+    if (digits.startsWith(u'$')) {
+        digits.remove(0, 1);
+        base = 16;
+    } else if (digits.startsWith(QLatin1String("0x"), Qt::CaseInsensitive)) {
+        digits.remove(0, 2);
+        base = 16;
+    }
+    if (digits.isEmpty())
+        return std::nullopt;
+    for (QChar c : digits) {
+        const bool ok = base == 10 ? c.isDigit() && c.unicode() < 128 : isxdigit(c.unicode()) != 0;
+        if (!ok || c.unicode() >= 128)
+            return std::nullopt;
+    }
+    bool ok = false;
+    if (base == 16) {
+        // Hexadecimal covers the whole 32-bit pattern: $FFFFFFFF is -1.
+        const qulonglong bits = digits.toULongLong(&ok, 16);
+        if (!ok || bits > 0xFFFFFFFFull)
+            return std::nullopt;
+        const int value = int(quint32(bits));
+        return negative ? -value : value;
+    }
+    const qlonglong value = digits.toLongLong(&ok, 10) * (negative ? -1 : 1);
+    if (!ok || value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max())
+        return std::nullopt;
+    return int(value);
+}
+
+QByteArray IniSettings::readFile() const
+{
+    QFile file(m_filePath);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return file.readAll();
+}
+
+int IniSettings::ReadInteger(const QString &section, const QString &key, int defaultValue) const
+{
+    const auto text = lookup(readFile(), section, key);
+    if (!text)
+        return defaultValue;
+    return parseInteger(*text).value_or(defaultValue);
+}
+
+bool IniSettings::ReadBool(const QString &section, const QString &key, bool defaultValue) const
+{
+    return ReadInteger(section, key, defaultValue ? 1 : 0) != 0;
+}
+
+QString IniSettings::ReadString(const QString &section, const QString &key,
+                                const QString &defaultValue) const
+{
+    return lookup(readFile(), section, key).value_or(defaultValue);
+}
+
+bool IniSettings::WriteInteger(const QString &section, const QString &key, int value)
+{
+    return WriteString(section, key, QString::number(value));
+}
+
+bool IniSettings::WriteBool(const QString &section, const QString &key, bool value)
+{
+    return WriteString(section, key, value ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+bool IniSettings::WriteString(const QString &section, const QString &key, const QString &value)
+{
+    m_error.clear();
+    // Line breaks in a value would start new lines of their own.
+    QString oneLine = value;
+    oneLine.replace(u'\r', u' ').replace(u'\n', u' ');
+    const QByteArray content = withValue(readFile(), section, key, oneLine);
+    QDir().mkpath(QFileInfo(m_filePath).absolutePath());
+    QSaveFile file(m_filePath);
+    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() ||
+        !file.commit()) {
+        m_error = QStringLiteral("Unable to write to %1").arg(m_filePath);
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QStringList>
+#include <QVector>
+#include <QWidget>
+
+// A status bar of fixed-width text panels; the last panel takes the rest of the width.
+class StatusPanels : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit StatusPanels(QWidget *parent = nullptr);
+
+    void setPanels(const QVector<int> &widths);
+    int panelCount() const { return int(m_widths.size()); }
+    int panelWidth(int panel) const { return m_widths.value(panel); }
+    QString panelText(int panel) const { return m_texts.value(panel); }
+    void setPanelText(int panel, const QString &text);
+
+signals:
+    void clicked(QPoint localPos);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    QVector<int> m_widths;
+    QStringList m_texts;
+};

@@ -1,0 +1,170 @@
+#include "IniSettings.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+class TestIniSettings : public QObject
+{
+    Q_OBJECT
+private slots:
+    void lookup_data();
+    void lookup();
+    void parseInteger_data();
+    void parseInteger();
+    void withValue_data();
+    void withValue();
+    void missingFile_readsDefaultsAndFirstWriteCreatesIt();
+    void firstRun_writesTheSixLinesOfTheShutdown();
+    void unwritablePath_reportsAndKeepsTheOldFile();
+};
+
+void TestIniSettings::lookup_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("section");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("expected"); // null = missing
+
+    const QByteArray file = "; comment\r\n[Form]\r\nLeft=12\r\n Top = 34 \r\n[Options]\r\n"
+                            "Hotkey=ctrl+shift+f5\r\nQuoted=\"a b\"\r\nEmpty=\r\n";
+    QTest::newRow("plain") << file << "Form" << "Left" << "12";
+    QTest::newRow("blanks trimmed") << file << "Form" << "Top" << "34";
+    QTest::newRow("names ignore case") << file << "options" << "HOTKEY" << "ctrl+shift+f5";
+    QTest::newRow("quotes dropped") << file << "Options" << "Quoted" << "a b";
+    QTest::newRow("empty value is not missing") << file << "Options" << "Empty" << "";
+    QTest::newRow("missing key") << file << "Form" << "Width" << QString();
+    QTest::newRow("key of another section") << file << "Form" << "Hotkey" << QString();
+    QTest::newRow("missing section") << file << "Other" << "Left" << QString();
+    QTest::newRow("LF line ends") << QByteArray("[Form]\nLeft=7\n") << "Form" << "Left" << "7";
+    QTest::newRow("first section wins")
+        << QByteArray("[Form]\nLeft=1\n[Form]\nLeft=2\nTop=3\n") << "Form" << "Left" << "1";
+    QTest::newRow("first key wins") << QByteArray("[Form]\nLeft=1\nLeft=2\n") << "Form" << "Left"
+                                    << "1";
+    QTest::newRow("commented key skipped")
+        << QByteArray("[Form]\n;Left=1\nLeft=2\n") << "Form" << "Left" << "2";
+    QTest::newRow("UTF-8 text") << QByteArray("[O]\nK=热键\n") << "O" << "K" << "热键";
+    QTest::newRow("no final line end") << QByteArray("[Form]\nLeft=5") << "Form" << "Left" << "5";
+}
+
+void TestIniSettings::lookup()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QString, section);
+    QFETCH(QString, key);
+    QFETCH(QString, expected);
+    const auto value = IniSettings::lookup(content, section, key);
+    QCOMPARE(value.has_value(), !expected.isNull());
+    if (value)
+        QCOMPARE(*value, expected);
+}
+
+void TestIniSettings::parseInteger_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("expected");
+    QTest::addColumn<bool>("valid");
+    QTest::newRow("decimal") << "255" << 255 << true;
+    QTest::newRow("negative") << "-1" << -1 << true;
+    QTest::newRow("plus") << "+3" << 3 << true;
+    QTest::newRow("dollar hex") << "$40" << 64 << true;
+    QTest::newRow("0x hex") << "0x40" << 64 << true;
+    QTest::newRow("0X hex") << "0X4f" << 79 << true;
+    QTest::newRow("full 32-bit hex") << "$FFFFFFFF" << -1 << true;
+    QTest::newRow("word") << "abc" << 0 << false;
+    QTest::newRow("yes") << "yes" << 0 << false;
+    QTest::newRow("empty") << "" << 0 << false;
+    QTest::newRow("trailing junk") << "12px" << 0 << false;
+    QTest::newRow("bare prefix") << "0x" << 0 << false;
+    QTest::newRow("too large") << "99999999999" << 0 << false;
+    QTest::newRow("full-width digits") << "１２" << 0 << false;
+}
+
+void TestIniSettings::parseInteger()
+{
+    QFETCH(QString, text);
+    QFETCH(int, expected);
+    QFETCH(bool, valid);
+    const auto value = IniSettings::parseInteger(text);
+    QCOMPARE(value.has_value(), valid);
+    if (valid)
+        QCOMPARE(*value, expected);
+}
+
+void TestIniSettings::withValue_data()
+{
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<QString>("section");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QByteArray>("after");
+
+    QTest::newRow("new file") << QByteArray() << "Form" << "Left" << QByteArray("[Form]\nLeft=9\n");
+    QTest::newRow("changed in place, rest byte for byte")
+        << QByteArray("; keep\r\n[form]\r\n LEFT = 1 \r\nTop=2\r\nUnknown=x\r\n")
+        << "Form" << "Left" << QByteArray("; keep\r\n[form]\r\nLEFT=9\r\nTop=2\r\nUnknown=x\r\n");
+    QTest::newRow("appended to its section before the next")
+        << QByteArray("[Form]\nTop=2\n\n[Options]\nMethod=1\n") << "Form" << "Left"
+        << QByteArray("[Form]\nTop=2\nLeft=9\n\n[Options]\nMethod=1\n");
+    QTest::newRow("new section at the end")
+        << QByteArray("[Options]\nMethod=1") << "Form" << "Left"
+        << QByteArray("[Options]\nMethod=1\n[Form]\nLeft=9\n");
+    QTest::newRow("section without line end")
+        << QByteArray("[Form]\nTop=2") << "Form" << "Left" << QByteArray("[Form]\nTop=2\nLeft=9\n");
+}
+
+void TestIniSettings::withValue()
+{
+    QFETCH(QByteArray, before);
+    QFETCH(QString, section);
+    QFETCH(QString, key);
+    QFETCH(QByteArray, after);
+    QCOMPARE(IniSettings::withValue(before, section, key, QStringLiteral("9")), after);
+}
+
+void TestIniSettings::missingFile_readsDefaultsAndFirstWriteCreatesIt()
+{
+    QTemporaryDir dir;
+    IniSettings settings(dir.filePath(QStringLiteral("sub/Colvane.ini")));
+    QCOMPARE(settings.ReadInteger(QStringLiteral("Form"), QStringLiteral("Left"), 255), 255);
+    QCOMPARE(settings.ReadBool(QStringLiteral("Options"), QStringLiteral("Method"), true), true);
+    QCOMPARE(settings.ReadString(QStringLiteral("Options"), QStringLiteral("Hotkey"),
+                                 QStringLiteral("Alt+C")),
+             QStringLiteral("Alt+C"));
+    QVERIFY(settings.WriteString(QStringLiteral("Options"), QStringLiteral("Hotkey"),
+                                 QStringLiteral("Shift+Ctrl+F5")));
+    QCOMPARE(settings.ReadString(QStringLiteral("options"), QStringLiteral("hotkey"), {}),
+             QStringLiteral("Shift+Ctrl+F5"));
+    QVERIFY(settings.WriteBool(QStringLiteral("Options"), QStringLiteral("Method"), false));
+    QCOMPARE(settings.ReadBool(QStringLiteral("Options"), QStringLiteral("Method"), true), false);
+}
+
+void TestIniSettings::firstRun_writesTheSixLinesOfTheShutdown()
+{
+    QTemporaryDir dir;
+    IniSettings settings(dir.filePath(QStringLiteral("Colvane.ini")));
+    settings.WriteInteger(QStringLiteral("Form"), QStringLiteral("Left"), 255);
+    settings.WriteInteger(QStringLiteral("Form"), QStringLiteral("Top"), 280);
+    settings.WriteBool(QStringLiteral("Options"), QStringLiteral("Method"), true);
+    settings.WriteInteger(QStringLiteral("Options"), QStringLiteral("ComboxIndex"), -1);
+    QFile file(settings.filePath());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(),
+             QByteArray("[Form]\nLeft=255\nTop=280\n[Options]\nMethod=1\nComboxIndex=-1\n"));
+    QCOMPARE(settings.ReadInteger(QStringLiteral("Options"), QStringLiteral("ComboxIndex"), 0), -1);
+}
+
+void TestIniSettings::unwritablePath_reportsAndKeepsTheOldFile()
+{
+    // Root ignores permissions, so make the parent a regular file instead.
+    QTemporaryDir dir;
+    QFile blocker(dir.filePath(QStringLiteral("notadir")));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    IniSettings settings(dir.filePath(QStringLiteral("notadir/Colvane.ini")));
+    QVERIFY(!settings.WriteInteger(QStringLiteral("Form"), QStringLiteral("Left"), 1));
+    QCOMPARE(settings.errorString(),
+             QStringLiteral("Unable to write to %1").arg(settings.filePath()));
+}
+
+QTEST_GUILESS_MAIN(TestIniSettings)
+#include "tst_IniSettings.moc"
