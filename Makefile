@@ -4,7 +4,7 @@ ASAN_BUILD ?= build-asan
 JOBS       ?= $(shell nproc)
 
 BUILD_PACKAGES = qt6-base-dev qt6-base-dev-tools libx11-dev libxcb1-dev libxcb-shm0-dev \
-                 libxcb-keysyms1-dev libxcb-xfixes0-dev libbenchmark-dev cmake ninja-build \
+                 libxcb-keysyms1-dev libxcb-xfixes0-dev libxcb-randr0-dev libbenchmark-dev cmake ninja-build \
                  pkg-config g++ fonts-wqy-microhei
 TEST_PACKAGES  = xvfb xauth xdotool xclip x11-utils x11-xserver-utils imagemagick openbox \
                  python3
