@@ -1,7 +1,52 @@
+#include "DesktopLinkOpener.h"
+#include "FileVersion.h"
+#include "IniSettings.h"
+#include "TFormGetcolor.h"
+#include "TerminationSignals.h"
+#include "TestProbe.h"
+#include "XcbGlobalHotkey.h"
+#include "XcbScreenReader.h"
+
 #include <QApplication>
+#include <QMessageBox>
+
+#include <cstdio>
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    return 0;
+    QApplication::setApplicationName(QStringLiteral("colvane"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Kevra屏幕取色精灵"));
+    QApplication::setApplicationVersion(FileVersionText());
+
+    XcbScreenReader screen;
+    XcbGlobalHotkey hotkey;
+    DesktopLinkOpener links;
+    DesktopServices services;
+    services.screen = &screen;
+    services.hotkey = &hotkey;
+    services.links = &links;
+    services.companionDir = QCoreApplication::applicationDirPath();
+    services.settingsPath = IniSettings::defaultFilePath();
+    services.noticeBaseAddress = QStringLiteral("http://") + NoticeHost();
+
+    TFormGetcolor window(services);
+    switch (window.FormCreate()) {
+    case TFormGetcolor::StartResult::Terminate:
+        std::fprintf(stderr, "colvane: cannot load the companion library libKVline.so\n");
+        return 1;
+    case TFormGetcolor::StartResult::Inert:
+    case TFormGetcolor::StartResult::Running:
+        break;
+    }
+
+    TerminationSignals signals;
+    QObject::connect(&signals, &TerminationSignals::terminationRequested, &window,
+                     &QWidget::close);
+    TestProbe::attachIfRequested(window);
+    window.show();
+    if (!screen.canReadScreen())
+        QMessageBox::warning(&window, QApplication::applicationDisplayName(),
+                             QStringLiteral("无法读取屏幕：本程序需要 X11 会话（Wayland 下只能看到 X 程序的窗口）。"));
+    return QApplication::exec();
 }

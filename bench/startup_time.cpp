@@ -1,0 +1,119 @@
+// Start-up figures of the real program: time from process start to its first window
+// being mapped (median of warm runs), resident size 3 s after start, and whether Mesa's
+// software OpenGL got loaded. Runs on the display in DISPLAY (an Xvfb of its own).
+#include <xcb/xcb.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <signal.h>
+#include <spawn.h>
+#include <string>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+extern char **environ;
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+pid_t spawn(const char *program)
+{
+    pid_t pid = 0;
+    char *argv[] = {const_cast<char *>(program), nullptr};
+    if (posix_spawn(&pid, program, nullptr, nullptr, argv, environ) != 0)
+        return -1;
+    return pid;
+}
+
+void stop(pid_t pid)
+{
+    kill(pid, SIGTERM);
+    int status = 0;
+    waitpid(pid, &status, 0);
+}
+
+// Milliseconds until a top-level window is mapped, or -1.
+double timeToMap(xcb_connection_t *c, xcb_window_t root, const char *program, pid_t *started)
+{
+    const auto begin = Clock::now();
+    *started = spawn(program);
+    if (*started < 0)
+        return -1;
+    while (Clock::now() - begin < std::chrono::seconds(10)) {
+        xcb_generic_event_t *event = xcb_wait_for_event(c);
+        if (!event)
+            return -1;
+        const bool mapped = (event->response_type & 0x7f) == XCB_MAP_NOTIFY &&
+                            reinterpret_cast<xcb_map_notify_event_t *>(event)->event == root;
+        free(event);
+        if (mapped)
+            return std::chrono::duration<double, std::milli>(Clock::now() - begin).count();
+    }
+    return -1;
+}
+
+long residentKiB(pid_t pid)
+{
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind("VmRSS:", 0) == 0)
+            return std::strtol(line.c_str() + 6, nullptr, 10);
+    return -1;
+}
+
+bool loadsLlvm(pid_t pid)
+{
+    std::ifstream maps("/proc/" + std::to_string(pid) + "/maps");
+    for (std::string line; std::getline(maps, line);)
+        if (line.find("libLLVM") != std::string::npos)
+            return true;
+    return false;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: %s PROGRAM [RUNS]\n", argv[0]);
+        return 2;
+    }
+    const int runs = argc > 2 ? std::atoi(argv[2]) : 7;
+    xcb_connection_t *c = xcb_connect(nullptr, nullptr);
+    if (xcb_connection_has_error(c)) {
+        std::fprintf(stderr, "no X server in DISPLAY\n");
+        return 1;
+    }
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+    const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+    xcb_change_window_attributes(c, root, XCB_CW_EVENT_MASK, &mask);
+    xcb_flush(c);
+
+    std::vector<double> times;
+    for (int run = 0; run <= runs; ++run) {
+        pid_t pid = 0;
+        const double ms = timeToMap(c, root, argv[1], &pid);
+        if (run > 0 && ms >= 0) // the first run only warms the caches
+            times.push_back(ms);
+        if (run == runs) {
+            std::this_thread::sleep_for(std::chrono::seconds(3));
+            std::printf("resident after 3 s: %.1f MB\n", residentKiB(pid) / 1024.0);
+            std::printf("software OpenGL (libLLVM) loaded: %s\n", loadsLlvm(pid) ? "yes" : "no");
+        }
+        stop(pid);
+    }
+    std::sort(times.begin(), times.end());
+    if (times.empty())
+        return 1;
+    std::printf("start to mapped window, median of %zu warm runs: %.1f ms (min %.1f, max %.1f)\n",
+                times.size(), times[times.size() / 2], times.front(), times.back());
+    xcb_disconnect(c);
+    return 0;
+}

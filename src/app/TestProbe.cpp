@@ -1,0 +1,83 @@
+#include "TestProbe.h"
+
+#include "StatusPanels.h"
+#include "TFormGetcolor.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSaveFile>
+#include <QTimer>
+
+namespace {
+
+QJsonValue pictureColour(const QLabel *label)
+{
+    const QPixmap picture = label->pixmap();
+    if (picture.isNull())
+        return QJsonValue::Null;
+    return QColor(picture.toImage().pixel(0, 0)).name(QColor::HexRgb);
+}
+
+QJsonArray rectArray(const QRect &rect)
+{
+    return {rect.x(), rect.y(), rect.width(), rect.height()};
+}
+
+} // namespace
+
+void TestProbe::attachIfRequested(TFormGetcolor &window)
+{
+    const QString path = qEnvironmentVariable("COLVANE_TEST_PROBE");
+    if (!path.isEmpty())
+        new TestProbe(window, path);
+}
+
+TestProbe::TestProbe(TFormGetcolor &window, QString path)
+    : QObject(&window), m_window(window), m_path(std::move(path))
+{
+    auto *timer = new QTimer(this);
+    connect(timer, &QTimer::timeout, this, &TestProbe::write);
+    timer->start(50);
+}
+
+void TestProbe::write()
+{
+    const Ui::TFormGetcolor &ui = m_window.ui;
+    const PickerState &state = m_window.state;
+    QJsonArray rows, swatches;
+    for (int row = 0; row < state.List.count(); ++row)
+        rows.append(QJsonObject{{QStringLiteral("text"), state.List.rowText(row)},
+                                {QStringLiteral("colour"), qint64(state.List.colorOfRow(row))}});
+    for (int slot = 1; slot <= 9; ++slot)
+        swatches.append(state.SlotImages[slot] ? pictureColour(state.SlotImages[slot])
+                                               : QJsonValue::Null);
+    QJsonObject snapshot{
+        {QStringLiteral("caption"), m_window.caption()},
+        {QStringLiteral("frame"), rectArray(m_window.frameGeometry())},
+        {QStringLiteral("lab_xy"), ui.lab_xy->text()},
+        {QStringLiteral("lab_rgb"), ui.lab_rgb->text()},
+        {QStringLiteral("edt_rgb"), ui.edt_rgb->text()},
+        {QStringLiteral("combox_rgb"), ui.combox_rgb->currentIndex()},
+        {QStringLiteral("rows"), rows},
+        {QStringLiteral("swatches"), swatches},
+        {QStringLiteral("magnifier"), !ui.img_zoom->pixmap().isNull()},
+        {QStringLiteral("CurrentSlot"), state.CurrentSlot},
+        {QStringLiteral("SelectedIndex"), state.SelectedIndex},
+        {QStringLiteral("Minfo"), ui.Minfo->text()},
+        {QStringLiteral("MSethotkey"), ui.MSethotkey->text()},
+        {QStringLiteral("Montop"), ui.Montop->isChecked()},
+        {QStringLiteral("Mhotkey"), ui.Mhotkey->isChecked()},
+        {QStringLiteral("mixer"), QJsonArray{ui.SB_R->value(), ui.SB_G->value(), ui.SB_B->value()}},
+        {QStringLiteral("Shape"), ui.Shape->brushColor().name()},
+        {QStringLiteral("bevel"), ui.bevel->isVisible()},
+        {QStringLiteral("notice"), ui.StatusBar->panelText(2)},
+        {QStringLiteral("NoticeLink"), state.NoticeLink},
+    };
+    const QByteArray json = QJsonDocument(snapshot).toJson(QJsonDocument::Compact);
+    if (json == m_last)
+        return;
+    QSaveFile file(m_path);
+    if (file.open(QIODevice::WriteOnly) && file.write(json) == json.size() && file.commit())
+        m_last = json;
+}

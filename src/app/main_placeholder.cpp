@@ -1,1 +1,0 @@
-namespace { [[maybe_unused]] constexpr int app_placeholder = 0; }

@@ -1,0 +1,307 @@
+#include "E2e.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QTest>
+#include <QThread>
+
+#include <xcb/xcb.h>
+
+#include <csignal>
+
+namespace e2e {
+
+namespace {
+
+QString programFile()
+{
+    return QStringLiteral(COLVANE_BIN);
+}
+
+struct Connection
+{
+    explicit Connection(const XServer &x) : c(xcb_connect(x.display().toUtf8().constData(), nullptr))
+    {
+    }
+    ~Connection() { xcb_disconnect(c); }
+    bool ok() const { return c && !xcb_connection_has_error(c); }
+    xcb_screen_t *screen() const { return xcb_setup_roots_iterator(xcb_get_setup(c)).data; }
+    xcb_connection_t *c;
+};
+
+} // namespace
+
+bool waitFor(const std::function<bool()> &condition, int timeoutMs)
+{
+    return QTest::qWaitFor(condition, timeoutMs);
+}
+
+XServer::XServer() : XServer(Options{}) {}
+
+XServer::XServer(Options options)
+{
+    if (!start(options))
+        m_display.clear();
+}
+
+bool XServer::start(const Options &options)
+{
+    QStringList arguments{QStringLiteral("-displayfd"), QStringLiteral("1"),
+                          QStringLiteral("-noreset"), QStringLiteral("-nolisten"),
+                          QStringLiteral("tcp"), QStringLiteral("-ac")};
+    for (int i = 0; i < options.screens.size(); ++i)
+        arguments << QStringLiteral("-screen") << QString::number(i) << options.screens.at(i);
+    if (options.xinerama)
+        arguments << QStringLiteral("+xinerama");
+    m_xvfb.setProcessChannelMode(QProcess::SeparateChannels);
+    m_xvfb.setStandardErrorFile(QProcess::nullDevice());
+    m_xvfb.start(QStringLiteral("Xvfb"), arguments);
+    if (!m_xvfb.waitForStarted(5000))
+        return false;
+    QByteArray number;
+    const QDeadlineTimer deadline(10000);
+    while (!number.contains('\n') && !deadline.hasExpired() &&
+           m_xvfb.state() == QProcess::Running) {
+        m_xvfb.waitForReadyRead(200);
+        number += m_xvfb.readAllStandardOutput();
+    }
+    if (!number.contains('\n'))
+        return false;
+    m_display = QStringLiteral(":") + QString::fromLatin1(number.trimmed());
+    if (options.windowManager) {
+        m_windowManager.setProcessEnvironment(environment());
+        m_windowManager.setStandardOutputFile(QProcess::nullDevice());
+        m_windowManager.setStandardErrorFile(QProcess::nullDevice());
+        m_windowManager.start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
+        // openbox announces itself on the root window once it manages windows.
+        if (!waitFor([this] {
+                return run(*this, QStringLiteral("xprop"),
+                           {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")})
+                    .contains(QStringLiteral("window id"));
+            },
+                     10000))
+            return false;
+    }
+    return true;
+}
+
+XServer::~XServer()
+{
+    for (QProcess *process : {&m_windowManager, &m_xvfb}) {
+        if (process->state() == QProcess::NotRunning)
+            continue;
+        process->terminate();
+        if (!process->waitForFinished(3000))
+            process->kill();
+        process->waitForFinished(1000);
+    }
+}
+
+QProcessEnvironment XServer::environment() const
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("DISPLAY"), m_display);
+    for (const char *name : {"WAYLAND_DISPLAY", "XAUTHORITY", "QT_QPA_PLATFORM", "QT_SCALE_FACTOR",
+                             "SESSION_MANAGER", "DBUS_SESSION_BUS_ADDRESS"})
+        env.remove(QString::fromLatin1(name));
+    env.insert(QStringLiteral("XDG_SESSION_TYPE"), QStringLiteral("x11"));
+    return env;
+}
+
+QString run(const XServer &x, const QString &program, const QStringList &arguments, int timeoutMs)
+{
+    QProcess process;
+    process.setProcessEnvironment(x.environment());
+    process.setStandardErrorFile(QProcess::nullDevice());
+    process.start(program, arguments);
+    if (!process.waitForFinished(timeoutMs) || process.exitStatus() != QProcess::NormalExit ||
+        process.exitCode() != 0) {
+        process.kill();
+        process.waitForFinished(1000);
+        return {};
+    }
+    const QString output = QString::fromUtf8(process.readAllStandardOutput());
+    return output.isNull() ? QStringLiteral("") : output;
+}
+
+bool xdotool(const XServer &x, const QStringList &arguments)
+{
+    return !run(x, QStringLiteral("xdotool"), arguments).isNull();
+}
+
+QImage grabRoot(const XServer &x, QRect area)
+{
+    Connection connection(x);
+    if (!connection.ok())
+        return {};
+    xcb_get_image_cookie_t cookie =
+        xcb_get_image(connection.c, XCB_IMAGE_FORMAT_Z_PIXMAP, connection.screen()->root,
+                      qint16(area.x()), qint16(area.y()), quint16(area.width()),
+                      quint16(area.height()), ~0u);
+    xcb_get_image_reply_t *reply = xcb_get_image_reply(connection.c, cookie, nullptr);
+    if (!reply)
+        return {};
+    QImage image(xcb_get_image_data(reply), area.width(), area.height(), area.width() * 4,
+                 QImage::Format_RGB32);
+    QImage copy = image.copy();
+    free(reply);
+    return copy;
+}
+
+QColor pixel(const XServer &x, QPoint at)
+{
+    const QImage image = grabRoot(x, QRect(at, QSize(1, 1)));
+    return image.isNull() ? QColor() : QColor(image.pixel(0, 0));
+}
+
+QString clipboardText(const XServer &x)
+{
+    return run(x, QStringLiteral("xclip"),
+               {QStringLiteral("-o"), QStringLiteral("-selection"), QStringLiteral("clipboard")},
+               3000);
+}
+
+struct ColourBoard::Impl
+{
+    explicit Impl(const XServer &x) : connection(x) {}
+    Connection connection;
+    QVector<xcb_window_t> windows;
+};
+
+ColourBoard::ColourBoard(const XServer &x, QVector<Tile> tiles) : d(std::make_unique<Impl>(x))
+{
+    if (!d->connection.ok())
+        return;
+    xcb_connection_t *c = d->connection.c;
+    xcb_screen_t *screen = d->connection.screen();
+    // One override-redirect window per tile: the background pixel paints it without
+    // any drawing of ours, and no window manager touches it.
+    for (const Tile &tile : tiles) {
+        const xcb_window_t window = xcb_generate_id(c);
+        const quint32 values[] = {tile.colour.rgb() & 0xFFFFFF, 1};
+        xcb_create_window(c, XCB_COPY_FROM_PARENT, window, screen->root, qint16(tile.rect.x()),
+                          qint16(tile.rect.y()), quint16(tile.rect.width()),
+                          quint16(tile.rect.height()), 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
+                          screen->root_visual, XCB_CW_BACK_PIXEL | XCB_CW_OVERRIDE_REDIRECT,
+                          values);
+        xcb_map_window(c, window);
+        d->windows.append(window);
+    }
+    free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
+}
+
+ColourBoard::~ColourBoard()
+{
+    if (!d->connection.ok())
+        return;
+    for (xcb_window_t window : std::as_const(d->windows))
+        xcb_destroy_window(d->connection.c, window);
+    xcb_flush(d->connection.c);
+}
+
+Colvane::Colvane(const XServer &x) : m_x(x)
+{
+    QDir().mkpath(configDir());
+}
+
+Colvane::~Colvane()
+{
+    if (isRunning()) {
+        m_process.kill();
+        m_process.waitForFinished(3000);
+    }
+}
+
+void Colvane::writeSettings(const QByteArray &content) const
+{
+    QFile file(settingsPath());
+    if (file.open(QIODevice::WriteOnly))
+        file.write(content);
+}
+
+QByteArray Colvane::readSettings() const
+{
+    QFile file(settingsPath());
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool Colvane::start(const QProcessEnvironment &extra, const QString &binary)
+{
+    QProcessEnvironment env = m_x.environment();
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), configDir());
+    env.insert(QStringLiteral("HOME"), m_home.path());
+    env.insert(QStringLiteral("COLVANE_TEST_PROBE"), m_home.filePath(QStringLiteral("probe.json")));
+    for (const QString &key : extra.keys())
+        env.insert(key, extra.value(key));
+    m_process.setProcessEnvironment(env);
+    m_process.setWorkingDirectory(m_home.path());
+    m_process.setStandardOutputFile(QProcess::nullDevice());
+    m_process.start(binary.isEmpty() ? programFile() : binary, {});
+    return m_process.waitForStarted(5000);
+}
+
+QJsonObject Colvane::probe() const
+{
+    QFile file(m_home.filePath(QStringLiteral("probe.json")));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QJsonDocument::fromJson(file.readAll()).object();
+}
+
+bool Colvane::waitForProbe(const std::function<bool(const QJsonObject &)> &condition,
+                           int timeoutMs) const
+{
+    return waitFor([&] { return condition(probe()); }, timeoutMs);
+}
+
+bool Colvane::waitForWindow(int timeoutMs)
+{
+    return waitFor(
+        [this] {
+            return !isRunning() || !probe().isEmpty();
+        },
+        timeoutMs) &&
+           isRunning() && waitFor([this] { return frame().width() > 0; }, timeoutMs);
+}
+
+QRect Colvane::frame() const
+{
+    const QJsonArray f = probe().value(QStringLiteral("frame")).toArray();
+    if (f.size() != 4)
+        return {};
+    return QRect(f.at(0).toInt(), f.at(1).toInt(), f.at(2).toInt(), f.at(3).toInt());
+}
+
+bool Colvane::clickClient(QPoint clientPos, int button) const
+{
+    const QPoint at = frame().topLeft() + QPoint(0, 24) + clientPos;
+    return xdotool(m_x, {QStringLiteral("mousemove"), QString::number(at.x()),
+                         QString::number(at.y()), QStringLiteral("click"),
+                         QString::number(button)});
+}
+
+bool Colvane::terminate(int timeoutMs)
+{
+    if (!isRunning())
+        return false;
+    ::kill(pid_t(m_process.processId()), SIGTERM);
+    return waitForExit(timeoutMs);
+}
+
+bool Colvane::waitForExit(int timeoutMs)
+{
+    return m_process.state() == QProcess::NotRunning || m_process.waitForFinished(timeoutMs);
+}
+
+QByteArray Colvane::standardError()
+{
+    m_stderr += m_process.readAllStandardError();
+    return m_stderr;
+}
+
+} // namespace e2e

@@ -1,0 +1,115 @@
+#pragma once
+
+#include <QColor>
+#include <QJsonObject>
+#include <QProcess>
+#include <QRect>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QVector>
+#include <functional>
+#include <memory>
+
+// Helpers that drive the real program in an X server of the test's own.
+namespace e2e {
+
+// An Xvfb on a free display number, optionally with openbox managing windows.
+class XServer
+{
+public:
+    struct Options
+    {
+        QStringList screens{QStringLiteral("1024x768x24")};
+        bool xinerama = false;
+        bool windowManager = false;
+    };
+
+    XServer();
+    explicit XServer(Options options);
+    ~XServer();
+    XServer(const XServer &) = delete;
+    XServer &operator=(const XServer &) = delete;
+
+    bool isRunning() const { return !m_display.isEmpty(); }
+    QString display() const { return m_display; }
+    // DISPLAY set, and nothing of the outer session leaking in.
+    QProcessEnvironment environment() const;
+
+private:
+    bool start(const Options &options);
+
+    QProcess m_xvfb;
+    QProcess m_windowManager;
+    QString m_display;
+};
+
+// Runs a command on the server and returns its standard output, or a null string on failure.
+QString run(const XServer &x, const QString &program, const QStringList &arguments,
+            int timeoutMs = 10000);
+bool xdotool(const XServer &x, const QStringList &arguments);
+
+// One device pixel of the root window.
+QColor pixel(const XServer &x, QPoint at);
+QImage grabRoot(const XServer &x, QRect area);
+QString clipboardText(const XServer &x);
+
+// An override-redirect window of coloured tiles that no window manager moves.
+class ColourBoard
+{
+public:
+    struct Tile
+    {
+        QRect rect;
+        QColor colour;
+    };
+    ColourBoard(const XServer &x, QVector<Tile> tiles);
+    ~ColourBoard();
+    ColourBoard(const ColourBoard &) = delete;
+    ColourBoard &operator=(const ColourBoard &) = delete;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> d;
+};
+
+// The real program with a private configuration directory and a probe file.
+class Colvane
+{
+public:
+    explicit Colvane(const XServer &x);
+    ~Colvane();
+
+    QString configDir() const { return m_home.filePath(QStringLiteral("config")); }
+    QString settingsPath() const { return configDir() + QStringLiteral("/Colvane.ini"); }
+    QString workDir() const { return m_home.path(); }
+    void writeSettings(const QByteArray &content) const;
+    QByteArray readSettings() const;
+
+    // Extra environment, e.g. QT_SCALE_FACTOR; binary overrides the program file.
+    bool start(const QProcessEnvironment &extra = {}, const QString &binary = {});
+    // Waits until the window shows (the probe reports it) or the program ends.
+    bool waitForWindow(int timeoutMs = 10000);
+    QJsonObject probe() const;
+    bool waitForProbe(const std::function<bool(const QJsonObject &)> &condition,
+                      int timeoutMs = 5000) const;
+    QRect frame() const; // the main window's outer rectangle
+    // Clicks at a point of the main window's client area (below the caption bar).
+    bool clickClient(QPoint clientPos, int button = 1) const;
+    bool terminate(int timeoutMs = 10000); // SIGTERM: closes the ordinary way
+    bool waitForExit(int timeoutMs = 10000);
+    int exitCode() const { return m_process.exitCode(); }
+    QByteArray standardError();
+    bool isRunning() const { return m_process.state() != QProcess::NotRunning; }
+
+private:
+    const XServer &m_x;
+    QTemporaryDir m_home;
+    QProcess m_process;
+    QByteArray m_stderr;
+};
+
+// Waits for a condition while the event loop runs.
+bool waitFor(const std::function<bool()> &condition, int timeoutMs = 5000);
+
+} // namespace e2e

@@ -1,0 +1,258 @@
+// The program's start-up, settings and shutdown, driven in a real X server.
+#include "E2e.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QTest>
+
+#include <csignal>
+
+using namespace e2e;
+
+namespace {
+
+const QString Caption = QStringLiteral("Kevra屏幕取色精灵1.4.6.133");
+
+// A copy of the program in a folder of its own, with or without a companion library.
+QString programCopy(const QTemporaryDir &dir, const QString &fixture)
+{
+    const QString bin = QFileInfo(QStringLiteral(COLVANE_BIN)).absolutePath();
+    const QString target = dir.filePath(QStringLiteral("colvane"));
+    QFile::copy(QStringLiteral(COLVANE_BIN), target);
+    if (!fixture.isEmpty())
+        QFile::copy(bin + QStringLiteral("/kvline-fixtures/") + fixture +
+                        QStringLiteral("/libKVline.so"),
+                    dir.filePath(QStringLiteral("libKVline.so")));
+    return target;
+}
+
+} // namespace
+
+class TestShell : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void firstStart_showsDefaultsOnTopAndWritesTheFourKeysAtClose();
+    void closeCommands_writeTheSettings_data();
+    void closeCommands_writeTheSettings();
+    void storedValues_areAppliedAtTheNextStart_data();
+    void storedValues_areAppliedAtTheNextStart();
+    void refusedSettingsWrite_isReportedAndTheWindowStillCloses();
+    void missingCompanionLibrary_endsAtOnceAndTouchesNothing();
+    void companionWithoutExport_showsTheInertWindowAndWritesNothing();
+    void helpCommand_showsTheHelpBox();
+
+private:
+    std::unique_ptr<XServer> m_x;
+};
+
+void TestShell::initTestCase()
+{
+    m_x = std::make_unique<XServer>(XServer::Options{{QStringLiteral("1024x768x24")}, false, true});
+    QVERIFY2(m_x->isRunning(), "Xvfb with openbox did not start");
+}
+
+void TestShell::firstStart_showsDefaultsOnTopAndWritesTheFourKeysAtClose()
+{
+    Colvane program(*m_x);
+    QVERIFY(program.start());
+    QVERIFY(program.waitForWindow());
+    QVERIFY(program.waitForProbe([](const QJsonObject &p) {
+        return p.value(QStringLiteral("frame")).toArray().at(0).toInt() == 255;
+    }));
+    QCOMPARE(program.frame(), QRect(255, 280, 386, 246));
+    const QJsonObject probe = program.probe();
+    QCOMPARE(probe.value(QStringLiteral("caption")).toString(), Caption);
+    QCOMPARE(probe.value(QStringLiteral("Minfo")).toString(), QStringLiteral("热键 ( Alt+C ) 取色"));
+    QCOMPARE(probe.value(QStringLiteral("MSethotkey")).toString(),
+             QStringLiteral("热键设置(Alt+C)"));
+    QCOMPARE(probe.value(QStringLiteral("combox_rgb")).toInt(), 0);
+    QVERIFY(probe.value(QStringLiteral("Montop")).toBool());
+
+    // The window manager's title and its stacking: ours is above a newer normal window.
+    const QString id = run(*m_x, QStringLiteral("xdotool"),
+                           {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                            QStringLiteral("--name"), Caption})
+                           .trimmed();
+    QVERIFY2(!id.isEmpty(), "no visible window carries the caption");
+    QProcess other;
+    other.setProcessEnvironment(m_x->environment());
+    other.start(QStringLiteral("xmessage"), {QStringLiteral("-geometry"),
+                                             QStringLiteral("600x400+200+200"),
+                                             QStringLiteral("other")});
+    QVERIFY(waitFor([&] {
+        return !run(*m_x, QStringLiteral("xdotool"),
+                    {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                     QStringLiteral("--class"), QStringLiteral("xmessage")})
+                    .isEmpty();
+    }));
+    QTest::qWait(300);
+    const QString stacking = run(*m_x, QStringLiteral("xprop"),
+                                 {QStringLiteral("-root"), QStringLiteral("_NET_CLIENT_LIST_STACKING")});
+    const QString last = stacking.section(u',', -1).trimmed();
+    QCOMPARE(last.toULongLong(nullptr, 16), id.split(u'\n').first().toULongLong());
+    other.kill();
+    other.waitForFinished();
+
+    QVERIFY(program.terminate());
+    QCOMPARE(program.exitCode(), 0);
+    QCOMPARE(program.readSettings(),
+             QByteArray("[Form]\nLeft=255\nTop=280\n[Options]\nMethod=1\nComboxIndex=0\n"));
+}
+
+void TestShell::closeCommands_writeTheSettings_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("menu 关闭") << "menu";
+    QTest::newRow("system menu") << "system";
+}
+
+void TestShell::closeCommands_writeTheSettings()
+{
+    QFETCH(QString, how);
+    Colvane program(*m_x);
+    program.writeSettings("[Form]\nLeft=40\nTop=60\n");
+    QVERIFY(program.start());
+    QVERIFY(program.waitForWindow());
+    QVERIFY(program.waitForProbe(
+        [](const QJsonObject &p) { return p.value(QStringLiteral("frame")).toArray().at(0).toInt() == 40; }));
+    const QRect frame = program.frame();
+    if (how == QLatin1String("menu")) {
+        QVERIFY(program.clickClient(QPoint(16, 11))); // "文件"
+        QTest::qWait(400);
+        QVERIFY(xdotool(*m_x, {QStringLiteral("key"), QStringLiteral("Up"), QStringLiteral("Return")}));
+    } else {
+        const QPoint button = frame.topLeft() + QPoint(frame.width() - 12, 12);
+        QVERIFY(xdotool(*m_x, {QStringLiteral("mousemove"), QString::number(button.x()),
+                               QString::number(button.y()), QStringLiteral("click"),
+                               QStringLiteral("1")}));
+        QTest::qWait(400);
+        QVERIFY(xdotool(*m_x, {QStringLiteral("key"), QStringLiteral("Down"), QStringLiteral("Return")}));
+    }
+    QVERIFY2(program.waitForExit(5000), "the close command did not end the program");
+    QCOMPARE(program.readSettings(),
+             QByteArray("[Form]\nLeft=40\nTop=60\n[Options]\nMethod=1\nComboxIndex=0\n"));
+}
+
+void TestShell::storedValues_areAppliedAtTheNextStart_data()
+{
+    QTest::addColumn<QByteArray>("settings");
+    QTest::addColumn<int>("left");
+    QTest::addColumn<int>("top");
+    QTest::addColumn<bool>("hotkeyMethod");
+    QTest::addColumn<int>("format");
+    QTest::addColumn<QByteArray>("writtenBack");
+
+    QTest::newRow("stored values")
+        << QByteArray("[Form]\nLeft=100\nTop=50\n[Options]\nMethod=0\nComboxIndex=3\n")
+        << 100 << 50 << false << 3
+        << QByteArray("[Form]\nLeft=100\nTop=50\n[Options]\nMethod=0\nComboxIndex=3\n");
+    QTest::newRow("0x40 and $40") << QByteArray("[Form]\nLeft=0x40\nTop=$40\n") << 64 << 64 << true
+                                  << 0 << QByteArray("[Form]\nLeft=64\nTop=64\n[Options]\nMethod=1\nComboxIndex=0\n");
+    QTest::newRow("abc falls back") << QByteArray("[Form]\nLeft=abc\n[Options]\nMethod=7\n") << 255
+                                    << 280 << true << 0
+                                    << QByteArray("[Form]\nLeft=255\nTop=280\n[Options]\nMethod=1\nComboxIndex=0\n");
+    QTest::newRow("Method yes is the default")
+        << QByteArray("[Options]\nMethod=yes\n") << 255 << 280 << true << 0
+        << QByteArray("[Options]\nMethod=1\nComboxIndex=0\n[Form]\nLeft=255\nTop=280\n");
+    QTest::newRow("ComboxIndex 9 selects nothing")
+        << QByteArray("[Options]\nComboxIndex=9\n") << 255 << 280 << true << -1
+        << QByteArray("[Options]\nComboxIndex=-1\nMethod=1\n[Form]\nLeft=255\nTop=280\n");
+}
+
+void TestShell::storedValues_areAppliedAtTheNextStart()
+{
+    QFETCH(QByteArray, settings);
+    QFETCH(int, left);
+    QFETCH(int, top);
+    QFETCH(bool, hotkeyMethod);
+    QFETCH(int, format);
+    QFETCH(QByteArray, writtenBack);
+    Colvane program(*m_x);
+    program.writeSettings(settings);
+    QVERIFY(program.start());
+    QVERIFY(program.waitForWindow());
+    QVERIFY(program.waitForProbe([&](const QJsonObject &p) {
+        return p.value(QStringLiteral("frame")).toArray().at(0).toInt() == left;
+    }));
+    QCOMPARE(program.frame().topLeft(), QPoint(left, top));
+    const QJsonObject probe = program.probe();
+    QCOMPARE(probe.value(QStringLiteral("Mhotkey")).toBool(), hotkeyMethod);
+    QCOMPARE(probe.value(QStringLiteral("combox_rgb")).toInt(), format);
+    QCOMPARE(probe.value(QStringLiteral("Minfo")).toString(),
+             hotkeyMethod ? QStringLiteral("热键 ( Alt+C ) 取色") : QStringLiteral("调色盘拖动取色"));
+    QVERIFY(program.terminate());
+    QCOMPARE(program.readSettings(), writtenBack);
+}
+
+void TestShell::refusedSettingsWrite_isReportedAndTheWindowStillCloses()
+{
+    Colvane program(*m_x);
+    // Root may write anywhere, so make the file's place a folder instead.
+    QVERIFY(QDir().mkpath(program.settingsPath()));
+    QVERIFY(program.start());
+    QVERIFY(program.waitForWindow());
+    QVERIFY(!program.terminate(1500)); // the message box holds the close
+    QVERIFY(waitFor([&] {
+        return !run(*m_x, QStringLiteral("xdotool"),
+                    {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                     QStringLiteral("--name"), QStringLiteral("^Kevra屏幕取色精灵$")})
+                    .isEmpty();
+    }));
+    QVERIFY(xdotool(*m_x, {QStringLiteral("key"), QStringLiteral("Return")}));
+    QVERIFY(program.waitForExit(5000));
+    QVERIFY(QFileInfo(program.settingsPath()).isDir());
+}
+
+void TestShell::missingCompanionLibrary_endsAtOnceAndTouchesNothing()
+{
+    QTemporaryDir dir;
+    const QString binary = programCopy(dir, {});
+    Colvane program(*m_x);
+    program.writeSettings("[Form]\nLeft=1\n");
+    QVERIFY(program.start({}, binary));
+    QVERIFY(program.waitForExit(5000));
+    QVERIFY(program.exitCode() != 0);
+    QVERIFY(program.standardError().contains("libKVline.so"));
+    QCOMPARE(program.readSettings(), QByteArray("[Form]\nLeft=1\n"));
+    QVERIFY(program.probe().isEmpty());
+}
+
+void TestShell::companionWithoutExport_showsTheInertWindowAndWritesNothing()
+{
+    QTemporaryDir dir;
+    const QString binary = programCopy(dir, QStringLiteral("noexport"));
+    Colvane program(*m_x);
+    QVERIFY(program.start({}, binary));
+    QVERIFY(program.waitForWindow());
+    const QJsonObject probe = program.probe();
+    QCOMPARE(probe.value(QStringLiteral("caption")).toString(), QStringLiteral("Kevra屏幕取色精灵"));
+    QCOMPARE(probe.value(QStringLiteral("Minfo")).toString(), QStringLiteral("取色提示"));
+    QCOMPARE(program.frame().size(), QSize(433, 310 + 24));
+    QVERIFY(program.terminate());
+    QVERIFY(!QFileInfo::exists(program.settingsPath()));
+}
+
+void TestShell::helpCommand_showsTheHelpBox()
+{
+    Colvane program(*m_x);
+    QVERIFY(program.start());
+    QVERIFY(program.waitForWindow());
+    QVERIFY(program.clickClient(QPoint(96, 11))); // "帮助"
+    QTest::qWait(400);
+    QVERIFY(xdotool(*m_x, {QStringLiteral("key"), QStringLiteral("Down"), QStringLiteral("Return")}));
+    QVERIFY(waitFor([&] {
+        return !run(*m_x, QStringLiteral("xdotool"),
+                    {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                     QStringLiteral("--name"), QStringLiteral("^帮助")})
+                    .isEmpty();
+    }));
+    QVERIFY(xdotool(*m_x, {QStringLiteral("key"), QStringLiteral("Return")}));
+    QVERIFY(program.terminate());
+}
+
+QTEST_GUILESS_MAIN(TestShell)
+#include "tst_e2e_shell.moc"

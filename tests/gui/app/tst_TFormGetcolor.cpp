@@ -1,0 +1,158 @@
+#include "FakeGlobalHotkey.h"
+#include "FakeScreenReader.h"
+#include "IniSettings.h"
+#include "LinkOpener.h"
+#include "TFormGetcolor.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+QString fixtureDir(const char *name)
+{
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/kvline-fixtures/") +
+           QLatin1String(name);
+}
+
+} // namespace
+
+class TestTFormGetcolor : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void firstStart_appliesDefaults();
+    void companionWithoutExport_leavesTheWindowInert();
+    void missingCompanion_terminates();
+    void close_writesTheFourKeysInOrder();
+    void montop_togglesTheStackingHint();
+    void helpText_hasTheSixLines();
+    void statusBar_staysAtTheBottomOfTheVisibleClientArea();
+
+private:
+    std::unique_ptr<TFormGetcolor> makeWindow(const char *fixture);
+
+    QTemporaryDir m_dir;
+    FakeScreenReader m_screen;
+    FakeGlobalHotkey m_hotkey;
+    RecordingLinkOpener m_links;
+};
+
+void TestTFormGetcolor::init()
+{
+    QFile::remove(m_dir.filePath(QStringLiteral("Colvane.ini")));
+}
+
+std::unique_ptr<TFormGetcolor> TestTFormGetcolor::makeWindow(const char *fixture)
+{
+    DesktopServices services;
+    services.screen = &m_screen;
+    services.hotkey = &m_hotkey;
+    services.links = &m_links;
+    services.companionDir = fixtureDir(fixture);
+    services.settingsPath = m_dir.filePath(QStringLiteral("Colvane.ini"));
+    services.noticeBaseAddress = QStringLiteral("http://127.0.0.1:9");
+    return std::make_unique<TFormGetcolor>(services);
+}
+
+void TestTFormGetcolor::firstStart_appliesDefaults()
+{
+    auto window = makeWindow("offline");
+    QCOMPARE(window->FormCreate(), TFormGetcolor::StartResult::Running);
+    QCOMPARE(window->pos(), QPoint(255, 280));
+    QCOMPARE(window->size(), QSize(386, 246));
+    QCOMPARE(window->caption(), QStringLiteral("Kevra屏幕取色精灵1.4.6.133"));
+    QCOMPARE(window->windowTitle(), window->caption());
+    QVERIFY(window->windowFlags() & Qt::WindowStaysOnTopHint);
+    QVERIFY(window->ui.Montop->isChecked());
+    QVERIFY(window->ui.Mhotkey->isChecked());
+    QVERIFY(!window->ui.MDrag->isChecked());
+    QCOMPARE(window->ui.combox_rgb->currentIndex(), 0);
+    QCOMPARE(window->ui.Minfo->text(), QStringLiteral("热键 ( Alt+C ) 取色"));
+    QCOMPARE(window->ui.MSethotkey->text(), QStringLiteral("热键设置(Alt+C)"));
+    QCOMPARE(window->ui.img5->toolTip(), QStringLiteral("调色盘5"));
+    QCOMPARE(window->state.ZoomRadius, 21);
+    QVERIFY(window->state.ZoomOn);
+    QCOMPARE(window->state.CurrentSlot, 1);
+    QCOMPARE(window->state.SlotImages[9], window->ui.img9);
+    QCOMPARE(m_hotkey.registrations().size(), 1);
+    QCOMPARE(window->ui.N7->text(), QStringLiteral("关闭 "));
+}
+
+void TestTFormGetcolor::companionWithoutExport_leavesTheWindowInert()
+{
+    auto window = makeWindow("noexport");
+    QCOMPARE(window->FormCreate(), TFormGetcolor::StartResult::Inert);
+    QCOMPARE(window->caption(), QStringLiteral("Kevra屏幕取色精灵"));
+    QCOMPARE(window->ui.Minfo->text(), QStringLiteral("取色提示"));
+    QCOMPARE(window->size(), QSize(433, 310 + TFormGetcolor::captionHeight()));
+    QVERIFY(m_hotkey.registrations().isEmpty());
+    window->close();
+    QVERIFY(!QFile::exists(m_dir.filePath(QStringLiteral("Colvane.ini"))));
+}
+
+void TestTFormGetcolor::missingCompanion_terminates()
+{
+    auto window = makeWindow("nothing-here");
+    QCOMPARE(window->FormCreate(), TFormGetcolor::StartResult::Terminate);
+    QVERIFY(m_hotkey.registrations().isEmpty());
+    QVERIFY(!QFile::exists(m_dir.filePath(QStringLiteral("Colvane.ini"))));
+}
+
+void TestTFormGetcolor::close_writesTheFourKeysInOrder()
+{
+    auto window = makeWindow("offline");
+    QCOMPARE(window->FormCreate(), TFormGetcolor::StartResult::Running);
+    window->move(12, 34);
+    window->ui.MDrag->trigger();
+    window->ui.combox_rgb->setCurrentIndex(-1);
+    window->ui.N7->trigger();
+    QFile file(m_dir.filePath(QStringLiteral("Colvane.ini")));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(),
+             QByteArray("[Form]\nLeft=12\nTop=34\n[Options]\nMethod=0\nComboxIndex=-1\n"));
+    QVERIFY(m_hotkey.registrations().isEmpty());
+}
+
+void TestTFormGetcolor::montop_togglesTheStackingHint()
+{
+    auto window = makeWindow("offline");
+    window->FormCreate();
+    window->show();
+    window->ui.Montop->trigger();
+    QVERIFY(!window->ui.Montop->isChecked());
+    QVERIFY(!(window->windowFlags() & Qt::WindowStaysOnTopHint));
+    QVERIFY(window->isVisible());
+    window->ui.Montop->trigger();
+    QVERIFY(window->ui.Montop->isChecked());
+    QVERIFY(window->windowFlags() & Qt::WindowStaysOnTopHint);
+}
+
+void TestTFormGetcolor::helpText_hasTheSixLines()
+{
+    const QStringList lines = TFormGetcolor::helpText().split(QStringLiteral("\r\n"));
+    QCOMPARE(lines.size(), 6);
+    QCOMPARE(lines.at(0), QStringLiteral("欢迎您使用Kevra屏幕取色精灵"));
+    QCOMPARE(lines.at(2), QString());
+    QCOMPARE(lines.at(3), QStringLiteral("1,将鼠标移到屏幕一处,通过自定义的热键(缺省键Alt+C)取色."));
+    QCOMPARE(lines.at(5), QStringLiteral("释放鼠标取色."));
+}
+
+void TestTFormGetcolor::statusBar_staysAtTheBottomOfTheVisibleClientArea()
+{
+    auto window = makeWindow("offline");
+    window->FormCreate();
+    const int client = 246 - TFormGetcolor::captionHeight();
+    QCOMPARE(window->ui.StatusBar->geometry(), QRect(0, client - 19, 386, 19));
+    window->ui.Button2->click(); // the mixer opens
+    QCOMPARE(window->height(), 339);
+    QCOMPARE(window->ui.StatusBar->geometry().bottom(), 339 - TFormGetcolor::captionHeight() - 1);
+    QCOMPARE(window->ui.StatusBar->panelText(0), QStringLiteral(" Kevra在线出品"));
+    QVERIFY(window->ui.StatusBar->panelText(1).startsWith(QStringLiteral("联系我们: ")));
+}
+
+QTEST_MAIN(TestTFormGetcolor)
+#include "tst_TFormGetcolor.moc"
