@@ -1,0 +1,318 @@
+#include "XcbScreenReader.h"
+
+#include <xcb/randr.h>
+#include <xcb/xcb.h>
+
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+template <typename T> struct FreeDeleter
+{
+    void operator()(T *p) const { std::free(p); }
+};
+template <typename T> using Reply = std::unique_ptr<T, FreeDeleter<T>>;
+
+int lowestBit(quint32 mask)
+{
+    int shift = 0;
+    while (mask && !(mask & 1u)) {
+        mask >>= 1;
+        ++shift;
+    }
+    return shift;
+}
+
+// Scales a channel of any width to 0 ... 255.
+int channel(quint32 value, quint32 mask, int shift)
+{
+    const quint32 max = mask >> shift;
+    if (max == 0)
+        return 0;
+    const quint32 v = (value & mask) >> shift;
+    return max == 255 ? int(v) : int((v * 255 + max / 2) / max);
+}
+
+} // namespace
+
+XcbScreenReader::XcbScreenReader(const QByteArray &displayName)
+{
+    int screenNumber = 0;
+    xcb_connection_t *conn =
+        xcb_connect(displayName.isEmpty() ? nullptr : displayName.constData(), &screenNumber);
+    if (xcb_connection_has_error(conn)) {
+        xcb_disconnect(conn);
+        return;
+    }
+    const xcb_setup_t *setup = xcb_get_setup(conn);
+    xcb_screen_iterator_t it = xcb_setup_roots_iterator(setup);
+    for (int i = 0; i < screenNumber && it.rem; ++i)
+        xcb_screen_next(&it);
+    if (!it.rem) {
+        xcb_disconnect(conn);
+        return;
+    }
+    const xcb_screen_t *screen = it.data;
+    m_conn = conn;
+    m_root = screen->root;
+    m_rootRect = QRect(0, 0, screen->width_in_pixels, screen->height_in_pixels);
+
+    m_format.msbFirst = setup->image_byte_order == XCB_IMAGE_ORDER_MSB_FIRST;
+    for (auto f = xcb_setup_pixmap_formats_iterator(setup); f.rem; xcb_format_next(&f)) {
+        if (f.data->depth == screen->root_depth) {
+            m_format.bitsPerPixel = f.data->bits_per_pixel;
+            m_format.scanlinePad = f.data->scanline_pad;
+        }
+    }
+    for (auto d = xcb_screen_allowed_depths_iterator(screen); d.rem; xcb_depth_next(&d)) {
+        for (auto v = xcb_depth_visuals_iterator(d.data); v.rem; xcb_visualtype_next(&v)) {
+            if (v.data->visual_id == screen->root_visual) {
+                m_format.redMask = v.data->red_mask;
+                m_format.greenMask = v.data->green_mask;
+                m_format.blueMask = v.data->blue_mask;
+            }
+        }
+    }
+
+    const xcb_query_extension_reply_t *randr = xcb_get_extension_data(m_conn, &xcb_randr_id);
+    if (randr && randr->present) {
+        Reply<xcb_randr_query_version_reply_t> version(
+            xcb_randr_query_version_reply(m_conn, xcb_randr_query_version(m_conn, 1, 5), nullptr));
+        if (version) {
+            m_hasRandr = true;
+            m_randrEventBase = randr->first_event;
+            // Monitors come and go at run time; their events mark the cached rects stale.
+            xcb_randr_select_input(m_conn, m_root,
+                                   XCB_RANDR_NOTIFY_MASK_SCREEN_CHANGE |
+                                       XCB_RANDR_NOTIFY_MASK_CRTC_CHANGE |
+                                       XCB_RANDR_NOTIFY_MASK_OUTPUT_CHANGE);
+            xcb_flush(m_conn);
+        }
+    }
+}
+
+XcbScreenReader::~XcbScreenReader()
+{
+    if (m_conn)
+        xcb_disconnect(m_conn);
+}
+
+bool XcbScreenReader::canReadScreen() const
+{
+    return m_conn && !xcb_connection_has_error(m_conn);
+}
+
+void XcbScreenReader::processEvents()
+{
+    while (xcb_generic_event_t *event = xcb_poll_for_event(m_conn)) {
+        const int type = event->response_type & 0x7F;
+        if (m_hasRandr && (type == m_randrEventBase + XCB_RANDR_SCREEN_CHANGE_NOTIFY ||
+                           type == m_randrEventBase + XCB_RANDR_NOTIFY))
+            m_monitorsStale = true;
+        std::free(event);
+    }
+}
+
+void XcbScreenReader::loadMonitors()
+{
+    m_monitorsStale = false;
+    m_monitors.clear();
+    Reply<xcb_get_geometry_reply_t> geometry(
+        xcb_get_geometry_reply(m_conn, xcb_get_geometry(m_conn, m_root), nullptr));
+    if (geometry)
+        m_rootRect = QRect(0, 0, geometry->width, geometry->height);
+
+    if (m_hasRandr) {
+        Reply<xcb_randr_get_monitors_reply_t> reply(xcb_randr_get_monitors_reply(
+            m_conn, xcb_randr_get_monitors(m_conn, m_root, 1), nullptr));
+        if (reply) {
+            for (auto it = xcb_randr_get_monitors_monitors_iterator(reply.get()); it.rem;
+                 xcb_randr_monitor_info_next(&it)) {
+                const QRect r(it.data->x, it.data->y, it.data->width, it.data->height);
+                if (!r.isEmpty())
+                    m_monitors.append(r);
+            }
+        }
+    }
+    // Without RandR monitors the whole root window is one screen.
+    if (m_monitors.isEmpty())
+        m_monitors.append(m_rootRect);
+}
+
+QVector<QRect> XcbScreenReader::monitors()
+{
+    if (!canReadScreen())
+        return {};
+    processEvents();
+    if (m_monitorsStale)
+        loadMonitors();
+    return m_monitors;
+}
+
+void XcbScreenReader::dropPrefetch()
+{
+    if (m_prefetchPending) {
+        xcb_discard_reply(m_conn, m_prefetchSeq);
+        m_prefetchPending = false;
+    }
+}
+
+void XcbScreenReader::sendPrefetch()
+{
+    dropPrefetch();
+    const QRect fetched = fetchRect(m_lastArea, m_rootRect);
+    if (fetched.isEmpty())
+        return;
+    m_prefetchSeq =
+        xcb_get_image(m_conn, XCB_IMAGE_FORMAT_Z_PIXMAP, m_root, qint16(fetched.x()),
+                      qint16(fetched.y()), quint16(fetched.width()), quint16(fetched.height()), ~0u)
+            .sequence;
+    m_prefetchArea = m_lastArea;
+    m_prefetchPending = true;
+}
+
+std::optional<QPoint> XcbScreenReader::pointerPosition()
+{
+    if (!canReadScreen())
+        return std::nullopt;
+    processEvents();
+    if (m_monitorsStale)
+        loadMonitors();
+    const xcb_query_pointer_cookie_t cookie = xcb_query_pointer(m_conn, m_root);
+    sendPrefetch();
+    Reply<xcb_query_pointer_reply_t> reply(xcb_query_pointer_reply(m_conn, cookie, nullptr));
+    // A pointer on another X screen has no position on this root.
+    if (!reply || !reply->same_screen)
+        return std::nullopt;
+    return QPoint(reply->root_x, reply->root_y);
+}
+
+QImage XcbScreenReader::readArea(const QRect &area)
+{
+    if (!canReadScreen())
+        return {};
+    if (m_monitorsStale)
+        loadMonitors();
+    m_lastArea = area;
+    const QRect fetched = fetchRect(area, m_rootRect);
+    if (fetched.isEmpty()) {
+        dropPrefetch();
+        return composeArea(area, fetched, {}, m_monitors);
+    }
+    xcb_get_image_cookie_t cookie;
+    if (m_prefetchPending && m_prefetchArea == area) {
+        cookie.sequence = m_prefetchSeq;
+        m_prefetchPending = false;
+    } else {
+        dropPrefetch();
+        cookie = xcb_get_image(m_conn, XCB_IMAGE_FORMAT_Z_PIXMAP, m_root, qint16(fetched.x()),
+                               qint16(fetched.y()), quint16(fetched.width()),
+                               quint16(fetched.height()), ~0u);
+    }
+    xcb_generic_error_t *error = nullptr;
+    Reply<xcb_get_image_reply_t> reply(xcb_get_image_reply(m_conn, cookie, &error));
+    std::free(error);
+    if (!reply)
+        return {};
+    const QImage part =
+        convertZPixmap(xcb_get_image_data(reply.get()), xcb_get_image_data_length(reply.get()),
+                       fetched.width(), fetched.height(), m_format);
+    if (part.isNull())
+        return {};
+    return composeArea(area, fetched, part, m_monitors);
+}
+
+std::optional<QRgb> XcbScreenReader::pixel(QPoint at)
+{
+    const QImage one = readArea(QRect(at, QSize(1, 1)));
+    if (one.isNull())
+        return std::nullopt;
+    return one.pixel(0, 0);
+}
+
+QImage XcbScreenReader::square(QPoint centre, int radius)
+{
+    if (radius <= 0)
+        return {};
+    return readArea(QRect(centre - QPoint(radius, radius), QSize(2 * radius, 2 * radius)));
+}
+
+QRect XcbScreenReader::fetchRect(const QRect &area, const QRect &root)
+{
+    return area.intersected(root);
+}
+
+QImage XcbScreenReader::composeArea(const QRect &area, const QRect &fetched, const QImage &part,
+                                    const QVector<QRect> &monitors)
+{
+    QImage out(area.size(), QImage::Format_RGB32);
+    out.fill(Qt::black);
+    if (fetched.isEmpty() || part.isNull())
+        return out;
+    const QPoint offset = fetched.topLeft() - area.topLeft();
+    const bool whole = std::any_of(monitors.cbegin(), monitors.cend(),
+                                   [&](const QRect &m) { return m.contains(fetched); });
+    for (int y = 0; y < fetched.height(); ++y) {
+        const auto *src = reinterpret_cast<const QRgb *>(part.constScanLine(y));
+        auto *dst = reinterpret_cast<QRgb *>(out.scanLine(y + offset.y())) + offset.x();
+        if (whole) {
+            std::memcpy(dst, src, size_t(fetched.width()) * sizeof(QRgb));
+            continue;
+        }
+        // Between and beside monitors the root window holds whatever the server keeps
+        // there; nothing is shown to the user, so it reads as black.
+        const int sy = fetched.y() + y;
+        for (const QRect &m : monitors) {
+            if (sy < m.top() || sy > m.bottom())
+                continue;
+            const int x0 = std::max(m.left(), fetched.left());
+            const int x1 = std::min(m.right(), fetched.right());
+            for (int sx = x0; sx <= x1; ++sx)
+                dst[sx - fetched.left()] = src[sx - fetched.left()];
+        }
+    }
+    return out;
+}
+
+QImage XcbScreenReader::convertZPixmap(const uchar *data, qsizetype length, int width, int height,
+                                       const PixelFormat &format)
+{
+    const int bpp = format.bitsPerPixel;
+    if (width <= 0 || height <= 0 || (bpp != 16 && bpp != 24 && bpp != 32) ||
+        format.scanlinePad <= 0)
+        return {};
+    const qsizetype stride = (qsizetype(width) * bpp + format.scanlinePad - 1) /
+                             format.scanlinePad * format.scanlinePad / 8;
+    if (length < stride * height)
+        return {};
+
+    QImage out(width, height, QImage::Format_RGB32);
+    const bool plain = bpp == 32 && !format.msbFirst && format.redMask == 0xFF0000 &&
+                       format.greenMask == 0xFF00 && format.blueMask == 0xFF;
+    const int rs = lowestBit(format.redMask), gs = lowestBit(format.greenMask),
+              bs = lowestBit(format.blueMask);
+    const int bytes = bpp / 8;
+    for (int y = 0; y < height; ++y) {
+        const uchar *row = data + y * stride;
+        auto *dst = reinterpret_cast<QRgb *>(out.scanLine(y));
+        if (plain) {
+            // The common case (x86 server, 24-bit TrueColor): already 0x??RRGGBB.
+            std::memcpy(dst, row, size_t(width) * 4);
+            for (int x = 0; x < width; ++x)
+                dst[x] |= 0xFF000000u;
+            continue;
+        }
+        for (int x = 0; x < width; ++x) {
+            const uchar *p = row + x * bytes;
+            quint32 v = 0;
+            for (int i = 0; i < bytes; ++i) {
+                const int shift = format.msbFirst ? 8 * (bytes - 1 - i) : 8 * i;
+                v |= quint32(p[i]) << shift;
+            }
+            dst[x] = qRgb(channel(v, format.redMask, rs), channel(v, format.greenMask, gs),
+                          channel(v, format.blueMask, bs));
+        }
+    }
+    return out;
+}

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "ScreenReader.h"
+
+#include <QByteArray>
+
+struct xcb_connection_t;
+
+// Reads the root window of an X display over a connection of its own, so it sees every
+// monitor of the virtual desktop in device pixels whatever Qt's scale factor is.
+//
+// A sampler asks for the pointer and then for the square around it; pointerPosition()
+// therefore already sends the image request for the area last read. When the pointer
+// has not moved, square() finds that reply waiting and the tick costs one round trip.
+class XcbScreenReader : public ScreenReader
+{
+public:
+    // displayName empty: the DISPLAY of the environment.
+    explicit XcbScreenReader(const QByteArray &displayName = {});
+    ~XcbScreenReader() override;
+    XcbScreenReader(const XcbScreenReader &) = delete;
+    XcbScreenReader &operator=(const XcbScreenReader &) = delete;
+
+    bool canReadScreen() const override;
+    std::optional<QPoint> pointerPosition() override;
+    std::optional<QRgb> pixel(QPoint at) override;
+    QImage square(QPoint centre, int radius) override;
+    QVector<QRect> monitors() override;
+
+    // The part of area the server can be asked for: a request that leaves the root
+    // window fails with BadMatch.
+    static QRect fetchRect(const QRect &area, const QRect &root);
+
+    // A black RGB32 image of area's size holding part (the pixels of fetched, a part of
+    // area) at its place, with every pixel outside all monitors black.
+    static QImage composeArea(const QRect &area, const QRect &fetched, const QImage &part,
+                              const QVector<QRect> &monitors);
+
+    // Pixel layout of the root window's images.
+    struct PixelFormat
+    {
+        int bitsPerPixel = 32;
+        int scanlinePad = 32;
+        bool msbFirst = false;
+        quint32 redMask = 0xFF0000, greenMask = 0xFF00, blueMask = 0xFF;
+    };
+
+    // Converts ZPixmap data of width x height pixels into an RGB32 image.
+    static QImage convertZPixmap(const uchar *data, qsizetype length, int width, int height,
+                                 const PixelFormat &format);
+
+private:
+    QImage readArea(const QRect &area);
+    void sendPrefetch();
+    void dropPrefetch();
+    void processEvents();
+    void loadMonitors();
+
+    xcb_connection_t *m_conn = nullptr;
+    quint32 m_root = 0;
+    QRect m_rootRect;
+    PixelFormat m_format;
+    QVector<QRect> m_monitors;
+    bool m_monitorsStale = true;
+    quint8 m_randrEventBase = 0;
+    bool m_hasRandr = false;
+
+    QRect m_lastArea;     // the area last read
+    QRect m_prefetchArea; // the area of the waiting reply
+    unsigned m_prefetchSeq = 0;
+    bool m_prefetchPending = false;
+};

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QImage>
+
+// The magnifier picture: a plain stretch copy of the screen square with a red crosshair.
+namespace Magnifier {
+
+constexpr int Side = 125;
+
+// A size.width() x size.height() RGB32 image whose pixel (dx, dy) is pixel
+// (floor(dx * sw / w), floor(dy * sh / h)) of square (sw x sh): no smoothing, and the
+// same mapping as a stretch copy. (QImage::scaled maps its pixels differently.)
+QImage stretch(const QImage &square, QSize size = {Side, Side});
+
+// Red one-pixel lines across the whole image at row h / 2 and column w / 2.
+void drawCrosshair(QImage &image);
+
+// Both: the picture the magnifier shows for a square.
+QImage render(const QImage &square, QSize size = {Side, Side});
+
+} // namespace Magnifier

@@ -1,0 +1,68 @@
+#include "Magnifier.h"
+
+#include <QTest>
+
+namespace {
+
+// Every source pixel different from every other one, so a wrong mapping cannot hide.
+QImage pattern(int w, int h)
+{
+    QImage image(w, h, QImage::Format_RGB32);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            image.setPixel(x, y, qRgb((x * 37 + y * 11) & 0xFF, x, y));
+    return image;
+}
+
+} // namespace
+
+class TestMagnifier : public QObject
+{
+    Q_OBJECT
+private slots:
+    void stretch_mapsEveryPixelLikeAStretchCopy_data()
+    {
+        QTest::addColumn<int>("side");
+        QTest::newRow("3x") << 42;
+        QTest::newRow("9x") << 14;
+    }
+
+    void stretch_mapsEveryPixelLikeAStretchCopy()
+    {
+        QFETCH(int, side);
+        const QImage square = pattern(side, side);
+        const QImage image = Magnifier::render(square);
+        QCOMPARE(image.size(), QSize(125, 125));
+        for (int dy = 0; dy < 125; ++dy) {
+            for (int dx = 0; dx < 125; ++dx) {
+                const QRgb expected = dx == 62 || dy == 62
+                                          ? qRgb(255, 0, 0)
+                                          : square.pixel(dx * side / 125, dy * side / 125);
+                if (image.pixel(dx, dy) != expected)
+                    QFAIL(qPrintable(QStringLiteral("pixel %1,%2").arg(dx).arg(dy)));
+            }
+        }
+        // The pointer's pixel (R, R) begins at 63, just below and right of the lines.
+        const int r = side / 2;
+        QCOMPARE(image.pixel(63, 63), square.pixel(r, r));
+        QVERIFY(image.pixel(61, 61) != square.pixel(r, r));
+    }
+
+    void crosshair_coversFullWidthAndHeight()
+    {
+        QImage image(125, 125, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        Magnifier::drawCrosshair(image);
+        for (int i = 0; i < 125; ++i) {
+            QCOMPARE(image.pixel(i, 62), qRgb(255, 0, 0));
+            QCOMPARE(image.pixel(62, i), qRgb(255, 0, 0));
+            if (i != 62) {
+                QCOMPARE(image.pixel(i, 61), qRgb(255, 255, 255));
+                QCOMPARE(image.pixel(i, 63), qRgb(255, 255, 255));
+            }
+        }
+    }
+};
+
+QTEST_GUILESS_MAIN(TestMagnifier)
+#include "tst_Magnifier.moc"
