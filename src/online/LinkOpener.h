@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QList>
+#include <QUrl>
+
+// Opens an address with the desktop's default handler. Results are not examined: a link
+// that nothing handles just does nothing.
+class LinkOpener
+{
+public:
+    virtual ~LinkOpener() = default;
+    virtual void open(const QUrl &url) = 0;
+};
+
+class DesktopLinkOpener final : public LinkOpener
+{
+public:
+    void open(const QUrl &url) override;
+};
+
+// Remembers what would have been opened; for tests and for runs that must not start a
+// browser.
+class RecordingLinkOpener final : public LinkOpener
+{
+public:
+    void open(const QUrl &url) override { m_opened.append(url); }
+    const QList<QUrl> &opened() const { return m_opened; }
+    void clear() { m_opened.clear(); }
+
+private:
+    QList<QUrl> m_opened;
+};

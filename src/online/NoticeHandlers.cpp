@@ -1,0 +1,191 @@
+#include "NoticeHandlers.h"
+
+#include "FileVersion.h"
+#include "HtmlText.h"
+#include "LinkOpener.h"
+#include "MSNVersion.h"
+#include "NoticeLines.h"
+#include "PickerState.h"
+#include "ui_TFormGetcolor.h"
+
+#include <QNetworkReply>
+#include <QNetworkRequest>
+
+namespace {
+
+constexpr int NoticePanel = 2;
+
+} // namespace
+
+NoticeHandlers::NoticeHandlers(Ui::TFormGetcolor &ui, PickerState &state, LinkOpener &links,
+                               QString baseAddress, QObject *parent)
+    : QObject(parent), m_ui(ui), m_state(state), m_links(links), m_base(std::move(baseAddress)),
+      m_versionText(FileVersionText()), m_toast(std::make_unique<MSNVersion>())
+{
+    m_timeads.setInterval(NoticeInterval);
+    m_deadline.setSingleShot(true);
+    m_deadline.setInterval(PageTimeLimit);
+    connect(&m_timeads, &QTimer::timeout, this, &NoticeHandlers::TimeadsTimer);
+    connect(&m_deadline, &QTimer::timeout, this, [this] {
+        if (m_reply)
+            m_reply->abort(); // reported through finished like any other failed load
+    });
+    connect(m_ui.StatusBar, &StatusPanels::clicked, this, &NoticeHandlers::StatusBarClick);
+    connect(m_ui.N12, &QAction::triggered, this, &NoticeHandlers::N12Click);
+    connect(m_ui.N13, &QAction::triggered, this, &NoticeHandlers::N13Click);
+    connect(m_toast.get(), &MSNVersion::clicked, this, &NoticeHandlers::MSNVersionClick);
+}
+
+NoticeHandlers::~NoticeHandlers()
+{
+    abandonPage();
+}
+
+void NoticeHandlers::startNoticeTimer()
+{
+    m_timeads.start();
+}
+
+std::optional<qint64> NoticeHandlers::GetBuildNumber() const
+{
+    return NoticeLines::buildNumberOf(m_versionText);
+}
+
+// A load still running is dropped without a word, as if it had never been asked for.
+void NoticeHandlers::abandonPage()
+{
+    m_deadline.stop();
+    if (!m_reply)
+        return;
+    QNetworkReply *reply = m_reply;
+    m_reply = nullptr;
+    reply->disconnect(this);
+    reply->abort();
+    reply->deleteLater();
+}
+
+void NoticeHandlers::TimeadsTimer()
+{
+    abandonPage();
+    const std::optional<qint64> build = GetBuildNumber();
+    // A version without a build number names no notice page; nothing to load this tick.
+    if (!build)
+        return;
+    m_requested = QUrl(NoticeLines::noticePageAddress(m_base, *build));
+    m_body.clear();
+    m_tooLarge = false;
+
+    QNetworkRequest request(m_requested);
+    // A redirected page is not the notice page; its status is seen, not followed.
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
+                         QNetworkRequest::ManualRedirectPolicy);
+    request.setAttribute(QNetworkRequest::CacheLoadControlAttribute,
+                         QNetworkRequest::AlwaysNetwork);
+    m_reply = m_network.get(request);
+    m_reply->setReadBufferSize(MaxPageBytes + 1);
+    connect(m_reply, &QNetworkReply::metaDataChanged, this, [this] {
+        const QVariant length = m_reply->header(QNetworkRequest::ContentLengthHeader);
+        if (length.isValid() && length.toLongLong() > MaxPageBytes) {
+            m_tooLarge = true;
+            m_reply->abort();
+        }
+    });
+    connect(m_reply, &QNetworkReply::readyRead, this, &NoticeHandlers::readPage);
+    connect(m_reply, &QNetworkReply::finished, this, &NoticeHandlers::webadsDownloadComplete);
+    m_deadline.start();
+}
+
+void NoticeHandlers::readPage()
+{
+    if (!m_reply)
+        return;
+    m_body += m_reply->read(MaxPageBytes + 1 - m_body.size());
+    if (m_body.size() > MaxPageBytes) {
+        m_tooLarge = true;
+        m_body.clear();
+        m_reply->abort(); // finished arrives from inside abort()
+    }
+}
+
+void NoticeHandlers::webadsDownloadComplete()
+{
+    QNetworkReply *reply = m_reply;
+    m_reply = nullptr;
+    m_deadline.stop();
+    if (reply) {
+        if (!m_tooLarge && reply->error() == QNetworkReply::NoError)
+            m_body += reply->read(MaxPageBytes + 1 - m_body.size());
+        const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        const std::optional<qint64> build = GetBuildNumber();
+        const bool takeIn = reply->isFinished() && reply->error() == QNetworkReply::NoError &&
+                            status >= 200 && status < 300 && !m_tooLarge &&
+                            m_body.size() <= MaxPageBytes && build &&
+                            reply->url() == QUrl(NoticeLines::noticePageAddress(m_base, *build));
+        if (takeIn) {
+            m_lines =
+                NoticeLines::split(HtmlText::pageText(m_body, reply->rawHeader("Content-Type")));
+            m_ui.memads->setPlainText(m_lines.join(u'\n'));
+        }
+        m_body.clear();
+        reply->disconnect(this);
+        reply->deleteLater();
+    }
+    interpretLines();
+    emit downloadHandled();
+}
+
+void NoticeHandlers::interpretLines()
+{
+    const NoticeLines::Reading reading =
+        NoticeLines::read(m_lines, m_state.VersionNoticePending, GetBuildNumber());
+    if (!reading.hasLines) {
+        m_state.NoticeLink.clear();
+        return;
+    }
+    if (reading.showReminder) {
+        m_state.VersionNoticePending = false;
+        m_toast->setText(reading.reminderText);
+        m_toast->ShowPopUp();
+    }
+    m_ui.StatusBar->setPanelText(NoticePanel, reading.panelText);
+    m_state.NoticeLink = reading.link;
+}
+
+void NoticeHandlers::StatusBarClick(QPoint localPos)
+{
+    const StatusPanels *bar = m_ui.StatusBar;
+    const int x = localPos.x();
+    int left = 0;
+    for (int panel = 0; panel < bar->panelCount(); ++panel) {
+        const bool last = panel == bar->panelCount() - 1;
+        const int width = last ? bar->width() : bar->panelWidth(panel);
+        if (left <= x && x < left + width) {
+            if (panel == 0) {
+                m_links.open(QUrl(NoticeLines::productPageAddress(m_base)));
+            } else if (panel == 1) {
+                m_links.open(NoticeLines::feedbackMailUrl(SupportMail()));
+            } else if (panel == NoticePanel) {
+                // The link comes from the network: only web addresses are handed on.
+                if (const std::optional<QUrl> link = NoticeLines::webLink(m_state.NoticeLink))
+                    m_links.open(*link);
+            }
+            return;
+        }
+        left += width;
+    }
+}
+
+void NoticeHandlers::MSNVersionClick()
+{
+    m_links.open(QUrl(NoticeLines::productPageAddress(m_base)));
+}
+
+void NoticeHandlers::N12Click()
+{
+    m_links.open(QUrl(NoticeLines::productPageAddress(m_base)));
+}
+
+void NoticeHandlers::N13Click()
+{
+    m_links.open(NoticeLines::feedbackMailUrl(SupportMail()));
+}

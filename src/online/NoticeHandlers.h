@@ -1,0 +1,82 @@
+#pragma once
+
+#include <QNetworkAccessManager>
+#include <QObject>
+#include <QPoint>
+#include <QPointer>
+#include <QStringList>
+#include <QTimer>
+#include <QUrl>
+
+#include <memory>
+#include <optional>
+
+class LinkOpener;
+class MSNVersion;
+class QNetworkReply;
+struct PickerState;
+namespace Ui {
+class TFormGetcolor;
+}
+
+// The notice page fetched every ten seconds while online, the notice in the status bar's
+// third panel, the once-per-run version reminder, and the fixed links of the status bar
+// and the Help menu.
+class NoticeHandlers : public QObject
+{
+    Q_OBJECT
+public:
+    static constexpr int NoticeInterval = 10000;
+    // A page must arrive well within one tick, or it is given up.
+    static constexpr int PageTimeLimit = 8000;
+    static constexpr qint64 MaxPageBytes = 64 * 1024;
+
+    // baseAddress is "http://" and the server's host.
+    NoticeHandlers(Ui::TFormGetcolor &ui, PickerState &state, LinkOpener &links,
+                   QString baseAddress, QObject *parent = nullptr);
+    ~NoticeHandlers() override;
+
+    // Start-up switches the timer on only when the companion library says online.
+    void startNoticeTimer();
+    bool noticeTimerActive() const { return m_timeads.isActive(); }
+    void setInterval(int milliseconds) { m_timeads.setInterval(milliseconds); }
+    void setTimeLimit(int milliseconds) { m_deadline.setInterval(milliseconds); }
+    // The version text the build number is read from; the program's own by default.
+    void setVersionText(const QString &versionText) { m_versionText = versionText; }
+    std::optional<qint64> GetBuildNumber() const;
+
+    void TimeadsTimer();
+    void webadsDownloadComplete();
+    void StatusBarClick(QPoint localPos);
+    void MSNVersionClick();
+    void N12Click();
+    void N13Click();
+
+    // The lines of the last page taken in; empty until one was.
+    const QStringList &lines() const { return m_lines; }
+    MSNVersion &toast() { return *m_toast; }
+
+signals:
+    // After each finished download has been handled.
+    void downloadHandled();
+
+private:
+    void readPage();
+    void abandonPage();
+    void interpretLines();
+
+    Ui::TFormGetcolor &m_ui;
+    PickerState &m_state;
+    LinkOpener &m_links;
+    QString m_base;
+    QString m_versionText;
+    QTimer m_timeads;
+    QTimer m_deadline;
+    QNetworkAccessManager m_network;
+    QPointer<QNetworkReply> m_reply;
+    QUrl m_requested;
+    QByteArray m_body;
+    bool m_tooLarge = false;
+    QStringList m_lines;
+    std::unique_ptr<MSNVersion> m_toast;
+};
