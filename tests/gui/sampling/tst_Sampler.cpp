@@ -1,0 +1,334 @@
+#include "ExColor.h"
+#include "FakeScreenReader.h"
+#include "PickerState.h"
+#include "Sampler.h"
+#include "ui_TFormGetcolor.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QTest>
+
+namespace {
+
+const QPoint Spot(512, 384);
+const QRgb SpotColour = qRgb(0, 128, 255);
+
+// A 1024 x 768 desktop where every pixel differs from its neighbours and the pixel
+// at (512, 384) is (0, 128, 255).
+QImage desktopPicture()
+{
+    QImage image(1024, 768, QImage::Format_RGB32);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            image.setPixel(x, y, qRgb(x & 0xFF, y & 0xFF, (x + y) & 0x7F));
+    image.setPixel(Spot, SpotColour);
+    return image;
+}
+
+QRgb swatchColour(const QLabel *swatch)
+{
+    const QImage picture = swatch->pixmap().toImage();
+    if (picture.size() != QSize(20, 20))
+        return 0;
+    const QRgb c = picture.pixel(0, 0);
+    return picture.pixel(19, 19) == c && picture.pixel(10, 5) == c ? c : 0;
+}
+
+// The main window's controls, the state and a fake screen, wired as at start-up.
+struct Rig
+{
+    QWidget window;
+    Ui::TFormGetcolor ui;
+    PickerState state;
+    FakeScreenReader screen{desktopPicture()};
+    std::unique_ptr<Sampler> sampler;
+
+    Rig()
+    {
+        ui.setupUi(&window);
+        state.ScreenDC = &screen;
+        state.CurrentSlot = 1;
+        state.ZoomRadius = 21;
+        state.ZoomOn = true;
+        const std::array<QLabel *, 9> swatches{ui.img1, ui.img2, ui.img3, ui.img4, ui.img5,
+                                               ui.img6, ui.img7, ui.img8, ui.img9};
+        for (int k = 1; k <= 9; ++k)
+            state.SlotImages[size_t(k)] = swatches[size_t(k - 1)];
+        sampler = std::make_unique<Sampler>(ui, state);
+        screen.setPointer(Spot);
+    }
+
+    void tickAt(QPoint at)
+    {
+        screen.setPointer(at);
+        sampler->TimeGetcolorTimer();
+    }
+    QImage magnifier() const { return ui.img_zoom->pixmap().toImage(); }
+};
+
+} // namespace
+
+class TestSampler : public QObject
+{
+    Q_OBJECT
+private slots:
+    void tick_showsSampleInEachFormat_data()
+    {
+        QTest::addColumn<int>("format");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("RGB") << 0 << QStringLiteral("0,128,255");
+        QTest::newRow("HTML") << 1 << QStringLiteral("#0080FF");
+        QTest::newRow("HSL(Win)") << 2 << QStringLiteral("140,240,120");
+        QTest::newRow("HEX") << 3 << QStringLiteral("0xFF8000");
+        QTest::newRow("Delphi") << 4 << QStringLiteral("$00FF8000");
+        QTest::newRow("HSV/HSB") << 5 << QStringLiteral("210,100%100%");
+    }
+
+    void tick_showsSampleInEachFormat()
+    {
+        QFETCH(int, format);
+        QFETCH(QString, text);
+        Rig rig;
+        rig.ui.combox_rgb->setCurrentIndex(format);
+        rig.tickAt(Spot);
+        QCOMPARE(rig.ui.lab_rgb->text(), text);
+        QCOMPARE(rig.ui.lab_xy->text(), QStringLiteral("[512, 384]"));
+        QCOMPARE(swatchColour(rig.ui.img1), SpotColour);
+        QVERIFY(rig.ui.img2->pixmap().isNull());
+        QCOMPARE(rig.state.CurR, 0);
+        QCOMPARE(rig.state.CurG, 128);
+        QCOMPARE(rig.state.CurB, 255);
+        // One screen read per tick: the colour comes out of the magnifier's square.
+        QCOMPARE(rig.screen.squareReads(), 1);
+        QCOMPARE(rig.screen.pixelReads(), 0);
+        const QImage zoom = rig.magnifier();
+        QCOMPARE(zoom.size(), QSize(125, 125));
+        QCOMPARE(zoom.pixel(63, 63), SpotColour);
+        QCOMPARE(zoom.pixel(62, 10), qRgb(255, 0, 0));
+        QCOMPARE(zoom.pixel(10, 62), qRgb(255, 0, 0));
+    }
+
+    void htmlOfSmallComponents_hasTwoDigitsEach()
+    {
+        Rig rig;
+        QImage desktop = desktopPicture();
+        desktop.setPixel(7, 9, qRgb(10, 11, 12));
+        rig.screen.setDesktop(desktop);
+        rig.ui.combox_rgb->setCurrentIndex(FormatHTML);
+        rig.tickAt({7, 9});
+        QCOMPARE(rig.ui.lab_rgb->text(), QStringLiteral("#0A0B0C"));
+        QCOMPARE(rig.ui.lab_xy->text(), QStringLiteral("[7, 9]"));
+    }
+
+    // The screen can change under a still pointer; caching must not hide that, nor a
+    // picture someone else put into the live swatch or took from the magnifier.
+    void stillPointer_picksUpChangesOnEveryTick()
+    {
+        Rig rig;
+        rig.tickAt(Spot);
+        const QImage first = rig.magnifier();
+
+        QImage changed = desktopPicture();
+        changed.setPixel(Spot, qRgb(200, 100, 50));
+        rig.screen.setDesktop(changed);
+        rig.tickAt(Spot);
+        QCOMPARE(rig.ui.lab_rgb->text(), QStringLiteral("200,100,50"));
+        QCOMPARE(swatchColour(rig.ui.img1), qRgb(200, 100, 50));
+        QCOMPARE(rig.magnifier().pixel(63, 63), qRgb(200, 100, 50));
+        QCOMPARE(rig.screen.squareReads(), 2);
+
+        QPixmap other(20, 20);
+        other.fill(Qt::green);
+        rig.ui.img1->setPixmap(other);
+        rig.ui.img_zoom->clear();
+        rig.tickAt(Spot);
+        QCOMPARE(swatchColour(rig.ui.img1), qRgb(200, 100, 50));
+        QCOMPARE(rig.magnifier().pixel(63, 63), qRgb(200, 100, 50));
+        QVERIFY(rig.magnifier() != first);
+    }
+
+    void liveSwatch_followsCurrentSlot()
+    {
+        Rig rig;
+        rig.tickAt(Spot);
+        rig.state.CurrentSlot = 2;
+        rig.tickAt({0, 0});
+        QCOMPARE(swatchColour(rig.ui.img1), SpotColour);
+        QCOMPARE(swatchColour(rig.ui.img2), qRgb(0, 0, 0));
+    }
+
+    void zoomOff_blanksAtOnceWhileTextsFollow()
+    {
+        Rig rig;
+        rig.tickAt(Spot);
+        QVERIFY(!rig.ui.img_zoom->pixmap().isNull());
+
+        rig.ui.Mnot->trigger();
+        QVERIFY(rig.ui.img_zoom->pixmap().isNull());
+        QVERIFY(!rig.state.ZoomOn);
+        QCOMPARE(rig.state.ZoomRadius, 21);
+
+        rig.tickAt({3, 4});
+        QVERIFY(rig.ui.img_zoom->pixmap().isNull());
+        QCOMPARE(rig.ui.lab_xy->text(), QStringLiteral("[3, 4]"));
+        QCOMPARE(rig.ui.lab_rgb->text(), QStringLiteral("3,4,7"));
+        QCOMPARE(swatchColour(rig.ui.img1), qRgb(3, 4, 7));
+
+        // 9x: the pointer's block runs from 63 to 71; at 3x it ends at 65.
+        rig.ui.M9->trigger();
+        QVERIFY(rig.ui.M9->isChecked());
+        QCOMPARE(rig.state.ZoomRadius, 7);
+        rig.tickAt(Spot);
+        QCOMPARE(rig.magnifier().pixel(71, 71), SpotColour);
+        QVERIFY(rig.magnifier().pixel(72, 72) != SpotColour);
+        rig.ui.Mzoom->trigger();
+        QCOMPARE(rig.state.ZoomRadius, 21);
+        rig.tickAt(Spot);
+        QCOMPARE(rig.magnifier().pixel(65, 65), SpotColour);
+        QVERIFY(rig.magnifier().pixel(71, 71) != SpotColour);
+    }
+
+    void dragMethod_freezesUntilHotkeyMethodReturns()
+    {
+        Rig rig;
+        rig.tickAt(Spot);
+        const QImage zoom = rig.magnifier();
+        rig.ui.MDrag->trigger();
+        QVERIFY(!rig.ui.Mhotkey->isChecked());
+        const int reads = rig.screen.pointerReads();
+
+        rig.tickAt({3, 4});
+        QCOMPARE(rig.screen.pointerReads(), reads);
+        QCOMPARE(rig.ui.lab_xy->text(), QStringLiteral("[512, 384]"));
+        QCOMPARE(rig.ui.lab_rgb->text(), QStringLiteral("0,128,255"));
+        QCOMPARE(rig.state.CurB, 255);
+        QCOMPARE(rig.magnifier(), zoom);
+
+        // The drag's own moves still sample, into the swatch they name.
+        QVERIFY(rig.sampler->sampleAt({3, 4}, rig.ui.img5));
+        QCOMPARE(swatchColour(rig.ui.img5), qRgb(3, 4, 7));
+        QCOMPARE(rig.ui.lab_xy->text(), QStringLiteral("[3, 4]"));
+
+        rig.ui.Mhotkey->trigger();
+        rig.tickAt({5, 6});
+        QCOMPARE(rig.ui.lab_xy->text(), QStringLiteral("[5, 6]"));
+    }
+
+    void noFormatSelected_keepsValueTextWhileCoordinatesFollow()
+    {
+        Rig rig;
+        rig.ui.combox_rgb->setCurrentIndex(-1);
+        rig.tickAt(Spot);
+        QCOMPARE(rig.ui.lab_rgb->text(), QStringLiteral("R,G,B"));
+        QCOMPARE(rig.ui.lab_xy->text(), QStringLiteral("[512, 384]"));
+        QCOMPARE(rig.state.CurG, 128);
+    }
+
+    void unreadableScreen_skipsTheTick()
+    {
+        Rig rig;
+        rig.screen.setFailing(true);
+        rig.tickAt(Spot);
+        QCOMPARE(rig.ui.lab_xy->text(), QStringLiteral("[X,     Y]"));
+        QVERIFY(rig.ui.img_zoom->pixmap().isNull());
+        QVERIFY(!rig.sampler->sampleAt(Spot, rig.ui.img1));
+        rig.screen.setFailing(false);
+        rig.tickAt(Spot);
+        QCOMPARE(rig.ui.lab_xy->text(), QStringLiteral("[512, 384]"));
+    }
+
+    void timer_ticksOncePerFrame_data()
+    {
+        QTest::addColumn<qreal>("hz");
+        QTest::addColumn<int>("interval");
+        QTest::newRow("60 Hz") << qreal(60) << 16;
+        QTest::newRow("144 Hz") << qreal(144) << 6;
+        QTest::newRow("unknown") << qreal(0) << 16;
+        QTest::newRow("absurd") << qreal(100000) << 16;
+        QTest::newRow("fast but real") << qreal(500) << 4;
+    }
+
+    void timer_ticksOncePerFrame()
+    {
+        QFETCH(qreal, hz);
+        QFETCH(int, interval);
+        QCOMPARE(Sampler::intervalForRefreshRate(hz), interval);
+    }
+
+    void start_ticksByItself()
+    {
+        Rig rig;
+        rig.sampler->start();
+        QVERIFY(rig.sampler->tickInterval() >= 4);
+        QTRY_COMPARE(rig.ui.lab_xy->text(), QStringLiteral("[512, 384]"));
+        rig.screen.setPointer(QPoint(9, 9));
+        QTRY_COMPARE(rig.ui.lab_xy->text(), QStringLiteral("[9, 9]"));
+    }
+
+    void copyButton_copiesValueBoxNotLiveText()
+    {
+        Rig rig;
+        QClipboard *clipboard = QGuiApplication::clipboard();
+        clipboard->setText(QStringLiteral("held before"));
+        rig.tickAt(Spot);
+        rig.ui.edt_rgb->setText(QStringLiteral("#0A0B0C"));
+        QTest::mouseClick(rig.ui.Button1, Qt::LeftButton);
+        QCOMPARE(clipboard->text(), QStringLiteral("#0A0B0C"));
+
+        clipboard->setText(QStringLiteral("held before"));
+        rig.ui.edt_rgb->clear();
+        QTest::mouseClick(rig.ui.Button1, Qt::LeftButton);
+        QCOMPARE(clipboard->text(), QStringLiteral("held before"));
+    }
+
+    void formatChange_rewritesValueBoxAndRows_data()
+    {
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<int>("selected");
+        QTest::addColumn<QString>("valueBox");
+        QTest::addColumn<QStringList>("rowTexts");
+        const QString keep = QStringLiteral("kept");
+        QTest::newRow("empty list") << 0 << 0 << keep << QStringList();
+        // Entries 1, 2, 3 hold (1,2,3), (4,5,6), (7,8,9); row 0 is entry 3.
+        const QStringList hex{QStringLiteral("0x090807"), QStringLiteral("0x060504"),
+                              QStringLiteral("0x030201")};
+        QTest::newRow("selected row 1") << 3 << 1 << QStringLiteral("0x060504") << hex;
+        QTest::newRow("selected top") << 3 << 0 << QStringLiteral("0x090807") << hex;
+        QTest::newRow("selection past the rows") << 3 << 5 << keep << hex;
+        QTest::newRow("negative selection") << 3 << -1 << keep << hex;
+    }
+
+    void formatChange_rewritesValueBoxAndRows()
+    {
+        QFETCH(int, rows);
+        QFETCH(int, selected);
+        QFETCH(QString, valueBox);
+        QFETCH(QStringList, rowTexts);
+        Rig rig;
+        // Leftovers of a longer list sit in the entries above n: they must not be read.
+        for (int k = 1; k <= 6; ++k)
+            rig.state.List.insertTop(QStringLiteral("old"), RGB(200, 200, 200));
+        rig.state.List.clear();
+        for (int k = 0; k < rows; ++k)
+            rig.state.List.insertTop(QStringLiteral("captured"),
+                                     RGB(3 * k + 1, 3 * k + 2, 3 * k + 3));
+        rig.state.SelectedIndex = selected;
+        rig.ui.edt_rgb->setText(QStringLiteral("kept"));
+
+        // Code selecting an item does not rewrite anything; the user's choice does.
+        rig.ui.combox_rgb->setCurrentIndex(FormatHEX);
+        QCOMPARE(rig.ui.edt_rgb->text(), QStringLiteral("kept"));
+        rig.ui.combox_rgb->setCurrentIndex(FormatHSLWin);
+        rig.ui.combox_rgb->setFocus();
+        QTest::keyClick(rig.ui.combox_rgb, Qt::Key_Down);
+        QCOMPARE(rig.ui.combox_rgb->currentIndex(), int(FormatHEX));
+
+        QCOMPARE(rig.ui.edt_rgb->text(), valueBox);
+        QCOMPARE(rig.state.List.count(), rows);
+        for (int row = 0; row < rows; ++row)
+            QCOMPARE(rig.state.List.rowText(row), rowTexts.at(row));
+    }
+};
+
+QTEST_MAIN(TestSampler)
+#include "tst_Sampler.moc"
