@@ -1,0 +1,147 @@
+#include "HotkeyCapture.h"
+
+#include "GlobalHotkey.h"
+#include "IniSettings.h"
+#include "PickerState.h"
+#include "TFormHotkey.h"
+#include "ui_TFormGetcolor.h"
+
+#include <cstdio>
+
+namespace {
+
+const QString OptionsSection = QStringLiteral("Options");
+const QString HotkeyKey = QStringLiteral("Hotkey");
+const QString DefaultHotkey = QStringLiteral("Alt+C");
+
+} // namespace
+
+quint16 HotkeyAtomTable::add()
+{
+    // Atoms live in 0xC000 ... 0xFFFF; the table never fills in practice, as every add
+    // of ours follows a remove.
+    for (int tries = 0; tries < 0x4000; ++tries) {
+        const quint16 atom = m_next;
+        m_next = m_next == 0xFFFF ? First : quint16(m_next + 1);
+        if (!m_inUse.contains(atom)) {
+            m_inUse.insert(atom);
+            return atom;
+        }
+    }
+    return 0;
+}
+
+HotkeyCapture::HotkeyCapture(Ui::TFormGetcolor &ui, PickerState &state, GlobalHotkey &hotkey,
+                             QWidget *window, QObject *parent)
+    : QObject(parent), m_ui(ui), m_state(state), m_hotkey(hotkey),
+      m_dialog(new TFormHotkey(state, window))
+{
+    connect(&m_hotkey, &GlobalHotkey::activated, this, &HotkeyCapture::WMHotKey);
+    connect(m_ui.MSethotkey, &QAction::triggered, this, &HotkeyCapture::MSethotkeyClick);
+    connect(m_ui.Mhotkey, &QAction::triggered, this, [this] { MhotkeyClick(m_ui.Mhotkey); });
+    connect(m_ui.MDrag, &QAction::triggered, this, [this] { MhotkeyClick(m_ui.MDrag); });
+    connect(m_dialog, &TFormHotkey::hotkeyChosen, this, &HotkeyCapture::applyChosenHotkey);
+}
+
+// The dialog is a child of the main window and goes with it.
+HotkeyCapture::~HotkeyCapture() = default;
+
+void HotkeyCapture::WMHotKey(quint32 id)
+{
+    if (id != m_state.HotkeyAtom)
+        return;
+    InsertCapture();
+    m_state.CurrentSlot = m_state.CurrentSlot == 9 ? 1 : m_state.CurrentSlot + 1;
+}
+
+void HotkeyCapture::InsertCapture()
+{
+    m_state.SelectedIndex = 0;
+    const QString text = m_ui.lab_rgb->text();
+    m_state.List.insertTop(text, RGB(m_state.CurR, m_state.CurG, m_state.CurB));
+    m_ui.edt_rgb->setText(text);
+    // Read the components first: each slider's change handler may run in between.
+    const int r = m_state.CurR, g = m_state.CurG, b = m_state.CurB;
+    m_ui.SB_R->setValue(r);
+    m_ui.SB_G->setValue(g);
+    m_ui.SB_B->setValue(b);
+}
+
+void HotkeyCapture::MSethotkeyClick()
+{
+    m_dialog->exec();
+}
+
+void HotkeyCapture::MhotkeyClick(QAction *sender)
+{
+    sender->setChecked(true);
+    m_ui.Minfo->setText(hintCaption(m_ui.MDrag->isChecked(), storedText()));
+}
+
+void HotkeyCapture::applyStoredCaptions()
+{
+    applyCaptions(storedText());
+}
+
+void HotkeyCapture::registerAtStartup()
+{
+    registerShortCut(TextToShortCut(storedText()));
+}
+
+void HotkeyCapture::unregisterAtShutdown()
+{
+    releaseRegistration();
+}
+
+void HotkeyCapture::applyChosenHotkey(TShortCut value, const QString &text)
+{
+    applyCaptions(text);
+    releaseRegistration();
+    registerShortCut(value);
+}
+
+QString HotkeyCapture::menuCaption(const QString &hotkeyText)
+{
+    return QStringLiteral("热键设置(") + hotkeyText + u')';
+}
+
+QString HotkeyCapture::hintCaption(bool dragMethod, const QString &hotkeyText)
+{
+    if (dragMethod)
+        return QStringLiteral("调色盘拖动取色");
+    return QStringLiteral("热键 ( ") + hotkeyText + QStringLiteral(" ) 取色");
+}
+
+QString HotkeyCapture::storedText() const
+{
+    if (!m_state.Settings)
+        return DefaultHotkey;
+    return m_state.Settings->ReadString(OptionsSection, HotkeyKey, DefaultHotkey);
+}
+
+void HotkeyCapture::applyCaptions(const QString &hotkeyText)
+{
+    m_ui.MSethotkey->setText(menuCaption(hotkeyText));
+    m_ui.Minfo->setText(hintCaption(m_ui.MDrag->isChecked(), hotkeyText));
+}
+
+void HotkeyCapture::registerShortCut(TShortCut shortCut)
+{
+    const KeyAndShift split = ShortCutToKey(shortCut);
+    m_state.HotkeyAtom = m_atoms.add();
+    if (m_hotkey.registerHotKey(m_state.HotkeyAtom, ShiftStateToModifiers(split.shift), split.key))
+        return;
+    // The window keeps showing the stored text; this line tells why nothing answers it.
+    const QString text = ShortCutToText(shortCut);
+    const QString line =
+        QStringLiteral("colvane: the hot key %1 could not be registered: %2\n")
+            .arg(text.isEmpty() ? QStringLiteral("(none)") : text, m_hotkey.errorString());
+    std::fputs(line.toUtf8().constData(), stderr);
+    std::fflush(stderr);
+}
+
+void HotkeyCapture::releaseRegistration()
+{
+    m_hotkey.unregisterHotKey(m_state.HotkeyAtom);
+    m_atoms.remove(quint16(m_state.HotkeyAtom & 0xFFFF));
+}

@@ -1,0 +1,81 @@
+#include "TFormHotkey.h"
+
+#include "IniSettings.h"
+#include "PickerState.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+namespace {
+
+QFont dialogFont()
+{
+    // "宋体" where it exists, else a CJK font of the same pixel height.
+    QFont font;
+    font.setFamilies({QStringLiteral("SimSun"), QStringLiteral("NSimSun"),
+                      QStringLiteral("WenQuanYi Micro Hei"), QStringLiteral("Noto Sans CJK SC")});
+    font.setPixelSize(12);
+    return font;
+}
+
+} // namespace
+
+TFormHotkey::TFormHotkey(PickerState &state, QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+      m_state(state)
+{
+    ui.setupUi(this);
+    setFont(dialogFont());
+    setFixedSize(155, 113);
+    connect(ui.Button1, &QPushButton::clicked, this, &TFormHotkey::Button1Click);
+    connect(ui.Button2, &QPushButton::clicked, this, &TFormHotkey::Button2Click);
+}
+
+void TFormHotkey::Button2Click()
+{
+    reject();
+}
+
+void TFormHotkey::Button1Click()
+{
+    const TShortCut value = ui.HotKey1->value();
+    const QString text = ShortCutToText(value);
+    if (m_state.Settings &&
+        !m_state.Settings->WriteString(QStringLiteral("Options"), QStringLiteral("Hotkey"), text)) {
+        // Nothing else happens: the old key stays registered and the dialog stays open.
+        QMessageBox::critical(this, QApplication::applicationDisplayName(),
+                              m_state.Settings->errorString());
+        return;
+    }
+    emit hotkeyChosen(value, text);
+    accept();
+}
+
+void TFormHotkey::FormShow()
+{
+    const QString stored =
+        m_state.Settings
+            ? m_state.Settings->ReadString(QStringLiteral("Options"), QStringLiteral("Hotkey"),
+                                           QStringLiteral("Alt+C"))
+            : QStringLiteral("Alt+C");
+    ui.HotKey1->setValue(TextToShortCut(stored));
+    ui.HotKey1->setFocus();
+}
+
+void TFormHotkey::setVisible(bool visible)
+{
+    if (visible && !isVisible()) {
+        if (QWidget *owner = parentWidget()) {
+            const QRect around = owner->window()->frameGeometry();
+            move(around.center() - QPoint(width() / 2, height() / 2));
+        }
+    }
+    QDialog::setVisible(visible);
+}
+
+void TFormHotkey::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    FormShow();
+}

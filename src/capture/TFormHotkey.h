@@ -1,0 +1,35 @@
+#pragma once
+
+#include "ShortcutText.h"
+#include "ui_TFormHotkey.h"
+
+#include <QDialog>
+
+struct PickerState;
+
+// The hot-key dialog: shows the stored hot key, and on OK stores the one typed and hands
+// it on for registration. Created once and reused; it reloads the stored key each time.
+class TFormHotkey : public QDialog
+{
+    Q_OBJECT
+public:
+    TFormHotkey(PickerState &state, QWidget *parent = nullptr);
+
+    void Button2Click();
+    void Button1Click();
+    void FormShow();
+
+    void setVisible(bool visible) override;
+
+    Ui::TFormHotkey ui;
+
+signals:
+    // The text is stored by now; the receiver updates the captions and registers.
+    void hotkeyChosen(TShortCut value, const QString &text);
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    PickerState &m_state;
+};

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "GlobalHotkey.h"
+
+#include <memory>
+
+// Global hot keys on X11: passive key grabs on the root window over a connection of our
+// own, so it works whichever platform plugin Qt runs on. Each combination is grabbed with
+// every Caps Lock / Num Lock variant, as the server matches lock modifiers exactly.
+class XcbGlobalHotkey : public GlobalHotkey
+{
+    Q_OBJECT
+public:
+    // Connects to the display named by DISPLAY. Without one every registration fails.
+    explicit XcbGlobalHotkey(QObject *parent = nullptr);
+    ~XcbGlobalHotkey() override;
+
+    bool registerHotKey(quint32 id, quint32 modifiers, quint32 virtualKey) override;
+    void unregisterHotKey(quint32 id) override;
+    QString errorString() const override { return m_error; }
+
+private:
+    struct Private;
+
+    void readEvents();
+    void drainLater();
+
+    std::unique_ptr<Private> d;
+    QString m_error;
+};

@@ -1,0 +1,149 @@
+#include "XcbGlobalHotkey.h"
+
+#include <QProcess>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTest>
+
+// Real grabs against a private X server: the server decides what a grab catches, so a
+// fake cannot show that the lock variants and the refusal are right.
+class tst_XcbGlobalHotkey : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void registered_firesOnlyForItsCombination();
+    void lockKeysOn_stillFire_data();
+    void lockKeysOn_stillFire();
+    void heldByAnotherProgram_refusedAndOtherKeepsIt();
+    void keyWithoutSymbol_refused();
+
+private:
+    static void key(const QString &combination)
+    {
+        QCOMPARE(QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("key"), combination}),
+                 0);
+    }
+
+    QProcess m_server;
+};
+
+constexpr quint32 AltC = 0x43, F5 = 0x74;
+
+void tst_XcbGlobalHotkey::initTestCase()
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty() ||
+        QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
+        QSKIP("needs Xvfb and xdotool");
+    // -displayfd picks a free display and writes its number to our standard output.
+    m_server.start(QStringLiteral("Xvfb"),
+                   {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-noreset"),
+                    QStringLiteral("-nolisten"), QStringLiteral("tcp"), QStringLiteral("-screen"),
+                    QStringLiteral("0"), QStringLiteral("320x240x24")});
+    QVERIFY(m_server.waitForStarted());
+    QByteArray display;
+    while (!display.endsWith('\n') && m_server.waitForReadyRead(10000))
+        display += m_server.readAllStandardOutput();
+    QVERIFY2(!display.trimmed().isEmpty(), "Xvfb did not report its display");
+    qputenv("DISPLAY", ':' + display.trimmed());
+}
+
+void tst_XcbGlobalHotkey::cleanupTestCase()
+{
+    if (m_server.state() != QProcess::NotRunning) {
+        m_server.terminate();
+        m_server.waitForFinished();
+    }
+}
+
+void tst_XcbGlobalHotkey::registered_firesOnlyForItsCombination()
+{
+    XcbGlobalHotkey hotkey;
+    QSignalSpy spy(&hotkey, &GlobalHotkey::activated);
+    QVERIFY2(hotkey.registerHotKey(0xC001, GlobalHotkey::ModAlt, AltC),
+             qPrintable(hotkey.errorString()));
+    QVERIFY(hotkey.registerHotKey(0xC002, GlobalHotkey::ModShift | GlobalHotkey::ModControl, F5));
+
+    key(QStringLiteral("alt+c"));
+    QTRY_COMPARE(spy.count(), 1);
+    QCOMPARE(spy.at(0).at(0).toUInt(), 0xC001u);
+
+    // The near misses go by unnoticed; the press after them proves they were read.
+    key(QStringLiteral("c"));
+    key(QStringLiteral("ctrl+alt+c"));
+    key(QStringLiteral("super+alt+c"));
+    key(QStringLiteral("ctrl+F5"));
+    key(QStringLiteral("shift+ctrl+F5"));
+    QTRY_COMPARE(spy.count(), 2);
+    QTest::qWait(200);
+    QCOMPARE(spy.count(), 2);
+    QCOMPARE(spy.at(1).at(0).toUInt(), 0xC002u);
+
+    hotkey.unregisterHotKey(0xC001);
+    key(QStringLiteral("alt+c"));
+    key(QStringLiteral("shift+ctrl+F5"));
+    QTRY_COMPARE(spy.count(), 3);
+    QTest::qWait(200);
+    QCOMPARE(spy.at(2).at(0).toUInt(), 0xC002u);
+}
+
+void tst_XcbGlobalHotkey::lockKeysOn_stillFire_data()
+{
+    QTest::addColumn<QStringList>("locks");
+    QTest::newRow("caps lock") << QStringList{QStringLiteral("Caps_Lock")};
+    QTest::newRow("num lock") << QStringList{QStringLiteral("Num_Lock")};
+    QTest::newRow("both") << QStringList{QStringLiteral("Caps_Lock"), QStringLiteral("Num_Lock")};
+}
+
+void tst_XcbGlobalHotkey::lockKeysOn_stillFire()
+{
+    QFETCH(QStringList, locks);
+    XcbGlobalHotkey hotkey;
+    QSignalSpy spy(&hotkey, &GlobalHotkey::activated);
+    QVERIFY(hotkey.registerHotKey(7, GlobalHotkey::ModAlt, AltC));
+    for (const QString &lock : locks)
+        key(lock);
+    key(QStringLiteral("alt+c"));
+    for (const QString &lock : locks)
+        key(lock); // off again for the next row
+    QTRY_COMPARE(spy.count(), 1);
+}
+
+void tst_XcbGlobalHotkey::heldByAnotherProgram_refusedAndOtherKeepsIt()
+{
+    XcbGlobalHotkey first;
+    QSignalSpy firstSpy(&first, &GlobalHotkey::activated);
+    QVERIFY(first.registerHotKey(1, GlobalHotkey::ModAlt, AltC));
+
+    XcbGlobalHotkey second;
+    QSignalSpy secondSpy(&second, &GlobalHotkey::activated);
+    QVERIFY(!second.registerHotKey(2, GlobalHotkey::ModAlt, AltC));
+    QVERIFY2(second.errorString().contains(QStringLiteral("another program")),
+             qPrintable(second.errorString()));
+
+    // The refused grabs were undone without touching the holder's.
+    key(QStringLiteral("alt+c"));
+    QTRY_COMPARE(firstSpy.count(), 1);
+    QCOMPARE(secondSpy.count(), 0);
+
+    // Once the holder lets go, the second gets it.
+    first.unregisterHotKey(1);
+    QVERIFY2(second.registerHotKey(2, GlobalHotkey::ModAlt, AltC),
+             qPrintable(second.errorString()));
+    key(QStringLiteral("alt+c"));
+    QTRY_COMPARE(secondSpy.count(), 1);
+    QCOMPARE(firstSpy.count(), 1);
+}
+
+void tst_XcbGlobalHotkey::keyWithoutSymbol_refused()
+{
+    XcbGlobalHotkey hotkey;
+    QVERIFY(!hotkey.registerHotKey(1, 0, 0)); // the empty shortcut
+    QVERIFY(!hotkey.errorString().isEmpty());
+    QVERIFY(!hotkey.registerHotKey(1, GlobalHotkey::ModAlt, 0x07));
+    QVERIFY(hotkey.registerHotKey(1, GlobalHotkey::ModAlt, AltC));
+}
+
+QTEST_MAIN(tst_XcbGlobalHotkey)
+#include "tst_XcbGlobalHotkey.moc"

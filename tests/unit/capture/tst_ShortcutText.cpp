@@ -1,0 +1,153 @@
+#include "ShortcutText.h"
+
+#include <QTest>
+
+class tst_ShortcutText : public QObject
+{
+    Q_OBJECT
+private slots:
+    void shortCutToText_writesPrefixesInFixedOrder_data();
+    void shortCutToText_writesPrefixesInFixedOrder();
+    void textToShortCut_readsLeniently_data();
+    void textToShortCut_readsLeniently();
+    void everyNamedKey_readsBackAndCanBeGrabbed();
+    void shortCutToKey_mapsFlagsToHotKeyModifiers_data();
+    void shortCutToKey_mapsFlagsToHotKeyModifiers();
+    void qtKey_givesKeyCode_data();
+    void qtKey_givesKeyCode();
+};
+
+void tst_ShortcutText::shortCutToText_writesPrefixesInFixedOrder_data()
+{
+    QTest::addColumn<int>("shortCut");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("layout default") << 0x8043 << u"Alt+C"_qs;
+    QTest::newRow("ctrl shift f5") << (0x2000 | 0x4000 | 0x74) << u"Shift+Ctrl+F5"_qs;
+    QTest::newRow("all three") << 0xE041 << u"Shift+Ctrl+Alt+A"_qs;
+    QTest::newRow("pad 1 like main 1") << 0x8061 << u"Alt+1"_qs;
+    QTest::newRow("pad 0") << 0x0060 << u"0"_qs;
+    QTest::newRow("F1") << 0x70 << u"F1"_qs;
+    QTest::newRow("F24") << 0x87 << u"F24"_qs;
+    QTest::newRow("BkSp") << 0x08 << u"BkSp"_qs;
+    QTest::newRow("Enter") << 0x0D << u"Enter"_qs;
+    QTest::newRow("Esc") << 0x1B << u"Esc"_qs;
+    QTest::newRow("Space") << 0x20 << u"Space"_qs;
+    QTest::newRow("PgUp") << 0x21 << u"PgUp"_qs;
+    QTest::newRow("PgDn") << 0x22 << u"PgDn"_qs;
+    QTest::newRow("Ins") << 0x2D << u"Ins"_qs;
+    QTest::newRow("Del") << 0x2E << u"Del"_qs;
+    QTest::newRow("other key: keysym name") << (0x4000 | 0xBA) << u"Ctrl+semicolon"_qs;
+    QTest::newRow("pad operator") << 0x6B << u"KP_Add"_qs;
+    QTest::newRow("empty") << 0 << QString();
+    QTest::newRow("unnamed key drops its prefixes") << (0x8000 | 0x07) << QString();
+    QTest::newRow("F25 has no name") << 0x88 << QString();
+}
+
+void tst_ShortcutText::shortCutToText_writesPrefixesInFixedOrder()
+{
+    QFETCH(int, shortCut);
+    QFETCH(QString, text);
+    QCOMPARE(ShortCutToText(TShortCut(shortCut)), text);
+}
+
+void tst_ShortcutText::textToShortCut_readsLeniently_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("shortCut");
+    QTest::newRow("alt+c") << u"alt+c"_qs << 0x8043;
+    QTest::newRow("ALT+C") << u"ALT+C"_qs << 0x8043;
+    QTest::newRow("Alt+c") << u"Alt+c"_qs << 0x8043;
+    QTest::newRow("caret is ctrl") << u"^Q"_qs << 0x4051;
+    QTest::newRow("any order") << u"Alt+Ctrl+shift+F5"_qs << 0xE074;
+    QTest::newRow("repetition") << u"Alt+alt+^Ctrl+C"_qs << 0xC043;
+    QTest::newRow("digit is the main key") << u"Alt+1"_qs << 0x8031;
+    QTest::newRow("named key") << u"ctrl+pgdn"_qs << 0x4022;
+    QTest::newRow("keysym name") << u"Shift+SEMICOLON"_qs << 0x20BA;
+    QTest::newRow("prefix alone") << u"Alt+"_qs << 0;
+    QTest::newRow("unknown key") << u"Alt+Foo"_qs << 0;
+    QTest::newRow("empty") << QString() << 0;
+    QTest::newRow("spaces are not skipped") << u"Alt + C"_qs << 0;
+    QTest::newRow("prefix after the key") << u"C+Alt"_qs << 0;
+    QTest::newRow("two keys") << u"Alt+CC"_qs << 0;
+}
+
+void tst_ShortcutText::textToShortCut_readsLeniently()
+{
+    QFETCH(QString, text);
+    QFETCH(int, shortCut);
+    QCOMPARE(int(TextToShortCut(text)), shortCut);
+}
+
+// The stored text is the only persistent form, so every key the field can hold must
+// survive a write and a read, and the platform must be able to grab it.
+void tst_ShortcutText::everyNamedKey_readsBackAndCanBeGrabbed()
+{
+    for (int code = 1; code <= 255; ++code) {
+        const QString name = KeyCodeName(quint8(code));
+        if (name.isEmpty()) {
+            QCOMPARE(VirtualKeyToKeysym(quint8(code)), 0u);
+            continue;
+        }
+        QVERIFY2(VirtualKeyToKeysym(quint8(code)) != 0, qPrintable(name));
+        const bool padDigit = code >= 0x60 && code <= 0x69;
+        const int expected = padDigit ? code - 0x60 + '0' : code;
+        for (int flags : {0, 0x2000, 0x4000, 0x8000, 0xE000}) {
+            const TShortCut read = TextToShortCut(ShortCutToText(TShortCut(code | flags)));
+            QCOMPARE(int(read), expected | flags);
+        }
+    }
+}
+
+void tst_ShortcutText::shortCutToKey_mapsFlagsToHotKeyModifiers_data()
+{
+    QTest::addColumn<int>("shortCut");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::newRow("alt") << 0x8043 << 0x43 << 1;
+    QTest::newRow("ctrl") << 0x4043 << 0x43 << 2;
+    QTest::newRow("shift") << 0x2043 << 0x43 << 4;
+    QTest::newRow("shift ctrl") << 0x6074 << 0x74 << 6;
+    QTest::newRow("all") << 0xE061 << 0x61 << 7;
+    QTest::newRow("empty") << 0 << 0 << 0;
+}
+
+void tst_ShortcutText::shortCutToKey_mapsFlagsToHotKeyModifiers()
+{
+    QFETCH(int, shortCut);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    const KeyAndShift split = ShortCutToKey(TShortCut(shortCut));
+    QCOMPARE(int(split.key), key);
+    QCOMPARE(int(ShiftStateToModifiers(split.shift)), modifiers);
+}
+
+void tst_ShortcutText::qtKey_givesKeyCode_data()
+{
+    QTest::addColumn<int>("qtKey");
+    QTest::addColumn<bool>("keypad");
+    QTest::addColumn<int>("virtualKey");
+    QTest::newRow("letter") << int(Qt::Key_C) << false << 0x43;
+    QTest::newRow("digit") << int(Qt::Key_1) << false << 0x31;
+    QTest::newRow("pad digit") << int(Qt::Key_1) << true << 0x61;
+    QTest::newRow("shifted digit") << int(Qt::Key_Exclam) << false << 0x31;
+    QTest::newRow("F5") << int(Qt::Key_F5) << false << 0x74;
+    QTest::newRow("F24") << int(Qt::Key_F24) << false << 0x87;
+    QTest::newRow("backtab") << int(Qt::Key_Backtab) << false << 0x09;
+    QTest::newRow("pad enter") << int(Qt::Key_Enter) << true << 0x0D;
+    QTest::newRow("pad plus") << int(Qt::Key_Plus) << true << 0x6B;
+    QTest::newRow("main plus") << int(Qt::Key_Plus) << false << 0xBB;
+    QTest::newRow("pad home") << int(Qt::Key_Home) << true << 0x24;
+    QTest::newRow("modifier") << int(Qt::Key_Alt) << false << 0;
+    QTest::newRow("unknown") << int(Qt::Key_Eject) << false << 0;
+}
+
+void tst_ShortcutText::qtKey_givesKeyCode()
+{
+    QFETCH(int, qtKey);
+    QFETCH(bool, keypad);
+    QFETCH(int, virtualKey);
+    QCOMPARE(int(QtKeyToVirtualKey(qtKey, keypad)), virtualKey);
+}
+
+QTEST_GUILESS_MAIN(tst_ShortcutText)
+#include "tst_ShortcutText.moc"
