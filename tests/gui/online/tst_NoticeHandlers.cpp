@@ -1,0 +1,379 @@
+#include "FileVersion.h"
+#include "LinkOpener.h"
+#include "MSNVersion.h"
+#include "NoticeHandlers.h"
+#include "NoticeLines.h"
+#include "PickerState.h"
+#include "ui_TFormGetcolor.h"
+
+#include <QElapsedTimer>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTest>
+
+namespace {
+
+// A small web server on 127.0.0.1 that serves the notice page in several bad ways.
+class NoticeServer : public QObject
+{
+public:
+    enum class Mode
+    {
+        Page,
+        Redirect,
+        NotFound,
+        Huge,
+        HugeWithoutLength,
+        Silent,
+    };
+
+    NoticeServer()
+    {
+        m_server.listen(QHostAddress::LocalHost, 0);
+        connect(&m_server, &QTcpServer::newConnection, this, &NoticeServer::accept);
+    }
+    QString base() const
+    {
+        return u"http://127.0.0.1:"_qs + QString::number(m_server.serverPort());
+    }
+
+    Mode mode = Mode::Page;
+    QByteArray page;
+    QByteArray contentType = "text/html; charset=utf-8";
+    QList<QByteArray> paths;
+
+private:
+    void accept()
+    {
+        while (QTcpSocket *socket = m_server.nextPendingConnection()) {
+            socket->setParent(this);
+            connect(socket, &QTcpSocket::readyRead, this, [this, socket] {
+                QByteArray &request = m_requests[socket];
+                request += socket->readAll();
+                if (!request.contains("\r\n\r\n") || request.isNull())
+                    return;
+                const QByteArray path = request.split(' ').value(1);
+                request = QByteArray(); // answered; null marks it
+                paths.append(path);
+                respond(socket, path);
+            });
+        }
+    }
+
+    static QByteArray head(const QByteArray &status, const QByteArray &headers)
+    {
+        return "HTTP/1.1 " + status + "\r\n" + headers + "Connection: close\r\n\r\n";
+    }
+
+    void respond(QTcpSocket *socket, const QByteArray &path)
+    {
+        const QByteArray lure = "重定向@http://colvane.example/lure<br><br>999<br>lure";
+        if (path.startsWith("/moved") || mode == Mode::Page) {
+            const QByteArray body = path.startsWith("/moved") ? lure : page;
+            socket->write(head("200 OK", "Content-Type: " + contentType + "\r\nContent-Length: " +
+                                             QByteArray::number(body.size()) + "\r\n") +
+                          body);
+        } else if (mode == Mode::Redirect) {
+            socket->write(head("302 Found", "Location: /moved\r\nContent-Length: 0\r\n"));
+        } else if (mode == Mode::NotFound) {
+            socket->write(head("404 Not Found", "Content-Type: text/html\r\nContent-Length: " +
+                                                    QByteArray::number(lure.size()) + "\r\n") +
+                          lure);
+        } else if (mode == Mode::Huge || mode == Mode::HugeWithoutLength) {
+            const qint64 size = lure.size() + HugeFiller;
+            const QByteArray length = mode == Mode::Huge
+                                          ? "Content-Length: " + QByteArray::number(size) + "\r\n"
+                                          : QByteArray();
+            socket->write(head("200 OK", "Content-Type: text/html\r\n" + length) + lure);
+            streamFiller(socket);
+            return;
+        } else {
+            return; // Silent: the request is read and never answered
+        }
+        socket->disconnectFromHost();
+    }
+
+    // Fed a piece at a time, as a real server would, so the test's own loop never stalls.
+    void streamFiller(QTcpSocket *socket)
+    {
+        auto left = std::make_shared<qint64>(HugeFiller);
+        const auto feed = [socket, left] {
+            while (*left > 0 && socket->bytesToWrite() < 256 * 1024) {
+                const qint64 piece = std::min<qint64>(*left, 64 * 1024);
+                socket->write(QByteArray(piece, ' '));
+                *left -= piece;
+            }
+            if (*left == 0)
+                socket->disconnectFromHost();
+        };
+        connect(socket, &QTcpSocket::bytesWritten, socket, feed);
+        feed();
+    }
+
+    static constexpr qint64 HugeFiller = 10 * 1024 * 1024;
+    QTcpServer m_server;
+    QHash<QTcpSocket *, QByteArray> m_requests;
+};
+
+// The longest stretch without a turn of the event loop while it runs.
+class LoopWatch
+{
+public:
+    LoopWatch()
+    {
+        m_tick.setInterval(20);
+        QObject::connect(&m_tick, &QTimer::timeout,
+                         [this] { m_worst = std::max(m_worst, m_clock.restart()); });
+        m_clock.start();
+        m_tick.start();
+    }
+    qint64 worstGap() const { return m_worst; }
+
+private:
+    QTimer m_tick;
+    QElapsedTimer m_clock;
+    qint64 m_worst = 0;
+};
+
+const QString GoodPage = u"好消息@http://colvane.example/news<br>第二行<br>133<br>无"_qs;
+
+} // namespace
+
+Q_DECLARE_METATYPE(NoticeServer::Mode)
+
+class tst_NoticeHandlers : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void page_setsNoticeAndLink_fromRequestedAddress();
+    void newerBuild_remindsOnceWithLine4();
+    void badResponse_keepsPreviousLines_data();
+    void badResponse_keepsPreviousLines();
+    void downloadBeforeAnyPage_clearsLinkKeepsPanel();
+    void noticeTimer_fetchesOnlyOnceStarted();
+    void statusBarClick_opensPanelLink_data();
+    void statusBarClick_opensPanelLink();
+    void helpMenuAndToast_openFixedLinks();
+    void toast_slidesInAtDesktopCornerAndAway();
+
+private:
+    void fetch();
+
+    std::unique_ptr<QWidget> m_window;
+    std::unique_ptr<Ui::TFormGetcolor> m_ui;
+    std::unique_ptr<PickerState> m_state;
+    std::unique_ptr<RecordingLinkOpener> m_links;
+    std::unique_ptr<NoticeServer> m_server;
+    std::unique_ptr<NoticeHandlers> m_notices;
+};
+
+void tst_NoticeHandlers::init()
+{
+    m_window = std::make_unique<QWidget>();
+    m_ui = std::make_unique<Ui::TFormGetcolor>();
+    m_ui->setupUi(m_window.get());
+    m_ui->StatusBar->setPanels({86, 158, 50});
+    m_state = std::make_unique<PickerState>();
+    m_state->VersionNoticePending = true;
+    m_links = std::make_unique<RecordingLinkOpener>();
+    m_server = std::make_unique<NoticeServer>();
+    m_server->page = GoodPage.toUtf8();
+    m_notices = std::make_unique<NoticeHandlers>(*m_ui, *m_state, *m_links, m_server->base());
+    m_notices->setVersionText(u"1.4.6.133"_qs);
+}
+
+void tst_NoticeHandlers::cleanup()
+{
+    m_notices.reset();
+    m_server.reset();
+    m_ui.reset();
+    m_window.reset();
+}
+
+void tst_NoticeHandlers::fetch()
+{
+    QSignalSpy handled(m_notices.get(), &NoticeHandlers::downloadHandled);
+    m_notices->TimeadsTimer();
+    QVERIFY(handled.wait(5000));
+}
+
+void tst_NoticeHandlers::page_setsNoticeAndLink_fromRequestedAddress()
+{
+    fetch();
+    QCOMPARE(m_server->paths, QList<QByteArray>{"/derove/softurl/ColvaneAds.asp?id=133"});
+    QCOMPARE(m_ui->StatusBar->panelText(2), u"好消息"_qs);
+    QCOMPARE(m_state->NoticeLink, u"http://colvane.example/news"_qs);
+    QCOMPARE(m_notices->lines().size(), 4);
+    QCOMPARE(m_ui->memads->toPlainText(), m_notices->lines().join(u'\n'));
+    QVERIFY(m_state->VersionNoticePending); // build 133 is not newer
+    QCOMPARE(m_notices->toast().phase(), MSNVersion::Phase::Hidden);
+}
+
+void tst_NoticeHandlers::newerBuild_remindsOnceWithLine4()
+{
+    m_server->page = "a@http://colvane.example/a<br><br>134<br>发现新版本点击这里";
+    fetch();
+    QVERIFY(!m_state->VersionNoticePending);
+    QCOMPARE(m_notices->toast().text(), u"发现新版本点击这里"_qs);
+    QVERIFY(m_notices->toast().isVisible());
+    QCOMPARE(m_notices->toast().phase(), MSNVersion::Phase::SlidingIn);
+
+    // A later page announcing an even newer build shows nothing more in this run.
+    m_notices->toast().hide();
+    m_server->page = "b@http://colvane.example/b<br><br>200<br>再次提醒";
+    fetch();
+    QCOMPARE(m_ui->StatusBar->panelText(2), u"b"_qs);
+    QCOMPARE(m_notices->toast().text(), u"发现新版本点击这里"_qs);
+    QVERIFY(!m_notices->toast().isVisible());
+}
+
+void tst_NoticeHandlers::badResponse_keepsPreviousLines_data()
+{
+    QTest::addColumn<NoticeServer::Mode>("mode");
+    QTest::newRow("redirect") << NoticeServer::Mode::Redirect;
+    QTest::newRow("404") << NoticeServer::Mode::NotFound;
+    QTest::newRow("10 MB page") << NoticeServer::Mode::Huge;
+    QTest::newRow("10 MB page without length") << NoticeServer::Mode::HugeWithoutLength;
+    QTest::newRow("server never answers") << NoticeServer::Mode::Silent;
+}
+
+void tst_NoticeHandlers::badResponse_keepsPreviousLines()
+{
+    QFETCH(NoticeServer::Mode, mode);
+    fetch();
+    const QStringList previous = m_notices->lines();
+    // Show that the kept lines are read again, not merely left alone.
+    m_ui->StatusBar->setPanelText(2, u"changed"_qs);
+    m_state->NoticeLink = u"changed"_qs;
+
+    m_server->mode = mode;
+    m_notices->setTimeLimit(400);
+    LoopWatch watch;
+    QElapsedTimer took;
+    took.start();
+    fetch();
+    QVERIFY2(took.elapsed() < 3000, "a bad page must be given up quickly");
+    QVERIFY2(watch.worstGap() < 500,
+             qPrintable(u"event loop stalled for %1 ms"_qs.arg(watch.worstGap())));
+    QCOMPARE(m_notices->lines(), previous);
+    QCOMPARE(m_ui->StatusBar->panelText(2), u"好消息"_qs);
+    QCOMPARE(m_state->NoticeLink, u"http://colvane.example/news"_qs);
+    QVERIFY(m_state->VersionNoticePending); // the lure announces build 999
+    QVERIFY(!m_server->paths.contains("/moved"));
+}
+
+void tst_NoticeHandlers::downloadBeforeAnyPage_clearsLinkKeepsPanel()
+{
+    m_server->mode = NoticeServer::Mode::NotFound;
+    m_ui->StatusBar->setPanelText(2, u"keep"_qs);
+    m_state->NoticeLink = u"http://colvane.example/stale"_qs;
+    fetch();
+    QVERIFY(m_notices->lines().isEmpty());
+    QCOMPARE(m_ui->StatusBar->panelText(2), u"keep"_qs);
+    QCOMPARE(m_state->NoticeLink, QString());
+}
+
+void tst_NoticeHandlers::noticeTimer_fetchesOnlyOnceStarted()
+{
+    QVERIFY(!m_notices->noticeTimerActive());
+    m_notices->setInterval(50);
+    QTest::qWait(200);
+    QVERIFY(m_server->paths.isEmpty());
+    QSignalSpy handled(m_notices.get(), &NoticeHandlers::downloadHandled);
+    m_notices->startNoticeTimer();
+    QVERIFY(handled.wait(5000));
+    QCOMPARE(m_ui->StatusBar->panelText(2), u"好消息"_qs);
+}
+
+void tst_NoticeHandlers::statusBarClick_opensPanelLink_data()
+{
+    QTest::addColumn<int>("x");
+    QTest::addColumn<QString>("noticeLink");
+    QTest::addColumn<QString>("opened"); // empty: nothing opens
+    const QString product = u"/derove/softurl/Colvane.htm"_qs;
+    const QString mail = NoticeLines::feedbackMailUrl(SupportMail()).toString();
+    const QString link = u"http://colvane.example/news?id=1"_qs;
+    QTest::newRow("x 0: product page") << 0 << link << product;
+    QTest::newRow("x 85: product page") << 85 << link << product;
+    QTest::newRow("x 86: mail") << 86 << link << mail;
+    QTest::newRow("x 243: mail") << 243 << link << mail;
+    QTest::newRow("x 244: notice link") << 244 << link << link;
+    QTest::newRow("far right: notice link") << 400 << link << link;
+    QTest::newRow("https notice link")
+        << 300 << u"https://colvane.example/x"_qs << u"https://colvane.example/x"_qs;
+    QTest::newRow("empty notice link") << 244 << QString() << QString();
+    QTest::newRow("file link refused") << 244 << u"file:///etc/passwd"_qs << QString();
+    QTest::newRow("smb link refused") << 244 << u"smb://server/share"_qs << QString();
+    QTest::newRow("custom scheme refused") << 244 << u"colvane-update:run"_qs << QString();
+}
+
+void tst_NoticeHandlers::statusBarClick_opensPanelLink()
+{
+    QFETCH(int, x);
+    QFETCH(QString, noticeLink);
+    QFETCH(QString, opened);
+    m_state->NoticeLink = noticeLink;
+    m_window->show();
+    QTest::mouseClick(m_ui->StatusBar, Qt::LeftButton, {}, QPoint(x, 5));
+    if (opened.isEmpty()) {
+        QVERIFY(m_links->opened().isEmpty());
+        return;
+    }
+    QCOMPARE(m_links->opened().size(), 1);
+    const QString url = m_links->opened().first().toString();
+    if (opened.startsWith(u'/'))
+        QCOMPARE(url, m_server->base() + opened);
+    else
+        QCOMPARE(url, opened);
+}
+
+void tst_NoticeHandlers::helpMenuAndToast_openFixedLinks()
+{
+    const QUrl product(m_server->base() + u"/derove/softurl/Colvane.htm");
+    m_ui->N12->trigger();
+    m_ui->N13->trigger();
+    m_notices->toast().ShowPopUp();
+    QTest::mouseClick(&m_notices->toast(), Qt::LeftButton, {}, QPoint(5, 5));
+    QCOMPARE(m_links->opened(),
+             (QList<QUrl>{product, NoticeLines::feedbackMailUrl(SupportMail()), product}));
+    QCOMPARE(m_notices->toast().phase(), MSNVersion::Phase::Hidden);
+    QVERIFY(!m_notices->toast().isVisible());
+}
+
+void tst_NoticeHandlers::toast_slidesInAtDesktopCornerAndAway()
+{
+    MSNVersion &toast = m_notices->toast();
+    QVERIFY(toast.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    QVERIFY(toast.windowFlags().testFlag(Qt::WindowDoesNotAcceptFocus));
+    QVERIFY(toast.testAttribute(Qt::WA_ShowWithoutActivating));
+    QCOMPARE(toast.title(), u"版本提醒"_qs);
+    toast.setTimeOut(200);
+    toast.ShowPopUp();
+
+    const QRect desk = QGuiApplication::primaryScreen()->availableGeometry();
+    const QRect resting = toast.restingGeometry();
+    QCOMPARE(resting.size(), QSize(258, 165));
+    QCOMPARE(resting.right(), desk.right() - 2);
+    QCOMPARE(resting.bottom(), desk.bottom() - 2);
+    // It comes up out of the desktop's edge: at first only a strip of it is in view.
+    QVERIFY(toast.height() < 165);
+    QCOMPARE(toast.geometry().bottom(), resting.bottom());
+    QVERIFY(QApplication::focusWidget() != &toast);
+
+    QTRY_COMPARE(toast.phase(), MSNVersion::Phase::Shown);
+    QCOMPARE(toast.geometry(), resting);
+    QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), resting.topLeft() + QPointF(5, 5));
+    QApplication::sendEvent(&toast, &enter);
+    QVERIFY(toast.hovered());
+
+    QTRY_COMPARE(toast.phase(), MSNVersion::Phase::SlidingOut);
+    QTRY_COMPARE(toast.phase(), MSNVersion::Phase::Hidden);
+    QVERIFY(!toast.isVisible());
+}
+
+QTEST_MAIN(tst_NoticeHandlers)
+#include "tst_NoticeHandlers.moc"
