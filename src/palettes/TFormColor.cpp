@@ -30,9 +30,16 @@ TFormColor::TFormColor(QWidget *mainWindow)
     setPalette(client()->palette());
     setAutoFillBackground(true);
 
+    // Forms measure their text in pixels; the usual 12-pixel CJK face lets the longest
+    // selector item fit its 120-pixel box.
+    const QStringList families{QStringLiteral("宋体"), QStringLiteral("SimSun"),
+                               QStringLiteral("WenQuanYi Micro Hei")};
+    QFont formFont = client()->font();
+    formFont.setFamilies(families);
+    formFont.setPixelSize(12);
+    client()->setFont(formFont);
     QFont labelFont = m_ui->RzLabel5->font();
-    labelFont.setFamilies(
-        {QStringLiteral("宋体"), QStringLiteral("SimSun"), QStringLiteral("WenQuanYi Micro Hei")});
+    labelFont.setFamilies(families);
     labelFont.setPixelSize(15);
     m_ui->RzLabel5->setFont(labelFont);
 
