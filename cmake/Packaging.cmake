@@ -1,0 +1,70 @@
+# Installation tree, desktop integration and the Debian package (cpack -G DEB).
+include(GNUInstallDirs)
+
+set(COLVANE_PACKAGING_DIR ${CMAKE_SOURCE_DIR}/packaging)
+set(COLVANE_APPSTREAM_ID io.github.colvane.Colvane)
+# The companion library is private to the program, so it stays out of the shared library
+# directory; the executable's run path points at it.
+set(COLVANE_PRIVATE_LIBDIR ${CMAKE_INSTALL_LIBDIR}/colvane)
+
+install(TARGETS colvane RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(TARGETS KVline LIBRARY DESTINATION ${COLVANE_PRIVATE_LIBDIR})
+
+# The program asks for the library by bare name. QLibrary calls dlopen from libQt6Core, and
+# glibc then honours only DT_RPATH (not DT_RUNPATH) of the executable, so the linker must
+# write the old tag.
+file(RELATIVE_PATH colvane_bin_to_lib /${CMAKE_INSTALL_BINDIR} /${COLVANE_PRIVATE_LIBDIR})
+set_target_properties(colvane PROPERTIES INSTALL_RPATH "$ORIGIN/${colvane_bin_to_lib}")
+target_link_options(colvane PRIVATE LINKER:--disable-new-dtags)
+
+install(FILES ${COLVANE_PACKAGING_DIR}/colvane.desktop
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${COLVANE_PACKAGING_DIR}/colvane.metainfo.xml
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo
+        RENAME ${COLVANE_APPSTREAM_ID}.metainfo.xml)
+install(FILES ${COLVANE_PACKAGING_DIR}/icons/colvane.svg
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+foreach(size 16 32 48 64 128 256)
+    install(FILES ${COLVANE_PACKAGING_DIR}/icons/colvane-${size}.png
+            DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
+            RENAME colvane.png)
+endforeach()
+
+set(CPACK_PACKAGE_NAME colvane)
+set(CPACK_PACKAGE_VENDOR "Kevra")
+set(CPACK_PACKAGE_CONTACT "Colvane developers <${COLVANE_SUPPORT_MAIL}>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "screen colour picker (Kevra屏幕取色精灵)")
+set(CPACK_PACKAGE_DESCRIPTION "Colvane shows the colour of the pixel under the mouse pointer, its \
+coordinates and a magnified view around it, and writes the colour in one of six formats \
+(RGB, HTML, HSL, HEX, Delphi, HSV). A hot key or a drag captures colours into a list that \
+can be saved to a file. Needs an X11 session.")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_GENERATOR DEB)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION graphics)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+# dpkg-shlibdeps finds the Qt and xcb libraries the program links; what it loads by other
+# means is named here: a font with the Chinese captions' glyphs.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-wqy-microhei | fonts-wqy-zenhei | fonts-noto-cjk")
+# Links open through xdg-open when no desktop environment answers.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils")
+include(CPack)
+
+if(BUILD_TESTING)
+    add_test(NAME desktop_entry_validates
+             COMMAND desktop-file-validate ${COLVANE_PACKAGING_DIR}/colvane.desktop)
+    add_test(NAME metainfo_validates
+             COMMAND appstreamcli validate --no-net --pedantic
+                     ${COLVANE_PACKAGING_DIR}/colvane.metainfo.xml)
+    set_tests_properties(desktop_entry_validates metainfo_validates PROPERTIES LABELS e2e)
+    if(TARGET tst_e2e_package)
+        target_compile_definitions(tst_e2e_package PRIVATE
+            COLVANE_BUILD_DIR="${CMAKE_BINARY_DIR}"
+            COLVANE_CPACK="${CMAKE_CPACK_COMMAND}"
+            COLVANE_VERSION="${PROJECT_VERSION}"
+            COLVANE_CAPTION_VERSION="${COLVANE_FILE_VERSION}"
+            COLVANE_APPSTREAM_ID="${COLVANE_APPSTREAM_ID}")
+    endif()
+endif()

@@ -1,0 +1,258 @@
+// The Debian package: built by cpack, unpacked into a scratch root and started from there
+// under an X server of its own, far from the build tree and its libraries.
+#include "E2e.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QJsonObject>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTest>
+
+using namespace e2e;
+
+namespace {
+
+struct ToolResult
+{
+    bool ok = false;
+    QString output; // standard output and standard error together
+};
+
+ToolResult runTool(const QString &program, const QStringList &arguments,
+                   const QString &workDir = {}, int timeoutMs = 120000)
+{
+    QProcess process;
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    if (!workDir.isEmpty())
+        process.setWorkingDirectory(workDir);
+    process.start(program, arguments);
+    const bool finished = process.waitForFinished(timeoutMs);
+    if (!finished) {
+        process.kill();
+        process.waitForFinished(1000);
+    }
+    ToolResult result;
+    result.output = QString::fromUtf8(process.readAll());
+    result.ok = finished && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+    return result;
+}
+
+QStringList filesUnder(const QString &root)
+{
+    QStringList files;
+    QDirIterator it(root, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        files << QDir(root).relativeFilePath(it.next());
+    files.sort();
+    return files;
+}
+
+// The desktop entry's value of key in its main group, without localisation.
+QString desktopValue(const QString &entryFile, const QString &key)
+{
+    QFile file(entryFile);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return {};
+    bool inMainGroup = false;
+    while (!file.atEnd()) {
+        const QString line = QString::fromUtf8(file.readLine()).trimmed();
+        if (line.startsWith(u'['))
+            inMainGroup = line == QLatin1String("[Desktop Entry]");
+        else if (inMainGroup && line.startsWith(key + u'='))
+            return line.mid(key.size() + 1);
+    }
+    return {};
+}
+
+} // namespace
+
+class TestPackage : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void control_namesTheRuntimePackages();
+    void contents_layOutTheStandardTree_data();
+    void contents_layOutTheStandardTree();
+    void installedMetadata_passesTreeValidation();
+    void desktopEntry_startsTheInstalledProgramWithItsLibrary();
+    void dpkgRemove_leavesNoFileBehind();
+
+private:
+    QTemporaryDir m_work;
+    QString m_deb;
+    QString m_root; // the package unpacked by dpkg -x
+};
+
+void TestPackage::initTestCase()
+{
+    QVERIFY(m_work.isValid());
+    // A folder of its own, so that a concurrent `make package` keeps its .deb.
+    const QString out = m_work.filePath(QStringLiteral("out"));
+    const ToolResult cpack = runTool(QStringLiteral(COLVANE_CPACK),
+                                     {QStringLiteral("-G"), QStringLiteral("DEB"),
+                                      QStringLiteral("-B"), out, QStringLiteral("--config"),
+                                      QStringLiteral(COLVANE_BUILD_DIR "/CPackConfig.cmake")},
+                                     QStringLiteral(COLVANE_BUILD_DIR));
+    QVERIFY2(cpack.ok, qPrintable(cpack.output));
+
+    const QString arch =
+        runTool(QStringLiteral("dpkg"), {QStringLiteral("--print-architecture")}).output.trimmed();
+    const QString name =
+        QStringLiteral("colvane_" COLVANE_VERSION "_") + arch + QStringLiteral(".deb");
+    QVERIFY2(QFileInfo::exists(QDir(out).filePath(name)),
+             qPrintable(QStringLiteral("no ") + name + QStringLiteral(" among ") +
+                        QDir(out).entryList(QDir::Files).join(u' ')));
+    m_deb = QDir(out).filePath(name);
+
+    m_root = m_work.filePath(QStringLiteral("root"));
+    const ToolResult unpack =
+        runTool(QStringLiteral("dpkg"), {QStringLiteral("-x"), m_deb, m_root});
+    QVERIFY2(unpack.ok, qPrintable(unpack.output));
+}
+
+void TestPackage::control_namesTheRuntimePackages()
+{
+    const ToolResult fields =
+        runTool(QStringLiteral("dpkg-deb"), {QStringLiteral("-f"), m_deb, QStringLiteral("Package"),
+                                             QStringLiteral("Version"), QStringLiteral("Depends")});
+    QVERIFY2(fields.ok, qPrintable(fields.output));
+    QVERIFY2(fields.output.contains(QLatin1String("Package: colvane\n")),
+             qPrintable(fields.output));
+    QVERIFY2(fields.output.contains(QLatin1String("Version: " COLVANE_VERSION "\n")),
+             qPrintable(fields.output));
+
+    const QString depends = fields.output.section(QStringLiteral("Depends:"), 1).simplified();
+    // The xcb platform plugin ships in libqt6gui6; the CJK font is loaded through fontconfig,
+    // which no library scan can see.
+    for (const char *package :
+         {"libqt6core6", "libqt6gui6", "libqt6widgets6", "libqt6network6", "libxcb1",
+          "libxcb-keysyms1", "libxcb-xfixes0", "libxcb-randr0", "fonts-wqy-microhei"}) {
+        const QRegularExpression named(QStringLiteral("(^|[ ,|])") +
+                                       QRegularExpression::escape(QLatin1String(package)) +
+                                       QStringLiteral("( |,|$)"));
+        QVERIFY2(named.match(depends).hasMatch(),
+                 qPrintable(QLatin1String(package) + QStringLiteral(" missing from: ") + depends));
+    }
+}
+
+void TestPackage::contents_layOutTheStandardTree_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::newRow("program") << "usr/bin/colvane";
+    QTest::newRow("companion library") << "usr/lib/colvane/libKVline.so";
+    QTest::newRow("desktop entry") << "usr/share/applications/colvane.desktop";
+    QTest::newRow("metainfo") << "usr/share/metainfo/" COLVANE_APPSTREAM_ID ".metainfo.xml";
+    QTest::newRow("scalable icon") << "usr/share/icons/hicolor/scalable/apps/colvane.svg";
+    for (int size : {16, 32, 48, 64, 128, 256}) {
+        const QString s = QString::number(size);
+        QTest::newRow(qPrintable(s + QStringLiteral(" px icon")))
+            << QStringLiteral("usr/share/icons/hicolor/") + s + u'x' + s +
+                   QStringLiteral("/apps/colvane.png");
+    }
+}
+
+void TestPackage::contents_layOutTheStandardTree()
+{
+    QFETCH(QString, path);
+    const QFileInfo file(QDir(m_root).filePath(path));
+    QVERIFY2(file.isFile(), qPrintable(path + QStringLiteral(" not in the package: ") +
+                                       filesUnder(m_root).join(u' ')));
+    QVERIFY(file.size() > 0);
+    if (path.endsWith(QLatin1String(".png"))) {
+        const QString size = path.section(u'/', 4, 4);
+        QCOMPARE(QString::number(QImage(file.filePath()).width()) + u'x' +
+                     QString::number(QImage(file.filePath()).height()),
+                 size);
+    }
+}
+
+void TestPackage::installedMetadata_passesTreeValidation()
+{
+    // Checks what a software centre sees: metainfo named after its id, its launchable entry.
+    const ToolResult check =
+        runTool(QStringLiteral("appstreamcli"),
+                {QStringLiteral("validate-tree"), QStringLiteral("--no-net"), m_root});
+    QVERIFY2(check.ok, qPrintable(check.output));
+    const QString entry = m_root + QStringLiteral("/usr/share/applications/colvane.desktop");
+    const ToolResult desktop = runTool(QStringLiteral("desktop-file-validate"), {entry});
+    QVERIFY2(desktop.ok, qPrintable(desktop.output));
+    const QString icon = desktopValue(entry, QStringLiteral("Icon"));
+    QVERIFY2(QFileInfo::exists(m_root + QStringLiteral("/usr/share/icons/hicolor/scalable/apps/") +
+                               icon + QStringLiteral(".svg")),
+             qPrintable(QStringLiteral("no icon named ") + icon));
+}
+
+void TestPackage::desktopEntry_startsTheInstalledProgramWithItsLibrary()
+{
+    const QString entry = m_root + QStringLiteral("/usr/share/applications/colvane.desktop");
+    const QString exec = desktopValue(entry, QStringLiteral("Exec"));
+    const QString command = exec.section(u' ', 0, 0);
+    QVERIFY2(!command.isEmpty(), "the desktop entry has no Exec key");
+    // As a launcher would with the scratch root's bin on PATH.
+    const QString binary =
+        QStandardPaths::findExecutable(command, {m_root + QStringLiteral("/usr/bin")});
+    QVERIFY2(!binary.isEmpty(),
+             qPrintable(QStringLiteral("Exec names no installed program: ") + exec));
+    QCOMPARE(desktopValue(entry, QStringLiteral("TryExec")), command);
+
+    XServer x;
+    QVERIFY2(x.isRunning(), "Xvfb did not start");
+    Colvane program(x);
+    QProcessEnvironment extra;
+    extra.insert(QStringLiteral("LD_LIBRARY_PATH"), QString()); // nothing of the build tree
+    QVERIFY(program.start(extra, binary));
+    // Without its library the program ends at once; with a library lacking the export the
+    // caption would carry no version.
+    QVERIFY2(program.waitForWindow(15000), program.standardError().constData());
+    QCOMPARE(program.probe().value(QStringLiteral("caption")).toString(),
+             QStringLiteral("Kevra屏幕取色精灵" COLVANE_CAPTION_VERSION));
+
+    const QString wmClass = desktopValue(entry, QStringLiteral("StartupWMClass"));
+    const QString found = run(x, QStringLiteral("xdotool"),
+                              {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                               QStringLiteral("--class"), QStringLiteral("^") + wmClass + u'$'});
+    QVERIFY2(!found.trimmed().isEmpty(), "no visible window of the entry's window class");
+
+    QVERIFY(program.terminate());
+    QCOMPARE(program.exitCode(), 0);
+}
+
+void TestPackage::dpkgRemove_leavesNoFileBehind()
+{
+    // dpkg on a database of its own: nothing of this machine's packages is touched, and the
+    // dependencies, which that database lacks, are forced.
+    const QString root = m_work.filePath(QStringLiteral("dpkg-root"));
+    const QString admin = root + QStringLiteral("/var/lib/dpkg");
+    for (const char *dir : {"info", "updates", "triggers"})
+        QVERIFY(QDir().mkpath(admin + u'/' + QLatin1String(dir)));
+    for (const char *file : {"status", "available"}) {
+        QFile f(admin + u'/' + QLatin1String(file));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+    }
+    const QStringList dpkg{QStringLiteral("--root=") + root, QStringLiteral("--force-not-root"),
+                           QStringLiteral("--force-depends"),
+                           QStringLiteral("--force-script-chrootless"),
+                           QStringLiteral("--log=/dev/null")};
+    const QStringList before = filesUnder(root + QStringLiteral("/usr"));
+
+    const ToolResult install =
+        runTool(QStringLiteral("dpkg"), dpkg + QStringList{QStringLiteral("-i"), m_deb});
+    QVERIFY2(install.ok, qPrintable(install.output));
+    QVERIFY(QFileInfo::exists(root + QStringLiteral("/usr/bin/colvane")));
+
+    const ToolResult remove =
+        runTool(QStringLiteral("dpkg"),
+                dpkg + QStringList{QStringLiteral("--purge"), QStringLiteral("colvane")});
+    QVERIFY2(remove.ok, qPrintable(remove.output));
+    QCOMPARE(filesUnder(root + QStringLiteral("/usr")), before);
+    QVERIFY2(!QDir(root + QStringLiteral("/usr/lib/colvane")).exists(),
+             "the private library folder stays after removal");
+}
+
+QTEST_GUILESS_MAIN(TestPackage)
+#include "tst_e2e_package.moc"
