@@ -5,13 +5,13 @@ JOBS       ?= $(shell nproc)
 
 BUILD_PACKAGES = qt6-base-dev qt6-base-dev-tools libx11-dev libxcb1-dev libxcb-shm0-dev \
                  libxcb-keysyms1-dev libxcb-xfixes0-dev libxcb-randr0-dev libbenchmark-dev cmake ninja-build \
-                 pkg-config g++ fonts-wqy-microhei
+                 pkg-config g++ fonts-wqy-microhei dpkg-dev file
 TEST_PACKAGES  = xvfb xauth xdotool xclip x11-utils x11-xserver-utils imagemagick openbox \
-                 python3
+                 python3 appstream desktop-file-utils
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: run test deps build asan-build unit e2e bench format clean
+.PHONY: run test deps build asan-build unit e2e bench format clean package
 
 run: deps build
 	$(BUILD)/bin/colvane
@@ -38,6 +38,10 @@ build:
 asan-build:
 	cmake -S . -B $(ASAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCOLVANE_SANITIZE=ON -DCOLVANE_BENCH=OFF
 	cmake --build $(ASAN_BUILD) -j$(JOBS)
+
+# The Debian package: $(BUILD)/colvane_<version>_<arch>.deb
+package: deps build
+	cd $(BUILD) && cpack -G DEB
 
 bench: deps build
 	tests/e2e/with-xvfb.sh $(BUILD)/bin/bench_sampler
