@@ -2,6 +2,7 @@
 
 #include "IniSettings.h"
 #include "PickerState.h"
+#include "ui_TFormHotkey.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -23,14 +24,16 @@ QFont dialogFont()
 TFormHotkey::TFormHotkey(PickerState &state, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
-      m_state(state)
+      ui(std::make_unique<Ui::TFormHotkey>()), m_state(state)
 {
-    ui.setupUi(this);
+    ui->setupUi(this);
     setFont(dialogFont());
     setFixedSize(155, 113);
-    connect(ui.Button1, &QPushButton::clicked, this, &TFormHotkey::Button1Click);
-    connect(ui.Button2, &QPushButton::clicked, this, &TFormHotkey::Button2Click);
+    connect(ui->Button1, &QPushButton::clicked, this, &TFormHotkey::Button1Click);
+    connect(ui->Button2, &QPushButton::clicked, this, &TFormHotkey::Button2Click);
 }
+
+TFormHotkey::~TFormHotkey() = default;
 
 void TFormHotkey::Button2Click()
 {
@@ -39,7 +42,7 @@ void TFormHotkey::Button2Click()
 
 void TFormHotkey::Button1Click()
 {
-    const TShortCut value = ui.HotKey1->value();
+    const TShortCut value = ui->HotKey1->value();
     const QString text = ShortCutToText(value);
     if (m_state.Settings &&
         !m_state.Settings->WriteString(QStringLiteral("Options"), QStringLiteral("Hotkey"), text)) {
@@ -59,8 +62,8 @@ void TFormHotkey::FormShow()
             ? m_state.Settings->ReadString(QStringLiteral("Options"), QStringLiteral("Hotkey"),
                                            QStringLiteral("Alt+C"))
             : QStringLiteral("Alt+C");
-    ui.HotKey1->setValue(TextToShortCut(stored));
-    ui.HotKey1->setFocus();
+    ui->HotKey1->setValue(TextToShortCut(stored));
+    ui->HotKey1->setFocus();
 }
 
 void TFormHotkey::setVisible(bool visible)

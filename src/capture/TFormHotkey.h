@@ -1,11 +1,14 @@
 #pragma once
 
 #include "ShortcutText.h"
-#include "ui_TFormHotkey.h"
 
 #include <QDialog>
+#include <memory>
 
 struct PickerState;
+namespace Ui {
+class TFormHotkey;
+}
 
 // The hot-key dialog: shows the stored hot key, and on OK stores the one typed and hands
 // it on for registration. Created once and reused; it reloads the stored key each time.
@@ -14,14 +17,13 @@ class TFormHotkey : public QDialog
     Q_OBJECT
 public:
     TFormHotkey(PickerState &state, QWidget *parent = nullptr);
+    ~TFormHotkey() override;
 
     void Button2Click();
     void Button1Click();
     void FormShow();
 
     void setVisible(bool visible) override;
-
-    Ui::TFormHotkey ui;
 
 signals:
     // The text is stored by now; the receiver updates the captions and registers.
@@ -31,5 +33,6 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    std::unique_ptr<Ui::TFormHotkey> ui;
     PickerState &m_state;
 };

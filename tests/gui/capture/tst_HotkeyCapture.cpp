@@ -1,0 +1,403 @@
+#include "FakeGlobalHotkey.h"
+#include "HotKeyEdit.h"
+#include "HotkeyCapture.h"
+#include "IniSettings.h"
+#include "PickerState.h"
+#include "TFormHotkey.h"
+#include "ui_TFormGetcolor.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+
+namespace {
+
+HotKeyEdit *hotKey1(TFormHotkey &dialog)
+{
+    return dialog.findChild<HotKeyEdit *>(QStringLiteral("HotKey1"));
+}
+
+QPushButton *button(TFormHotkey &dialog, const char *name)
+{
+    return dialog.findChild<QPushButton *>(QLatin1String(name));
+}
+
+constexpr quint32 VkC = 0x43, VkF5 = 0x74;
+constexpr quint32 ModAlt = 1, ModCtrlShift = 6;
+
+// The main window's controls, the state and the hot-key controller as start-up leaves
+// them, with a settings file of the test's own.
+struct Fixture
+{
+    explicit Fixture(const QString &settingsPath) : settings(settingsPath)
+    {
+        ui.setupUi(&window);
+        state.Settings = &settings;
+        state.CurrentSlot = 1;
+        capture = std::make_unique<HotkeyCapture>(ui, state, hotkey, &window);
+        capture->applyStoredCaptions();
+        capture->registerAtStartup();
+    }
+
+    void sample(int r, int g, int b)
+    {
+        state.CurR = r;
+        state.CurG = g;
+        state.CurB = b;
+        ui.lab_rgb->setText(QStringLiteral("%1,%2,%3").arg(r).arg(g).arg(b));
+    }
+
+    // Runs the dialog modally; what happens inside is up to the step.
+    void withDialog(const std::function<void(TFormHotkey &)> &step)
+    {
+        QTimer::singleShot(0, &window, [this, step] {
+            TFormHotkey &dialog = *capture->dialog();
+            QVERIFY(dialog.isVisible());
+            step(dialog);
+            if (dialog.isVisible())
+                dialog.reject();
+        });
+        capture->MSethotkeyClick();
+    }
+
+    QWidget window;
+    Ui::TFormGetcolor ui;
+    IniSettings settings;
+    PickerState state;
+    FakeGlobalHotkey hotkey;
+    std::unique_ptr<HotkeyCapture> capture;
+};
+
+} // namespace
+
+class tst_HotkeyCapture : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+
+    void press_commitsOnTopOfTheList();
+    void press_withAnotherIdentifier_isIgnored();
+    void nineCaptures_bringTheLiveSwatchBackToOne();
+    void fullList_dropsTheOldestEntry();
+
+    void captions_followStoredTextAndMethod_data();
+    void captions_followStoredTextAndMethod();
+    void methodSwitch_changesOnlyTheHint();
+
+    void hotKeyEdit_takesTheCombination_data();
+    void hotKeyEdit_takesTheCombination();
+
+    void dialogOk_typedC_storesAltC();
+    void dialogOk_ctrlShiftF5_movesTheHotKey();
+    void dialogCancel_changesNothing();
+    void dialogShow_startsFromTheStoredKey();
+    void dialogOpen_hotKeyStillCaptures();
+    void dialogOk_unwritableSettings_reportsAndKeepsTheOldKey();
+
+private:
+    QString settingsPath() const { return m_dir.filePath(QStringLiteral("Colvane.ini")); }
+    QTemporaryDir m_dir;
+};
+
+void tst_HotkeyCapture::init()
+{
+    QFile::remove(settingsPath());
+}
+
+void tst_HotkeyCapture::press_commitsOnTopOfTheList()
+{
+    Fixture f(settingsPath());
+    QCOMPARE(f.hotkey.registrations().value(f.state.HotkeyAtom),
+             (FakeGlobalHotkey::Combination{ModAlt, VkC}));
+    f.state.List.insertTop(QStringLiteral("old"), RGB(1, 2, 3));
+    f.state.SelectedIndex = 1;
+
+    f.sample(255, 128, 0);
+    QVERIFY(f.hotkey.press(ModAlt, VkC));
+
+    QCOMPARE(f.state.List.count(), 2);
+    QCOMPARE(f.state.List.rowText(0), QStringLiteral("255,128,0"));
+    QCOMPARE(f.state.List.rowText(1), QStringLiteral("old"));
+    QCOMPARE(f.state.List.ListColors(2), RGB(255, 128, 0));
+    QCOMPARE(f.state.List.ListFontColors(2), RGB(0, 127, 255));
+    QCOMPARE(f.state.List.ListColors(1), RGB(1, 2, 3));
+    QCOMPARE(f.state.SelectedIndex, 0);
+    QCOMPARE(f.ui.edt_rgb->text(), QStringLiteral("255,128,0"));
+    QCOMPARE(f.ui.SB_R->value(), 255);
+    QCOMPARE(f.ui.SB_G->value(), 128);
+    QCOMPARE(f.ui.SB_B->value(), 0);
+    QCOMPARE(f.state.CurrentSlot, 2);
+
+    // No pointer move in between: the same colour twice is two rows.
+    QVERIFY(f.hotkey.press(ModAlt, VkC));
+    QCOMPARE(f.state.List.count(), 3);
+    QCOMPARE(f.state.List.rowText(1), QStringLiteral("255,128,0"));
+}
+
+void tst_HotkeyCapture::press_withAnotherIdentifier_isIgnored()
+{
+    Fixture f(settingsPath());
+    const quint32 first = f.state.HotkeyAtom;
+    f.capture->WMHotKey(first + 1);
+    QCOMPARE(f.state.List.count(), 0);
+    QCOMPARE(f.state.CurrentSlot, 1);
+
+    // After OK the old identifier is stale, even for the same combination.
+    f.withDialog([](TFormHotkey &dialog) { button(dialog, "Button1")->click(); });
+    QVERIFY(f.state.HotkeyAtom != first);
+    f.capture->WMHotKey(first);
+    QCOMPARE(f.state.List.count(), 0);
+    f.capture->WMHotKey(f.state.HotkeyAtom);
+    QCOMPARE(f.state.List.count(), 1);
+}
+
+void tst_HotkeyCapture::nineCaptures_bringTheLiveSwatchBackToOne()
+{
+    Fixture f(settingsPath());
+    QVector<int> seen;
+    for (int i = 0; i < 9; ++i) {
+        f.capture->WMHotKey(f.state.HotkeyAtom);
+        seen.append(f.state.CurrentSlot);
+    }
+    QCOMPARE(seen, (QVector<int>{2, 3, 4, 5, 6, 7, 8, 9, 1}));
+}
+
+void tst_HotkeyCapture::fullList_dropsTheOldestEntry()
+{
+    Fixture f(settingsPath());
+    for (int i = 1; i <= ColorList::MaxEntries; ++i) {
+        f.sample(i, 0, 0);
+        f.capture->InsertCapture();
+    }
+    QCOMPARE(f.state.List.count(), 100);
+    f.sample(0, 0, 200);
+    f.capture->InsertCapture();
+
+    QCOMPARE(f.state.List.count(), 100);
+    QCOMPARE(f.state.List.rowText(0), QStringLiteral("0,0,200"));
+    QCOMPARE(f.state.List.colorOfRow(0), RGB(0, 0, 200));
+    // The bottom row was the first capture; the second is at the bottom now.
+    QCOMPARE(f.state.List.rowText(99), QStringLiteral("2,0,0"));
+    QCOMPARE(f.state.List.colorOfRow(99), RGB(2, 0, 0));
+    QCOMPARE(f.state.List.colorOfRow(1), RGB(100, 0, 0));
+}
+
+void tst_HotkeyCapture::captions_followStoredTextAndMethod_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<bool>("drag");
+    QTest::addColumn<QString>("menu");
+    QTest::addColumn<QString>("hint");
+    QTest::addColumn<quint32>("modifiers");
+    QTest::addColumn<quint32>("key");
+    QTest::newRow("no key stored") << QByteArray() << false << u"热键设置(Alt+C)"_qs
+                                   << u"热键 ( Alt+C ) 取色"_qs << ModAlt << VkC;
+    QTest::newRow("stored text as written")
+        << QByteArray("[Options]\nHotkey=ctrl+shift+f5\n") << false << u"热键设置(ctrl+shift+f5)"_qs
+        << u"热键 ( ctrl+shift+f5 ) 取色"_qs << ModCtrlShift << VkF5;
+    QTest::newRow("drag method") << QByteArray("[Options]\nHotkey=Alt+C\n") << true
+                                 << u"热键设置(Alt+C)"_qs << u"调色盘拖动取色"_qs << ModAlt << VkC;
+    QTest::newRow("unreadable text registers nothing usable")
+        << QByteArray("[Options]\nHotkey=Alt+Foo\n") << false << u"热键设置(Alt+Foo)"_qs
+        << u"热键 ( Alt+Foo ) 取色"_qs << 0u << 0u;
+}
+
+void tst_HotkeyCapture::captions_followStoredTextAndMethod()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(bool, drag);
+    QFETCH(QString, menu);
+    QFETCH(QString, hint);
+    QFETCH(quint32, modifiers);
+    QFETCH(quint32, key);
+    if (!file.isEmpty()) {
+        QFile out(settingsPath());
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write(file);
+    }
+    QWidget window;
+    Ui::TFormGetcolor ui;
+    ui.setupUi(&window);
+    ui.MDrag->setChecked(drag);
+    IniSettings settings(settingsPath());
+    PickerState state;
+    state.Settings = &settings;
+    FakeGlobalHotkey hotkey;
+    HotkeyCapture capture(ui, state, hotkey, &window);
+    capture.applyStoredCaptions();
+    capture.registerAtStartup();
+
+    QCOMPARE(ui.MSethotkey->text(), menu);
+    QCOMPARE(ui.Minfo->text(), hint);
+    QCOMPARE(
+        hotkey.calls(),
+        QStringList{
+            QStringLiteral("register %1 %2 %3").arg(state.HotkeyAtom).arg(modifiers).arg(key)});
+}
+
+void tst_HotkeyCapture::methodSwitch_changesOnlyTheHint()
+{
+    Fixture f(settingsPath());
+    f.hotkey.clearCalls();
+    f.ui.MDrag->trigger();
+    QVERIFY(f.ui.MDrag->isChecked());
+    QVERIFY(!f.ui.Mhotkey->isChecked());
+    QCOMPARE(f.ui.Minfo->text(), QStringLiteral("调色盘拖动取色"));
+    f.ui.Mhotkey->trigger();
+    QVERIFY(!f.ui.MDrag->isChecked());
+    QCOMPARE(f.ui.Minfo->text(), QStringLiteral("热键 ( Alt+C ) 取色"));
+    QCOMPARE(f.ui.MSethotkey->text(), QStringLiteral("热键设置(Alt+C)"));
+    QCOMPARE(f.hotkey.calls(), QStringList());
+    QVERIFY(f.hotkey.registrations().contains(f.state.HotkeyAtom));
+}
+
+void tst_HotkeyCapture::hotKeyEdit_takesTheCombination_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("value");
+    const int none = Qt::NoModifier, shift = Qt::ShiftModifier, ctrl = Qt::ControlModifier,
+              alt = Qt::AltModifier, pad = Qt::KeypadModifier;
+    QTest::newRow("C alone gets Alt") << int(Qt::Key_C) << none << u"Alt+C"_qs << 0x8043;
+    QTest::newRow("Shift alone gets Alt") << int(Qt::Key_C) << shift << u"Shift+Alt+C"_qs << 0xA043;
+    QTest::newRow("Ctrl is enough") << int(Qt::Key_C) << ctrl << u"Ctrl+C"_qs << 0x4043;
+    QTest::newRow("Ctrl+Shift+F5")
+        << int(Qt::Key_F5) << (ctrl | shift) << u"Shift+Ctrl+F5"_qs << 0x6074;
+    QTest::newRow("pad 1 keeps its key") << int(Qt::Key_1) << (alt | pad) << u"Alt+1"_qs << 0x8061;
+    QTest::newRow("Backspace empties") << int(Qt::Key_Backspace) << none << QString() << 0;
+    QTest::newRow("modifier alone keeps the value")
+        << int(Qt::Key_Control) << ctrl << u"Alt+C"_qs << 0x8043;
+}
+
+void tst_HotkeyCapture::hotKeyEdit_takesTheCombination()
+{
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(QString, text);
+    QFETCH(int, value);
+    HotKeyEdit edit;
+    edit.setValue(0x8043);
+    QTest::keyClick(&edit, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(edit.text(), text);
+    QCOMPARE(int(edit.value()), value);
+}
+
+void tst_HotkeyCapture::dialogOk_typedC_storesAltC()
+{
+    Fixture f(settingsPath());
+    const quint32 old = f.state.HotkeyAtom;
+    f.hotkey.clearCalls();
+    f.withDialog([](TFormHotkey &dialog) {
+        QTest::keyClick(hotKey1(dialog), Qt::Key_C);
+        button(dialog, "Button1")->click();
+    });
+    QCOMPARE(f.settings.ReadString(u"Options"_qs, u"Hotkey"_qs, QString()), u"Alt+C"_qs);
+    // Even an unchanged key is released and taken again, under a fresh identifier.
+    QCOMPARE(f.hotkey.calls(),
+             (QStringList{QStringLiteral("unregister %1").arg(old),
+                          QStringLiteral("register %1 1 67").arg(f.state.HotkeyAtom)}));
+    QVERIFY(f.state.HotkeyAtom != old);
+    QVERIFY(!f.capture->dialog()->isVisible());
+}
+
+void tst_HotkeyCapture::dialogOk_ctrlShiftF5_movesTheHotKey()
+{
+    Fixture f(settingsPath());
+    f.withDialog([](TFormHotkey &dialog) {
+        QTest::keyClick(hotKey1(dialog), Qt::Key_F5, Qt::ControlModifier | Qt::ShiftModifier);
+        button(dialog, "Button1")->click();
+    });
+    QFile file(settingsPath());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY2(file.readAll().contains("Hotkey=Shift+Ctrl+F5"), "the text form is stored");
+    QCOMPARE(f.ui.MSethotkey->text(), QStringLiteral("热键设置(Shift+Ctrl+F5)"));
+    QCOMPARE(f.ui.Minfo->text(), QStringLiteral("热键 ( Shift+Ctrl+F5 ) 取色"));
+
+    QVERIFY(!f.hotkey.press(ModAlt, VkC));
+    QCOMPARE(f.state.List.count(), 0);
+    QVERIFY(f.hotkey.press(ModCtrlShift, VkF5));
+    QCOMPARE(f.state.List.count(), 1);
+}
+
+void tst_HotkeyCapture::dialogCancel_changesNothing()
+{
+    Fixture f(settingsPath());
+    f.hotkey.clearCalls();
+    const QString menu = f.ui.MSethotkey->text();
+    f.withDialog([](TFormHotkey &dialog) {
+        QTest::keyClick(hotKey1(dialog), Qt::Key_F5, Qt::ControlModifier);
+        button(dialog, "Button2")->click();
+    });
+    f.withDialog([](TFormHotkey &dialog) {
+        QTest::keyClick(hotKey1(dialog), Qt::Key_F6, Qt::ControlModifier);
+        dialog.close(); // the title bar's close button
+    });
+    QVERIFY(!QFile::exists(settingsPath()));
+    QCOMPARE(f.hotkey.calls(), QStringList());
+    QCOMPARE(f.ui.MSethotkey->text(), menu);
+}
+
+void tst_HotkeyCapture::dialogShow_startsFromTheStoredKey()
+{
+    Fixture f(settingsPath());
+    QVERIFY(f.settings.WriteString(u"Options"_qs, u"Hotkey"_qs, u"^Q"_qs));
+    f.withDialog([](TFormHotkey &dialog) {
+        QCOMPARE(hotKey1(dialog)->text(), QStringLiteral("Ctrl+Q"));
+        QTest::keyClick(hotKey1(dialog), Qt::Key_F5, Qt::ControlModifier);
+        button(dialog, "Button2")->click();
+    });
+    f.withDialog([](TFormHotkey &dialog) {
+        QCOMPARE(hotKey1(dialog)->text(), QStringLiteral("Ctrl+Q")); // not the cancelled F5
+        QCOMPARE(dialog.size(), QSize(155, 113));
+        QCOMPARE(dialog.focusWidget(), hotKey1(dialog));
+    });
+}
+
+void tst_HotkeyCapture::dialogOpen_hotKeyStillCaptures()
+{
+    Fixture f(settingsPath());
+    f.sample(10, 20, 30);
+    f.withDialog([&f](TFormHotkey &dialog) {
+        QVERIFY(f.hotkey.press(ModAlt, VkC));
+        QCOMPARE(hotKey1(dialog)->text(), QStringLiteral("Alt+C"));
+    });
+    QCOMPARE(f.state.List.count(), 1);
+    QCOMPARE(f.state.List.rowText(0), QStringLiteral("10,20,30"));
+}
+
+void tst_HotkeyCapture::dialogOk_unwritableSettings_reportsAndKeepsTheOldKey()
+{
+    // The settings "file" is a directory: every write fails.
+    const QString blocked = m_dir.filePath(QStringLiteral("blocked.ini"));
+    QVERIFY(QDir().mkpath(blocked));
+    Fixture f(blocked);
+    f.hotkey.clearCalls();
+    QString message;
+    bool stillOpen = false;
+    f.withDialog([&](TFormHotkey &dialog) {
+        QTimer::singleShot(0, &dialog, [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            QVERIFY(box);
+            message = box->text();
+            box->accept();
+        });
+        QTest::keyClick(hotKey1(dialog), Qt::Key_F5, Qt::ControlModifier);
+        button(dialog, "Button1")->click();
+        stillOpen = dialog.isVisible();
+    });
+    QCOMPARE(message, QStringLiteral("Unable to write to ") + blocked);
+    QVERIFY(stillOpen);
+    QCOMPARE(f.hotkey.calls(), QStringList());
+    QCOMPARE(f.ui.MSethotkey->text(), QStringLiteral("热键设置(Alt+C)"));
+}
+
+QTEST_MAIN(tst_HotkeyCapture)
+#include "tst_HotkeyCapture.moc"

@@ -1,0 +1,250 @@
+#include "FakeGlobalHotkey.h"
+#include "FakeScreenReader.h"
+#include "HotkeyCapture.h"
+#include "PickerState.h"
+#include "Sampler.h"
+#include "Swatches.h"
+#include "ui_TFormGetcolor.h"
+
+#include <QGuiApplication>
+#include <QTest>
+
+namespace {
+
+const QColor Red(200, 0, 0), Green(0, 150, 0);
+
+QColor swatchColour(const QLabel *swatch)
+{
+    const QPixmap picture = swatch->pixmap();
+    return picture.isNull() ? QColor() : picture.toImage().pixelColor(10, 10);
+}
+
+Qt::CursorShape overrideShape()
+{
+    const QCursor *cursor = QGuiApplication::overrideCursor();
+    return cursor ? cursor->shape() : Qt::BitmapCursor; // "none" for the comparisons
+}
+
+// The main window's controls with the sampler, the capture controller and the swatches
+// as start-up leaves them, over a desktop whose left half is red and right half green.
+struct Fixture
+{
+    Fixture()
+    {
+        QImage desktop(200, 100, QImage::Format_RGB32);
+        desktop.fill(Red);
+        for (int y = 0; y < 100; ++y)
+            for (int x = 100; x < 200; ++x)
+                desktop.setPixelColor(x, y, Green);
+        screen.setDesktop(desktop);
+        ui.setupUi(&window);
+        state.ScreenDC = &screen;
+        state.CurrentSlot = 1;
+        state.DragSlot = 1;
+        state.ZoomOn = true;
+        state.ZoomRadius = 21;
+        sampler = std::make_unique<Sampler>(ui, state);
+        capture = std::make_unique<HotkeyCapture>(ui, state, hotkey, &window);
+        swatches = std::make_unique<Swatches>(ui, state, *sampler, *capture);
+        swatches->setupSlots();
+        ui.MDrag->setChecked(true);
+        window.show();
+        exposed = QTest::qWaitForWindowExposed(&window);
+    }
+
+    // Through the window as the platform delivers them, so Qt decides which widget gets
+    // each event, as it does for a real drag.
+    QPoint centreOf(const QWidget *w) const { return w->mapTo(&window, w->rect().center()); }
+    void press(const QWidget *swatch, Qt::MouseButton button)
+    {
+        QTest::mousePress(window.windowHandle(), button, {}, centreOf(swatch));
+    }
+    void release(const QWidget *over, Qt::MouseButton button)
+    {
+        QTest::mouseRelease(window.windowHandle(), button, {}, centreOf(over));
+    }
+    // A move of the held pointer, reported near the window's far corner, away from the
+    // swatch; Qt drops a move to where the last one was, so each lands elsewhere.
+    void moveTo(QPoint onScreen)
+    {
+        screen.setPointer(onScreen);
+        ++moves;
+        QTest::mouseMove(window.windowHandle(),
+                         QPoint(window.width() - 2 - moves % 5, window.height() - 2));
+    }
+
+    QWidget window;
+    Ui::TFormGetcolor ui;
+    PickerState state;
+    FakeScreenReader screen;
+    FakeGlobalHotkey hotkey;
+    std::unique_ptr<Sampler> sampler;
+    std::unique_ptr<HotkeyCapture> capture;
+    std::unique_ptr<Swatches> swatches;
+    bool exposed = false;
+    int moves = 0;
+};
+
+} // namespace
+
+class tst_Swatches : public QObject
+{
+    Q_OBJECT
+private slots:
+    void cleanup();
+    void setupSlots_findsTheSwatchesByName();
+    void drag_samplesIntoThePressedSwatchAndCommitsTheLastSample();
+    void hotKeyMethod_dragChangesNothing();
+    void rightClick_commitsWithoutSampling();
+    void failedRead_forgetsThatMoveOnly();
+    void randomFill_touchesOnlyTheSwatches();
+};
+
+void tst_Swatches::cleanup()
+{
+    // A failed check must not leave a cross-hair to the next test.
+    while (QGuiApplication::overrideCursor())
+        QGuiApplication::restoreOverrideCursor();
+}
+
+void tst_Swatches::setupSlots_findsTheSwatchesByName()
+{
+    Fixture f;
+    QVERIFY(f.exposed);
+    const QList<QLabel *> controls{f.ui.img1, f.ui.img2, f.ui.img3, f.ui.img4, f.ui.img5,
+                                   f.ui.img6, f.ui.img7, f.ui.img8, f.ui.img9};
+    for (int k = 1; k <= 9; ++k) {
+        QCOMPARE(f.state.SlotImages[size_t(k)], controls.at(k - 1));
+        QCOMPARE(controls.at(k - 1)->toolTip(), QStringLiteral("调色盘%1").arg(k));
+    }
+}
+
+void tst_Swatches::drag_samplesIntoThePressedSwatchAndCommitsTheLastSample()
+{
+    Fixture f;
+    QVERIFY(f.exposed);
+    f.press(f.ui.img5, Qt::LeftButton);
+    QCOMPARE(f.state.DragSlot, 5);
+
+    f.moveTo({10, 10});
+    QCOMPARE(swatchColour(f.ui.img5), Red);
+    QCOMPARE(f.ui.lab_xy->text(), QStringLiteral("[10, 10]"));
+    QCOMPARE(overrideShape(), Qt::CrossCursor);
+    QVERIFY(!f.ui.img_zoom->pixmap().isNull());
+
+    f.moveTo({150, 50});
+    QCOMPARE(swatchColour(f.ui.img5), Green);
+    QCOMPARE(f.ui.lab_xy->text(), QStringLiteral("[150, 50]"));
+    const QString lastText = f.ui.lab_rgb->text();
+    QVERIFY(!lastText.isEmpty());
+
+    // Released over another swatch: the release still belongs to swatch 5.
+    f.release(f.ui.img7, Qt::LeftButton);
+    QCOMPARE(f.state.List.count(), 1);
+    QCOMPARE(f.state.List.rowText(0), lastText);
+    QCOMPARE(f.state.List.ListColors(1), RGB(0, 150, 0));
+    QCOMPARE(f.state.SelectedIndex, 0);
+    QCOMPARE(f.state.CurrentSlot, 1);
+    QCOMPARE(f.ui.SB_G->value(), 150);
+    QCOMPARE(swatchColour(f.ui.img5), Green);
+    QVERIFY(f.ui.img7->pixmap().isNull());
+    QVERIFY(f.ui.img_zoom->pixmap().isNull());
+    QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
+
+    // After the release, moves with no button held sample nothing.
+    const int reads = f.screen.pointerReads();
+    QTest::mouseMove(f.window.windowHandle(), f.centreOf(f.ui.img5));
+    QCOMPARE(f.screen.pointerReads(), reads);
+}
+
+void tst_Swatches::hotKeyMethod_dragChangesNothing()
+{
+    Fixture f;
+    QVERIFY(f.exposed);
+    f.ui.Mhotkey->setChecked(true);
+    f.press(f.ui.img5, Qt::LeftButton);
+    f.moveTo({10, 10});
+    f.release(f.ui.img5, Qt::LeftButton);
+
+    QCOMPARE(f.state.DragSlot, 5); // the press is recorded under either method
+    QCOMPARE(f.screen.pointerReads(), 0);
+    QVERIFY(f.ui.img5->pixmap().isNull());
+    QCOMPARE(f.state.List.count(), 0);
+    QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
+}
+
+void tst_Swatches::rightClick_commitsWithoutSampling()
+{
+    Fixture f;
+    QVERIFY(f.exposed);
+    f.state.CurR = 1;
+    f.state.CurG = 2;
+    f.state.CurB = 3;
+    f.ui.lab_rgb->setText(QStringLiteral("1,2,3"));
+
+    // Only the left button samples moves; any release commits, and takes no sample.
+    f.press(f.ui.img2, Qt::RightButton);
+    f.moveTo({10, 10});
+    f.release(f.ui.img2, Qt::RightButton);
+
+    QCOMPARE(f.state.DragSlot, 2);
+    QCOMPARE(f.screen.pointerReads(), 0);
+    QCOMPARE(f.state.List.count(), 1);
+    QCOMPARE(f.state.List.rowText(0), QStringLiteral("1,2,3"));
+    QCOMPARE(f.state.List.ListColors(1), RGB(1, 2, 3));
+}
+
+void tst_Swatches::failedRead_forgetsThatMoveOnly()
+{
+    Fixture f;
+    QVERIFY(f.exposed);
+    f.press(f.ui.img3, Qt::LeftButton);
+    f.screen.setFailing(true);
+    f.moveTo({10, 10});
+    QVERIFY(f.ui.img3->pixmap().isNull());
+    f.screen.setFailing(false);
+    f.moveTo({150, 10});
+    QCOMPARE(swatchColour(f.ui.img3), Green);
+    f.release(f.ui.img3, Qt::LeftButton);
+    QCOMPARE(f.state.List.ListColors(1), RGB(0, 150, 0));
+}
+
+void tst_Swatches::randomFill_touchesOnlyTheSwatches()
+{
+    Fixture f;
+    QVERIFY(f.exposed);
+    f.state.CurR = 9;
+    f.state.CurG = 8;
+    f.state.CurB = 7;
+    f.state.CurrentSlot = 4;
+    f.state.DragSlot = 6;
+    f.ui.lab_rgb->setText(QStringLiteral("9,8,7"));
+    f.ui.SB_R->setValue(9);
+
+    int highest = 0;
+    for (int run = 0; run < 40; ++run) {
+        f.ui.N3->trigger();
+        for (int k = 1; k <= 9; ++k) {
+            const QImage picture = f.state.SlotImages[size_t(k)]->pixmap().toImage();
+            QCOMPARE(picture.size(), QSize(20, 20));
+            const QColor c = picture.pixelColor(19, 19);
+            QVERIFY2(c.red() < 255 && c.green() < 255 && c.blue() < 255, qPrintable(c.name()));
+            highest = std::max({highest, c.red(), c.green(), c.blue()});
+        }
+        QTest::qWait(2); // the generator is seeded from the clock at every use
+    }
+    QVERIFY2(highest >= 240, "the whole range 0..254 is drawn");
+
+    QCOMPARE(f.state.List.count(), 0);
+    QCOMPARE(f.state.CurR, 9);
+    QCOMPARE(f.state.CurG, 8);
+    QCOMPARE(f.state.CurB, 7);
+    QCOMPARE(f.state.CurrentSlot, 4);
+    QCOMPARE(f.state.DragSlot, 6);
+    QCOMPARE(f.ui.lab_rgb->text(), QStringLiteral("9,8,7"));
+    QCOMPARE(f.ui.SB_R->value(), 9);
+    QCOMPARE(f.screen.pointerReads(), 0);
+}
+
+QTEST_MAIN(tst_Swatches)
+#include "tst_Swatches.moc"
