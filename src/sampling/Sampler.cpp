@@ -43,6 +43,11 @@ Sampler::Sampler(Ui::TFormGetcolor &ui, PickerState &state, QObject *parent)
     connect(m_ui.Button1, &QPushButton::clicked, this, &Sampler::Button1Click);
     // activated: only the user's choice rewrites the texts, not a selection made in code.
     connect(m_ui.combox_rgb, &QComboBox::activated, this, &Sampler::combox_rgbChange);
+    if (auto *app = qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {
+        // A monitor that comes or goes may change the rate under the pointer.
+        connect(app, &QGuiApplication::screenAdded, this, [this] { m_rateScreen = QRect(); });
+        connect(app, &QGuiApplication::screenRemoved, this, [this] { m_rateScreen = QRect(); });
+    }
 }
 
 int Sampler::intervalForRefreshRate(qreal hz)

@@ -114,9 +114,17 @@ void XcbScreenReader::processEvents()
     }
 }
 
+bool XcbScreenReader::monitorsStale() const
+{
+    // Monitors set by RandR 1.5 (xrandr --setmonitor) change without any event, so the
+    // rectangles are also taken again every few seconds: one round trip, rarely.
+    return m_monitorsStale || !m_monitorsAge.isValid() || m_monitorsAge.hasExpired(2000);
+}
+
 void XcbScreenReader::loadMonitors()
 {
     m_monitorsStale = false;
+    m_monitorsAge.start();
     m_monitors.clear();
     Reply<xcb_get_geometry_reply_t> geometry(
         xcb_get_geometry_reply(m_conn, xcb_get_geometry(m_conn, m_root), nullptr));
@@ -145,7 +153,7 @@ QVector<QRect> XcbScreenReader::monitors()
     if (!canReadScreen())
         return {};
     processEvents();
-    if (m_monitorsStale)
+    if (monitorsStale())
         loadMonitors();
     return m_monitors;
 }
@@ -177,7 +185,7 @@ std::optional<QPoint> XcbScreenReader::pointerPosition()
     if (!canReadScreen())
         return std::nullopt;
     processEvents();
-    if (m_monitorsStale)
+    if (monitorsStale())
         loadMonitors();
     const xcb_query_pointer_cookie_t cookie = xcb_query_pointer(m_conn, m_root);
     sendPrefetch();
@@ -192,7 +200,7 @@ QImage XcbScreenReader::readArea(const QRect &area)
 {
     if (!canReadScreen())
         return {};
-    if (m_monitorsStale)
+    if (monitorsStale())
         loadMonitors();
     m_lastArea = area;
     const QRect fetched = fetchRect(area, m_rootRect);

@@ -3,6 +3,7 @@
 #include "ScreenReader.h"
 
 #include <QByteArray>
+#include <QElapsedTimer>
 
 struct xcb_connection_t;
 
@@ -55,6 +56,7 @@ private:
     void dropPrefetch();
     void processEvents();
     void loadMonitors();
+    bool monitorsStale() const;
 
     xcb_connection_t *m_conn = nullptr;
     quint32 m_root = 0;
@@ -62,6 +64,7 @@ private:
     PixelFormat m_format;
     QVector<QRect> m_monitors;
     bool m_monitorsStale = true;
+    QElapsedTimer m_monitorsAge;
     quint8 m_randrEventBase = 0;
     bool m_hasRandr = false;
 

@@ -1,0 +1,360 @@
+// The live sampler in a real X server: the real pointer over known colours.
+#include "E2e.h"
+#include "XcbScreenReader.h"
+
+#include <QDir>
+#include <QImage>
+#include <QJsonArray>
+#include <QTemporaryFile>
+#include <QTest>
+
+using namespace e2e;
+
+namespace {
+
+// Far from the program's window (255, 280, 386 x 246).
+const QRect BlueTile(20, 20, 100, 100);
+const QColor Blue(0, 128, 255);
+const QRect DarkTile(140, 20, 100, 100);
+const QColor Dark(10, 11, 12);
+// Four 40 x 40 tiles meeting at (740, 100): the magnifier's pattern.
+const QPoint Meeting(740, 100);
+const QColor TopLeft(255, 0, 255), TopRight(0, 200, 0), BottomLeft(255, 255, 0),
+    BottomRight(0, 0, 160);
+// The pointer's own pixel, and a 2 x 2 spot four pixels right of and below it.
+const QColor Marker(0, 255, 255);
+const QColor Spot(255, 255, 255);
+
+// The client area starts below the 24-pixel caption bar.
+const QPoint ZoomInClient(109, 23 + 24);
+
+QString text(const QJsonObject &probe, const char *key)
+{
+    return probe.value(QString::fromLatin1(key)).toString();
+}
+
+bool pointTo(const XServer &x, QPoint at)
+{
+    return xdotool(x,
+                   {QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y())});
+}
+
+QString xy(QPoint at)
+{
+    return QStringLiteral("[%1, %2]").arg(at.x()).arg(at.y());
+}
+
+} // namespace
+
+class TestSampler : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void pointer_showsColourAndCoordinatesInEachFormat();
+    void magnifier_showsPatternAndModesSwitch();
+    void dragMethod_freezesAndHotkeyMethodResumes();
+    void copyButton_putsValueBoxOnClipboard();
+    void scaleFactor_stillSamplesDevicePixels();
+    void screenReader_readsMonitorsAndBlackGaps();
+
+private:
+    void openSettingsItem(const Colvane &program, const QStringList &keys);
+    void chooseFormat(Colvane &program, int format);
+    std::unique_ptr<XServer> m_x;
+    std::unique_ptr<ColourBoard> m_board;
+};
+
+void TestSampler::initTestCase()
+{
+    m_x = std::make_unique<XServer>(XServer::Options{{QStringLiteral("1024x768x24")}, false, true});
+    QVERIFY2(m_x->isRunning(), "Xvfb with openbox did not start");
+    const int s = 40;
+    m_board = std::make_unique<ColourBoard>(
+        *m_x, QVector<ColourBoard::Tile>{
+                  {BlueTile, Blue},
+                  {DarkTile, Dark},
+                  {QRect(Meeting - QPoint(s, s), QSize(s, s)), TopLeft},
+                  {QRect(Meeting - QPoint(0, s), QSize(s, s)), TopRight},
+                  {QRect(Meeting - QPoint(s, 0), QSize(s, s)), BottomLeft},
+                  {QRect(Meeting, QSize(s, s)), BottomRight},
+                  {QRect(Meeting, QSize(1, 1)), Marker},
+                  {QRect(Meeting + QPoint(4, 4), QSize(2, 2)), Spot},
+              });
+    QCOMPARE(pixel(*m_x, BlueTile.center()), Blue);
+}
+
+// The menu bar's "设置" menu, then keys inside it.
+void TestSampler::openSettingsItem(const Colvane &program, const QStringList &keys)
+{
+    QVERIFY(program.clickClient(QPoint(56, 11)));
+    QTest::qWait(400);
+    for (const QString &key : keys) {
+        QVERIFY(xdotool(*m_x, {QStringLiteral("key"), key}));
+        QTest::qWait(150);
+    }
+}
+
+// Picks the item of combox_rgb as the user does: open it, walk with the arrow keys.
+void TestSampler::chooseFormat(Colvane &program, int format)
+{
+    const int current = program.probe().value(QStringLiteral("combox_rgb")).toInt();
+    QVERIFY(program.clickClient(QPoint(55, 173)));
+    QTest::qWait(400);
+    const QString key = format > current ? QStringLiteral("Down") : QStringLiteral("Up");
+    for (int i = 0; i < std::abs(format - current); ++i)
+        QVERIFY(xdotool(*m_x, {QStringLiteral("key"), key}));
+    QVERIFY(xdotool(*m_x, {QStringLiteral("key"), QStringLiteral("Return")}));
+    QVERIFY(program.waitForProbe([&](const QJsonObject &p) {
+        return p.value(QStringLiteral("combox_rgb")).toInt() == format;
+    }));
+}
+
+void TestSampler::pointer_showsColourAndCoordinatesInEachFormat()
+{
+    Colvane program(*m_x);
+    QVERIFY(program.start());
+    QVERIFY(program.waitForWindow());
+    const QPoint at(70, 70);
+    QVERIFY(pointTo(*m_x, at));
+    QVERIFY(program.waitForProbe([&](const QJsonObject &p) {
+        return text(p, "lab_xy") == xy(at) && text(p, "lab_rgb") == QStringLiteral("0,128,255");
+    }));
+    QJsonObject probe = program.probe();
+    QCOMPARE(probe.value(QStringLiteral("swatches")).toArray().at(0).toString(),
+             QStringLiteral("#0080ff"));
+    QVERIFY(probe.value(QStringLiteral("magnifier")).toBool());
+
+    const QStringList texts{QStringLiteral("0,128,255"),   QStringLiteral("#0080FF"),
+                            QStringLiteral("140,240,120"), QStringLiteral("0xFF8000"),
+                            QStringLiteral("$00FF8000"),   QStringLiteral("210,100%100%")};
+    for (int format = 1; format <= 5; ++format) {
+        chooseFormat(program, format);
+        QVERIFY(pointTo(*m_x, at));
+        QVERIFY2(program.waitForProbe([&](const QJsonObject &p) {
+            return text(p, "lab_rgb") == texts.at(format) && text(p, "lab_xy") == xy(at);
+        }),
+                 qPrintable(texts.at(format)));
+    }
+    // Another colour, another place: the texts follow without a click.
+    const QPoint dark(150, 110);
+    QVERIFY(pointTo(*m_x, dark));
+    QVERIFY(program.waitForProbe([&](const QJsonObject &p) {
+        return text(p, "lab_rgb") == QStringLiteral("210,17%5%") && text(p, "lab_xy") == xy(dark);
+    }));
+    QVERIFY(program.terminate());
+}
+
+void TestSampler::magnifier_showsPatternAndModesSwitch()
+{
+    Colvane program(*m_x);
+    QVERIFY(program.start());
+    QVERIFY(program.waitForWindow());
+    QVERIFY(pointTo(*m_x, Meeting));
+    QVERIFY(program.waitForProbe(
+        [&](const QJsonObject &p) { return text(p, "lab_xy") == xy(Meeting); }));
+    QTest::qWait(200);
+    const QRect zoom(program.frame().topLeft() + ZoomInClient, QSize(125, 125));
+    QImage shot = grabRoot(*m_x, zoom);
+    QVERIFY(!shot.isNull());
+    if (const QString dir = qEnvironmentVariable("COLVANE_E2E_SHOTS"); !dir.isEmpty()) {
+        shot.save(QDir(dir).filePath(QStringLiteral("magnifier-3x.png")));
+        grabRoot(*m_x, program.frame()).save(QDir(dir).filePath(QStringLiteral("window-3x.png")));
+    }
+    // Destination pixel d shows source pixel floor(d * 42 / 125): the pointer's pixel
+    // covers 63 ... 65, just below and right of the red lines at 62; the spot 75 ... 80.
+    QCOMPARE(QColor(shot.pixel(30, 30)), TopLeft);
+    QCOMPARE(QColor(shot.pixel(100, 30)), TopRight);
+    QCOMPARE(QColor(shot.pixel(30, 100)), BottomLeft);
+    QCOMPARE(QColor(shot.pixel(61, 61)), TopLeft);
+    QCOMPARE(QColor(shot.pixel(63, 63)), Marker);
+    QCOMPARE(QColor(shot.pixel(65, 65)), Marker);
+    QCOMPARE(QColor(shot.pixel(66, 66)), BottomRight);
+    QCOMPARE(QColor(shot.pixel(74, 74)), BottomRight);
+    QCOMPARE(QColor(shot.pixel(75, 75)), Spot);
+    QCOMPARE(QColor(shot.pixel(80, 80)), Spot);
+    QCOMPARE(QColor(shot.pixel(81, 81)), BottomRight);
+    for (int i : {0, 30, 61, 63, 124}) {
+        QCOMPARE(QColor(shot.pixel(i, 62)), QColor(Qt::red));
+        QCOMPARE(QColor(shot.pixel(62, i)), QColor(Qt::red));
+    }
+
+    // "禁止": blank at once while the texts go on following.
+    openSettingsItem(program,
+                     {QStringLiteral("Down"), QStringLiteral("Right"), QStringLiteral("Down"),
+                      QStringLiteral("Down"), QStringLiteral("Return")});
+    QVERIFY(program.waitForProbe(
+        [](const QJsonObject &p) { return !p.value(QStringLiteral("magnifier")).toBool(); }));
+    const QPoint moved(70, 70);
+    QVERIFY(pointTo(*m_x, moved));
+    QVERIFY(program.waitForProbe([&](const QJsonObject &p) {
+        return text(p, "lab_xy") == xy(moved) && text(p, "lab_rgb") == QStringLiteral("0,128,255");
+    }));
+    QVERIFY(!program.probe().value(QStringLiteral("magnifier")).toBool());
+    shot = grabRoot(*m_x, zoom);
+    QCOMPARE(QColor(shot.pixel(63, 63)), QColor(Qt::white)); // Shape1 shows through
+
+    // "9倍": back at 9x: the pointer's pixel covers 63 ... 71, the spot 99 ... 116.
+    openSettingsItem(program, {QStringLiteral("Down"), QStringLiteral("Right"),
+                               QStringLiteral("Down"), QStringLiteral("Return")});
+    QVERIFY(pointTo(*m_x, Meeting));
+    QVERIFY(program.waitForProbe([&](const QJsonObject &p) {
+        return p.value(QStringLiteral("magnifier")).toBool() && text(p, "lab_xy") == xy(Meeting);
+    }));
+    QTest::qWait(200);
+    shot = grabRoot(*m_x, zoom);
+    if (const QString dir = qEnvironmentVariable("COLVANE_E2E_SHOTS"); !dir.isEmpty())
+        shot.save(QDir(dir).filePath(QStringLiteral("magnifier-9x.png")));
+    QCOMPARE(QColor(shot.pixel(63, 63)), Marker);
+    QCOMPARE(QColor(shot.pixel(71, 71)), Marker);
+    QCOMPARE(QColor(shot.pixel(72, 72)), BottomRight);
+    QCOMPARE(QColor(shot.pixel(98, 98)), BottomRight);
+    QCOMPARE(QColor(shot.pixel(99, 99)), Spot);
+    QCOMPARE(QColor(shot.pixel(116, 116)), Spot);
+    QCOMPARE(QColor(shot.pixel(117, 117)), BottomRight);
+    QCOMPARE(QColor(shot.pixel(124, 124)), BottomRight);
+    QCOMPARE(QColor(shot.pixel(0, 0)), TopLeft);
+    QCOMPARE(QColor(shot.pixel(62, 100)), QColor(Qt::red));
+    QVERIFY(program.terminate());
+}
+
+void TestSampler::dragMethod_freezesAndHotkeyMethodResumes()
+{
+    Colvane program(*m_x);
+    QVERIFY(program.start());
+    QVERIFY(program.waitForWindow());
+    const QPoint first(60, 60);
+    QVERIFY(pointTo(*m_x, first));
+    QVERIFY(
+        program.waitForProbe([&](const QJsonObject &p) { return text(p, "lab_xy") == xy(first); }));
+
+    // 设置 > 取色方式 > 调色盘拖动取色
+    openSettingsItem(program,
+                     {QStringLiteral("Down"), QStringLiteral("Down"), QStringLiteral("Down"),
+                      QStringLiteral("Down"), QStringLiteral("Right"), QStringLiteral("Down"),
+                      QStringLiteral("Return")});
+    QVERIFY(program.waitForProbe(
+        [](const QJsonObject &p) { return !p.value(QStringLiteral("Mhotkey")).toBool(); }));
+    QVERIFY(pointTo(*m_x, first));
+    QTest::qWait(300);
+    const QJsonObject frozen = program.probe();
+    QVERIFY(pointTo(*m_x, QPoint(150, 110)));
+    QTest::qWait(500);
+    const QJsonObject later = program.probe();
+    QCOMPARE(text(later, "lab_xy"), text(frozen, "lab_xy"));
+    QCOMPARE(text(later, "lab_rgb"), text(frozen, "lab_rgb"));
+    QCOMPARE(later.value(QStringLiteral("swatches")), frozen.value(QStringLiteral("swatches")));
+
+    openSettingsItem(program,
+                     {QStringLiteral("Down"), QStringLiteral("Down"), QStringLiteral("Down"),
+                      QStringLiteral("Down"), QStringLiteral("Right"), QStringLiteral("Return")});
+    QVERIFY(program.waitForProbe(
+        [](const QJsonObject &p) { return p.value(QStringLiteral("Mhotkey")).toBool(); }));
+    QVERIFY(pointTo(*m_x, QPoint(150, 110)));
+    QVERIFY(program.waitForProbe([](const QJsonObject &p) {
+        return text(p, "lab_xy") == QStringLiteral("[150, 110]") &&
+               text(p, "lab_rgb") == QStringLiteral("10,11,12");
+    }));
+    QVERIFY(program.terminate());
+}
+
+void TestSampler::copyButton_putsValueBoxOnClipboard()
+{
+    QTemporaryFile held;
+    QVERIFY(held.open());
+    held.write("held before");
+    held.close();
+    QVERIFY(!run(*m_x, QStringLiteral("xclip"),
+                 {QStringLiteral("-selection"), QStringLiteral("clipboard"), held.fileName()})
+                 .isNull());
+    QTRY_COMPARE(clipboardText(*m_x), QStringLiteral("held before"));
+
+    Colvane program(*m_x);
+    QVERIFY(program.start());
+    QVERIFY(program.waitForWindow());
+    // The value box is empty: "复制" leaves the clipboard alone.
+    QVERIFY(program.clickClient(QPoint(258, 173)));
+    QTest::qWait(300);
+    QCOMPARE(clipboardText(*m_x), QStringLiteral("held before"));
+
+    // A capture fills the value box; the pointer then moves on to another colour.
+    QVERIFY(pointTo(*m_x, QPoint(70, 70)));
+    QVERIFY(program.waitForProbe(
+        [](const QJsonObject &p) { return text(p, "lab_rgb") == QStringLiteral("0,128,255"); }));
+    QVERIFY(xdotool(*m_x, {QStringLiteral("key"), QStringLiteral("alt+c")}));
+    QVERIFY(program.waitForProbe(
+        [](const QJsonObject &p) { return text(p, "edt_rgb") == QStringLiteral("0,128,255"); }));
+    QVERIFY(pointTo(*m_x, QPoint(150, 110)));
+    QVERIFY(program.waitForProbe(
+        [](const QJsonObject &p) { return text(p, "lab_rgb") == QStringLiteral("10,11,12"); }));
+    QVERIFY(program.clickClient(QPoint(258, 173)));
+    QTRY_COMPARE(clipboardText(*m_x), QStringLiteral("0,128,255"));
+    QVERIFY(program.terminate());
+}
+
+// Qt's logical pixels would put the pointer at half its place under a factor of 2.
+void TestSampler::scaleFactor_stillSamplesDevicePixels()
+{
+    Colvane program(*m_x);
+    QProcessEnvironment extra;
+    extra.insert(QStringLiteral("QT_SCALE_FACTOR"), QStringLiteral("2"));
+    QVERIFY(program.start(extra));
+    QVERIFY(program.waitForWindow());
+    const QPoint at(150, 110);
+    QVERIFY(pointTo(*m_x, at));
+    QVERIFY(program.waitForProbe([&](const QJsonObject &p) {
+        return text(p, "lab_xy") == xy(at) && text(p, "lab_rgb") == QStringLiteral("10,11,12");
+    }));
+    QVERIFY(program.terminate());
+}
+
+// The reader against a server whose monitors leave dead areas on the root window.
+void TestSampler::screenReader_readsMonitorsAndBlackGaps()
+{
+    XServer x(XServer::Options{{QStringLiteral("1024x768x24")}, false, false});
+    QVERIFY(x.isRunning());
+    QVERIFY(
+        !run(x, QStringLiteral("xsetroot"), {QStringLiteral("-solid"), QStringLiteral("#3366cc")})
+             .isNull());
+    const QRgb root = qRgb(0x33, 0x66, 0xcc), black = qRgb(0, 0, 0);
+
+    XcbScreenReader reader(x.display().toUtf8());
+    QVERIFY(reader.canReadScreen());
+    QCOMPARE(reader.monitors(), QVector<QRect>{QRect(0, 0, 1024, 768)});
+    QCOMPARE(reader.pixel({0, 0}), std::optional<QRgb>(root));
+    QVERIFY(pointTo(x, {1023, 767}));
+    QCOMPARE(reader.pointerPosition(), std::optional<QPoint>(QPoint(1023, 767)));
+    // The corner: the square leaves the screen and stays whole, centre at (R, R).
+    QImage square = reader.square({1023, 767}, 21);
+    QCOMPARE(square.size(), QSize(42, 42));
+    QCOMPARE(square.pixel(21, 21), root);
+    QCOMPARE(square.pixel(0, 0), root);
+    QCOMPARE(square.pixel(22, 21), black);
+    QCOMPARE(square.pixel(21, 22), black);
+    square = reader.square({0, 0}, 7);
+    QCOMPARE(square.pixel(7, 7), root);
+    QCOMPARE(square.pixel(6, 7), black);
+
+    // Two monitors with a gap between them, set while the reader runs.
+    QVERIFY(!run(x, QStringLiteral("xrandr"),
+                 {QStringLiteral("--setmonitor"), QStringLiteral("left"),
+                  QStringLiteral("500/0x768/0+0+0"), QStringLiteral("screen")})
+                 .isNull());
+    QVERIFY(!run(x, QStringLiteral("xrandr"),
+                 {QStringLiteral("--setmonitor"), QStringLiteral("right"),
+                  QStringLiteral("400/0x600/0+524+0"), QStringLiteral("none")})
+                 .isNull());
+    QVERIFY(waitFor([&] { return reader.monitors().size() == 2; }));
+    QCOMPARE(reader.monitors(), (QVector<QRect>{QRect(0, 0, 500, 768), QRect(524, 0, 400, 600)}));
+    square = reader.square({512, 300}, 21);                         // columns 491 ... 532
+    QCOMPARE(square.pixel(8, 21), root);                            // 499, left monitor
+    QCOMPARE(square.pixel(9, 21), black);                           // 500, the gap
+    QCOMPARE(square.pixel(32, 21), black);                          // 523
+    QCOMPARE(square.pixel(33, 21), root);                           // 524, right monitor
+    QCOMPARE(reader.pixel({600, 700}), std::optional<QRgb>(black)); // under the right one
+    QCOMPARE(reader.pixel({950, 10}), std::optional<QRgb>(black));  // beside it
+    QCOMPARE(reader.pixel({530, 10}), std::optional<QRgb>(root));
+}
+
+QTEST_GUILESS_MAIN(TestSampler)
+#include "tst_e2e_sampler.moc"
