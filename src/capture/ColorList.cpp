@@ -1,5 +1,7 @@
 #include "ColorList.h"
 
+#include <algorithm>
+
 int ColorList::rowCount(const QModelIndex &parent) const
 {
     return parent.isValid() ? 0 : count();
@@ -49,6 +51,7 @@ void ColorList::insertTop(const QString &text, COLORREF colour)
 
 void ColorList::replaceAll(const QVector<COLORREF> &colours, const QStringList &texts)
 {
+    Q_ASSERT(texts.isEmpty() || texts.size() == colours.size());
     const int n = int(std::min<qsizetype>(colours.size(), MaxEntries));
     beginResetModel();
     for (int k = 0; k < n; ++k)

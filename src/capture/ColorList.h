@@ -14,7 +14,11 @@ class ColorList : public QAbstractListModel
     Q_OBJECT
 public:
     static constexpr int MaxEntries = 100;
-    enum Role { ColorRole = Qt::UserRole + 1, FontColorRole };
+    enum Role
+    {
+        ColorRole = Qt::UserRole + 1,
+        FontColorRole
+    };
 
     using QAbstractListModel::QAbstractListModel;
 
@@ -24,8 +28,13 @@ public:
     int count() const { return int(m_rows.size()); }
     QString rowText(int row) const { return m_rows.value(row); }
     void setRowText(int row, const QString &text);
-    COLORREF colorOfRow(int row) const { return ListColors(entryOfRow(row)); }
-    COLORREF fontColorOfRow(int row) const { return ListFontColors(entryOfRow(row)); }
+    // A row that does not exist reads as 0: nothing may take a colour from an entry
+    // that is not in use (a stale SelectedIndex after a clear, for instance).
+    COLORREF colorOfRow(int row) const { return hasRow(row) ? ListColors(entryOfRow(row)) : 0; }
+    COLORREF fontColorOfRow(int row) const
+    {
+        return hasRow(row) ? ListFontColors(entryOfRow(row)) : 0;
+    }
     bool hasRow(int row) const { return row >= 0 && row < count(); }
 
     // Entry numbers 1 ... 100; entries above count() keep what they last held.
@@ -38,7 +47,8 @@ public:
     void insertTop(const QString &text, COLORREF colour);
 
     // Rebuilds the list from colours in row order (top first), at most MaxEntries.
-    // texts may be empty: then the arrays are filled and no row is shown.
+    // texts may be empty: then the arrays are filled and no row is shown; otherwise it
+    // holds one text per colour.
     void replaceAll(const QVector<COLORREF> &colours, const QStringList &texts);
 
     // Removes the rows; the entries keep their colours until overwritten.

@@ -1,0 +1,192 @@
+#include "ColorListHandlers.h"
+
+#include "ColorFile.h"
+#include "ExColor.h"
+#include "PickerState.h"
+#include "ui_TFormGetcolor.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPainter>
+
+void ColorListDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
+                              const QModelIndex &index) const
+{
+    ListBoxDrawItem(painter, option, index);
+}
+
+QSize ColorListDelegate::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &) const
+{
+    return {option.rect.width(), RowHeight};
+}
+
+void ColorListDelegate::ListBoxDrawItem(QPainter *painter, const QStyleOptionViewItem &option,
+                                        const QModelIndex &index)
+{
+    const auto *list = qobject_cast<const ColorList *>(index.model());
+    if (!list || !list->hasRow(index.row()))
+        return;
+    const QColor fill(GetRValue(list->colorOfRow(index.row())),
+                      GetGValue(list->colorOfRow(index.row())),
+                      GetBValue(list->colorOfRow(index.row())));
+    const COLORREF textColour = list->fontColorOfRow(index.row());
+    const QColor text(GetRValue(textColour), GetGValue(textColour), GetBValue(textColour));
+    const QRect row = option.rect;
+
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing, false);
+    painter->fillRect(row, Qt::white);
+    painter->fillRect(row.adjusted(1, 1, -1, -1), fill);
+
+    // Crisp glyphs, as the list's small bitmap font had: every text pixel is exactly the
+    // complement, never a blend with the fill.
+    QFont font = option.font;
+    font.setStyleStrategy(QFont::NoAntialias);
+    painter->setPen(text);
+    painter->setFont(font);
+    painter->drawText(row.adjusted(2, 2, 0, 0), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
+                      list->rowText(index.row()));
+
+    // The complement stays visible on every fill, as the inverted dots of a classic
+    // focus rectangle do.
+    if (option.state & QStyle::State_HasFocus) {
+        painter->setPen(QPen(text, 1, Qt::DotLine));
+        painter->setBrush(Qt::NoBrush);
+        painter->drawRect(row.adjusted(1, 1, -2, -2));
+    }
+    painter->restore();
+}
+
+ColorListHandlers::ColorListHandlers(Ui::TFormGetcolor &ui, PickerState &state, QWidget *window,
+                                     QObject *parent)
+    : QObject(parent), m_ui(ui), m_state(state), m_window(window)
+{
+    QListView *view = ui.ListBox;
+    view->setModel(&state.List);
+    view->setItemDelegate(new ColorListDelegate(view));
+    view->setUniformItemSizes(true);
+    view->setSelectionMode(QAbstractItemView::SingleSelection);
+    view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    view->setFrameShape(QFrame::NoFrame);
+    QPalette palette = view->palette();
+    palette.setColor(QPalette::Base, Qt::white);
+    view->setPalette(palette);
+    QFont font = view->font();
+    font.setPixelSize(12);
+    view->setFont(font);
+
+    askOpenName = [this] { return runFileDialog(false); };
+    askSaveName = [this] { return runFileDialog(true); };
+    askYesNo = [this](const QString &question, const QString &title) {
+        return QMessageBox::warning(m_window, title, question, QMessageBox::Yes | QMessageBox::No,
+                                    QMessageBox::No) == QMessageBox::Yes;
+    };
+    showError = [this](const QString &text) {
+        QMessageBox::critical(m_window, QApplication::applicationDisplayName(), text);
+    };
+    showInformation = [this](const QString &text) {
+        QMessageBox::information(m_window, QApplication::applicationDisplayName(), text);
+    };
+
+    connect(view, &QAbstractItemView::doubleClicked, this, &ColorListHandlers::ListBoxDblClick);
+    connect(ui.Mopen, &QAction::triggered, this, &ColorListHandlers::MopenClick);
+    connect(ui.Msave, &QAction::triggered, this, &ColorListHandlers::MsaveClick);
+    connect(ui.Mclear, &QAction::triggered, this, &ColorListHandlers::MclearClick);
+}
+
+QString ColorListHandlers::fileFilter()
+{
+    return QStringLiteral("Kevra颜色文件(*.kvc)");
+}
+
+QString ColorListHandlers::withDefaultSuffix(const QString &fileName)
+{
+    if (fileName.isEmpty() || QFileInfo(fileName).fileName().contains(u'.'))
+        return fileName;
+    return fileName + QStringLiteral(".kvc");
+}
+
+QString ColorListHandlers::runFileDialog(bool save) const
+{
+    QFileDialog dialog(m_window, save ? QStringLiteral("另存为") : QStringLiteral("打开"));
+    dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    // A typed name that does not exist is reported by the open command itself.
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setNameFilter(fileFilter());
+    dialog.setDefaultSuffix(QStringLiteral("kvc"));
+    // The save command asks its own overwrite question. Qt's own dialog (not a native
+    // one) matches the filter without regard to case, so ".KVC" files show as well.
+    dialog.setOptions(QFileDialog::DontConfirmOverwrite | QFileDialog::DontUseNativeDialog);
+    if (dialog.exec() != QDialog::Accepted)
+        return {};
+    const QStringList files = dialog.selectedFiles();
+    return files.isEmpty() ? QString() : files.constFirst();
+}
+
+void ColorListHandlers::ListBoxDblClick(const QModelIndex &index)
+{
+    const ColorList &list = m_state.List;
+    const int row = index.isValid() ? index.row() : m_ui.ListBox->currentIndex().row();
+    if (!list.hasRow(row))
+        return;
+    m_state.SelectedIndex = row;
+    m_ui.edt_rgb->setText(list.rowText(row));
+    const COLORREF colour = list.colorOfRow(row);
+    m_ui.SB_R->setValue(GetRValue(colour));
+    m_ui.SB_G->setValue(GetGValue(colour));
+    m_ui.SB_B->setValue(GetBValue(colour));
+}
+
+void ColorListHandlers::MopenClick()
+{
+    const QString fileName = withDefaultSuffix(askOpenName());
+    if (fileName.isEmpty())
+        return;
+    // The whole file is checked before the list changes: a bad line must not cost the
+    // user the colours already in the list.
+    const ColorFile::ReadResult file = ColorFile::read(fileName);
+    if (!file.ok()) {
+        showError(file.error);
+        return;
+    }
+    const int format = m_ui.combox_rgb->currentIndex();
+    QStringList texts;
+    if (format >= 0) {
+        texts.reserve(file.colours.size());
+        for (COLORREF colour : file.colours)
+            texts.append(ColorToValueText(colour, format));
+    }
+    m_state.List.replaceAll(file.colours, texts);
+    if (file.leftOut > 0) {
+        showInformation(
+            QStringLiteral("列表最多容纳 %1 个颜色：已打开文件的前 %1 行，其余 %2 行未打开。")
+                .arg(ColorFile::MaxColours)
+                .arg(file.leftOut));
+    }
+}
+
+void ColorListHandlers::MsaveClick()
+{
+    const QString fileName = withDefaultSuffix(askSaveName());
+    if (fileName.isEmpty())
+        return;
+    if (QFileInfo::exists(fileName) &&
+        !askYesNo(fileName + QStringLiteral("已存在。要替换它吗？"), QStringLiteral("另存为")))
+        return;
+    const QString reason = ColorFile::write(fileName, m_state.List.coloursTopFirst());
+    if (!reason.isEmpty())
+        showError(QStringLiteral("Cannot create file \"%1\". %2").arg(fileName, reason));
+}
+
+void ColorListHandlers::MclearClick()
+{
+    m_state.List.clear();
+    m_ui.edt_rgb->clear();
+    for (int slot = 1; slot <= 9; ++slot) {
+        if (QLabel *swatch = m_state.SlotImages[slot])
+            swatch->setPixmap(QPixmap());
+    }
+}

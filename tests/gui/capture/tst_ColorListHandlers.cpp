@@ -1,0 +1,568 @@
+#include "ColorListHandlers.h"
+#include "ExColor.h"
+#include "Mixer.h"
+#include "PickerState.h"
+#include "ui_TFormGetcolor.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QListView>
+#include <QMessageBox>
+#include <QPainter>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <csignal>
+#include <sys/resource.h>
+
+using Colours = QVector<COLORREF>;
+
+namespace {
+
+// Types a name into Qt's own file dialog and presses Enter, as a user would.
+void typeFileName(QFileDialog *dialog, const QString &name)
+{
+    auto *edit = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+    QVERIFY(edit);
+    edit->clear();
+    QTest::keyClicks(edit, name);
+    QTest::keyClick(edit, Qt::Key_Return);
+}
+
+QByteArray contents(const QString &fileName)
+{
+    QFile file(fileName);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+}
+
+bool writeBytes(const QString &fileName, const QByteArray &bytes)
+{
+    QFile file(fileName);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+// The main window's list, value box, mixer and swatches, with the dialogs answered by
+// the test instead of a user.
+struct Window
+{
+    QWidget widget;
+    Ui::TFormGetcolor ui;
+    PickerState state;
+    Mixer *mixer = nullptr;
+    ColorListHandlers *handlers = nullptr;
+
+    std::function<QString()> realOpenDialog, realSaveDialog;
+    QString openName, saveName;
+    bool answerYes = false;
+    QStringList questions, errors, notices;
+
+    Window()
+    {
+        ui.setupUi(&widget);
+        state.SlotImages = {nullptr, ui.img1, ui.img2, ui.img3, ui.img4,
+                            ui.img5, ui.img6, ui.img7, ui.img8, ui.img9};
+        mixer = new Mixer(ui, &widget, &widget);
+        handlers = new ColorListHandlers(ui, state, &widget, &widget);
+        realOpenDialog = handlers->askOpenName;
+        realSaveDialog = handlers->askSaveName;
+        handlers->askOpenName = [this] { return openName; };
+        handlers->askSaveName = [this] { return saveName; };
+        handlers->askYesNo = [this](const QString &question, const QString &title) {
+            questions << title + u'|' + question;
+            return answerYes;
+        };
+        handlers->showError = [this](const QString &text) { errors << text; };
+        handlers->showInformation = [this](const QString &text) { notices << text; };
+    }
+
+    // What a capture does to the list: the live text on top, the colour as entry n + 1.
+    void capture(COLORREF colour)
+    {
+        state.List.insertTop(ColorToValueText(colour, ui.combox_rgb->currentIndex()), colour);
+        state.SelectedIndex = 0;
+    }
+
+    QStringList rows() const
+    {
+        QStringList texts;
+        for (int row = 0; row < state.List.count(); ++row)
+            texts << state.List.rowText(row);
+        return texts;
+    }
+
+    Colours entries() const
+    {
+        Colours all;
+        for (int entry = 1; entry <= ColorList::MaxEntries; ++entry)
+            all << state.List.ListColors(entry) << state.List.ListFontColors(entry);
+        return all;
+    }
+
+    void showAndWait()
+    {
+        widget.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&widget));
+    }
+};
+
+} // namespace
+
+class TestColorListHandlers : public QObject
+{
+    Q_OBJECT
+private slots:
+    void drawItem_data()
+    {
+        QTest::addColumn<int>("state");
+        QTest::addColumn<bool>("focusFrame");
+        QTest::newRow("plain") << int(QStyle::State_Enabled) << false;
+        QTest::newRow("selected looks like plain")
+            << int(QStyle::State_Enabled | QStyle::State_Selected) << false;
+        QTest::newRow("keyboard focus adds dotted frame")
+            << int(QStyle::State_Enabled | QStyle::State_HasFocus | QStyle::State_Selected) << true;
+    }
+
+    void drawItem()
+    {
+        QFETCH(int, state);
+        QFETCH(bool, focusFrame);
+
+        ColorList list;
+        list.insertTop(QStringLiteral("255,0,0"), RGB(255, 0, 0));
+        QImage image(129, 20, QImage::Format_RGB32);
+        image.fill(Qt::black);
+        QStyleOptionViewItem option;
+        option.rect = image.rect();
+        option.state = QStyle::State(state);
+        option.palette.setColor(QPalette::Highlight, Qt::blue);
+        option.font.setPixelSize(12);
+        {
+            QPainter painter(&image);
+            ColorListDelegate::ListBoxDrawItem(&painter, option, list.index(0));
+        }
+
+        const QColor red(255, 0, 0), cyan(0, 255, 255), white(Qt::white);
+        // The one-pixel white outline, on all four sides.
+        for (int x : {0, 64, 128}) {
+            QCOMPARE(image.pixelColor(x, 0), white);
+            QCOMPARE(image.pixelColor(x, 19), white);
+        }
+        QCOMPARE(image.pixelColor(0, 10), white);
+        QCOMPARE(image.pixelColor(128, 10), white);
+        // The fill right of the text, clear of the focus frame.
+        QCOMPARE(image.pixelColor(120, 10), red);
+
+        // Text in the complement, starting at (left + 2, top + 2).
+        int textPixels = 0, firstX = image.width(), firstY = image.height();
+        for (int y = 2; y < 19; ++y) {
+            for (int x = 3; x < 100; ++x) {
+                if (image.pixelColor(x, y) == cyan) {
+                    ++textPixels;
+                    firstX = std::min(firstX, x);
+                    firstY = std::min(firstY, y);
+                }
+            }
+        }
+        QVERIFY2(textPixels > 20, qPrintable(QString::number(textPixels)));
+        QVERIFY(firstX >= 2 && firstX <= 6);
+        QVERIFY(firstY >= 2);
+
+        // No highlight colour anywhere; the focus frame, dotted in the complement, runs
+        // just inside the outline.
+        int framePixels = 0;
+        for (int x = 0; x < image.width(); ++x) {
+            QVERIFY(image.pixelColor(x, 10) != QColor(Qt::blue));
+            framePixels += image.pixelColor(x, 1) == cyan;
+        }
+        QCOMPARE(framePixels > 20, focusFrame);
+        QCOMPARE(framePixels < 100, true); // dotted, not solid
+    }
+
+    void listView_rowsTwentyHighOnWhite()
+    {
+        Window w;
+        w.capture(RGB(255, 0, 0));
+        w.capture(RGB(0, 0, 255));
+        w.showAndWait();
+        const QRect top = w.ui.ListBox->visualRect(w.state.List.index(0));
+        const QRect second = w.ui.ListBox->visualRect(w.state.List.index(1));
+        QCOMPARE(top.height(), 20);
+        QCOMPARE(second.top(), 20);
+        const QImage image = w.ui.ListBox->viewport()->grab().toImage();
+        QCOMPARE(image.pixelColor(top.left() + 1, top.top()), QColor(Qt::white));
+        QCOMPARE(image.pixelColor(top.right() - 2, top.center().y()), QColor(0, 0, 255));
+        QCOMPARE(image.pixelColor(second.right() - 2, second.center().y()), QColor(255, 0, 0));
+        // Below the rows the list is white.
+        QCOMPARE(image.pixelColor(10, image.height() - 2), QColor(Qt::white));
+    }
+
+    void doubleClick_putsRowIntoValueBoxAndMixer()
+    {
+        Window w;
+        w.capture(RGB(12, 34, 56));
+        w.capture(RGB(200, 100, 0));
+        w.capture(RGB(1, 2, 3));
+        w.showAndWait();
+
+        // A real double click: the first click selects, the second press double-clicks.
+        const QPoint row2 = w.ui.ListBox->visualRect(w.state.List.index(2)).center();
+        QTest::mouseClick(w.ui.ListBox->viewport(), Qt::LeftButton, {}, row2);
+        QTest::mouseDClick(w.ui.ListBox->viewport(), Qt::LeftButton, {}, row2);
+
+        QCOMPARE(w.state.SelectedIndex, 2);
+        QCOMPARE(w.ui.edt_rgb->text(), QStringLiteral("12,34,56"));
+        QCOMPARE(w.ui.SB_R->value(), 12);
+        QCOMPARE(w.ui.SB_G->value(), 34);
+        QCOMPARE(w.ui.SB_B->value(), 56);
+        QCOMPARE(w.ui.Shape->brushColor(), QColor(12, 34, 56));
+        QCOMPARE(w.rows(), (QStringList{"1,2,3", "200,100,0", "12,34,56"}));
+    }
+
+    void open_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<int>("format");
+        QTest::addColumn<QStringList>("rows");
+        QTest::addColumn<Colours>("entries"); // ListColors[1], [2], ...
+        QTest::addColumn<int>("leftOut");
+
+        QTest::newRow("red over white in RGB")
+            << QByteArray("255\r\n16777215\r\n") << int(FormatRGB)
+            << QStringList{"255,0,0", "255,255,255"} << Colours{16777215, 255} << 0;
+        QTest::newRow("rows in the current format")
+            << QByteArray("255\n") << int(FormatHEX)
+            << QStringList{ColorToValueText(255, FormatHEX)} << Colours{255} << 0;
+        QTest::newRow("no format fills entries without rows")
+            << QByteArray("1\r\n2\r\n3\r\n") << int(FormatNone) << QStringList{} << Colours{3, 2, 1}
+            << 0;
+        QTest::newRow("empty file")
+            << QByteArray() << int(FormatRGB) << QStringList{} << Colours{} << 0;
+        QByteArray many;
+        QStringList hundred;
+        for (int k = 0; k < 150; ++k) {
+            many += QByteArray::number(k) + "\r\n";
+            if (k < 100)
+                hundred << ColorToValueText(COLORREF(k), FormatRGB);
+        }
+        QTest::newRow("150 lines keep the top 100")
+            << many << int(FormatRGB) << hundred << Colours{99, 98} << 50;
+    }
+
+    void open()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(int, format);
+        QFETCH(QStringList, rows);
+        QFETCH(Colours, entries);
+        QFETCH(int, leftOut);
+
+        QTemporaryDir dir;
+        Window w;
+        w.capture(RGB(9, 9, 9));
+        w.ui.edt_rgb->setText(QStringLiteral("9,9,9"));
+        w.state.SelectedIndex = 0;
+        w.ui.combox_rgb->setCurrentIndex(format);
+        w.openName = dir.filePath(QStringLiteral("list.kvc"));
+        QVERIFY(writeBytes(w.openName, bytes));
+
+        w.ui.Mopen->trigger();
+
+        QCOMPARE(w.errors, QStringList{});
+        QCOMPARE(w.rows(), rows);
+        for (int k = 0; k < entries.size(); ++k) {
+            QCOMPARE(w.state.List.ListColors(k + 1), entries.at(k));
+            QCOMPARE(w.state.List.ListFontColors(k + 1), Complement(entries.at(k)));
+        }
+        QCOMPARE(w.notices.size(), leftOut > 0 ? 1 : 0);
+        if (leftOut > 0)
+            QVERIFY(w.notices.constFirst().contains(QString::number(leftOut)));
+        // Opening leaves the value box and the selection alone.
+        QCOMPARE(w.ui.edt_rgb->text(), QStringLiteral("9,9,9"));
+        QCOMPARE(w.state.SelectedIndex, 0);
+    }
+
+    void openFailure_leavesEverythingAsItWas_data()
+    {
+        QTest::addColumn<QByteArray>("bytes"); // empty: the file does not exist
+        QTest::addColumn<QString>("error");
+        QTest::newRow("missing file")
+            << QByteArray() << QStringLiteral("Cannot open file \"%1\". No such file or directory");
+        QTest::newRow("bad last line") << QByteArray("255\r\n16777215\r\nwhite\r\n")
+                                       << QStringLiteral("'white' is not a valid integer value");
+        QTest::newRow("empty line inside")
+            << QByteArray("255\r\n\r\n1\r\n") << QStringLiteral("'' is not a valid integer value");
+        QTest::newRow("cancelled") << QByteArray() << QString();
+    }
+
+    // A failed open used to empty the list first and lose the user's unsaved colours.
+    void openFailure_leavesEverythingAsItWas()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, error);
+
+        QTemporaryDir dir;
+        Window w;
+        w.capture(RGB(1, 2, 3));
+        w.capture(RGB(4, 5, 6));
+        w.ui.edt_rgb->setText(QStringLiteral("4,5,6"));
+        const QStringList rowsBefore = w.rows();
+        const Colours entriesBefore = w.entries();
+        if (!error.isEmpty())
+            w.openName = dir.filePath(QStringLiteral("list.kvc"));
+        if (!bytes.isEmpty())
+            QVERIFY(writeBytes(w.openName, bytes));
+
+        w.handlers->MopenClick();
+
+        QCOMPARE(w.errors, error.isEmpty()        ? QStringList{}
+                           : error.contains(u'%') ? QStringList{error.arg(w.openName)}
+                                                  : QStringList{error});
+        QCOMPARE(w.rows(), rowsBefore);
+        QCOMPARE(w.entries(), entriesBefore);
+        QCOMPARE(w.ui.edt_rgb->text(), QStringLiteral("4,5,6"));
+    }
+
+    void saveThenOpen_sameColoursInCurrentFormat()
+    {
+        QTemporaryDir dir;
+        Window w;
+        w.capture(16777215);
+        w.capture(255);
+        w.saveName = dir.filePath(QStringLiteral("list.kvc"));
+        w.ui.Msave->trigger();
+        QCOMPARE(contents(w.saveName), QByteArray("255\r\n16777215\r\n"));
+        QVERIFY(w.questions.isEmpty());
+
+        w.ui.combox_rgb->setCurrentIndex(FormatHTML);
+        w.ui.Mclear->trigger();
+        w.openName = w.saveName;
+        w.ui.Mopen->trigger();
+        QCOMPARE(w.rows(), (QStringList{ColorToValueText(255, FormatHTML),
+                                        ColorToValueText(16777215, FormatHTML)}));
+        QCOMPARE(w.state.List.coloursTopFirst(), (Colours{255, 16777215}));
+    }
+
+    void save_typedNameGetsLowerCaseSuffix()
+    {
+        QTemporaryDir dir;
+        Window w;
+        w.capture(7);
+        w.saveName = dir.filePath(QStringLiteral("mylist"));
+        w.handlers->MsaveClick();
+        QCOMPARE(contents(dir.filePath(QStringLiteral("mylist.kvc"))), QByteArray("7\r\n"));
+        QVERIFY(!QFile::exists(w.saveName));
+
+        w.saveName = dir.filePath(QStringLiteral("other.txt"));
+        w.handlers->MsaveClick();
+        QCOMPARE(contents(w.saveName), QByteArray("7\r\n"));
+    }
+
+    void saveEmptyList_writesZeroBytes()
+    {
+        QTemporaryDir dir;
+        Window w;
+        w.saveName = dir.filePath(QStringLiteral("empty.kvc"));
+        w.handlers->MsaveClick();
+        QVERIFY(QFile::exists(w.saveName));
+        QCOMPARE(contents(w.saveName), QByteArray());
+    }
+
+    void overwrite_data()
+    {
+        QTest::addColumn<bool>("yes");
+        QTest::addColumn<QByteArray>("after");
+        QTest::newRow("No keeps the file byte for byte") << false << QByteArray("old \x01\xff\n");
+        QTest::newRow("Yes replaces it") << true << QByteArray("65280\r\n");
+    }
+
+    void overwrite()
+    {
+        QFETCH(bool, yes);
+        QFETCH(QByteArray, after);
+
+        QTemporaryDir dir;
+        Window w;
+        w.capture(RGB(0, 255, 0));
+        w.saveName = dir.filePath(QStringLiteral("list.kvc"));
+        QVERIFY(writeBytes(w.saveName, "old \x01\xff\n"));
+        w.answerYes = yes;
+
+        w.handlers->MsaveClick();
+
+        QCOMPARE(w.questions, QStringList{QStringLiteral("另存为|") + w.saveName +
+                                          QStringLiteral("已存在。要替换它吗？")});
+        QCOMPARE(contents(w.saveName), after);
+        QCOMPARE(w.errors, QStringList{});
+    }
+
+    // Tests run as root, which ignores permission bits: /proc refuses new files from
+    // everyone, a regular file cannot be a parent directory, and a file size limit cuts a
+    // write short the way a full disk does.
+    void saveFailure_data()
+    {
+        QTest::addColumn<QString>("target"); // %1: a temporary directory
+        QTest::addColumn<bool>("diskFull");
+        QTest::newRow("read-only directory") << QStringLiteral("/proc/colvane-list.kvc") << false;
+        QTest::newRow("parent is a file") << QStringLiteral("%1/plain/list.kvc") << false;
+        QTest::newRow("disk full keeps the old file") << QStringLiteral("%1/old.kvc") << true;
+    }
+
+    void saveFailure()
+    {
+        QFETCH(QString, target);
+        QFETCH(bool, diskFull);
+
+        QTemporaryDir dir;
+        QVERIFY(writeBytes(dir.filePath(QStringLiteral("plain")), "keep"));
+        QVERIFY(writeBytes(dir.filePath(QStringLiteral("old.kvc")), "255\r\n"));
+        const QString name = target.contains(u'%') ? target.arg(dir.path()) : target;
+        Window w;
+        for (int k = 0; k < 50; ++k)
+            w.capture(RGB(k, 255, 255));
+        w.saveName = name;
+        w.answerYes = true;
+
+        rlimit saved{};
+        QVERIFY(getrlimit(RLIMIT_FSIZE, &saved) == 0);
+        const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        if (diskFull) {
+            rlimit small = saved;
+            small.rlim_cur = 64;
+            QVERIFY(setrlimit(RLIMIT_FSIZE, &small) == 0);
+        }
+        w.handlers->MsaveClick();
+        setrlimit(RLIMIT_FSIZE, &saved);
+        std::signal(SIGXFSZ, oldHandler);
+
+        QCOMPARE(w.errors.size(), 1);
+        QVERIFY2(w.errors.constFirst().startsWith(
+                     QStringLiteral("Cannot create file \"%1\". ").arg(name)),
+                 qPrintable(w.errors.constFirst()));
+        QVERIFY(w.errors.constFirst().size() > name.size() + 22); // a reason follows
+        QCOMPARE(contents(dir.filePath(QStringLiteral("old.kvc"))), QByteArray("255\r\n"));
+        QCOMPARE(contents(dir.filePath(QStringLiteral("plain"))), QByteArray("keep"));
+        QVERIFY(!QFile::exists(name) || diskFull);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files),
+                 (QStringList{QStringLiteral("old.kvc"), QStringLiteral("plain")}));
+    }
+
+    void clear_emptiesListValueBoxAndSwatches()
+    {
+        Window w;
+        w.capture(RGB(1, 2, 3));
+        w.capture(RGB(4, 5, 6));
+        w.state.SelectedIndex = 1;
+        w.ui.edt_rgb->setText(QStringLiteral("1,2,3"));
+        QPixmap filled(20, 20);
+        filled.fill(Qt::red);
+        for (int slot = 1; slot <= 9; ++slot)
+            w.state.SlotImages[slot]->setPixmap(filled);
+
+        w.ui.Mclear->trigger();
+
+        QCOMPARE(w.state.List.count(), 0);
+        QCOMPARE(w.ui.edt_rgb->text(), QString());
+        for (int slot = 1; slot <= 9; ++slot)
+            QVERIFY(w.state.SlotImages[slot]->pixmap().isNull());
+        QCOMPARE(w.state.SelectedIndex, 1);
+        QCOMPARE(w.state.List.ListColors(2), RGB(4, 5, 6));
+    }
+
+    // The real dialogs: our filter, ".KVC" files listed on a file system that tells the
+    // cases apart, and no overwrite question of Qt's own before ours.
+    void openDialog_filterShowsBothCases()
+    {
+        QTemporaryDir dir;
+        for (const char *name : {"a.kvc", "B.KVC", "c.txt"})
+            QVERIFY(writeBytes(dir.filePath(QString::fromLatin1(name)), "1\r\n"));
+        Window w;
+        w.handlers->askOpenName = w.realOpenDialog;
+
+        QStringList filters, shown;
+        QString title;
+        QTimer::singleShot(0, [&] {
+            auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            filters = dialog->nameFilters();
+            title = dialog->windowTitle();
+            dialog->setDirectory(dir.path());
+            auto *view = dialog->findChild<QListView *>(QStringLiteral("listView"));
+            (void)QTest::qWaitFor(
+                [&] { return view && view->model()->rowCount(view->rootIndex()) >= 2; });
+            for (int row = 0; view && row < view->model()->rowCount(view->rootIndex()); ++row)
+                shown << view->model()->index(row, 0, view->rootIndex()).data().toString();
+            typeFileName(dialog, QStringLiteral("B.KVC"));
+            if (dialog->isVisible())
+                dialog->reject();
+        });
+        w.handlers->MopenClick();
+
+        QCOMPARE(title, QStringLiteral("打开"));
+        QCOMPARE(filters, QStringList{QStringLiteral("Kevra颜色文件(*.kvc)")});
+        shown.sort();
+        QCOMPARE(shown, (QStringList{"B.KVC", "a.kvc"}));
+        QCOMPARE(w.errors, QStringList{});
+        QCOMPARE(w.rows(), QStringList{QStringLiteral("1,0,0")});
+    }
+
+    void saveDialog_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("written");
+        QTest::addColumn<bool>("existed");
+        QTest::newRow("new name gets the suffix") << "fresh"
+                                                  << "fresh.kvc" << false;
+        QTest::newRow("existing file asked once, by us") << "old.kvc"
+                                                         << "old.kvc" << true;
+    }
+
+    void saveDialog()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, written);
+        QFETCH(bool, existed);
+
+        QTemporaryDir dir;
+        QVERIFY(writeBytes(dir.filePath(QStringLiteral("old.kvc")), "1\r\n"));
+        Window w;
+        w.capture(RGB(0, 0, 255));
+        w.answerYes = true;
+        w.handlers->askSaveName = w.realSaveDialog;
+
+        QString title;
+        QStringList filters;
+        bool askedByQt = false;
+        QTimer::singleShot(0, [&] {
+            auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            title = dialog->windowTitle();
+            filters = dialog->nameFilters();
+            dialog->setDirectory(dir.path());
+            // Should Qt ask on its own, its box would block the Return: answer it, note it.
+            QTimer::singleShot(200, [&] {
+                if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+                    askedByQt = true;
+                    box->reject();
+                }
+            });
+            typeFileName(dialog, typed);
+            if (dialog->isVisible())
+                dialog->reject();
+        });
+        w.handlers->MsaveClick();
+
+        QCOMPARE(title, QStringLiteral("另存为"));
+        QCOMPARE(filters, QStringList{QStringLiteral("Kevra颜色文件(*.kvc)")});
+        QVERIFY(!askedByQt);
+        QCOMPARE(w.questions.size(), existed ? 1 : 0);
+        QCOMPARE(contents(dir.filePath(written)), QByteArray("16711680\r\n"));
+    }
+};
+
+QTEST_MAIN(TestColorListHandlers)
+#include "tst_ColorListHandlers.moc"
