@@ -29,7 +29,7 @@ void PaletteOpener::Button3Click()
         m_state.PaletteWindow->raise();
     else
         createIfNeeded();
-    m_state.PaletteWindow->show();
+    showWindow();
 }
 
 void PaletteOpener::N14Click()
@@ -44,5 +44,14 @@ void PaletteOpener::N14Click()
     }
     window->setOuterHeight(355);
     window->form().bsSkinComboBox1->setCurrentIndex(0);
-    window->show();
+    showWindow();
+}
+
+void PaletteOpener::showWindow()
+{
+    // A window minimised from its caption would stay out of sight after a plain show.
+    if (m_state.PaletteWindow->isMinimized())
+        m_state.PaletteWindow->showNormal();
+    else
+        m_state.PaletteWindow->show();
 }

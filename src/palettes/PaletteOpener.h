@@ -25,6 +25,7 @@ public:
 
 private:
     void createIfNeeded();
+    void showWindow();
 
     PickerState &m_state;
     QWidget *m_mainWindow;

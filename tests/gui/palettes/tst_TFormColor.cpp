@@ -74,6 +74,14 @@ private slots:
         f.ui.Button3->click();
         QCOMPARE(f.palette(), window);
         QVERIFY(window->isVisible());
+
+        // Minimised from its caption: either command brings it back into sight.
+        window->showMinimized();
+        f.ui.Button3->click();
+        QVERIFY(!window->isMinimized());
+        window->showMinimized();
+        f.ui.N14->trigger();
+        QVERIFY(!window->isMinimized());
     }
 
     void selector_showsOnePanelAndSetsOuterHeight_data()
