@@ -4,17 +4,28 @@ include(GNUInstallDirs)
 set(COLVANE_PACKAGING_DIR ${CMAKE_SOURCE_DIR}/packaging)
 set(COLVANE_APPSTREAM_ID io.github.colvane.Colvane)
 # The companion library is private to the program, so it stays out of the shared library
-# directory; the executable's run path points at it.
-set(COLVANE_PRIVATE_LIBDIR ${CMAKE_INSTALL_LIBDIR}/colvane)
+# directory; the executable's run path points at it. Debian's place for it is the
+# architecture's folder, whatever the prefix (and there ldconfig has nothing to do, so the
+# package needs no maintainer scripts).
+if(CMAKE_LIBRARY_ARCHITECTURE)
+    set(COLVANE_PRIVATE_LIBDIR lib/${CMAKE_LIBRARY_ARCHITECTURE}/colvane)
+else()
+    set(COLVANE_PRIVATE_LIBDIR ${CMAKE_INSTALL_LIBDIR}/colvane)
+endif()
 
 install(TARGETS colvane RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(TARGETS KVline LIBRARY DESTINATION ${COLVANE_PRIVATE_LIBDIR})
+# It needs nothing beyond the C++ runtime; Qt's project setup would give it a run path.
+set_target_properties(KVline PROPERTIES INSTALL_RPATH "")
 
 # The program asks for the library by bare name. QLibrary calls dlopen from libQt6Core, and
 # glibc then honours only DT_RPATH (not DT_RUNPATH) of the executable, so the linker must
-# write the old tag.
+# write the old tag. The build tree gets the same relative path (it finds its library
+# beside the program first): a build path padded for the install would hold empty
+# entries, which glibc reads as the working directory.
 file(RELATIVE_PATH colvane_bin_to_lib /${CMAKE_INSTALL_BINDIR} /${COLVANE_PRIVATE_LIBDIR})
-set_target_properties(colvane PROPERTIES INSTALL_RPATH "$ORIGIN/${colvane_bin_to_lib}")
+set_target_properties(colvane PROPERTIES
+    INSTALL_RPATH "$ORIGIN/${colvane_bin_to_lib}" BUILD_WITH_INSTALL_RPATH ON)
 target_link_options(colvane PRIVATE LINKER:--disable-new-dtags)
 
 install(FILES ${COLVANE_PACKAGING_DIR}/colvane.desktop
@@ -31,13 +42,16 @@ foreach(size 16 32 48 64 128 256)
 endforeach()
 
 set(CPACK_PACKAGE_NAME colvane)
+# All four parts: CPack's default keeps only three.
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "Kevra")
 set(CPACK_PACKAGE_CONTACT "Colvane developers <${COLVANE_SUPPORT_MAIL}>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "screen colour picker (Kevra屏幕取色精灵)")
-set(CPACK_PACKAGE_DESCRIPTION "Colvane shows the colour of the pixel under the mouse pointer, its \
-coordinates and a magnified view around it, and writes the colour in one of six formats \
-(RGB, HTML, HSL, HEX, Delphi, HSV). A hot key or a drag captures colours into a list that \
-can be saved to a file. Needs an X11 session.")
+set(CPACK_PACKAGE_DESCRIPTION [[
+Colvane shows the colour of the pixel under the mouse pointer, its coordinates
+and a magnified view around it, and writes the colour in one of six formats
+(RGB, HTML, HSL, HEX, Delphi, HSV). A hot key or a drag captures colours into
+a list that can be saved to a file. Needs an X11 session.]])
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_GENERATOR DEB)
@@ -50,6 +64,9 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-wqy-microhei | fonts-wqy-zenhei | fonts-noto-cjk")
 # Links open through xdg-open when no desktop environment answers.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils")
+# cpack installs what is built; it does not build the whole tree first, which the package
+# test would otherwise do in the middle of a test run. `make package` builds beforehand.
+set(CMAKE_SKIP_INSTALL_ALL_DEPENDENCY ON)
 include(CPack)
 
 if(BUILD_TESTING)
@@ -65,6 +82,7 @@ if(BUILD_TESTING)
             COLVANE_CPACK="${CMAKE_CPACK_COMMAND}"
             COLVANE_VERSION="${PROJECT_VERSION}"
             COLVANE_CAPTION_VERSION="${COLVANE_FILE_VERSION}"
-            COLVANE_APPSTREAM_ID="${COLVANE_APPSTREAM_ID}")
+            COLVANE_APPSTREAM_ID="${COLVANE_APPSTREAM_ID}"
+            COLVANE_PRIVATE_LIBDIR="${COLVANE_PRIVATE_LIBDIR}")
     endif()
 endif()

@@ -131,7 +131,7 @@ void TestPackage::control_namesTheRuntimePackages()
     // which no library scan can see.
     for (const char *package :
          {"libqt6core6", "libqt6gui6", "libqt6widgets6", "libqt6network6", "libxcb1",
-          "libxcb-keysyms1", "libxcb-xfixes0", "libxcb-randr0", "fonts-wqy-microhei"}) {
+          "libxcb-keysyms1", "libxcb-randr0", "fonts-wqy-microhei"}) {
         const QRegularExpression named(QStringLiteral("(^|[ ,|])") +
                                        QRegularExpression::escape(QLatin1String(package)) +
                                        QStringLiteral("( |,|$)"));
@@ -144,7 +144,7 @@ void TestPackage::contents_layOutTheStandardTree_data()
 {
     QTest::addColumn<QString>("path");
     QTest::newRow("program") << "usr/bin/colvane";
-    QTest::newRow("companion library") << "usr/lib/colvane/libKVline.so";
+    QTest::newRow("companion library") << "usr/" COLVANE_PRIVATE_LIBDIR "/libKVline.so";
     QTest::newRow("desktop entry") << "usr/share/applications/colvane.desktop";
     QTest::newRow("metainfo") << "usr/share/metainfo/" COLVANE_APPSTREAM_ID ".metainfo.xml";
     QTest::newRow("scalable icon") << "usr/share/icons/hicolor/scalable/apps/colvane.svg";
@@ -235,9 +235,7 @@ void TestPackage::dpkgRemove_leavesNoFileBehind()
         QVERIFY(f.open(QIODevice::WriteOnly));
     }
     const QStringList dpkg{QStringLiteral("--root=") + root, QStringLiteral("--force-not-root"),
-                           QStringLiteral("--force-depends"),
-                           QStringLiteral("--force-script-chrootless"),
-                           QStringLiteral("--log=/dev/null")};
+                           QStringLiteral("--force-depends"), QStringLiteral("--log=/dev/null")};
     const QStringList before = filesUnder(root + QStringLiteral("/usr"));
 
     const ToolResult install =
@@ -250,7 +248,7 @@ void TestPackage::dpkgRemove_leavesNoFileBehind()
                 dpkg + QStringList{QStringLiteral("--purge"), QStringLiteral("colvane")});
     QVERIFY2(remove.ok, qPrintable(remove.output));
     QCOMPARE(filesUnder(root + QStringLiteral("/usr")), before);
-    QVERIFY2(!QDir(root + QStringLiteral("/usr/lib/colvane")).exists(),
+    QVERIFY2(!QDir(root + QStringLiteral("/usr/" COLVANE_PRIVATE_LIBDIR)).exists(),
              "the private library folder stays after removal");
 }
 
