@@ -1,0 +1,236 @@
+// The global hot key in a real X server: pressed while other programs have the focus.
+#include "E2e.h"
+#include "XcbGlobalHotkey.h"
+
+#include <QJsonArray>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace e2e;
+
+namespace {
+
+// Far from the program's window (255, 280, 386 x 246).
+const QRect BlueTile(20, 20, 100, 100);
+const QColor Blue(0, 128, 255);
+const QRect DarkTile(140, 20, 100, 100);
+
+QString text(const QJsonObject &probe, const char *key)
+{
+    return probe.value(QString::fromLatin1(key)).toString();
+}
+
+int rowCount(const QJsonObject &probe)
+{
+    return int(probe.value(QStringLiteral("rows")).toArray().size());
+}
+
+QString topRow(const QJsonObject &probe)
+{
+    return probe.value(QStringLiteral("rows"))
+        .toArray()
+        .first()
+        .toObject()
+        .value(QStringLiteral("text"))
+        .toString();
+}
+
+} // namespace
+
+class TestHotkey : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void altC_capturesWhileAnotherWindowHasTheFocus();
+    void dialog_ctrlShiftF5_replacesAltC();
+    void comboHeldByAnotherProgram_leavesNoHotKeyAndSaysWhy();
+
+private:
+    bool key(const QString &combination)
+    {
+        return xdotool(*m_x, {QStringLiteral("key"), combination});
+    }
+    bool pointTo(QPoint at)
+    {
+        return xdotool(
+            *m_x, {QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y())});
+    }
+    // Nothing more arrives once a later, checked event has been seen.
+    void expectRowsStay(Colvane &program, int rows)
+    {
+        QTest::qWait(400);
+        QCOMPARE(rowCount(program.probe()), rows);
+    }
+
+    std::unique_ptr<XServer> m_x;
+    std::unique_ptr<ColourBoard> m_board;
+};
+
+void TestHotkey::initTestCase()
+{
+    m_x = std::make_unique<XServer>(XServer::Options{{QStringLiteral("1024x768x24")}, false, true});
+    QVERIFY2(m_x->isRunning(), "Xvfb with openbox did not start");
+    m_board = std::make_unique<ColourBoard>(
+        *m_x, QVector<ColourBoard::Tile>{{BlueTile, Blue}, {DarkTile, QColor(10, 11, 12)}});
+    QCOMPARE(pixel(*m_x, BlueTile.center()), Blue);
+}
+
+void TestHotkey::altC_capturesWhileAnotherWindowHasTheFocus()
+{
+    Colvane program(*m_x);
+    QVERIFY(program.start());
+    QVERIFY(program.waitForWindow());
+
+    // Another program with the keyboard focus, reporting every key it gets.
+    QProcess other;
+    other.setProcessEnvironment(m_x->environment());
+    other.start(QStringLiteral("stdbuf"),
+                {QStringLiteral("-oL"), QStringLiteral("xev"), QStringLiteral("-event"),
+                 QStringLiteral("keyboard"), QStringLiteral("-name"), QStringLiteral("other")});
+    QVERIFY(other.waitForStarted());
+    QString window;
+    QVERIFY(waitFor([&] {
+        window =
+            run(*m_x, QStringLiteral("xdotool"),
+                {QStringLiteral("search"), QStringLiteral("--name"), QStringLiteral("^other$")})
+                .section(u'\n', 0, 0)
+                .trimmed();
+        return !window.isEmpty();
+    }));
+    QVERIFY(xdotool(*m_x, {QStringLiteral("windowactivate"), QStringLiteral("--sync"), window}));
+    QByteArray otherGot;
+    QVERIFY(key(QStringLiteral("d")));
+    QVERIFY(waitFor([&] {
+        otherGot += other.readAllStandardOutput();
+        return otherGot.contains("(keysym 0x64, d)");
+    }));
+
+    QVERIFY(pointTo(BlueTile.center()));
+    QVERIFY(program.waitForProbe(
+        [](const QJsonObject &p) { return text(p, "lab_rgb") == QStringLiteral("0,128,255"); }));
+    QVERIFY(key(QStringLiteral("alt+c")));
+    QVERIFY(program.waitForProbe([](const QJsonObject &p) { return rowCount(p) == 1; }));
+    const QJsonObject after = program.probe();
+    QCOMPARE(topRow(after), QStringLiteral("0,128,255"));
+    QCOMPARE(text(after, "edt_rgb"), QStringLiteral("0,128,255"));
+    QCOMPARE(after.value(QStringLiteral("CurrentSlot")).toInt(), 2);
+    QCOMPARE(after.value(QStringLiteral("mixer")).toArray(), (QJsonArray{0, 128, 255}));
+
+    // With the lock keys on, the same combination still captures.
+    for (const QString &lock : {QStringLiteral("Num_Lock"), QStringLiteral("Caps_Lock")}) {
+        QVERIFY(key(lock));
+        const int before = rowCount(program.probe());
+        QVERIFY(key(QStringLiteral("alt+c")));
+        QVERIFY2(program.waitForProbe(
+                     [before](const QJsonObject &p) { return rowCount(p) == before + 1; }),
+                 qPrintable(lock));
+    }
+    QVERIFY(key(QStringLiteral("Num_Lock")));
+    QVERIFY(key(QStringLiteral("Caps_Lock")));
+
+    // The focused program saw the "d" and never a "c".
+    QVERIFY(key(QStringLiteral("e")));
+    QVERIFY(waitFor([&] {
+        otherGot += other.readAllStandardOutput();
+        return otherGot.contains("(keysym 0x65, e)");
+    }));
+    QVERIFY2(!otherGot.contains("keysym 0x63") && !otherGot.contains("keysym 0x43"),
+             otherGot.constData());
+    other.kill();
+    other.waitForFinished();
+    QVERIFY(program.terminate());
+}
+
+void TestHotkey::dialog_ctrlShiftF5_replacesAltC()
+{
+    Colvane program(*m_x);
+    QVERIFY(program.start());
+    QVERIFY(program.waitForWindow());
+    QVERIFY(pointTo(BlueTile.center()));
+    QVERIFY(program.waitForProbe(
+        [](const QJsonObject &p) { return text(p, "lab_rgb") == QStringLiteral("0,128,255"); }));
+
+    // 设置 > 热键设置(Alt+C)
+    QVERIFY(program.clickClient(QPoint(56, 11)));
+    QTest::qWait(400);
+    for (int i = 0; i < 3; ++i)
+        QVERIFY(key(QStringLiteral("Down")));
+    QVERIFY(key(QStringLiteral("Return")));
+    QVERIFY(waitFor([&] {
+        return !run(*m_x, QStringLiteral("xdotool"),
+                    {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                     QStringLiteral("--name"), QStringLiteral("^热键设置$")})
+                    .trimmed()
+                    .isEmpty();
+    }));
+    QTest::qWait(300);
+
+    // While the dialog is open the old key still captures and does not reach the field.
+    QVERIFY(key(QStringLiteral("alt+c")));
+    QVERIFY(program.waitForProbe([](const QJsonObject &p) { return rowCount(p) == 1; }));
+
+    QVERIFY(key(QStringLiteral("ctrl+shift+F5")));
+    QVERIFY(key(QStringLiteral("Return")));
+    QVERIFY(program.waitForProbe([](const QJsonObject &p) {
+        return text(p, "MSethotkey") == QStringLiteral("热键设置(Shift+Ctrl+F5)") &&
+               text(p, "Minfo") == QStringLiteral("热键 ( Shift+Ctrl+F5 ) 取色");
+    }));
+    QVERIFY2(program.readSettings().contains("Hotkey=Shift+Ctrl+F5"),
+             program.readSettings().constData());
+
+    QVERIFY(key(QStringLiteral("alt+c")));
+    expectRowsStay(program, 1);
+    QVERIFY(key(QStringLiteral("ctrl+shift+F5")));
+    QVERIFY(program.waitForProbe([](const QJsonObject &p) { return rowCount(p) == 2; }));
+    QVERIFY(program.terminate());
+
+    // The next start registers the stored key again.
+    Colvane again(*m_x);
+    QByteArray settings = program.readSettings();
+    again.writeSettings(settings);
+    QVERIFY(again.start());
+    QVERIFY(again.waitForWindow());
+    QVERIFY(again.waitForProbe([](const QJsonObject &p) {
+        return text(p, "MSethotkey") == QStringLiteral("热键设置(Shift+Ctrl+F5)");
+    }));
+    QVERIFY(key(QStringLiteral("ctrl+shift+F5")));
+    QVERIFY(again.waitForProbe([](const QJsonObject &p) { return rowCount(p) == 1; }));
+    QVERIFY(again.terminate());
+}
+
+void TestHotkey::comboHeldByAnotherProgram_leavesNoHotKeyAndSaysWhy()
+{
+    qputenv("DISPLAY", m_x->display().toLocal8Bit());
+    XcbGlobalHotkey holder;
+    QSignalSpy held(&holder, &GlobalHotkey::activated);
+    QVERIFY2(holder.registerHotKey(1, GlobalHotkey::ModAlt, 'C'), qPrintable(holder.errorString()));
+
+    Colvane program(*m_x);
+    QVERIFY(program.start());
+    QVERIFY(program.waitForWindow());
+    QVERIFY(waitFor([&] { return program.standardError().contains("hot key"); }));
+    QTest::qWait(300);
+    const QList<QByteArray> lines = program.standardError().trimmed().split('\n');
+    const auto about = std::count_if(lines.cbegin(), lines.cend(), [](const QByteArray &line) {
+        return line.contains("hot key");
+    });
+    QCOMPARE(about, 1);
+    QVERIFY2(program.standardError().contains(
+                 "colvane: the hot key Alt+C could not be registered: another program already "
+                 "holds this key combination"),
+             program.standardError().constData());
+    // The window keeps showing the stored key, as it always has.
+    QCOMPARE(text(program.probe(), "MSethotkey"), QStringLiteral("热键设置(Alt+C)"));
+
+    QVERIFY(pointTo(BlueTile.center()));
+    QVERIFY(key(QStringLiteral("alt+c")));
+    QTRY_COMPARE(held.count(), 1);
+    expectRowsStay(program, 0);
+    QVERIFY(program.isRunning());
+    QVERIFY(program.terminate());
+    QCOMPARE(program.exitCode(), 0);
+}
+
+QTEST_GUILESS_MAIN(TestHotkey)
+#include "tst_e2e_hotkey.moc"
