@@ -12,14 +12,7 @@ public:
     virtual void open(const QUrl &url) = 0;
 };
 
-class DesktopLinkOpener final : public LinkOpener
-{
-public:
-    void open(const QUrl &url) override;
-};
-
-// Remembers what would have been opened; for tests and for runs that must not start a
-// browser.
+// Remembers what would have been opened, for tests.
 class RecordingLinkOpener final : public LinkOpener
 {
 public:

@@ -20,6 +20,8 @@ MSNVersion::MSNVersion(QWidget *parent)
       m_title(QStringLiteral("版本提醒")), m_text(QStringLiteral("发现新版本点击下载"))
 {
     setAttribute(Qt::WA_ShowWithoutActivating);
+    // A toast still on screen must not keep the program alive once the main window closed.
+    setAttribute(Qt::WA_QuitOnClose, false);
     setFocusPolicy(Qt::NoFocus);
     setCursor(Qt::PointingHandCursor);
     setWindowTitle(m_title);

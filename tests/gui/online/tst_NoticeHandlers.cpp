@@ -350,6 +350,7 @@ void tst_NoticeHandlers::toast_slidesInAtDesktopCornerAndAway()
     QVERIFY(toast.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     QVERIFY(toast.windowFlags().testFlag(Qt::WindowDoesNotAcceptFocus));
     QVERIFY(toast.testAttribute(Qt::WA_ShowWithoutActivating));
+    QVERIFY(!toast.testAttribute(Qt::WA_QuitOnClose));
     QCOMPARE(toast.title(), u"版本提醒"_qs);
     toast.setTimeOut(200);
     toast.ShowPopUp();

@@ -1,4 +1,4 @@
-#include "LinkOpener.h"
+#include "DesktopLinkOpener.h"
 
 #include <QDesktopServices>
 
