@@ -4,18 +4,20 @@ ASAN_BUILD ?= build-asan
 JOBS       ?= $(shell nproc)
 
 BUILD_PACKAGES = qt6-base-dev qt6-base-dev-tools libx11-dev libxcb1-dev libxcb-shm0-dev \
-                 libxcb-keysyms1-dev libxcb-xfixes0-dev libxcb-randr0-dev libbenchmark-dev cmake ninja-build \
-                 pkg-config g++ fonts-wqy-microhei dpkg-dev file
+                 libxcb-keysyms1-dev libxcb-xfixes0-dev libxcb-randr0-dev libbenchmark-dev \
+                 cmake ninja-build pkg-config g++ fonts-wqy-microhei dpkg-dev file
 TEST_PACKAGES  = xvfb xauth xdotool xclip x11-utils x11-xserver-utils imagemagick openbox \
                  python3 appstream desktop-file-utils
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: run test deps build asan-build unit e2e bench format clean package
+.PHONY: run test deps build asan-build bench format clean package
 
 run: deps build
 	$(BUILD)/bin/colvane
 
+# The plain build runs the end-to-end tests against the real program; the sanitizer
+# build runs the unit and GUI tests.
 test: deps build asan-build
 	cd $(BUILD) && ctest --output-on-failure -j$(JOBS) -L e2e
 	cd $(ASAN_BUILD) && ctest --output-on-failure -j$(JOBS) -L 'unit|gui'
@@ -32,19 +34,21 @@ deps:
 	fi
 
 build:
-	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCOLVANE_TEST_LEVELS=e2e
 	cmake --build $(BUILD) -j$(JOBS)
 
 asan-build:
-	cmake -S . -B $(ASAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCOLVANE_SANITIZE=ON -DCOLVANE_BENCH=OFF
+	cmake -S . -B $(ASAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCOLVANE_SANITIZE=ON \
+	      -DCOLVANE_BENCH=OFF -DCOLVANE_TEST_LEVELS='unit;gui'
 	cmake --build $(ASAN_BUILD) -j$(JOBS)
 
 # The Debian package: $(BUILD)/colvane_<version>_<arch>.deb
 package: deps build
 	cd $(BUILD) && cpack -G DEB
 
+# The sampler tick against the bare image read, and the start-up figures.
 bench: deps build
-	tests/e2e/with-xvfb.sh $(BUILD)/bin/bench_sampler
+	bench/run.sh $(BUILD)
 
 format:
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i

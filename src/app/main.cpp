@@ -40,8 +40,8 @@ int main(int argc, char *argv[])
         break;
     }
 
-    TerminationSignals signals;
-    QObject::connect(&signals, &TerminationSignals::terminationRequested, &window,
+    TerminationSignals terminationSignals;
+    QObject::connect(&terminationSignals, &TerminationSignals::terminationRequested, &window,
                      &QWidget::close);
     TestProbe::attachIfRequested(window);
     window.show();
