@@ -171,7 +171,7 @@ void TestPalettes::colourButton_opensBesideTheMainWindowWithTrueColours()
         ++checked;
     }
     QVERIFY(checked >= 180); // at most one column of cells may lie past the screen edge
-    // The Part's example: #9966FF at panel (360, 35).
+    // One pixel inside the #9966FF cell's outline at panel (360, 35).
     QCOMPARE(pixel(*m_x, palette.topLeft() + PanelOrigin + QPoint(361, 36)),
              QColor(0x99, 0x66, 0xFF));
 }
