@@ -29,6 +29,10 @@ int main(int argc, char *argv[])
     services.companionDir = QCoreApplication::applicationDirPath();
     services.settingsPath = IniSettings::defaultFilePath();
     services.noticeBaseAddress = QStringLiteral("http://") + NoticeHost();
+    // End-to-end tests point the notice page at a server of their own.
+    if (qEnvironmentVariableIsSet("COLVANE_TEST_PROBE") &&
+        qEnvironmentVariableIsSet("COLVANE_TEST_NOTICE_BASE"))
+        services.noticeBaseAddress = qEnvironmentVariable("COLVANE_TEST_NOTICE_BASE");
 
     TFormGetcolor window(services);
     switch (window.FormCreate()) {
