@@ -187,7 +187,8 @@ void TFormGetcolor::resizeEvent(QResizeEvent *event)
 void TFormGetcolor::placeStatusBar()
 {
     // The status bar keeps to the bottom of what is visible of the client area.
-    const int visibleHeight = std::min(client()->height(), DesignedClientSize.height());
+    const int visibleHeight = client()->height();
+    m_form->resize(DesignedClientSize.width(), std::max(DesignedClientSize.height(), visibleHeight));
     ui.StatusBar->setGeometry(0, visibleHeight - StatusBarHeight,
                               std::min(width(), DesignedClientSize.width()), StatusBarHeight);
     ui.StatusBar->raise();

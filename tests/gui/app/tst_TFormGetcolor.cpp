@@ -37,20 +37,21 @@ private:
 
     QTemporaryDir m_dir;
     FakeScreenReader m_screen;
-    FakeGlobalHotkey m_hotkey;
+    std::unique_ptr<FakeGlobalHotkey> m_hotkey;
     RecordingLinkOpener m_links;
 };
 
 void TestTFormGetcolor::init()
 {
     QFile::remove(m_dir.filePath(QStringLiteral("Colvane.ini")));
+    m_hotkey = std::make_unique<FakeGlobalHotkey>();
 }
 
 std::unique_ptr<TFormGetcolor> TestTFormGetcolor::makeWindow(const char *fixture)
 {
     DesktopServices services;
     services.screen = &m_screen;
-    services.hotkey = &m_hotkey;
+    services.hotkey = m_hotkey.get();
     services.links = &m_links;
     services.companionDir = fixtureDir(fixture);
     services.settingsPath = m_dir.filePath(QStringLiteral("Colvane.ini"));
@@ -78,7 +79,7 @@ void TestTFormGetcolor::firstStart_appliesDefaults()
     QVERIFY(window->state.ZoomOn);
     QCOMPARE(window->state.CurrentSlot, 1);
     QCOMPARE(window->state.SlotImages[9], window->ui.img9);
-    QCOMPARE(m_hotkey.registrations().size(), 1);
+    QCOMPARE(m_hotkey->registrations().size(), 1);
     QCOMPARE(window->ui.N7->text(), QStringLiteral("关闭 "));
 }
 
@@ -89,7 +90,7 @@ void TestTFormGetcolor::companionWithoutExport_leavesTheWindowInert()
     QCOMPARE(window->caption(), QStringLiteral("Kevra屏幕取色精灵"));
     QCOMPARE(window->ui.Minfo->text(), QStringLiteral("取色提示"));
     QCOMPARE(window->size(), QSize(433, 310 + TFormGetcolor::captionHeight()));
-    QVERIFY(m_hotkey.registrations().isEmpty());
+    QVERIFY(m_hotkey->registrations().isEmpty());
     window->close();
     QVERIFY(!QFile::exists(m_dir.filePath(QStringLiteral("Colvane.ini"))));
 }
@@ -98,7 +99,7 @@ void TestTFormGetcolor::missingCompanion_terminates()
 {
     auto window = makeWindow("nothing-here");
     QCOMPARE(window->FormCreate(), TFormGetcolor::StartResult::Terminate);
-    QVERIFY(m_hotkey.registrations().isEmpty());
+    QVERIFY(m_hotkey->registrations().isEmpty());
     QVERIFY(!QFile::exists(m_dir.filePath(QStringLiteral("Colvane.ini"))));
 }
 
@@ -114,7 +115,7 @@ void TestTFormGetcolor::close_writesTheFourKeysInOrder()
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(),
              QByteArray("[Form]\nLeft=12\nTop=34\n[Options]\nMethod=0\nComboxIndex=-1\n"));
-    QVERIFY(m_hotkey.registrations().isEmpty());
+    QVERIFY(m_hotkey->registrations().isEmpty());
 }
 
 void TestTFormGetcolor::montop_togglesTheStackingHint()
@@ -145,6 +146,7 @@ void TestTFormGetcolor::statusBar_staysAtTheBottomOfTheVisibleClientArea()
 {
     auto window = makeWindow("offline");
     window->FormCreate();
+    window->show();
     const int client = 246 - TFormGetcolor::captionHeight();
     QCOMPARE(window->ui.StatusBar->geometry(), QRect(0, client - 19, 386, 19));
     window->ui.Button2->click(); // the mixer opens
