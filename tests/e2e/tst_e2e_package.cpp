@@ -41,10 +41,12 @@ ToolResult runTool(const QString &program, const QStringList &arguments,
     return result;
 }
 
-QStringList filesUnder(const QString &root)
+// Files and folders below root, relative to it.
+QStringList entriesUnder(const QString &root)
 {
     QStringList files;
-    QDirIterator it(root, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    QDirIterator it(root, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                    QDirIterator::Subdirectories);
     while (it.hasNext())
         files << QDir(root).relativeFilePath(it.next());
     files.sort();
@@ -161,7 +163,7 @@ void TestPackage::contents_layOutTheStandardTree()
     QFETCH(QString, path);
     const QFileInfo file(QDir(m_root).filePath(path));
     QVERIFY2(file.isFile(), qPrintable(path + QStringLiteral(" not in the package: ") +
-                                       filesUnder(m_root).join(u' ')));
+                                       entriesUnder(m_root).join(u' ')));
     QVERIFY(file.size() > 0);
     if (path.endsWith(QLatin1String(".png"))) {
         const QString size = path.section(u'/', 4, 4);
@@ -236,7 +238,6 @@ void TestPackage::dpkgRemove_leavesNoFileBehind()
     }
     const QStringList dpkg{QStringLiteral("--root=") + root, QStringLiteral("--force-not-root"),
                            QStringLiteral("--force-depends"), QStringLiteral("--log=/dev/null")};
-    const QStringList before = filesUnder(root + QStringLiteral("/usr"));
 
     const ToolResult install =
         runTool(QStringLiteral("dpkg"), dpkg + QStringList{QStringLiteral("-i"), m_deb});
@@ -247,9 +248,7 @@ void TestPackage::dpkgRemove_leavesNoFileBehind()
         runTool(QStringLiteral("dpkg"),
                 dpkg + QStringList{QStringLiteral("--purge"), QStringLiteral("colvane")});
     QVERIFY2(remove.ok, qPrintable(remove.output));
-    QCOMPARE(filesUnder(root + QStringLiteral("/usr")), before);
-    QVERIFY2(!QDir(root + QStringLiteral("/usr/" COLVANE_PRIVATE_LIBDIR)).exists(),
-             "the private library folder stays after removal");
+    QCOMPARE(entriesUnder(root + QStringLiteral("/usr")), QStringList());
 }
 
 QTEST_GUILESS_MAIN(TestPackage)
