@@ -116,7 +116,8 @@ QString ColorListHandlers::runFileDialog(bool save) const
     // A typed name that does not exist is reported by the open command itself.
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setNameFilter(fileFilter());
-    dialog.setDefaultSuffix(QStringLiteral("kvc"));
+    if (save)
+        dialog.setDefaultSuffix(QStringLiteral("kvc"));
     // The save command asks its own overwrite question. Qt's own dialog (not a native
     // one) matches the filter without regard to case, so ".KVC" files show as well.
     dialog.setOptions(QFileDialog::DontConfirmOverwrite | QFileDialog::DontUseNativeDialog);
@@ -142,9 +143,13 @@ void ColorListHandlers::ListBoxDblClick(const QModelIndex &index)
 
 void ColorListHandlers::MopenClick()
 {
-    const QString fileName = withDefaultSuffix(askOpenName());
+    QString fileName = askOpenName();
     if (fileName.isEmpty())
         return;
+    // A typed name without an extension means the colour file, unless a file of exactly
+    // that name exists.
+    if (!QFileInfo::exists(fileName))
+        fileName = withDefaultSuffix(fileName);
     // The whole file is checked before the list changes: a bad line must not cost the
     // user the colours already in the list.
     const ColorFile::ReadResult file = ColorFile::read(fileName);

@@ -360,6 +360,22 @@ private slots:
         QCOMPARE(contents(w.saveName), QByteArray("7\r\n"));
     }
 
+    void open_typedNameWithoutSuffix()
+    {
+        QTemporaryDir dir;
+        QVERIFY(writeBytes(dir.filePath(QStringLiteral("mylist.kvc")), "255\r\n"));
+        QVERIFY(writeBytes(dir.filePath(QStringLiteral("plain")), "65280\r\n"));
+        Window w;
+        w.openName = dir.filePath(QStringLiteral("mylist"));
+        w.handlers->MopenClick();
+        QCOMPARE(w.rows(), QStringList{QStringLiteral("255,0,0")});
+        // A file of exactly the typed name wins over the suffix.
+        w.openName = dir.filePath(QStringLiteral("plain"));
+        w.handlers->MopenClick();
+        QCOMPARE(w.rows(), QStringList{QStringLiteral("0,255,0")});
+        QCOMPARE(w.errors, QStringList{});
+    }
+
     void saveEmptyList_writesZeroBytes()
     {
         QTemporaryDir dir;
