@@ -1,5 +1,6 @@
 #include "HotKeyEdit.h"
 
+#include <QFocusEvent>
 #include <QKeyEvent>
 
 HotKeyEdit::HotKeyEdit(QWidget *parent) : QLineEdit(parent)
@@ -57,4 +58,10 @@ void HotKeyEdit::keyReleaseEvent(QKeyEvent *event)
 void HotKeyEdit::inputMethodEvent(QInputMethodEvent *event)
 {
     event->ignore();
+}
+
+void HotKeyEdit::focusInEvent(QFocusEvent *event)
+{
+    QLineEdit::focusInEvent(event);
+    deselect(); // the combination is replaced by a key press, never edited as text
 }

@@ -18,6 +18,7 @@ private slots:
     void lockKeysOn_stillFire();
     void heldByAnotherProgram_refusedAndOtherKeepsIt();
     void keyWithoutSymbol_refused();
+    void keyboardRemapped_stillFires();
 
 private:
     static void key(const QString &combination)
@@ -143,6 +144,19 @@ void tst_XcbGlobalHotkey::keyWithoutSymbol_refused()
     QVERIFY(!hotkey.errorString().isEmpty());
     QVERIFY(!hotkey.registerHotKey(1, GlobalHotkey::ModAlt, 0x07));
     QVERIFY(hotkey.registerHotKey(1, GlobalHotkey::ModAlt, AltC));
+}
+
+// xdotool types a symbol the keyboard lacks by mapping it to a spare keycode for a moment:
+// every client then re-reads the mapping, and the grab must survive that.
+void tst_XcbGlobalHotkey::keyboardRemapped_stillFires()
+{
+    XcbGlobalHotkey hotkey;
+    QSignalSpy spy(&hotkey, &GlobalHotkey::activated);
+    QVERIFY(hotkey.registerHotKey(3, GlobalHotkey::ModAlt, AltC));
+    key(QStringLiteral("XF86Launch9"));
+    QTest::qWait(200);
+    key(QStringLiteral("alt+c"));
+    QTRY_COMPARE(spy.count(), 1);
 }
 
 QTEST_MAIN(tst_XcbGlobalHotkey)
