@@ -1,26 +1,30 @@
 # Two commands do everything on a fresh Debian 12 machine: `make run` and `make test`.
 BUILD      ?= build
 ASAN_BUILD ?= build-asan
+FUZZ_BUILD ?= build-fuzz
+FUZZ_SECONDS ?= 60
 JOBS       ?= $(shell nproc)
 
 BUILD_PACKAGES = qt6-base-dev qt6-base-dev-tools libx11-dev libxcb1-dev libxcb-shm0-dev \
                  libxcb-keysyms1-dev libxcb-xfixes0-dev libxcb-randr0-dev libbenchmark-dev \
-                 cmake ninja-build pkg-config g++ fonts-wqy-microhei dpkg-dev file
+                 cmake ninja-build pkg-config g++ fonts-wqy-microhei dpkg-dev file \
+                 clang libclang-rt-14-dev
 TEST_PACKAGES  = xvfb xauth xdotool xclip x11-utils x11-xserver-utils imagemagick openbox \
                  python3 appstream desktop-file-utils
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: run test deps build asan-build bench format clean package
+.PHONY: run test deps build asan-build fuzz-build fuzz bench format clean package
 
 run: deps build
 	$(BUILD)/bin/colvane
 
 # The plain build runs the end-to-end tests against the real program; the sanitizer
 # build runs the unit and GUI tests.
-test: deps build asan-build
+test: deps build asan-build fuzz-build
 	cd $(BUILD) && ctest --output-on-failure -j$(JOBS) -L e2e
 	cd $(ASAN_BUILD) && ctest --output-on-failure -j$(JOBS) -L 'unit|gui'
+	cd $(FUZZ_BUILD) && ctest --output-on-failure -j$(JOBS) -L fuzz
 
 # Installs only what is missing, so a prepared machine pays nothing.
 deps:
@@ -42,6 +46,17 @@ asan-build:
 	      -DCOLVANE_BENCH=OFF -DCOLVANE_TEST_LEVELS='unit;gui'
 	cmake --build $(ASAN_BUILD) -j$(JOBS)
 
+# The readers of outside input under libFuzzer: a clang build of the fuzz targets alone.
+fuzz-build:
+	cmake -S . -B $(FUZZ_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	      -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DCOLVANE_FUZZ=ON \
+	      -DCOLVANE_BENCH=OFF -DCOLVANE_TEST_LEVELS=
+	cmake --build $(FUZZ_BUILD) -j$(JOBS) --target colvane_fuzzers
+
+# Each fuzz target for FUZZ_SECONDS; `make test` gives each a few seconds over its seeds.
+fuzz: deps fuzz-build
+	fuzz/run.sh $(FUZZ_BUILD) $(FUZZ_SECONDS)
+
 # The Debian package: $(BUILD)/colvane_<version>_<arch>.deb
 package: deps build
 	cd $(BUILD) && cpack -G DEB
@@ -54,4 +69,4 @@ format:
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)

@@ -160,8 +160,9 @@ QByteArray IniSettings::withValue(const QByteArray &content, const QString &sect
     if (place.sectionLine) {
         const Line &last = lines.at(place.lastSectionLine);
         QByteArray insertion = entry;
-        if (last.next == last.end) // the file ends without a line break
-            insertion.prepend(eol);
+        // The file ends without a line break, or in a lone CR that breaks no line either.
+        if (last.next == content.size() && !content.endsWith('\n'))
+            insertion.prepend(content.endsWith('\r') ? QByteArrayLiteral("\n") : eol);
         return result.insert(last.next, insertion);
     }
     if (!result.isEmpty() && !result.endsWith('\n'))
