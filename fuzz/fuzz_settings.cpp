@@ -38,6 +38,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         FUZZ_CHECK(IniSettings::parseInteger(QString::number(number)) == number);
         FUZZ_CHECK(IniSettings::parseInteger(u'$' + QString::number(quint32(number), 16)) ==
                    number);
+        FUZZ_CHECK(IniSettings::parseInteger(u"-$" + QString::number(quint32(number), 16)) ==
+                   qint32(0u - quint32(number)));
     }
 
     for (const Entry &written : entries) {

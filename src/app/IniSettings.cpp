@@ -189,8 +189,10 @@ std::optional<int> IniSettings::parseInteger(const QString &text)
     if (digits.isEmpty())
         return std::nullopt;
     for (QChar c : digits) {
-        const bool ok = base == 10 ? c.isDigit() && c.unicode() < 128 : isxdigit(c.unicode()) != 0;
-        if (!ok || c.unicode() >= 128)
+        // isxdigit() is defined only for byte values.
+        const bool ok =
+            c.unicode() < 128 && (base == 10 ? c.isDigit() : isxdigit(c.unicode()) != 0);
+        if (!ok)
             return std::nullopt;
     }
     bool ok = false;
@@ -199,8 +201,9 @@ std::optional<int> IniSettings::parseInteger(const QString &text)
         const qulonglong bits = digits.toULongLong(&ok, 16);
         if (!ok || bits > 0xFFFFFFFFull)
             return std::nullopt;
-        const int value = int(quint32(bits));
-        return negative ? -value : value;
+        // Negated in unsigned arithmetic: "-$80000000" wraps like the 32-bit pattern does.
+        const quint32 pattern = quint32(bits);
+        return int(negative ? 0u - pattern : pattern);
     }
     const qlonglong value = digits.toLongLong(&ok, 10) * (negative ? -1 : 1);
     if (!ok || value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max())
