@@ -1,6 +1,7 @@
 #include "DesktopLinkOpener.h"
 #include "FileVersion.h"
 #include "IniSettings.h"
+#include "SessionType.h"
 #include "TFormGetcolor.h"
 #include "TerminationSignals.h"
 #include "TestProbe.h"
@@ -49,8 +50,12 @@ int main(int argc, char *argv[])
                      &QWidget::close);
     TestProbe::attachIfRequested(window);
     window.show();
-    if (!screen.canReadScreen())
-        QMessageBox::warning(&window, QApplication::applicationDisplayName(),
-                             QStringLiteral("无法读取屏幕：本程序需要 X11 会话（Wayland 下只能看到 X 程序的窗口）。"));
+    if (isWaylandSession() || !screen.canReadScreen())
+        QMessageBox::warning(
+            &window, QApplication::applicationDisplayName(),
+            QStringLiteral("无法读取屏幕：取色需要 X11 会话。在 Wayland 会话中只能看到 X 程序的窗口，"
+                           "其余像素将显示为黑色。\n\n"
+                           "The screen cannot be read: colour picking needs an X11 session. "
+                           "Under Wayland only the windows of X programs are visible."));
     return QApplication::exec();
 }

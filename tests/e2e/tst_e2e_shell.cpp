@@ -44,6 +44,7 @@ private slots:
     void missingCompanionLibrary_endsAtOnceAndTouchesNothing();
     void companionWithoutExport_showsTheInertWindowAndWritesNothing();
     void helpCommand_showsTheHelpBox();
+    void waylandSession_saysSoAndStillRuns();
 
 private:
     std::unique_ptr<XServer> m_x;
@@ -251,6 +252,24 @@ void TestShell::helpCommand_showsTheHelpBox()
                     .isEmpty();
     }));
     QVERIFY(xdotool(*m_x, {QStringLiteral("key"), QStringLiteral("Return")}));
+    QVERIFY(program.terminate());
+}
+
+void TestShell::waylandSession_saysSoAndStillRuns()
+{
+    Colvane program(*m_x);
+    QProcessEnvironment wayland;
+    wayland.insert(QStringLiteral("XDG_SESSION_TYPE"), QStringLiteral("wayland"));
+    QVERIFY(program.start(wayland));
+    QVERIFY(program.waitForWindow());
+    QVERIFY(waitFor([&] {
+        return !run(*m_x, QStringLiteral("xdotool"),
+                    {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                     QStringLiteral("--name"), QStringLiteral("^Kevra屏幕取色精灵$")})
+                    .isEmpty();
+    }));
+    QVERIFY(xdotool(*m_x, {QStringLiteral("key"), QStringLiteral("Return")}));
+    QVERIFY(program.isRunning());
     QVERIFY(program.terminate());
 }
 

@@ -1,0 +1,10 @@
+#include "SessionType.h"
+
+#include <QtGlobal>
+
+bool isWaylandSession()
+{
+    return !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
+           qEnvironmentVariable("XDG_SESSION_TYPE").compare(QLatin1String("wayland"),
+                                                            Qt::CaseInsensitive) == 0;
+}
