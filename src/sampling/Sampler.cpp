@@ -37,6 +37,9 @@ Sampler::Sampler(Ui::TFormGetcolor &ui, PickerState &state, QObject *parent)
     m_timer.setTimerType(Qt::PreciseTimer);
     m_timer.setInterval(intervalForRefreshRate(DefaultRefreshRate));
     connect(&m_timer, &QTimer::timeout, this, &Sampler::TimeGetcolorTimer);
+    // A tick in the drag method does nothing, so the timer rests meanwhile: each wakeup
+    // costs about as much as the sampling itself.
+    connect(m_ui.Mhotkey, &QAction::toggled, this, &Sampler::followMethod);
 
     for (QAction *item : {m_ui.Mzoom, m_ui.M9, m_ui.Mnot})
         connect(item, &QAction::triggered, this, [this, item] { MzoomClick(item); });
@@ -60,7 +63,16 @@ int Sampler::intervalForRefreshRate(qreal hz)
 
 void Sampler::start()
 {
-    m_timer.start();
+    m_started = true;
+    followMethod();
+}
+
+void Sampler::followMethod()
+{
+    if (m_started && m_ui.Mhotkey->isChecked())
+        m_timer.start();
+    else
+        m_timer.stop();
 }
 
 void Sampler::followScreenRate(QPoint at)

@@ -23,7 +23,8 @@ class Sampler : public QObject
 public:
     Sampler(Ui::TFormGetcolor &ui, PickerState &state, QObject *parent = nullptr);
 
-    // Starts the tick; it runs until the sampler is destroyed.
+    // Starts the tick; it runs until the sampler is destroyed (resting while the drag
+    // method is selected).
     void start();
 
     void TimeGetcolorTimer();
@@ -46,10 +47,12 @@ public:
 private:
     void drawMagnifierFrom(const QImage &square);
     void followScreenRate(QPoint at);
+    void followMethod();
 
     Ui::TFormGetcolor &m_ui;
     PickerState &m_state;
     QTimer m_timer;
+    bool m_started = false;
 
     QRect m_rateScreen; // device rectangle of the screen the tick rate was taken from
 

@@ -105,7 +105,9 @@ bool XcbScreenReader::canReadScreen() const
 
 void XcbScreenReader::processEvents()
 {
-    while (xcb_generic_event_t *event = xcb_poll_for_event(m_conn)) {
+    // Only what already came in with the replies: asking the socket each tick would cost
+    // a system call per frame, and the rectangles are re-read every few seconds anyway.
+    while (xcb_generic_event_t *event = xcb_poll_for_queued_event(m_conn)) {
         const int type = event->response_type & 0x7F;
         if (m_hasRandr && (type == m_randrEventBase + XCB_RANDR_SCREEN_CHANGE_NOTIFY ||
                            type == m_randrEventBase + XCB_RANDR_NOTIFY))

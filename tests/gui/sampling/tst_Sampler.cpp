@@ -263,6 +263,14 @@ private slots:
         QTRY_COMPARE(rig.ui.lab_xy->text(), QStringLiteral("[512, 384]"));
         rig.screen.setPointer(QPoint(9, 9));
         QTRY_COMPARE(rig.ui.lab_xy->text(), QStringLiteral("[9, 9]"));
+
+        // The drag method rests the tick; the hot-key method brings it back by itself.
+        rig.ui.MDrag->trigger();
+        rig.screen.setPointer(QPoint(20, 30));
+        QTest::qWait(100);
+        QCOMPARE(rig.ui.lab_xy->text(), QStringLiteral("[9, 9]"));
+        rig.ui.Mhotkey->trigger();
+        QTRY_COMPARE(rig.ui.lab_xy->text(), QStringLiteral("[20, 30]"));
     }
 
     void copyButton_copiesValueBoxNotLiveText()
