@@ -7,6 +7,11 @@ QString FileVersionText()
     return QStringLiteral(COLVANE_FILE_VERSION);
 }
 
+QString ApplicationTitle()
+{
+    return QStringLiteral("Kevra屏幕取色精灵");
+}
+
 QString NoticeHost()
 {
     return QStringLiteral(COLVANE_NOTICE_HOST);

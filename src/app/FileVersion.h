@@ -6,6 +6,10 @@
 // build that carries none.
 QString FileVersionText();
 
+// The program's title, "Kevra屏幕取色精灵": message boxes carry it. It is not set as Qt's
+// application display name, which Qt would append to every window title.
+QString ApplicationTitle();
+
 // Where the notice page, the product page and the support mail point; fixed at build time.
 QString NoticeHost();
 QString SupportMail();

@@ -75,7 +75,7 @@ void TFormGetcolor::createControllers()
 
 QString TFormGetcolor::captionFor(const QString &fileVersion)
 {
-    return QStringLiteral("Kevra屏幕取色精灵") + fileVersion;
+    return ApplicationTitle() + fileVersion;
 }
 
 TFormGetcolor::StartResult TFormGetcolor::FormCreate()
@@ -96,7 +96,8 @@ TFormGetcolor::StartResult TFormGetcolor::FormCreate()
     m_settings = std::make_unique<IniSettings>(m_services.settingsPath);
     state.Settings = m_settings.get();
 
-    ui.Mhotkey->setChecked(state.Settings->ReadBool(OptionsSection, QStringLiteral("Method"), true));
+    ui.Mhotkey->setChecked(
+        state.Settings->ReadBool(OptionsSection, QStringLiteral("Method"), true));
     ui.MDrag->setChecked(!ui.Mhotkey->isChecked());
     move(state.Settings->ReadInteger(FormSection, QStringLiteral("Left"), 255),
          state.Settings->ReadInteger(FormSection, QStringLiteral("Top"), 280));
@@ -172,8 +173,7 @@ void TFormGetcolor::FormClose()
     if (!written) {
         // The remaining writes would fail the same way; the hot key is still released
         // and the window still closes.
-        QMessageBox::critical(this, QApplication::applicationDisplayName(),
-                              settings.errorString());
+        QMessageBox::critical(this, ApplicationTitle(), settings.errorString());
     }
     m_hotkeyCapture->unregisterAtShutdown();
 }
@@ -188,7 +188,8 @@ void TFormGetcolor::placeStatusBar()
 {
     // The status bar keeps to the bottom of what is visible of the client area.
     const int visibleHeight = client()->height();
-    m_form->resize(DesignedClientSize.width(), std::max(DesignedClientSize.height(), visibleHeight));
+    m_form->resize(DesignedClientSize.width(),
+                   std::max(DesignedClientSize.height(), visibleHeight));
     ui.StatusBar->setGeometry(0, visibleHeight - StatusBarHeight,
                               std::min(width(), DesignedClientSize.width()), StatusBarHeight);
     ui.StatusBar->raise();

@@ -23,8 +23,8 @@ struct DesktopServices
     ScreenReader *screen = nullptr;
     GlobalHotkey *hotkey = nullptr;
     LinkOpener *links = nullptr;
-    QString companionDir;   // where libKVline.so is looked for first
-    QString settingsPath;   // Colvane.ini
+    QString companionDir;      // where libKVline.so is looked for first
+    QString settingsPath;      // Colvane.ini
     QString noticeBaseAddress; // "http://host"
 };
 
@@ -38,7 +38,12 @@ public:
     static constexpr int Width = 386;
     static constexpr QSize DesignedClientSize{433, 310};
 
-    enum class StartResult { Running, Inert, Terminate };
+    enum class StartResult
+    {
+        Running,
+        Inert,
+        Terminate
+    };
 
     explicit TFormGetcolor(DesktopServices services, QWidget *parent = nullptr);
     ~TFormGetcolor() override;

@@ -17,7 +17,6 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("colvane"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Kevra屏幕取色精灵"));
     QApplication::setApplicationVersion(FileVersionText());
 
     XcbScreenReader screen;
@@ -52,10 +51,11 @@ int main(int argc, char *argv[])
     window.show();
     if (isWaylandSession() || !screen.canReadScreen())
         QMessageBox::warning(
-            &window, QApplication::applicationDisplayName(),
-            QStringLiteral("无法读取屏幕：取色需要 X11 会话。在 Wayland 会话中只能看到 X 程序的窗口，"
-                           "其余像素将显示为黑色。\n\n"
-                           "The screen cannot be read: colour picking needs an X11 session. "
-                           "Under Wayland only the windows of X programs are visible."));
+            &window, ApplicationTitle(),
+            QStringLiteral(
+                "无法读取屏幕：取色需要 X11 会话。在 Wayland 会话中只能看到 X 程序的窗口，"
+                "其余像素将显示为黑色。\n\n"
+                "The screen cannot be read: colour picking needs an X11 session. "
+                "Under Wayland only the windows of X programs are visible."));
     return QApplication::exec();
 }

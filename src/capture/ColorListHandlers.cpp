@@ -2,6 +2,7 @@
 
 #include "ColorFile.h"
 #include "ExColor.h"
+#include "FileVersion.h"
 #include "PickerState.h"
 #include "ui_TFormGetcolor.h"
 
@@ -85,10 +86,10 @@ ColorListHandlers::ColorListHandlers(Ui::TFormGetcolor &ui, PickerState &state, 
                                     QMessageBox::No) == QMessageBox::Yes;
     };
     showError = [this](const QString &text) {
-        QMessageBox::critical(m_window, QApplication::applicationDisplayName(), text);
+        QMessageBox::critical(m_window, ApplicationTitle(), text);
     };
     showInformation = [this](const QString &text) {
-        QMessageBox::information(m_window, QApplication::applicationDisplayName(), text);
+        QMessageBox::information(m_window, ApplicationTitle(), text);
     };
 
     connect(view, &QAbstractItemView::doubleClicked, this, &ColorListHandlers::ListBoxDblClick);

@@ -1,5 +1,6 @@
 #include "TFormHotkey.h"
 
+#include "FileVersion.h"
 #include "IniSettings.h"
 #include "PickerState.h"
 #include "ui_TFormHotkey.h"
@@ -47,8 +48,7 @@ void TFormHotkey::Button1Click()
     if (m_state.Settings &&
         !m_state.Settings->WriteString(QStringLiteral("Options"), QStringLiteral("Hotkey"), text)) {
         // Nothing else happens: the old key stays registered and the dialog stays open.
-        QMessageBox::critical(this, QApplication::applicationDisplayName(),
-                              m_state.Settings->errorString());
+        QMessageBox::critical(this, ApplicationTitle(), m_state.Settings->errorString());
         return;
     }
     emit hotkeyChosen(value, text);
