@@ -1,0 +1,273 @@
+// The notice page of the real program, served by the test on 127.0.0.1: a good page shows
+// in the status bar; hostile servers after it leave that notice and never stall the window.
+#include "E2e.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QJsonObject>
+#include <QPointer>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <xcb/xcb.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+
+using namespace e2e;
+
+namespace {
+
+// A copy of the program beside the companion stand-in that says online, so that the
+// notice timer runs.
+QString onlineProgramCopy(const QTemporaryDir &dir)
+{
+    const QString bin = QFileInfo(QStringLiteral(COLVANE_BIN)).absolutePath();
+    const QString target = dir.filePath(QStringLiteral("colvane"));
+    QFile::copy(QStringLiteral(COLVANE_BIN), target);
+    QFile::copy(bin + QStringLiteral("/kvline-fixtures/online/libKVline.so"),
+                dir.filePath(QStringLiteral("libKVline.so")));
+    return target;
+}
+
+enum class Serve
+{
+    Notice, // a good page, with bytes that are not UTF-8 on a line nobody reads
+    Huge,   // 100 MB without a length, as fast as the client takes it
+    OneByteASecond,
+    RedirectLoop, // a redirect to the page itself
+    CutMidBody,   // a promised length, half of it, then the connection closed
+};
+
+const QByteArray NoticePage = "<html><body>新色板上线@http://colvane.example/news<br>"
+                              "\xff\xfe\xc3 broken\n<p>1</p></body></html>";
+
+// One request per connection, answered as the current mode says.
+class NoticeServer : public QObject
+{
+public:
+    Serve mode = Serve::Notice;
+    int requests = 0;
+    int finished = 0; // connections closed, by either side
+
+    bool listen() { return m_server.listen(QHostAddress::LocalHost); }
+    QString base() const
+    {
+        return QStringLiteral("http://127.0.0.1:%1").arg(m_server.serverPort());
+    }
+
+    NoticeServer()
+    {
+        connect(&m_server, &QTcpServer::newConnection, this, [this] {
+            while (QTcpSocket *socket = m_server.nextPendingConnection()) {
+                connect(socket, &QTcpSocket::readyRead, this, [this, socket] { take(socket); });
+                connect(socket, &QTcpSocket::disconnected, this, [this, socket] {
+                    ++finished;
+                    socket->deleteLater();
+                });
+            }
+        });
+    }
+
+private:
+    void take(QTcpSocket *socket)
+    {
+        QByteArray &request = m_pending[socket];
+        request += socket->readAll();
+        if (!request.contains("\r\n\r\n") || socket->property("answered").toBool())
+            return;
+        socket->setProperty("answered", true);
+        ++requests;
+        const QByteArray path = request.split(' ').value(1);
+        m_pending.remove(socket);
+        switch (mode) {
+        case Serve::Notice:
+            socket->write("HTTP/1.1 200 OK\r\nContent-Type: text/html; charset=utf-8\r\n"
+                          "Content-Length: " +
+                          QByteArray::number(NoticePage.size()) + "\r\nConnection: close\r\n\r\n" +
+                          NoticePage);
+            socket->disconnectFromHost();
+            break;
+        case Serve::Huge: {
+            socket->write(
+                "HTTP/1.1 200 OK\r\nContent-Type: text/html\r\nConnection: close\r\n\r\n");
+            auto sent = std::make_shared<qint64>(0);
+            const QByteArray chunk(1 << 20, 'x');
+            auto more = [socket, sent, chunk] {
+                if (*sent < 100 * (1 << 20) && socket->bytesToWrite() < chunk.size()) {
+                    socket->write(chunk);
+                    *sent += chunk.size();
+                }
+            };
+            connect(socket, &QTcpSocket::bytesWritten, socket, more);
+            more();
+            break;
+        }
+        case Serve::OneByteASecond: {
+            socket->write("H");
+            auto *timer = new QTimer(socket);
+            const QByteArray rest = "TTP/1.1 200 OK\r\nContent-Type: text/html\r\n\r\nslow@x";
+            auto at = std::make_shared<qsizetype>(0);
+            connect(timer, &QTimer::timeout, socket, [socket, rest, at] {
+                if (*at < rest.size())
+                    socket->write(rest.mid((*at)++, 1));
+            });
+            timer->start(1000);
+            break;
+        }
+        case Serve::RedirectLoop:
+            socket->write("HTTP/1.1 302 Found\r\nLocation: " + path +
+                          "\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
+            socket->disconnectFromHost();
+            break;
+        case Serve::CutMidBody:
+            socket->write("HTTP/1.1 200 OK\r\nContent-Type: text/html\r\nContent-Length: 4000\r\n"
+                          "\r\ncut@http://colvane.example/cut<br>");
+            socket->flush();
+            socket->disconnectFromHost();
+            break;
+        }
+    }
+
+    QTcpServer m_server;
+    QHash<QTcpSocket *, QByteArray> m_pending;
+};
+
+// How long a pointer move takes to show in the window's coordinates. The program's
+// sampler and its probe (every 50 ms) both run on its event loop, so a stall of that loop
+// shows as a late answer; an undisturbed loop answers within about 80 ms.
+class ResponseMonitor
+{
+public:
+    ResponseMonitor(const QString &display, const Colvane &program) : m_program(program)
+    {
+        m_connection = xcb_connect(qPrintable(display), nullptr);
+        if (xcb_connection_has_error(m_connection))
+            return;
+        m_root = xcb_setup_roots_iterator(xcb_get_setup(m_connection)).data->root;
+        QObject::connect(&m_timer, &QTimer::timeout, [this] { tick(); });
+        m_timer.start(10);
+        m_clock.start();
+    }
+    ~ResponseMonitor() { xcb_disconnect(m_connection); }
+
+    int answered = 0;
+
+    // Includes a move still unanswered.
+    qint64 longestMs() const
+    {
+        return std::max(m_longestMs, m_waiting ? m_clock.elapsed() - m_sentAt : 0);
+    }
+
+private:
+    void tick()
+    {
+        if (m_waiting) {
+            const QString expected = QStringLiteral("[%1, %2]").arg(m_at.x()).arg(m_at.y());
+            if (m_program.probe().value(QStringLiteral("lab_xy")).toString() != expected)
+                return;
+            m_waiting = false;
+            ++answered;
+            m_longestMs = std::max(m_longestMs, m_clock.elapsed() - m_sentAt);
+        }
+        m_at = QPoint(600 + answered % 50, 500 + answered % 7);
+        xcb_warp_pointer(m_connection, XCB_NONE, m_root, 0, 0, 0, 0, qint16(m_at.x()),
+                         qint16(m_at.y()));
+        xcb_flush(m_connection);
+        m_waiting = true;
+        m_sentAt = m_clock.elapsed();
+    }
+
+    const Colvane &m_program;
+    xcb_connection_t *m_connection = nullptr;
+    xcb_window_t m_root = 0;
+    QPoint m_at;
+    bool m_waiting = false;
+    qint64 m_sentAt = 0;
+    qint64 m_longestMs = 0;
+    QElapsedTimer m_clock;
+    QTimer m_timer;
+};
+
+QString noticeOf(const Colvane &program)
+{
+    return program.probe().value(QStringLiteral("notice")).toString();
+}
+
+} // namespace
+
+class TestOnline : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void noticePage_showsThenSurvivesHostileServers();
+
+private:
+    std::unique_ptr<XServer> m_x;
+};
+
+void TestOnline::initTestCase()
+{
+    m_x = std::make_unique<XServer>();
+    QVERIFY2(m_x->isRunning(), "Xvfb did not start");
+}
+
+void TestOnline::noticePage_showsThenSurvivesHostileServers()
+{
+    NoticeServer server;
+    QVERIFY(server.listen());
+    QTemporaryDir dir;
+    const QString binary = onlineProgramCopy(dir);
+    Colvane program(*m_x);
+    QProcessEnvironment extra;
+    extra.insert(QStringLiteral("COLVANE_TEST_NOTICE_BASE"), server.base());
+    QVERIFY(program.start(extra, binary));
+    QVERIFY(program.waitForWindow());
+
+    // The first tick comes ten seconds after the start.
+    QVERIFY2(program.waitForProbe(
+                 [](const QJsonObject &p) {
+                     return p.value(QStringLiteral("notice")).toString() == u"新色板上线";
+                 },
+                 15000),
+             qPrintable(noticeOf(program)));
+    QCOMPARE(program.probe().value(QStringLiteral("NoticeLink")).toString(),
+             QStringLiteral("http://colvane.example/news"));
+
+    ResponseMonitor response(m_x->display(), program);
+
+    // Each hostile answer gets one tick; the notice of the good page stays through all.
+    for (const Serve mode :
+         {Serve::Huge, Serve::OneByteASecond, Serve::RedirectLoop, Serve::CutMidBody}) {
+        server.mode = mode;
+        const int requests = server.requests, finished = server.finished;
+        QVERIFY2(waitFor([&] { return server.requests > requests; }, 12000),
+                 "no request came within a tick");
+        // The program gives up or takes the answer in; either way the connection ends.
+        QVERIFY2(waitFor([&] { return server.finished > finished; }, 10000),
+                 qPrintable(QStringLiteral("mode %1: the connection stayed open").arg(int(mode))));
+        QTest::qWait(300);
+        QVERIFY(program.isRunning());
+        QCOMPARE(noticeOf(program), QStringLiteral("新色板上线"));
+        QCOMPARE(program.probe().value(QStringLiteral("NoticeLink")).toString(),
+                 QStringLiteral("http://colvane.example/news"));
+    }
+
+    qInfo("%d pointer moves shown, the slowest after %lld ms", response.answered,
+          response.longestMs());
+    QVERIFY(response.answered > 100);
+    // A load of other builds on the machine can add some; a page read on the loop's thread
+    // would add seconds.
+    QVERIFY2(response.longestMs() < 300, qPrintable(QString::number(response.longestMs())));
+    QVERIFY(program.terminate());
+}
+
+QTEST_GUILESS_MAIN(TestOnline)
+#include "tst_e2e_online.moc"
