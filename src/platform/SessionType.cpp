@@ -1,5 +1,6 @@
 #include "SessionType.h"
 
+#include <QString>
 #include <QtGlobal>
 
 bool isWaylandSession()
