@@ -67,7 +67,8 @@ void TestShell::firstStart_showsDefaultsOnTopAndWritesTheFourKeysAtClose()
     QCOMPARE(program.frame(), QRect(255, 280, 386, 246));
     const QJsonObject probe = program.probe();
     QCOMPARE(probe.value(QStringLiteral("caption")).toString(), Caption);
-    QCOMPARE(probe.value(QStringLiteral("Minfo")).toString(), QStringLiteral("热键 ( Alt+C ) 取色"));
+    QCOMPARE(probe.value(QStringLiteral("Minfo")).toString(),
+             QStringLiteral("热键 ( Alt+C ) 取色"));
     QCOMPARE(probe.value(QStringLiteral("MSethotkey")).toString(),
              QStringLiteral("热键设置(Alt+C)"));
     QCOMPARE(probe.value(QStringLiteral("combox_rgb")).toInt(), 0);
@@ -81,9 +82,9 @@ void TestShell::firstStart_showsDefaultsOnTopAndWritesTheFourKeysAtClose()
     QVERIFY2(!id.isEmpty(), "no visible window carries the caption");
     QProcess other;
     other.setProcessEnvironment(m_x->environment());
-    other.start(QStringLiteral("xmessage"), {QStringLiteral("-geometry"),
-                                             QStringLiteral("600x400+200+200"),
-                                             QStringLiteral("other")});
+    other.start(
+        QStringLiteral("xmessage"),
+        {QStringLiteral("-geometry"), QStringLiteral("600x400+200+200"), QStringLiteral("other")});
     QVERIFY(waitFor([&] {
         return !run(*m_x, QStringLiteral("xdotool"),
                     {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
@@ -91,8 +92,9 @@ void TestShell::firstStart_showsDefaultsOnTopAndWritesTheFourKeysAtClose()
                     .isEmpty();
     }));
     QTest::qWait(300);
-    const QString stacking = run(*m_x, QStringLiteral("xprop"),
-                                 {QStringLiteral("-root"), QStringLiteral("_NET_CLIENT_LIST_STACKING")});
+    const QString stacking =
+        run(*m_x, QStringLiteral("xprop"),
+            {QStringLiteral("-root"), QStringLiteral("_NET_CLIENT_LIST_STACKING")});
     const QString last = stacking.section(u',', -1).trimmed();
     QCOMPARE(last.toULongLong(nullptr, 16), id.split(u'\n').first().toULongLong());
     other.kill();
@@ -118,20 +120,23 @@ void TestShell::closeCommands_writeTheSettings()
     program.writeSettings("[Form]\nLeft=40\nTop=60\n");
     QVERIFY(program.start());
     QVERIFY(program.waitForWindow());
-    QVERIFY(program.waitForProbe(
-        [](const QJsonObject &p) { return p.value(QStringLiteral("frame")).toArray().at(0).toInt() == 40; }));
+    QVERIFY(program.waitForProbe([](const QJsonObject &p) {
+        return p.value(QStringLiteral("frame")).toArray().at(0).toInt() == 40;
+    }));
     const QRect frame = program.frame();
     if (how == QLatin1String("menu")) {
         QVERIFY(program.clickClient(QPoint(16, 11))); // "文件"
         QTest::qWait(400);
-        QVERIFY(xdotool(*m_x, {QStringLiteral("key"), QStringLiteral("Up"), QStringLiteral("Return")}));
+        QVERIFY(
+            xdotool(*m_x, {QStringLiteral("key"), QStringLiteral("Up"), QStringLiteral("Return")}));
     } else {
         const QPoint button = frame.topLeft() + QPoint(frame.width() - 12, 12);
         QVERIFY(xdotool(*m_x, {QStringLiteral("mousemove"), QString::number(button.x()),
                                QString::number(button.y()), QStringLiteral("click"),
                                QStringLiteral("1")}));
         QTest::qWait(400);
-        QVERIFY(xdotool(*m_x, {QStringLiteral("key"), QStringLiteral("Down"), QStringLiteral("Return")}));
+        QVERIFY(xdotool(*m_x,
+                        {QStringLiteral("key"), QStringLiteral("Down"), QStringLiteral("Return")}));
     }
     QVERIFY2(program.waitForExit(5000), "the close command did not end the program");
     QCOMPARE(program.readSettings(),
@@ -148,14 +153,15 @@ void TestShell::storedValues_areAppliedAtTheNextStart_data()
     QTest::addColumn<QByteArray>("writtenBack");
 
     QTest::newRow("stored values")
-        << QByteArray("[Form]\nLeft=100\nTop=50\n[Options]\nMethod=0\nComboxIndex=3\n")
-        << 100 << 50 << false << 3
+        << QByteArray("[Form]\nLeft=100\nTop=50\n[Options]\nMethod=0\nComboxIndex=3\n") << 100 << 50
+        << false << 3
         << QByteArray("[Form]\nLeft=100\nTop=50\n[Options]\nMethod=0\nComboxIndex=3\n");
-    QTest::newRow("0x40 and $40") << QByteArray("[Form]\nLeft=0x40\nTop=$40\n") << 64 << 64 << true
-                                  << 0 << QByteArray("[Form]\nLeft=64\nTop=64\n[Options]\nMethod=1\nComboxIndex=0\n");
-    QTest::newRow("abc falls back") << QByteArray("[Form]\nLeft=abc\n[Options]\nMethod=7\n") << 255
-                                    << 280 << true << 0
-                                    << QByteArray("[Form]\nLeft=255\nTop=280\n[Options]\nMethod=1\nComboxIndex=0\n");
+    QTest::newRow("0x40 and $40")
+        << QByteArray("[Form]\nLeft=0x40\nTop=$40\n") << 64 << 64 << true << 0
+        << QByteArray("[Form]\nLeft=64\nTop=64\n[Options]\nMethod=1\nComboxIndex=0\n");
+    QTest::newRow("abc falls back")
+        << QByteArray("[Form]\nLeft=abc\n[Options]\nMethod=7\n") << 255 << 280 << true << 0
+        << QByteArray("[Form]\nLeft=255\nTop=280\n[Options]\nMethod=1\nComboxIndex=0\n");
     QTest::newRow("Method yes is the default")
         << QByteArray("[Options]\nMethod=yes\n") << 255 << 280 << true << 0
         << QByteArray("[Options]\nMethod=1\nComboxIndex=0\n[Form]\nLeft=255\nTop=280\n");
@@ -184,7 +190,8 @@ void TestShell::storedValues_areAppliedAtTheNextStart()
     QCOMPARE(probe.value(QStringLiteral("Mhotkey")).toBool(), hotkeyMethod);
     QCOMPARE(probe.value(QStringLiteral("combox_rgb")).toInt(), format);
     QCOMPARE(probe.value(QStringLiteral("Minfo")).toString(),
-             hotkeyMethod ? QStringLiteral("热键 ( Alt+C ) 取色") : QStringLiteral("调色盘拖动取色"));
+             hotkeyMethod ? QStringLiteral("热键 ( Alt+C ) 取色")
+                          : QStringLiteral("调色盘拖动取色"));
     QVERIFY(program.terminate());
     QCOMPARE(program.readSettings(), writtenBack);
 }
@@ -197,12 +204,7 @@ void TestShell::refusedSettingsWrite_isReportedAndTheWindowStillCloses()
     QVERIFY(program.start());
     QVERIFY(program.waitForWindow());
     QVERIFY(!program.terminate(1500)); // the message box holds the close
-    QVERIFY(waitFor([&] {
-        return !run(*m_x, QStringLiteral("xdotool"),
-                    {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
-                     QStringLiteral("--name"), QStringLiteral("^Kevra屏幕取色精灵$")})
-                    .isEmpty();
-    }));
+    QVERIFY(waitForWindowNamed(*m_x, QStringLiteral("^Kevra屏幕取色精灵$")));
     QVERIFY(xdotool(*m_x, {QStringLiteral("key"), QStringLiteral("Return")}));
     QVERIFY(program.waitForExit(5000));
     QVERIFY(QFileInfo(program.settingsPath()).isDir());
@@ -230,7 +232,8 @@ void TestShell::companionWithoutExport_showsTheInertWindowAndWritesNothing()
     QVERIFY(program.start({}, binary));
     QVERIFY(program.waitForWindow());
     const QJsonObject probe = program.probe();
-    QCOMPARE(probe.value(QStringLiteral("caption")).toString(), QStringLiteral("Kevra屏幕取色精灵"));
+    QCOMPARE(probe.value(QStringLiteral("caption")).toString(),
+             QStringLiteral("Kevra屏幕取色精灵"));
     QCOMPARE(probe.value(QStringLiteral("Minfo")).toString(), QStringLiteral("取色提示"));
     QCOMPARE(program.frame().size(), QSize(433, 310 + 24));
     QVERIFY(program.terminate());
@@ -244,13 +247,9 @@ void TestShell::helpCommand_showsTheHelpBox()
     QVERIFY(program.waitForWindow());
     QVERIFY(program.clickClient(QPoint(96, 11))); // "帮助"
     QTest::qWait(400);
-    QVERIFY(xdotool(*m_x, {QStringLiteral("key"), QStringLiteral("Down"), QStringLiteral("Return")}));
-    QVERIFY(waitFor([&] {
-        return !run(*m_x, QStringLiteral("xdotool"),
-                    {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
-                     QStringLiteral("--name"), QStringLiteral("^帮助")})
-                    .isEmpty();
-    }));
+    QVERIFY(
+        xdotool(*m_x, {QStringLiteral("key"), QStringLiteral("Down"), QStringLiteral("Return")}));
+    QVERIFY(waitForWindowNamed(*m_x, QStringLiteral("^帮助")));
     QVERIFY(xdotool(*m_x, {QStringLiteral("key"), QStringLiteral("Return")}));
     QVERIFY(program.terminate());
 }
@@ -262,12 +261,7 @@ void TestShell::waylandSession_saysSoAndStillRuns()
     wayland.insert(QStringLiteral("XDG_SESSION_TYPE"), QStringLiteral("wayland"));
     QVERIFY(program.start(wayland));
     QVERIFY(program.waitForWindow());
-    QVERIFY(waitFor([&] {
-        return !run(*m_x, QStringLiteral("xdotool"),
-                    {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
-                     QStringLiteral("--name"), QStringLiteral("^Kevra屏幕取色精灵$")})
-                    .isEmpty();
-    }));
+    QVERIFY(waitForWindowNamed(*m_x, QStringLiteral("^Kevra屏幕取色精灵$")));
     QVERIFY(xdotool(*m_x, {QStringLiteral("key"), QStringLiteral("Return")}));
     QVERIFY(program.isRunning());
     QVERIFY(program.terminate());

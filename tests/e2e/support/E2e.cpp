@@ -25,7 +25,8 @@ QString programFile()
 
 struct Connection
 {
-    explicit Connection(const XServer &x) : c(xcb_connect(x.display().toUtf8().constData(), nullptr))
+    explicit Connection(const XServer &x)
+        : c(xcb_connect(x.display().toUtf8().constData(), nullptr))
     {
     }
     ~Connection() { xcb_disconnect(c); }
@@ -52,8 +53,8 @@ XServer::XServer(Options options)
 bool XServer::start(const Options &options)
 {
     QStringList arguments{QStringLiteral("-displayfd"), QStringLiteral("1"),
-                          QStringLiteral("-noreset"), QStringLiteral("-nolisten"),
-                          QStringLiteral("tcp"), QStringLiteral("-ac")};
+                          QStringLiteral("-noreset"),   QStringLiteral("-nolisten"),
+                          QStringLiteral("tcp"),        QStringLiteral("-ac")};
     for (int i = 0; i < options.screens.size(); ++i)
         arguments << QStringLiteral("-screen") << QString::number(i) << options.screens.at(i);
     if (options.xinerama)
@@ -79,12 +80,14 @@ bool XServer::start(const Options &options)
         m_windowManager.setStandardErrorFile(QProcess::nullDevice());
         m_windowManager.start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
         // openbox announces itself on the root window once it manages windows.
-        if (!waitFor([this] {
-                return run(*this, QStringLiteral("xprop"),
-                           {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")})
-                    .contains(QStringLiteral("window id"));
-            },
-                     10000))
+        if (!waitFor(
+                [this] {
+                    return run(*this, QStringLiteral("xprop"),
+                               {QStringLiteral("-root"),
+                                QStringLiteral("_NET_SUPPORTING_WM_CHECK")})
+                        .contains(QStringLiteral("window id"));
+                },
+                10000))
             return false;
     }
     return true;
@@ -139,10 +142,9 @@ QImage grabRoot(const XServer &x, QRect area)
     Connection connection(x);
     if (!connection.ok())
         return {};
-    xcb_get_image_cookie_t cookie =
-        xcb_get_image(connection.c, XCB_IMAGE_FORMAT_Z_PIXMAP, connection.screen()->root,
-                      qint16(area.x()), qint16(area.y()), quint16(area.width()),
-                      quint16(area.height()), ~0u);
+    xcb_get_image_cookie_t cookie = xcb_get_image(
+        connection.c, XCB_IMAGE_FORMAT_Z_PIXMAP, connection.screen()->root, qint16(area.x()),
+        qint16(area.y()), quint16(area.width()), quint16(area.height()), ~0u);
     xcb_get_image_reply_t *reply = xcb_get_image_reply(connection.c, cookie, nullptr);
     if (!reply)
         return {};
@@ -164,6 +166,18 @@ QString clipboardText(const XServer &x)
     return run(x, QStringLiteral("xclip"),
                {QStringLiteral("-o"), QStringLiteral("-selection"), QStringLiteral("clipboard")},
                3000);
+}
+
+bool waitForWindowNamed(const XServer &x, const QString &pattern, int timeoutMs)
+{
+    return waitFor(
+        [&] {
+            return !run(x, QStringLiteral("xdotool"),
+                        {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                         QStringLiteral("--name"), pattern})
+                        .isEmpty();
+        },
+        timeoutMs);
 }
 
 struct ColourBoard::Impl
@@ -261,11 +275,7 @@ bool Colvane::waitForProbe(const std::function<bool(const QJsonObject &)> &condi
 
 bool Colvane::waitForWindow(int timeoutMs)
 {
-    return waitFor(
-        [this] {
-            return !isRunning() || !probe().isEmpty();
-        },
-        timeoutMs) &&
+    return waitFor([this] { return !isRunning() || !probe().isEmpty(); }, timeoutMs) &&
            isRunning() && waitFor([this] { return frame().width() > 0; }, timeoutMs);
 }
 
@@ -280,9 +290,9 @@ QRect Colvane::frame() const
 bool Colvane::clickClient(QPoint clientPos, int button) const
 {
     const QPoint at = frame().topLeft() + QPoint(0, 24) + clientPos;
-    return xdotool(m_x, {QStringLiteral("mousemove"), QString::number(at.x()),
-                         QString::number(at.y()), QStringLiteral("click"),
-                         QString::number(button)});
+    return xdotool(m_x,
+                   {QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y()),
+                    QStringLiteral("click"), QString::number(button)});
 }
 
 bool Colvane::terminate(int timeoutMs)

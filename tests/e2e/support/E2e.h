@@ -53,6 +53,8 @@ bool xdotool(const XServer &x, const QStringList &arguments);
 QColor pixel(const XServer &x, QPoint at);
 QImage grabRoot(const XServer &x, QRect area);
 QString clipboardText(const XServer &x);
+// Waits until a visible window's title matches the regular expression.
+bool waitForWindowNamed(const XServer &x, const QString &pattern, int timeoutMs = 5000);
 
 // An override-redirect window of coloured tiles that no window manager moves.
 class ColourBoard
