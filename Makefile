@@ -19,10 +19,10 @@ SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 run: deps build
 	$(BUILD)/bin/colvane
 
-# The plain build runs the end-to-end tests against the real program; the sanitizer
-# build runs the unit and GUI tests.
+# The plain build runs the end-to-end tests against the real program, one at a time
+# (they measure timing and drive the pointer); the sanitizer build runs the unit and GUI tests.
 test: deps build asan-build fuzz-build
-	cd $(BUILD) && ctest --output-on-failure -j$(JOBS) -L e2e
+	cd $(BUILD) && ctest --output-on-failure -L e2e
 	cd $(ASAN_BUILD) && ctest --output-on-failure -j$(JOBS) -L 'unit|gui'
 	cd $(FUZZ_BUILD) && ctest --output-on-failure -j$(JOBS) -L fuzz
 
