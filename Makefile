@@ -14,17 +14,19 @@ TEST_PACKAGES  = xvfb xauth xdotool xclip x11-utils x11-xserver-utils imagemagic
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: run test deps build asan-build fuzz-build fuzz bench format clean package
+.PHONY: run test soak deps build asan-build fuzz-build fuzz bench format clean package
 
 run: deps build
 	$(BUILD)/bin/colvane
 
 # The plain build runs the end-to-end tests against the real program, one at a time
-# (they measure timing and drive the pointer); the sanitizer build runs the unit and GUI tests.
+# (they measure timing and drive the pointer); a short soak of the sampler; the fuzz targets
+# over their seeds; the sanitizer build runs the unit and GUI tests.
 test: deps build asan-build fuzz-build
 	cd $(BUILD) && ctest --output-on-failure -L e2e
-	cd $(ASAN_BUILD) && ctest --output-on-failure -j$(JOBS) -L 'unit|gui'
+	tests/soak/soak.sh $(BUILD) $(ASAN_BUILD) 10
 	cd $(FUZZ_BUILD) && ctest --output-on-failure -j$(JOBS) -L fuzz
+	cd $(ASAN_BUILD) && ctest --output-on-failure -j$(JOBS) -L 'unit|gui'
 
 # Installs only what is missing, so a prepared machine pays nothing.
 deps:
@@ -56,6 +58,11 @@ fuzz-build:
 # Each fuzz target for FUZZ_SECONDS; `make test` gives each a few seconds over its seeds.
 fuzz: deps fuzz-build
 	fuzz/run.sh $(FUZZ_BUILD) $(FUZZ_SECONDS)
+
+# The sampler for SOAK_SECONDS with the pointer moving, plain and under the sanitizers.
+SOAK_SECONDS ?= 1800
+soak: deps build asan-build
+	tests/soak/soak.sh $(BUILD) $(ASAN_BUILD) $(SOAK_SECONDS)
 
 # The Debian package: $(BUILD)/colvane_<version>_<arch>.deb
 package: deps build
