@@ -24,18 +24,6 @@ using namespace e2e;
 
 namespace {
 
-// A copy of the program beside the companion stand-in that says online, so that the
-// notice timer runs.
-QString onlineProgramCopy(const QTemporaryDir &dir)
-{
-    const QString bin = QFileInfo(QStringLiteral(COLVANE_BIN)).absolutePath();
-    const QString target = dir.filePath(QStringLiteral("colvane"));
-    QFile::copy(QStringLiteral(COLVANE_BIN), target);
-    QFile::copy(bin + QStringLiteral("/kvline-fixtures/online/libKVline.so"),
-                dir.filePath(QStringLiteral("libKVline.so")));
-    return target;
-}
-
 enum class Serve
 {
     Notice, // a good page, with bytes that are not UTF-8 on a line nobody reads
@@ -224,7 +212,7 @@ void TestOnline::noticePage_showsThenSurvivesHostileServers()
     NoticeServer server;
     QVERIFY(server.listen());
     QTemporaryDir dir;
-    const QString binary = onlineProgramCopy(dir);
+    const QString binary = programCopy(dir, QStringLiteral("online"));
     Colvane program(*m_x);
     QProcessEnvironment extra;
     extra.insert(QStringLiteral("COLVANE_TEST_NOTICE_BASE"), server.base());

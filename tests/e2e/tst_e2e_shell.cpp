@@ -15,19 +15,6 @@ namespace {
 
 const QString Caption = QStringLiteral("Kevra屏幕取色精灵1.4.6.133");
 
-// A copy of the program in a folder of its own, with or without a companion library.
-QString programCopy(const QTemporaryDir &dir, const QString &fixture)
-{
-    const QString bin = QFileInfo(QStringLiteral(COLVANE_BIN)).absolutePath();
-    const QString target = dir.filePath(QStringLiteral("colvane"));
-    QFile::copy(QStringLiteral(COLVANE_BIN), target);
-    if (!fixture.isEmpty())
-        QFile::copy(bin + QStringLiteral("/kvline-fixtures/") + fixture +
-                        QStringLiteral("/libKVline.so"),
-                    dir.filePath(QStringLiteral("libKVline.so")));
-    return target;
-}
-
 } // namespace
 
 class TestShell : public QObject

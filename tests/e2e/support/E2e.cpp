@@ -4,6 +4,7 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -36,6 +37,18 @@ struct Connection
 };
 
 } // namespace
+
+QString programCopy(const QTemporaryDir &dir, const QString &fixture)
+{
+    const QString bin = QFileInfo(programFile()).absolutePath();
+    const QString target = dir.filePath(QStringLiteral("colvane"));
+    QFile::copy(programFile(), target);
+    if (!fixture.isEmpty())
+        QFile::copy(bin + QStringLiteral("/kvline-fixtures/") + fixture +
+                        QStringLiteral("/libKVline.so"),
+                    dir.filePath(QStringLiteral("libKVline.so")));
+    return target;
+}
 
 bool waitFor(const std::function<bool()> &condition, int timeoutMs)
 {

@@ -111,6 +111,10 @@ private:
     QByteArray m_stderr;
 };
 
+// A copy of the program in dir, beside the companion stand-in named by fixture ("online",
+// "offline", "noexport"), or with no companion library when fixture is empty.
+QString programCopy(const QTemporaryDir &dir, const QString &fixture);
+
 // Waits for a condition while the event loop runs.
 bool waitFor(const std::function<bool()> &condition, int timeoutMs = 5000);
 
