@@ -71,6 +71,8 @@ void TFormGetcolor::createControllers()
     m_paletteOpener = std::make_unique<PaletteOpener>(ui, state, this);
     m_notices = std::make_unique<NoticeHandlers>(ui, state, *m_services.links,
                                                  m_services.noticeBaseAddress);
+    if (m_services.noticeInterval > 0)
+        m_notices->setInterval(m_services.noticeInterval);
 }
 
 QString TFormGetcolor::captionFor(const QString &fileVersion)

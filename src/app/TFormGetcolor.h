@@ -26,6 +26,7 @@ struct DesktopServices
     QString companionDir;      // where libKVline.so is looked for first
     QString settingsPath;      // Colvane.ini
     QString noticeBaseAddress; // "http://host"
+    int noticeInterval = 0;    // milliseconds; 0 keeps the standard ten seconds
 };
 
 // The main window: every control, the menus, start-up and shutdown. The handlers of

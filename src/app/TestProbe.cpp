@@ -3,13 +3,17 @@
 #include "StatusPanels.h"
 #include "TFormGetcolor.h"
 
-#include <QJsonArray>
+#include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSaveFile>
 #include <QTimer>
 
+#include <cstdio>
+
 namespace {
+
+constexpr int BeatMs = 10;
+constexpr int StallsKept = 256;
 
 QJsonValue pictureColour(const QLabel *label)
 {
@@ -39,6 +43,22 @@ TestProbe::TestProbe(TFormGetcolor &window, QString path)
     auto *timer = new QTimer(this);
     connect(timer, &QTimer::timeout, this, &TestProbe::write);
     timer->start(50);
+
+    auto *beat = new QTimer(this);
+    beat->setTimerType(Qt::PreciseTimer);
+    connect(beat, &QTimer::timeout, this, &TestProbe::measureLoop);
+    beat->start(BeatMs);
+    m_sinceBeat.start();
+}
+
+void TestProbe::measureLoop()
+{
+    const qint64 gap = m_sinceBeat.restart() - BeatMs;
+    if (gap <= StallReportMs)
+        return;
+    if (m_stalls.size() == StallsKept)
+        m_stalls.removeFirst();
+    m_stalls.append(QJsonArray{QDateTime::currentMSecsSinceEpoch(), gap});
 }
 
 void TestProbe::write()
@@ -73,11 +93,19 @@ void TestProbe::write()
         {QStringLiteral("bevel"), ui.bevel->isVisible()},
         {QStringLiteral("notice"), ui.StatusBar->panelText(2)},
         {QStringLiteral("NoticeLink"), state.NoticeLink},
+        {QStringLiteral("stalls"), m_stalls},
     };
     const QByteArray json = QJsonDocument(snapshot).toJson(QJsonDocument::Compact);
     if (json == m_last)
         return;
-    QSaveFile file(m_path);
-    if (file.open(QIODevice::WriteOnly) && file.write(json) == json.size() && file.commit())
+    // Written aside and renamed so a reader never sees half a snapshot; not synced to disk,
+    // which could stall the very loop being measured.
+    const QString aside = m_path + QStringLiteral(".new");
+    QFile file(aside);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(json) != json.size())
+        return;
+    file.close();
+    if (std::rename(QFile::encodeName(aside).constData(), QFile::encodeName(m_path).constData()) ==
+        0)
         m_last = json;
 }

@@ -29,10 +29,13 @@ int main(int argc, char *argv[])
     services.companionDir = QCoreApplication::applicationDirPath();
     services.settingsPath = IniSettings::defaultFilePath();
     services.noticeBaseAddress = QStringLiteral("http://") + NoticeHost();
-    // End-to-end tests point the notice page at a server of their own.
-    if (qEnvironmentVariableIsSet("COLVANE_TEST_PROBE") &&
-        qEnvironmentVariableIsSet("COLVANE_TEST_NOTICE_BASE"))
-        services.noticeBaseAddress = qEnvironmentVariable("COLVANE_TEST_NOTICE_BASE");
+    // End-to-end tests and the soak point the notice page at a server of their own and
+    // may shorten its interval.
+    if (qEnvironmentVariableIsSet("COLVANE_TEST_PROBE")) {
+        if (qEnvironmentVariableIsSet("COLVANE_TEST_NOTICE_BASE"))
+            services.noticeBaseAddress = qEnvironmentVariable("COLVANE_TEST_NOTICE_BASE");
+        services.noticeInterval = qEnvironmentVariableIntValue("COLVANE_TEST_NOTICE_INTERVAL");
+    }
 
     TFormGetcolor window(services);
     switch (window.FormCreate()) {

@@ -2,11 +2,14 @@
 // in the status bar; hostile servers after it leave that notice and never stall the window.
 #include "E2e.h"
 
+#include <QDateTime>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QJsonArray>
 #include <QJsonObject>
+#include <QMap>
 #include <QPointer>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -188,6 +191,22 @@ QString noticeOf(const Colvane &program)
     return program.probe().value(QStringLiteral("notice")).toString();
 }
 
+// The program's own record of its event loop's stalls, by wall-clock time, so that those
+// of one stretch of the test can be told from the start-up's.
+void collectStalls(const Colvane &program, QMap<qint64, qint64> &stalls)
+{
+    for (const QJsonValue stall : program.probe().value(QStringLiteral("stalls")).toArray())
+        stalls.insert(stall[0].toInteger(), stall[1].toInteger());
+}
+
+qint64 longestStall(const QMap<qint64, qint64> &stalls, qint64 from, qint64 to)
+{
+    qint64 longest = 0;
+    for (auto it = stalls.lowerBound(from); it != stalls.cend() && it.key() <= to; ++it)
+        longest = std::max(longest, it.value());
+    return longest;
+}
+
 } // namespace
 
 class TestOnline : public QObject
@@ -230,6 +249,8 @@ void TestOnline::noticePage_showsThenSurvivesHostileServers()
              QStringLiteral("http://colvane.example/news"));
 
     ResponseMonitor response(m_x->display(), program);
+    QMap<qint64, qint64> stalls;
+    const qint64 hostileFrom = QDateTime::currentMSecsSinceEpoch();
 
     // Each hostile answer gets one tick; the notice of the good page stays through all.
     for (const Serve mode :
@@ -246,10 +267,13 @@ void TestOnline::noticePage_showsThenSurvivesHostileServers()
         QCOMPARE(noticeOf(program), QStringLiteral("新色板上线"));
         QCOMPARE(program.probe().value(QStringLiteral("NoticeLink")).toString(),
                  QStringLiteral("http://colvane.example/news"));
+        collectStalls(program, stalls);
     }
+    const qint64 stall = longestStall(stalls, hostileFrom, QDateTime::currentMSecsSinceEpoch());
 
-    qInfo("%d pointer moves shown, the slowest after %lld ms", response.answered,
-          response.longestMs());
+    qInfo("%d pointer moves shown, the slowest after %lld ms; longest event-loop stall %lld ms",
+          response.answered, response.longestMs(), stall);
+    QVERIFY2(stall <= 50, qPrintable(QString::number(stall)));
     QVERIFY(response.answered > 100);
     // A load of other builds on the machine can add some; a page read on the loop's thread
     // would add seconds.
