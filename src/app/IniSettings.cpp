@@ -3,12 +3,16 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QSaveFile>
 #include <QStandardPaths>
 
 namespace {
 
 constexpr int MaxTextLength = 2047;
+// A holder that keeps the lock longer than this is hung; writing without it beats losing
+// the value.
+constexpr int LockWaitMs = 2000;
 
 struct Line
 {
@@ -254,8 +258,12 @@ bool IniSettings::WriteString(const QString &section, const QString &key, const 
     // Line breaks in a value would start new lines of their own.
     QString oneLine = value;
     oneLine.replace(u'\r', u' ').replace(u'\n', u' ');
-    const QByteArray content = withValue(readFile(), section, key, oneLine);
     QDir().mkpath(QFileInfo(m_filePath).absolutePath());
+    // Every copy of the program writes this file by reading, changing and replacing it
+    // whole; without the lock, two copies writing at once would drop one's change.
+    QLockFile lock(m_filePath + QStringLiteral(".lock"));
+    lock.tryLock(LockWaitMs);
+    const QByteArray content = withValue(readFile(), section, key, oneLine);
     QSaveFile file(m_filePath);
     if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() ||
         !file.commit()) {

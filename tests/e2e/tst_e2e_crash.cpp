@@ -183,6 +183,7 @@ private slots:
     void settingsWrite_killedAtRandomMoments_leavesEachLineOldOrNew();
     void colourFileSave_killedAtRandomMoments_leavesOneWholeList();
     void twoCopies_closingInTurn_leaveTheLastWritersValues();
+    void hotkeyOk_whileAnotherCopyCloses_keepsBothCopiesValues();
 
 private:
     std::unique_ptr<XServer> m_x;
@@ -327,6 +328,69 @@ void TestCrash::twoCopies_closingInTurn_leaveTheLastWritersValues()
     QVERIFY(waitFor([&] { return c.frame().topLeft() == QPoint(300, 210); }));
     c.signal(SIGTERM);
     QVERIFY(c.waitForExit());
+}
+
+void TestCrash::hotkeyOk_whileAnotherCopyCloses_keepsBothCopiesValues()
+{
+    XServer managed(XServer::Options{{QStringLiteral("1024x768x24")}, false, true});
+    QVERIFY2(managed.isRunning(), "Xvfb with openbox did not start");
+    Colvane dialogCopy(managed);
+    // The padding makes each rewrite slow, so the two copies' writes overlap.
+    QByteArray settings = oldSettings();
+    dialogCopy.writeSettings(settings);
+    QVERIFY(dialogCopy.start());
+    QVERIFY(dialogCopy.waitForWindow());
+
+    const QStringList keys{QStringLiteral("F5"), QStringLiteral("F6"), QStringLiteral("F7")};
+    for (int round = 0; round < keys.size(); ++round) {
+        const QString key = QStringLiteral("Shift+Ctrl+") + keys[round];
+        const QPoint place(620 + 10 * round, 510 + 10 * round); // clear of the menu
+        QTemporaryDir home;
+        Program closing(managed, home.path(), dialogCopy.configDir());
+        QVERIFY(closing.start());
+        QVERIFY(closing.moveTo(managed, place));
+
+        // 设置 > 热键设置(…), the new key typed into the field.
+        QVERIFY(dialogCopy.clickClient(QPoint(56, 11)));
+        QTest::qWait(400);
+        for (const char *step : {"Down", "Down", "Down", "Return"})
+            QVERIFY(xdotool(managed, {QStringLiteral("key"), QString::fromLatin1(step)}));
+        QVERIFY(waitForWindowNamed(managed, QStringLiteral("^热键设置$")));
+        QTest::qWait(300);
+        QVERIFY(
+            xdotool(managed, {QStringLiteral("key"), QStringLiteral("ctrl+shift+") + keys[round]}));
+
+        // OK in one copy and the other copy's close, at the same moment.
+        closing.signal(SIGTERM);
+        QVERIFY(xdotool(managed, {QStringLiteral("key"), QStringLiteral("Return")}));
+        QVERIFY(closing.waitForExit());
+        QVERIFY(dialogCopy.waitForProbe([&](const QJsonObject &p) {
+            return p.value(QStringLiteral("MSethotkey")).toString() ==
+                   QStringLiteral("热键设置(%1)").arg(key);
+        }));
+
+        settings = dialogCopy.readSettings();
+        const auto value = [&](const char *section, const char *name) {
+            return IniSettings::lookup(settings, QString::fromLatin1(section),
+                                       QString::fromLatin1(name));
+        };
+        QCOMPARE(value("Options", "Hotkey"), key);
+        QCOMPARE(value("Form", "Left"), QString::number(place.x()));
+        QCOMPARE(value("Form", "Top"), QString::number(place.y()));
+        QVERIFY(settings.endsWith("keeps every rewrite of this file slow\n"));
+    }
+    QVERIFY(dialogCopy.terminate());
+
+    // A copy started afterwards reads what both wrote.
+    Colvane reader(managed);
+    reader.writeSettings(dialogCopy.readSettings());
+    QVERIFY(reader.start());
+    QVERIFY(reader.waitForWindow());
+    QVERIFY(reader.waitForProbe([](const QJsonObject &p) {
+        return p.value(QStringLiteral("MSethotkey")).toString() ==
+               QStringLiteral("热键设置(Shift+Ctrl+F7)");
+    }));
+    QVERIFY(reader.terminate());
 }
 
 // The test runs itself as the colour-file writer it kills.

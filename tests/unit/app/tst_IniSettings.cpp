@@ -4,6 +4,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <future>
+
 class TestIniSettings : public QObject
 {
     Q_OBJECT
@@ -17,6 +19,7 @@ private slots:
     void missingFile_readsDefaultsAndFirstWriteCreatesIt();
     void firstRun_writesTheSixLinesOfTheShutdown();
     void unwritablePath_reportsAndKeepsTheOldFile();
+    void twoWritersAtOnce_loseNeitherOnesValues();
 };
 
 void TestIniSettings::lookup_data()
@@ -164,6 +167,34 @@ void TestIniSettings::unwritablePath_reportsAndKeepsTheOldFile()
     QVERIFY(!settings.WriteInteger(QStringLiteral("Form"), QStringLiteral("Left"), 1));
     QCOMPARE(settings.errorString(),
              QStringLiteral("Unable to write to %1").arg(settings.filePath()));
+}
+
+void TestIniSettings::twoWritersAtOnce_loseNeitherOnesValues()
+{
+    // Two copies of the program, each with its own key, writing at the same moments: each
+    // must read back every value it wrote, whatever the other wrote in between.
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Colvane.ini"));
+    constexpr int Rounds = 150;
+    auto writer = [&path](const QString &section) {
+        IniSettings settings(path);
+        int lost = 0;
+        for (int round = 1; round <= Rounds; ++round) {
+            if (!settings.WriteInteger(section, QStringLiteral("Round"), round))
+                return -1;
+            lost += settings.ReadInteger(section, QStringLiteral("Round"), 0) != round;
+        }
+        return lost;
+    };
+    auto first = std::async(std::launch::async, writer, QStringLiteral("First"));
+    auto second = std::async(std::launch::async, writer, QStringLiteral("Second"));
+    QCOMPARE(first.get(), 0);
+    QCOMPARE(second.get(), 0);
+
+    const IniSettings settings(path);
+    QCOMPARE(settings.ReadInteger(QStringLiteral("First"), QStringLiteral("Round"), 0), Rounds);
+    QCOMPARE(settings.ReadInteger(QStringLiteral("Second"), QStringLiteral("Round"), 0), Rounds);
+    QVERIFY(!QFile::exists(path + QStringLiteral(".lock")));
 }
 
 QTEST_GUILESS_MAIN(TestIniSettings)
