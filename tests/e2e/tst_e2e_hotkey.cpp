@@ -3,6 +3,7 @@
 #include "XcbGlobalHotkey.h"
 
 #include <QJsonArray>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -14,6 +15,7 @@ namespace {
 const QRect BlueTile(20, 20, 100, 100);
 const QColor Blue(0, 128, 255);
 const QRect DarkTile(140, 20, 100, 100);
+const QString HotkeyDialog = QStringLiteral("^热键设置$");
 
 QString text(const QJsonObject &probe, const char *key)
 {
@@ -35,6 +37,22 @@ QString topRow(const QJsonObject &probe)
         .toString();
 }
 
+// Sets the server's keyboard layout, and puts plain "us" back when it goes, whatever
+// happened: the other tests here type on the same server.
+class KeyboardLayout
+{
+public:
+    explicit KeyboardLayout(const XServer &x) : m_x(x) {}
+    ~KeyboardLayout() { set({QStringLiteral("-layout"), QStringLiteral("us")}); }
+    bool set(const QStringList &arguments) const
+    {
+        return !run(m_x, QStringLiteral("setxkbmap"), arguments).isNull();
+    }
+
+private:
+    const XServer &m_x;
+};
+
 } // namespace
 
 class TestHotkey : public QObject
@@ -45,6 +63,8 @@ private slots:
     void altC_capturesWhileAnotherWindowHasTheFocus();
     void dialog_ctrlShiftF5_replacesAltC();
     void comboHeldByAnotherProgram_leavesNoHotKeyAndSaysWhy();
+    void keyboardLayoutChange_altCStillCaptures();
+    void comboFreedByAnotherProgram_worksAgainAfterTheNextOk();
 
 private:
     bool key(const QString &combination)
@@ -62,6 +82,28 @@ private:
         QTest::qWait(400);
         QCOMPARE(rowCount(program.probe()), rows);
     }
+    // 设置 > 热键设置(...), with the key field focused.
+    bool openHotkeyDialog(Colvane &program)
+    {
+        if (!program.clickClient(QPoint(56, 11)))
+            return false;
+        QTest::qWait(400);
+        for (int i = 0; i < 3; ++i) {
+            if (!key(QStringLiteral("Down")))
+                return false;
+        }
+        if (!key(QStringLiteral("Return")) || !waitForWindowNamed(*m_x, HotkeyDialog))
+            return false;
+        QTest::qWait(300);
+        return true;
+    }
+    bool hotkeyDialogShown() const
+    {
+        return !run(*m_x, QStringLiteral("xdotool"),
+                    {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                     QStringLiteral("--name"), HotkeyDialog})
+                    .isEmpty();
+    }
 
     std::unique_ptr<XServer> m_x;
     std::unique_ptr<ColourBoard> m_board;
@@ -74,6 +116,8 @@ void TestHotkey::initTestCase()
     m_board = std::make_unique<ColourBoard>(
         *m_x, QVector<ColourBoard::Tile>{{BlueTile, Blue}, {DarkTile, QColor(10, 11, 12)}});
     QCOMPARE(pixel(*m_x, BlueTile.center()), Blue);
+    // An XcbGlobalHotkey of the test's own plays another program on the same server.
+    qputenv("DISPLAY", m_x->display().toLocal8Bit());
 }
 
 void TestHotkey::altC_capturesWhileAnotherWindowHasTheFocus()
@@ -151,20 +195,7 @@ void TestHotkey::dialog_ctrlShiftF5_replacesAltC()
     QVERIFY(program.waitForProbe(
         [](const QJsonObject &p) { return text(p, "lab_rgb") == QStringLiteral("0,128,255"); }));
 
-    // 设置 > 热键设置(Alt+C)
-    QVERIFY(program.clickClient(QPoint(56, 11)));
-    QTest::qWait(400);
-    for (int i = 0; i < 3; ++i)
-        QVERIFY(key(QStringLiteral("Down")));
-    QVERIFY(key(QStringLiteral("Return")));
-    QVERIFY(waitFor([&] {
-        return !run(*m_x, QStringLiteral("xdotool"),
-                    {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
-                     QStringLiteral("--name"), QStringLiteral("^热键设置$")})
-                    .trimmed()
-                    .isEmpty();
-    }));
-    QTest::qWait(300);
+    QVERIFY(openHotkeyDialog(program));
 
     // While the dialog is open the old key still captures and does not reach the field.
     QVERIFY(key(QStringLiteral("alt+c")));
@@ -201,7 +232,6 @@ void TestHotkey::dialog_ctrlShiftF5_replacesAltC()
 
 void TestHotkey::comboHeldByAnotherProgram_leavesNoHotKeyAndSaysWhy()
 {
-    qputenv("DISPLAY", m_x->display().toLocal8Bit());
     XcbGlobalHotkey holder;
     QSignalSpy held(&holder, &GlobalHotkey::activated);
     QVERIFY2(holder.registerHotKey(1, GlobalHotkey::ModAlt, 'C'), qPrintable(holder.errorString()));
@@ -228,6 +258,104 @@ void TestHotkey::comboHeldByAnotherProgram_leavesNoHotKeyAndSaysWhy()
     QTRY_COMPARE(held.count(), 1);
     expectRowsStay(program, 0);
     QVERIFY(program.isRunning());
+    QVERIFY(program.terminate());
+    QCOMPARE(program.exitCode(), 0);
+}
+
+void TestHotkey::keyboardLayoutChange_altCStillCaptures()
+{
+    Colvane program(*m_x);
+    QVERIFY(program.start());
+    QVERIFY(program.waitForWindow());
+    KeyboardLayout layout(*m_x);
+
+    // Dvorak puts "c" where "i" was (evdev keycode 31) and "j" where "c" was (54).
+    QVERIFY(layout.set({QStringLiteral("-layout"), QStringLiteral("us"), QStringLiteral("-variant"),
+                        QStringLiteral("dvorak")}));
+    const QString keys = run(*m_x, QStringLiteral("xmodmap"), {QStringLiteral("-pke")});
+    QVERIFY2(keys.contains(QRegularExpression(QStringLiteral("keycode +31 = c C"))) &&
+                 keys.contains(QRegularExpression(QStringLiteral("keycode +54 = j J"))),
+             qPrintable(keys));
+    // The new colour on the probe shows that the program's loop has run since the change.
+    QVERIFY(pointTo(DarkTile.center()));
+    QVERIFY(program.waitForProbe(
+        [](const QJsonObject &p) { return text(p, "lab_rgb") == QStringLiteral("10,11,12"); }));
+    QVERIFY(key(QStringLiteral("alt+c")));
+    QVERIFY(program.waitForProbe([](const QJsonObject &p) { return rowCount(p) == 1; }));
+    // Where "c" sat before, nothing is grabbed any more.
+    QVERIFY(key(QStringLiteral("alt+j")));
+
+    QVERIFY(layout.set({QStringLiteral("-layout"), QStringLiteral("us")}));
+    QVERIFY(pointTo(BlueTile.center()));
+    QVERIFY(program.waitForProbe(
+        [](const QJsonObject &p) { return text(p, "lab_rgb") == QStringLiteral("0,128,255"); }));
+    QVERIFY(key(QStringLiteral("alt+c")));
+    // Had Alt+J captured, a dark row would sit below the blue one.
+    QVERIFY(program.waitForProbe([](const QJsonObject &p) {
+        return rowCount(p) == 2 && topRow(p) == QStringLiteral("0,128,255");
+    }));
+    expectRowsStay(program, 2);
+    QVERIFY2(!program.standardError().contains("hot key"), program.standardError().constData());
+    QVERIFY(program.terminate());
+}
+
+void TestHotkey::comboFreedByAnotherProgram_worksAgainAfterTheNextOk()
+{
+    Colvane program(*m_x);
+    QVERIFY(program.start());
+    QVERIFY(program.waitForWindow());
+    QVERIFY(pointTo(BlueTile.center()));
+    QVERIFY(program.waitForProbe(
+        [](const QJsonObject &p) { return text(p, "lab_rgb") == QStringLiteral("0,128,255"); }));
+
+    // While ours holds Alt+C another program cannot take it.
+    XcbGlobalHotkey other;
+    QSignalSpy taken(&other, &GlobalHotkey::activated);
+    QVERIFY(!other.registerHotKey(1, GlobalHotkey::ModAlt, 'C'));
+    QCOMPARE(other.errorString(),
+             QStringLiteral("another program already holds this key combination"));
+    QVERIFY(key(QStringLiteral("alt+c")));
+    QVERIFY(program.waitForProbe([](const QJsonObject &p) { return rowCount(p) == 1; }));
+
+    // Ours moves to Alt+F9, the other takes the free Alt+C, and ours asks for it back.
+    QVERIFY(openHotkeyDialog(program));
+    QVERIFY(key(QStringLiteral("alt+F9")));
+    QVERIFY(key(QStringLiteral("Return")));
+    QVERIFY(program.waitForProbe([](const QJsonObject &p) {
+        return text(p, "MSethotkey") == QStringLiteral("热键设置(Alt+F9)");
+    }));
+    QVERIFY(openHotkeyDialog(program));
+    QVERIFY(key(QStringLiteral("alt+c")));
+    QVERIFY2(other.registerHotKey(1, GlobalHotkey::ModAlt, 'C'), qPrintable(other.errorString()));
+    QVERIFY(key(QStringLiteral("Return")));
+    QVERIFY(waitFor([&] {
+        return program.standardError().contains(
+            "colvane: the hot key Alt+C could not be registered: another program already holds "
+            "this key combination");
+    }));
+    QVERIFY(program.waitForProbe([](const QJsonObject &p) {
+        return text(p, "MSethotkey") == QStringLiteral("热键设置(Alt+C)");
+    }));
+    QVERIFY(key(QStringLiteral("alt+c")));
+    QTRY_COMPARE(taken.count(), 1);
+    expectRowsStay(program, 1);
+    QCOMPARE(program.standardError().count("hot key"), 1);
+    QVERIFY(program.isRunning());
+
+    // Once the other lets go neither key captures: the refusal left ours with no hot key.
+    other.unregisterHotKey(1);
+    QVERIFY(key(QStringLiteral("alt+c")));
+    QVERIFY(key(QStringLiteral("alt+F9")));
+    expectRowsStay(program, 1);
+    QCOMPARE(taken.count(), 1);
+
+    // The next OK in the dialog registers the stored key.
+    QVERIFY(openHotkeyDialog(program));
+    QVERIFY(key(QStringLiteral("Return")));
+    QVERIFY(waitFor([this] { return !hotkeyDialogShown(); }));
+    QVERIFY(key(QStringLiteral("alt+c")));
+    QVERIFY(program.waitForProbe([](const QJsonObject &p) { return rowCount(p) == 2; }));
+    QVERIFY2(program.readSettings().contains("Hotkey=Alt+C"), program.readSettings().constData());
     QVERIFY(program.terminate());
     QCOMPARE(program.exitCode(), 0);
 }
