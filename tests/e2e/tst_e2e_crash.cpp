@@ -201,11 +201,14 @@ void TestCrash::settingsWrite_killedAtRandomMoments_leavesEachLineOldOrNew()
     Program program(*m_x, home.path());
     const QByteArray old = oldSettings();
 
-    // What an undisturbed close writes.
+    // What an undisturbed close writes, and how long it takes on this machine now.
     QVERIFY(writeAll(program.settingsPath(), old));
     QVERIFY(program.start());
+    QElapsedTimer closing;
+    closing.start();
     program.signal(SIGTERM);
     QVERIFY(program.waitForExit());
+    const int closeMs = int(closing.elapsed());
     const QByteArray written = readAll(program.settingsPath());
     const QList<QByteArray> oldLines = old.split('\n');
     const QList<QByteArray> newLines = written.split('\n');
@@ -213,7 +216,7 @@ void TestCrash::settingsWrite_killedAtRandomMoments_leavesEachLineOldOrNew()
     QVERIFY(written != old);
 
     const quint32 seed = QRandomGenerator::global()->generate();
-    qInfo("seed %u", seed);
+    qInfo("seed %u; an undisturbed close takes %d ms", seed, closeMs);
     QRandomGenerator random(seed);
     int kills = 0, untouched = 0, complete = 0, between = 0;
     QElapsedTimer clock;
@@ -221,7 +224,7 @@ void TestCrash::settingsWrite_killedAtRandomMoments_leavesEachLineOldOrNew()
     while (clock.elapsed() < RoundsBudgetMs) {
         QVERIFY(writeAll(program.settingsPath(), old));
         QVERIFY(program.start());
-        const int delayMs = int(random.bounded(31));
+        const int delayMs = int(random.bounded(closeMs + 1));
         program.signal(SIGTERM);
         QThread::msleep(delayMs);
         program.signal(SIGKILL);
