@@ -68,7 +68,7 @@ soak: deps build asan-build
 package: deps build
 	cd $(BUILD) && cpack -G DEB
 
-# The sampler tick against the bare image read, and the start-up figures.
+# The sampler tick against the bare image read, the start-up figures and the CPU use.
 bench: deps build
 	bench/run.sh $(BUILD)
 

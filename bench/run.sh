@@ -4,6 +4,7 @@ set -euo pipefail
 build=${1:-build}
 here=$(dirname "$0")
 "$here/startup.sh" "$build"
+"$here/cpu.sh" "$build"
 exec 3< <(Xvfb -displayfd 1 -noreset -nolisten tcp -ac -screen 0 1024x768x24 2>/dev/null)
 xvfb=$!
 trap 'kill $xvfb 2>/dev/null' EXIT
