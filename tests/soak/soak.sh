@@ -32,10 +32,10 @@ export COLVANE_TEST_NOTICE_BASE="http://127.0.0.1:$port" COLVANE_TEST_NOTICE_INT
 resident() { awk '/VmRSS/ { print $2 }' "/proc/$1/status"; }
 requests() { wc -l <"$home/requests.log" 2>/dev/null || echo 0; }
 
-# Moves the pointer over the screen for the given seconds, a bounded number of steps.
+# Moves the pointer to a random place about 15 times a second for the given seconds.
 move_pointer() {
-    local steps=$(($1 * 20)) i
-    for ((i = 0; i < steps; i++)); do
+    local end=$((SECONDS + $1))
+    while ((SECONDS < end)); do
         xdotool mousemove $((RANDOM % 1024)) $((RANDOM % 768))
         sleep 0.05
     done
