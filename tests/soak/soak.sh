@@ -52,6 +52,12 @@ start() { # build name: runs a copy beside the online companion stand-in, sets $
     sleep 3
 }
 
+# The longest of the latest event-loop stalls the program recorded (the probe keeps 256).
+longest_stall() { # name
+    python3 -c 'import json, sys; print(max([0] + [s[1] for s in json.load(open(sys.argv[1]))["stalls"]]))' \
+        "$home/$1/probe.json"
+}
+
 # Gives the notice timer up to half a minute more to complete its cycles.
 wait_for_cycles() { # first-request-count
     local waited=0
@@ -79,6 +85,7 @@ start_kib=$(resident "$plain_pid")
 move_pointer "$seconds"
 wait_for_cycles "$before"
 end_kib=$(resident "$plain_pid")
+echo "plain: longest recent event-loop stall $(longest_stall plain) ms"
 kill -TERM "$plain_pid"
 wait "$plain_pid" || { echo "plain build ended badly"; exit 1; }
 echo "resident size: $((start_kib / 1024)) MB at start, $((end_kib / 1024)) MB after ${seconds} s"
