@@ -12,7 +12,12 @@ public:
     using QObject::QObject;
 
     // Hot-key modifier flags, the values a shortcut's Shift/Ctrl/Alt map to.
-    enum Modifier : quint32 { ModAlt = 1, ModControl = 2, ModShift = 4 };
+    enum Modifier : quint32
+    {
+        ModAlt = 1,
+        ModControl = 2,
+        ModShift = 4
+    };
 
     // Grabs virtualKey (a Windows-style virtual-key code) with the modifiers under id.
     // Returns false, and holds nothing for id, when the combination cannot be had

@@ -40,10 +40,10 @@ QToolButton *CaptionBar::makeButton(const QString &objectName, const QString &gl
     button->setAutoRaise(true);
     button->setFocusPolicy(Qt::NoFocus);
     button->setFixedSize(Height - 6, Height - 6);
-    button->setStyleSheet(QStringLiteral(
-        "QToolButton { color: white; border: 1px solid #7f9fcf; border-radius: 3px;"
-        " background: #4a6fa8; font-weight: bold; }"
-        "QToolButton:hover { background: #6a8fc8; }"));
+    button->setStyleSheet(
+        QStringLiteral("QToolButton { color: white; border: 1px solid #7f9fcf; border-radius: 3px;"
+                       " background: #4a6fa8; font-weight: bold; }"
+                       "QToolButton:hover { background: #6a8fc8; }"));
     return button;
 }
 

@@ -10,8 +10,7 @@ SkinnedWindow::SkinnedWindow(QWidget *parent, Qt::WindowFlags extraFlags)
     m_captionBar->move(0, 0);
     m_client->move(0, captionHeight());
     connect(m_captionBar, &CaptionBar::minimiseRequested, this, &QWidget::showMinimized);
-    connect(m_captionBar, &CaptionBar::rollUpRequested, this,
-            [this] { setRolledUp(!m_rolledUp); });
+    connect(m_captionBar, &CaptionBar::rollUpRequested, this, [this] { setRolledUp(!m_rolledUp); });
 }
 
 void SkinnedWindow::setCaption(const QString &caption)

@@ -39,8 +39,8 @@ void StatusPanels::paintEvent(QPaintEvent *)
         painter.drawLine(box.bottomLeft(), box.bottomRight());
         painter.drawLine(box.topRight(), box.bottomRight());
         painter.setPen(palette().color(QPalette::WindowText));
-        painter.drawText(box.adjusted(2, 0, -2, 0), Qt::AlignVCenter | Qt::AlignLeft | Qt::TextSingleLine,
-                         m_texts.at(i));
+        painter.drawText(box.adjusted(2, 0, -2, 0),
+                         Qt::AlignVCenter | Qt::AlignLeft | Qt::TextSingleLine, m_texts.at(i));
         left += width;
     }
 }

@@ -138,7 +138,8 @@ void TestTFormGetcolor::helpText_hasTheSixLines()
     QCOMPARE(lines.size(), 6);
     QCOMPARE(lines.at(0), QStringLiteral("欢迎您使用Kevra屏幕取色精灵"));
     QCOMPARE(lines.at(2), QString());
-    QCOMPARE(lines.at(3), QStringLiteral("1,将鼠标移到屏幕一处,通过自定义的热键(缺省键Alt+C)取色."));
+    QCOMPARE(lines.at(3),
+             QStringLiteral("1,将鼠标移到屏幕一处,通过自定义的热键(缺省键Alt+C)取色."));
     QCOMPARE(lines.at(5), QStringLiteral("释放鼠标取色."));
 }
 

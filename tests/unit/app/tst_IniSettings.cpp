@@ -31,6 +31,8 @@ void TestIniSettings::lookup_data()
 
     const QByteArray file = "; comment\r\n[Form]\r\nLeft=12\r\n Top = 34 \r\n[Options]\r\n"
                             "Hotkey=ctrl+shift+f5\r\nQuoted=\"a b\"\r\nEmpty=\r\n";
+    // One row per line reads as a table.
+    // clang-format off
     QTest::newRow("plain") << file << "Form" << "Left" << "12";
     QTest::newRow("blanks trimmed") << file << "Form" << "Top" << "34";
     QTest::newRow("names ignore case") << file << "options" << "HOTKEY" << "ctrl+shift+f5";
@@ -48,6 +50,7 @@ void TestIniSettings::lookup_data()
         << QByteArray("[Form]\n;Left=1\nLeft=2\n") << "Form" << "Left" << "2";
     QTest::newRow("UTF-8 text") << QByteArray("[O]\nK=热键\n") << "O" << "K" << "热键";
     QTest::newRow("no final line end") << QByteArray("[Form]\nLeft=5") << "Form" << "Left" << "5";
+    // clang-format on
 }
 
 void TestIniSettings::lookup()
@@ -101,6 +104,8 @@ void TestIniSettings::withValue_data()
     QTest::addColumn<QString>("key");
     QTest::addColumn<QByteArray>("after");
 
+    // One row per line reads as a table.
+    // clang-format off
     QTest::newRow("new file") << QByteArray() << "Form" << "Left" << QByteArray("[Form]\nLeft=9\n");
     QTest::newRow("changed in place, rest byte for byte")
         << QByteArray("; keep\r\n[form]\r\n LEFT = 1 \r\nTop=2\r\nUnknown=x\r\n")
@@ -113,6 +118,7 @@ void TestIniSettings::withValue_data()
         << QByteArray("[Options]\nMethod=1\n[Form]\nLeft=9\n");
     QTest::newRow("section without line end")
         << QByteArray("[Form]\nTop=2") << "Form" << "Left" << QByteArray("[Form]\nTop=2\nLeft=9\n");
+    // clang-format on
 }
 
 void TestIniSettings::withValue()
