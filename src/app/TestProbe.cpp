@@ -3,6 +3,7 @@
 #include "StatusPanels.h"
 #include "TFormGetcolor.h"
 
+#include <QDateTime>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>

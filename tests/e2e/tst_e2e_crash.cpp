@@ -354,12 +354,7 @@ void TestCrash::hotkeyOk_whileAnotherCopyCloses_keepsBothCopiesValues()
         QVERIFY(closing.moveTo(managed, place));
 
         // 设置 > 热键设置(…), the new key typed into the field.
-        QVERIFY(dialogCopy.clickClient(QPoint(56, 11)));
-        QTest::qWait(400);
-        for (const char *step : {"Down", "Down", "Down", "Return"})
-            QVERIFY(xdotool(managed, {QStringLiteral("key"), QString::fromLatin1(step)}));
-        QVERIFY(waitForWindowNamed(managed, QStringLiteral("^热键设置$")));
-        QTest::qWait(300);
+        QVERIFY(dialogCopy.openHotkeyDialog());
         QVERIFY(
             xdotool(managed, {QStringLiteral("key"), QStringLiteral("ctrl+shift+") + keys[round]}));
 

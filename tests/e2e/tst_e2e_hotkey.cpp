@@ -83,20 +83,6 @@ private:
         QCOMPARE(rowCount(program.probe()), rows);
     }
     // 设置 > 热键设置(...), with the key field focused.
-    bool openHotkeyDialog(Colvane &program)
-    {
-        if (!program.clickClient(QPoint(56, 11)))
-            return false;
-        QTest::qWait(400);
-        for (int i = 0; i < 3; ++i) {
-            if (!key(QStringLiteral("Down")))
-                return false;
-        }
-        if (!key(QStringLiteral("Return")) || !waitForWindowNamed(*m_x, HotkeyDialog))
-            return false;
-        QTest::qWait(300);
-        return true;
-    }
     bool hotkeyDialogShown() const
     {
         return !run(*m_x, QStringLiteral("xdotool"),
@@ -195,7 +181,7 @@ void TestHotkey::dialog_ctrlShiftF5_replacesAltC()
     QVERIFY(program.waitForProbe(
         [](const QJsonObject &p) { return text(p, "lab_rgb") == QStringLiteral("0,128,255"); }));
 
-    QVERIFY(openHotkeyDialog(program));
+    QVERIFY(program.openHotkeyDialog());
 
     // While the dialog is open the old key still captures and does not reach the field.
     QVERIFY(key(QStringLiteral("alt+c")));
@@ -318,13 +304,13 @@ void TestHotkey::comboFreedByAnotherProgram_worksAgainAfterTheNextOk()
     QVERIFY(program.waitForProbe([](const QJsonObject &p) { return rowCount(p) == 1; }));
 
     // Ours moves to Alt+F9, the other takes the free Alt+C, and ours asks for it back.
-    QVERIFY(openHotkeyDialog(program));
+    QVERIFY(program.openHotkeyDialog());
     QVERIFY(key(QStringLiteral("alt+F9")));
     QVERIFY(key(QStringLiteral("Return")));
     QVERIFY(program.waitForProbe([](const QJsonObject &p) {
         return text(p, "MSethotkey") == QStringLiteral("热键设置(Alt+F9)");
     }));
-    QVERIFY(openHotkeyDialog(program));
+    QVERIFY(program.openHotkeyDialog());
     QVERIFY(key(QStringLiteral("alt+c")));
     QVERIFY2(other.registerHotKey(1, GlobalHotkey::ModAlt, 'C'), qPrintable(other.errorString()));
     QVERIFY(key(QStringLiteral("Return")));
@@ -350,7 +336,7 @@ void TestHotkey::comboFreedByAnotherProgram_worksAgainAfterTheNextOk()
     QCOMPARE(taken.count(), 1);
 
     // The next OK in the dialog registers the stored key.
-    QVERIFY(openHotkeyDialog(program));
+    QVERIFY(program.openHotkeyDialog());
     QVERIFY(key(QStringLiteral("Return")));
     QVERIFY(waitFor([this] { return !hotkeyDialogShown(); }));
     QVERIFY(key(QStringLiteral("alt+c")));

@@ -308,6 +308,21 @@ bool Colvane::clickClient(QPoint clientPos, int button) const
                     QStringLiteral("click"), QString::number(button)});
 }
 
+bool Colvane::openHotkeyDialog() const
+{
+    // The menu has no title to wait for: a short pause for it to open.
+    if (!clickClient(QPoint(56, 11)))
+        return false;
+    QTest::qWait(400);
+    for (const char *step : {"Down", "Down", "Down", "Return"})
+        if (!xdotool(m_x, {QStringLiteral("key"), QString::fromLatin1(step)}))
+            return false;
+    if (!waitForWindowNamed(m_x, QStringLiteral("^热键设置$")))
+        return false;
+    QTest::qWait(300); // until the field has the focus
+    return true;
+}
+
 bool Colvane::terminate(int timeoutMs)
 {
     if (!isRunning())

@@ -98,6 +98,8 @@ public:
     QRect frame() const; // the main window's outer rectangle
     // Clicks at a point of the main window's client area (below the caption bar).
     bool clickClient(QPoint clientPos, int button = 1) const;
+    // 设置 > 热键设置(…) through the menu; true once the dialog shows.
+    bool openHotkeyDialog() const;
     bool terminate(int timeoutMs = 10000); // SIGTERM: closes the ordinary way
     bool waitForExit(int timeoutMs = 10000);
     int exitCode() const { return m_process.exitCode(); }
