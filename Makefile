@@ -10,19 +10,21 @@ BUILD_PACKAGES = qt6-base-dev qt6-base-dev-tools libx11-dev libxcb1-dev libxcb-s
                  cmake ninja-build pkg-config g++ fonts-wqy-microhei dpkg-dev file \
                  clang libclang-rt-14-dev
 TEST_PACKAGES  = xvfb xauth xdotool xclip x11-utils x11-xserver-utils imagemagick openbox \
-                 python3 appstream desktop-file-utils
+                 python3 appstream desktop-file-utils clang-format
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: run test soak deps build asan-build fuzz-build fuzz bench format clean package
+.PHONY: run test soak deps build asan-build fuzz-build fuzz bench format format-check clean package
 
 run: deps build
 	$(BUILD)/bin/colvane
 
-# The plain build runs the end-to-end tests against the real program, one at a time
-# (they measure timing and drive the pointer); a short soak of the sampler; the fuzz targets
-# over their seeds; the sanitizer build runs the unit and GUI tests.
-test: deps build asan-build fuzz-build
+# The layer order of src/ and the formatting first; then the plain build runs the end-to-end
+# tests against the real program, one at a time (they measure timing and drive the pointer);
+# a short soak of the sampler; the fuzz targets over their seeds; the sanitizer build runs
+# the unit and GUI tests.
+test: deps format-check build asan-build fuzz-build
+	cd $(BUILD) && ctest --output-on-failure -L arch
 	cd $(BUILD) && ctest --output-on-failure -L e2e
 	tests/soak/soak.sh $(BUILD) $(ASAN_BUILD) 10
 	cd $(FUZZ_BUILD) && ctest --output-on-failure -j$(JOBS) -L fuzz
@@ -74,6 +76,9 @@ bench: deps build
 
 format:
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i
+
+format-check:
+	git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run -Werror
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)

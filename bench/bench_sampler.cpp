@@ -1,8 +1,8 @@
 // One whole sampler tick against its floor, the bare image read of the same square.
 // Needs an X display (run it under Xvfb); both sides use a connection of their own.
-#include "PickerState.h"
-#include "Sampler.h"
-#include "XcbScreenReader.h"
+#include "core/PickerState.h"
+#include "platform/x11/XcbScreenReader.h"
+#include "sampling/Sampler.h"
 #include "ui_TFormGetcolor.h"
 
 #include <QApplication>

@@ -1,5 +1,5 @@
-#include "ColorFile.h"
 #include "FuzzCheck.h"
+#include "capture/ColorFile.h"
 
 #include <cstddef>
 #include <cstdint>

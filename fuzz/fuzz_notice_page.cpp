@@ -1,6 +1,6 @@
 #include "FuzzCheck.h"
-#include "HtmlText.h"
-#include "NoticeLines.h"
+#include "online/HtmlText.h"
+#include "online/NoticeLines.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,5 +1,5 @@
 #include "FuzzCheck.h"
-#include "IniSettings.h"
+#include "core/IniSettings.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,5 +1,5 @@
 #include "FuzzCheck.h"
-#include "ShortcutText.h"
+#include "core/ShortcutText.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,15 +1,15 @@
 #include "TFormGetcolor.h"
 
-#include "ColorListHandlers.h"
-#include "CompanionLibrary.h"
-#include "FileVersion.h"
-#include "HotkeyCapture.h"
-#include "IniSettings.h"
-#include "Mixer.h"
-#include "NoticeHandlers.h"
-#include "PaletteOpener.h"
-#include "Sampler.h"
-#include "Swatches.h"
+#include "capture/ColorListHandlers.h"
+#include "capture/HotkeyCapture.h"
+#include "capture/Mixer.h"
+#include "capture/Swatches.h"
+#include "core/FileVersion.h"
+#include "core/IniSettings.h"
+#include "online/CompanionLibrary.h"
+#include "online/NoticeHandlers.h"
+#include "palettes/PaletteOpener.h"
+#include "sampling/Sampler.h"
 
 #include <QCloseEvent>
 #include <QMessageBox>

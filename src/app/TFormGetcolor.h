@@ -1,7 +1,7 @@
 #pragma once
 
-#include "PickerState.h"
-#include "SkinnedWindow.h"
+#include "core/PickerState.h"
+#include "skin/SkinnedWindow.h"
 #include "ui_TFormGetcolor.h"
 
 #include <memory>

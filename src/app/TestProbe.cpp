@@ -1,7 +1,7 @@
 #include "TestProbe.h"
 
-#include "StatusPanels.h"
 #include "TFormGetcolor.h"
+#include "skin/StatusPanels.h"
 
 #include <QDateTime>
 #include <QFile>

@@ -1,12 +1,12 @@
-#include "DesktopLinkOpener.h"
-#include "FileVersion.h"
-#include "IniSettings.h"
-#include "SessionType.h"
 #include "TFormGetcolor.h"
-#include "TerminationSignals.h"
 #include "TestProbe.h"
-#include "XcbGlobalHotkey.h"
-#include "XcbScreenReader.h"
+#include "core/FileVersion.h"
+#include "core/IniSettings.h"
+#include "platform/DesktopLinkOpener.h"
+#include "platform/SessionType.h"
+#include "platform/TerminationSignals.h"
+#include "platform/x11/XcbGlobalHotkey.h"
+#include "platform/x11/XcbScreenReader.h"
 
 #include <QApplication>
 #include <QMessageBox>

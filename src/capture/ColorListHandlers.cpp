@@ -1,9 +1,9 @@
 #include "ColorListHandlers.h"
 
 #include "ColorFile.h"
-#include "ExColor.h"
-#include "FileVersion.h"
-#include "PickerState.h"
+#include "core/FileVersion.h"
+#include "core/PickerState.h"
+#include "sampling/ExColor.h"
 #include "ui_TFormGetcolor.h"
 
 #include <QApplication>

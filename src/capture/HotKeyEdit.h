@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ShortcutText.h"
+#include "core/ShortcutText.h"
 
 #include <QLineEdit>
 

@@ -1,9 +1,9 @@
 #include "HotkeyCapture.h"
 
-#include "GlobalHotkey.h"
-#include "IniSettings.h"
-#include "PickerState.h"
 #include "TFormHotkey.h"
+#include "core/IniSettings.h"
+#include "core/PickerState.h"
+#include "platform/GlobalHotkey.h"
 #include "ui_TFormGetcolor.h"
 
 #include <cstdio>

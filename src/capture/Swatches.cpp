@@ -1,9 +1,9 @@
 #include "Swatches.h"
 
 #include "HotkeyCapture.h"
-#include "PickerState.h"
-#include "Sampler.h"
-#include "ScreenReader.h"
+#include "core/PickerState.h"
+#include "platform/ScreenReader.h"
+#include "sampling/Sampler.h"
 #include "ui_TFormGetcolor.h"
 
 #include <QDateTime>

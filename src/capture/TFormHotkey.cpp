@@ -1,8 +1,8 @@
 #include "TFormHotkey.h"
 
-#include "FileVersion.h"
-#include "IniSettings.h"
-#include "PickerState.h"
+#include "core/FileVersion.h"
+#include "core/IniSettings.h"
+#include "core/PickerState.h"
 #include "ui_TFormHotkey.h"
 
 #include <QApplication>

@@ -1,11 +1,11 @@
 #include "NoticeHandlers.h"
 
-#include "FileVersion.h"
 #include "HtmlText.h"
-#include "LinkOpener.h"
 #include "MSNVersion.h"
 #include "NoticeLines.h"
-#include "PickerState.h"
+#include "core/FileVersion.h"
+#include "core/PickerState.h"
+#include "platform/LinkOpener.h"
 #include "ui_TFormGetcolor.h"
 
 #include <QNetworkReply>

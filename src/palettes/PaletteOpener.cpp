@@ -1,8 +1,8 @@
 #include "PaletteOpener.h"
 
 #include "FollowGeometry.h"
-#include "PickerState.h"
 #include "TFormColor.h"
+#include "core/PickerState.h"
 #include "ui_TFormColor.h"
 #include "ui_TFormGetcolor.h"
 

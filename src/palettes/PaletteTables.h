@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Colorref.h"
+#include "core/Colorref.h"
 
 #include <QRect>
 #include <QString>

@@ -2,8 +2,8 @@
 
 #include "ExColor.h"
 #include "Magnifier.h"
-#include "PickerState.h"
-#include "ScreenReader.h"
+#include "core/PickerState.h"
+#include "platform/ScreenReader.h"
 #include "ui_TFormGetcolor.h"
 
 #include <QClipboard>

@@ -2,8 +2,8 @@
 // leaves a cut or empty file: each file holds the old or the new content, whole.
 #include "E2e.h"
 
-#include "ColorFile.h"
-#include "IniSettings.h"
+#include "capture/ColorFile.h"
+#include "core/IniSettings.h"
 
 #include <QDir>
 #include <QElapsedTimer>

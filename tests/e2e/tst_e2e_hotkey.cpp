@@ -1,6 +1,6 @@
 // The global hot key in a real X server: pressed while other programs have the focus.
 #include "E2e.h"
-#include "XcbGlobalHotkey.h"
+#include "platform/x11/XcbGlobalHotkey.h"
 
 #include <QJsonArray>
 #include <QRegularExpression>

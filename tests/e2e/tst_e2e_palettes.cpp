@@ -1,8 +1,8 @@
 // The standard palette window in a real X server with a window manager: opening it,
 // its true colours on screen, keeping beside the main window, capturing from it.
 #include "E2e.h"
-#include "FollowGeometry.h"
-#include "PaletteTables.h"
+#include "palettes/FollowGeometry.h"
+#include "palettes/PaletteTables.h"
 
 #include <QDir>
 #include <QJsonArray>

@@ -1,6 +1,6 @@
 // The live sampler in a real X server: the real pointer over known colours.
 #include "E2e.h"
-#include "XcbScreenReader.h"
+#include "platform/x11/XcbScreenReader.h"
 
 #include <QDir>
 #include <QImage>

@@ -1,6 +1,6 @@
 #include "XcbGlobalHotkey.h"
 
-#include "ShortcutText.h"
+#include "core/ShortcutText.h"
 
 #include <QMetaObject>
 #include <QSocketNotifier>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ScreenReader.h"
+#include "platform/ScreenReader.h"
 
 #include <QByteArray>
 #include <QElapsedTimer>

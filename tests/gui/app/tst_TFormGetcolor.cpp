@@ -1,8 +1,8 @@
 #include "FakeGlobalHotkey.h"
 #include "FakeScreenReader.h"
-#include "IniSettings.h"
-#include "LinkOpener.h"
-#include "TFormGetcolor.h"
+#include "RecordingLinkOpener.h"
+#include "app/TFormGetcolor.h"
+#include "core/IniSettings.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -1,7 +1,7 @@
-#include "ColorListHandlers.h"
-#include "ExColor.h"
-#include "Mixer.h"
-#include "PickerState.h"
+#include "capture/ColorListHandlers.h"
+#include "capture/Mixer.h"
+#include "core/PickerState.h"
+#include "sampling/ExColor.h"
 #include "ui_TFormGetcolor.h"
 
 #include <QDir>

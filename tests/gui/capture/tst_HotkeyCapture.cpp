@@ -1,9 +1,9 @@
 #include "FakeGlobalHotkey.h"
-#include "HotKeyEdit.h"
-#include "HotkeyCapture.h"
-#include "IniSettings.h"
-#include "PickerState.h"
-#include "TFormHotkey.h"
+#include "capture/HotKeyEdit.h"
+#include "capture/HotkeyCapture.h"
+#include "capture/TFormHotkey.h"
+#include "core/IniSettings.h"
+#include "core/PickerState.h"
 #include "ui_TFormGetcolor.h"
 
 #include <QApplication>

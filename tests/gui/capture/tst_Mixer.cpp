@@ -1,4 +1,4 @@
-#include "Mixer.h"
+#include "capture/Mixer.h"
 #include "ui_TFormGetcolor.h"
 
 #include <QTest>

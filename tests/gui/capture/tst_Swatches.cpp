@@ -1,9 +1,9 @@
 #include "FakeGlobalHotkey.h"
 #include "FakeScreenReader.h"
-#include "HotkeyCapture.h"
-#include "PickerState.h"
-#include "Sampler.h"
-#include "Swatches.h"
+#include "capture/HotkeyCapture.h"
+#include "capture/Swatches.h"
+#include "core/PickerState.h"
+#include "sampling/Sampler.h"
 #include "ui_TFormGetcolor.h"
 
 #include <QGuiApplication>

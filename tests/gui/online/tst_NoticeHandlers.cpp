@@ -1,9 +1,9 @@
-#include "FileVersion.h"
-#include "LinkOpener.h"
-#include "MSNVersion.h"
-#include "NoticeHandlers.h"
-#include "NoticeLines.h"
-#include "PickerState.h"
+#include "RecordingLinkOpener.h"
+#include "core/FileVersion.h"
+#include "core/PickerState.h"
+#include "online/MSNVersion.h"
+#include "online/NoticeHandlers.h"
+#include "online/NoticeLines.h"
 #include "ui_TFormGetcolor.h"
 
 #include <QElapsedTimer>

@@ -1,8 +1,8 @@
-#include "FollowGeometry.h"
-#include "PaletteGrid.h"
-#include "PaletteOpener.h"
-#include "PickerState.h"
-#include "TFormColor.h"
+#include "core/PickerState.h"
+#include "palettes/FollowGeometry.h"
+#include "palettes/PaletteGrid.h"
+#include "palettes/PaletteOpener.h"
+#include "palettes/TFormColor.h"
 #include "ui_TFormColor.h"
 #include "ui_TFormGetcolor.h"
 

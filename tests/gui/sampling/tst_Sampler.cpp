@@ -1,7 +1,7 @@
-#include "ExColor.h"
 #include "FakeScreenReader.h"
-#include "PickerState.h"
-#include "Sampler.h"
+#include "core/PickerState.h"
+#include "sampling/ExColor.h"
+#include "sampling/Sampler.h"
 #include "ui_TFormGetcolor.h"
 
 #include <QClipboard>

@@ -1,4 +1,4 @@
-#include "ColorFile.h"
+#include "capture/ColorFile.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "CompanionLibrary.h"
+#include "online/CompanionLibrary.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -1,5 +1,5 @@
-#include "HtmlText.h"
-#include "NoticeLines.h"
+#include "online/HtmlText.h"
+#include "online/NoticeLines.h"
 
 #include <QFile>
 #include <QTest>

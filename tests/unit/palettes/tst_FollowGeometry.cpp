@@ -1,4 +1,4 @@
-#include "FollowGeometry.h"
+#include "palettes/FollowGeometry.h"
 
 #include <QTest>
 

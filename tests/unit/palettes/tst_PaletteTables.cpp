@@ -1,4 +1,4 @@
-#include "PaletteTables.h"
+#include "palettes/PaletteTables.h"
 
 #include <QColor>
 #include <QSet>

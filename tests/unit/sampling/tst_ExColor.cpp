@@ -1,4 +1,4 @@
-#include "ExColor.h"
+#include "sampling/ExColor.h"
 
 #include <QTest>
 #include <cmath>

@@ -1,5 +1,5 @@
 #include "FakeScreenReader.h"
-#include "XcbScreenReader.h"
+#include "platform/x11/XcbScreenReader.h"
 
 #include <QTest>
 #include <algorithm>

@@ -1,4 +1,4 @@
-#include "IniSettings.h"
+#include "core/IniSettings.h"
 
 #include <QFile>
 #include <QTemporaryDir>

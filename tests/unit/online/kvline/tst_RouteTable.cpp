@@ -1,4 +1,4 @@
-#include "RouteTable.h"
+#include "online/kvline/RouteTable.h"
 
 #include <QTest>
 

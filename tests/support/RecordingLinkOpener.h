@@ -1,16 +1,8 @@
 #pragma once
 
-#include <QList>
-#include <QUrl>
+#include "platform/LinkOpener.h"
 
-// Opens an address with the desktop's default handler. Results are not examined: a link
-// that nothing handles just does nothing.
-class LinkOpener
-{
-public:
-    virtual ~LinkOpener() = default;
-    virtual void open(const QUrl &url) = 0;
-};
+#include <QList>
 
 // Remembers what would have been opened, for tests.
 class RecordingLinkOpener final : public LinkOpener

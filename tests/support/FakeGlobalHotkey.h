@@ -1,6 +1,6 @@
 #pragma once
 
-#include "GlobalHotkey.h"
+#include "platform/GlobalHotkey.h"
 
 #include <QMap>
 #include <QVector>

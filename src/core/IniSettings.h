@@ -1,5 +1,7 @@
 #pragma once
 
+#include "SettingsKeys.h"
+
 #include <QByteArray>
 #include <QString>
 #include <optional>
@@ -28,6 +30,32 @@ public:
     bool WriteInteger(const QString &section, const QString &key, int value);
     bool WriteBool(const QString &section, const QString &key, bool value);
     bool WriteString(const QString &section, const QString &key, const QString &value);
+
+    // The same, for a key of the table with its default.
+    int ReadInteger(const SettingsKeys::IntKey &key) const
+    {
+        return ReadInteger(key.sectionName(), key.keyName(), key.defaultValue);
+    }
+    bool ReadBool(const SettingsKeys::BoolKey &key) const
+    {
+        return ReadBool(key.sectionName(), key.keyName(), key.defaultValue);
+    }
+    QString ReadString(const SettingsKeys::StringKey &key) const
+    {
+        return ReadString(key.sectionName(), key.keyName(), key.defaultText());
+    }
+    bool WriteInteger(const SettingsKeys::IntKey &key, int value)
+    {
+        return WriteInteger(key.sectionName(), key.keyName(), value);
+    }
+    bool WriteBool(const SettingsKeys::BoolKey &key, bool value)
+    {
+        return WriteBool(key.sectionName(), key.keyName(), value);
+    }
+    bool WriteString(const SettingsKeys::StringKey &key, const QString &value)
+    {
+        return WriteString(key.sectionName(), key.keyName(), value);
+    }
 
     QString errorString() const { return m_error; }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ScreenReader.h"
+#include "platform/ScreenReader.h"
 
 // A screen made of one picture, for tests: the picture is the virtual desktop (pixel
 // (0, 0) at device pixel (0, 0)), the monitors default to the whole picture, and the

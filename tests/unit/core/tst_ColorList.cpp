@@ -1,4 +1,4 @@
-#include "ColorList.h"
+#include "core/ColorList.h"
 
 #include <QSignalSpy>
 #include <QTest>

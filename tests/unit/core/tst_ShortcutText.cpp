@@ -1,4 +1,4 @@
-#include "ShortcutText.h"
+#include "core/ShortcutText.h"
 
 #include <QTest>
 

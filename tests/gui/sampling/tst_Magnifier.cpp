@@ -1,4 +1,4 @@
-#include "Magnifier.h"
+#include "sampling/Magnifier.h"
 
 #include <QTest>
 

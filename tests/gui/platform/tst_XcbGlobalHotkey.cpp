@@ -1,4 +1,4 @@
-#include "XcbGlobalHotkey.h"
+#include "platform/x11/XcbGlobalHotkey.h"
 
 #include <QProcess>
 #include <QSignalSpy>

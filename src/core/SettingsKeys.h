@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QString>
+
+// Every key of Colvane.ini with its default: the one place a part learns a key's name.
+namespace SettingsKeys {
+
+struct IntKey
+{
+    const char *section;
+    const char *name;
+    int defaultValue;
+    QString sectionName() const { return QString::fromLatin1(section); }
+    QString keyName() const { return QString::fromLatin1(name); }
+};
+
+struct BoolKey
+{
+    const char *section;
+    const char *name;
+    bool defaultValue;
+    QString sectionName() const { return QString::fromLatin1(section); }
+    QString keyName() const { return QString::fromLatin1(name); }
+};
+
+struct StringKey
+{
+    const char *section;
+    const char *name;
+    const char *defaultValue;
+    QString sectionName() const { return QString::fromLatin1(section); }
+    QString keyName() const { return QString::fromLatin1(name); }
+    QString defaultText() const { return QString::fromLatin1(defaultValue); }
+};
+
+inline constexpr IntKey Left{"Form", "Left", 255};
+inline constexpr IntKey Top{"Form", "Top", 280};
+inline constexpr BoolKey Method{"Options", "Method", true}; // true: the hot-key method
+// An index outside the items selects nothing, and -1 is written back at close.
+inline constexpr IntKey ComboxIndex{"Options", "ComboxIndex", 0};
+inline constexpr StringKey Hotkey{"Options", "Hotkey", "Alt+C"};
+
+} // namespace SettingsKeys
