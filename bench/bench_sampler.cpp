@@ -50,15 +50,10 @@ struct Rig
     Rig()
     {
         ui.setupUi(&window);
-        state.ScreenDC = &screen;
         state.CurrentSlot = 1;
-        state.ZoomRadius = Radius;
-        state.ZoomOn = true;
-        const std::array<QLabel *, 9> swatches{ui.img1, ui.img2, ui.img3, ui.img4, ui.img5,
-                                               ui.img6, ui.img7, ui.img8, ui.img9};
-        for (size_t k = 1; k <= 9; ++k)
-            state.SlotImages[k] = swatches[k - 1];
-        sampler = std::make_unique<Sampler>(ui, state);
+        sampler = std::make_unique<Sampler>(
+            Sampler::Widgets{ui.lab_xy, ui.lab_rgb, ui.img_zoom, ui.Mzoom, ui.M9, ui.Mnot}, state,
+            screen);
         window.move(600, 400);
         window.show();
         QCoreApplication::processEvents();

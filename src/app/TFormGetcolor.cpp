@@ -1,4 +1,5 @@
 #include "TFormGetcolor.h"
+#include "ui_TFormGetcolor.h"
 
 #include "capture/ColorListHandlers.h"
 #include "capture/HotkeyCapture.h"
@@ -16,8 +17,6 @@
 
 namespace {
 
-const QString FormSection = QStringLiteral("Form");
-const QString OptionsSection = QStringLiteral("Options");
 constexpr int StatusBarHeight = 19;
 
 QFont designFont(int pixelSize)
@@ -33,27 +32,21 @@ QFont designFont(int pixelSize)
 } // namespace
 
 TFormGetcolor::TFormGetcolor(DesktopServices services, QWidget *parent)
-    : SkinnedWindow(parent, Qt::WindowStaysOnTopHint), m_services(std::move(services)),
-      m_form(new QWidget(client()))
+    : SkinnedWindow(parent, Qt::WindowStaysOnTopHint), m_ui(std::make_unique<Ui::TFormGetcolor>()),
+      m_services(std::move(services)), m_form(new QWidget(client()))
 {
     setObjectName(QStringLiteral("FormGetcolor"));
-    ui.setupUi(m_form);
+    m_ui->setupUi(m_form);
     m_form->move(0, 0);
     setCaption(m_form->windowTitle());
     setWindowIcon(QIcon(QStringLiteral(":/pictures/colvane.png")));
     applyDesignFonts();
-    ui.N2->setIcon(QIcon(QStringLiteral(":/pictures/menu-zoom.png")));
-    ui.StatusBar->setPanels({86, 158, 50});
-    ui.StatusBar->setPanelText(0, QStringLiteral(" Kevra在线出品"));
-    ui.StatusBar->setPanelText(1, QStringLiteral("联系我们: ") + SupportMail());
-    ui.Shape->setBrushColor(palette().color(QPalette::Base));
-    ui.Shape->setPenColor(palette().color(QPalette::Button));
-    ui.ListBox->setModel(&state.List);
+    m_ui->N2->setIcon(QIcon(QStringLiteral(":/pictures/menu-zoom.png")));
 
     // QAction flips its own check mark before triggered: that is the toggle.
-    connect(ui.Montop, &QAction::triggered, this, &TFormGetcolor::MontopClick);
-    connect(ui.N7, &QAction::triggered, this, &TFormGetcolor::N7Click);
-    connect(ui.N11, &QAction::triggered, this, &TFormGetcolor::N11Click);
+    connect(m_ui->Montop, &QAction::triggered, this, &TFormGetcolor::MontopClick);
+    connect(m_ui->N7, &QAction::triggered, this, &TFormGetcolor::N7Click);
+    connect(m_ui->N11, &QAction::triggered, this, &TFormGetcolor::N11Click);
 
     createControllers();
     setClientSize(DesignedClientSize);
@@ -63,16 +56,43 @@ TFormGetcolor::~TFormGetcolor() = default;
 
 void TFormGetcolor::createControllers()
 {
-    m_sampler = std::make_unique<Sampler>(ui, state);
-    m_mixer = std::make_unique<Mixer>(ui, this);
-    m_listHandlers = std::make_unique<ColorListHandlers>(ui, state, this);
-    m_hotkeyCapture = std::make_unique<HotkeyCapture>(ui, state, *m_services.hotkey, this);
-    m_swatches = std::make_unique<Swatches>(ui, state, *m_sampler, *m_hotkeyCapture);
-    m_paletteOpener = std::make_unique<PaletteOpener>(ui, state, this);
-    m_notices = std::make_unique<NoticeHandlers>(ui, state, *m_services.links,
-                                                 m_services.noticeBaseAddress);
+    const Ui::TFormGetcolor &ui = *m_ui;
+    m_sampler = std::make_unique<Sampler>(
+        Sampler::Widgets{ui.lab_xy, ui.lab_rgb, ui.img_zoom, ui.Mzoom, ui.M9, ui.Mnot}, m_state,
+        *m_services.screen);
+    m_mixer = std::make_unique<Mixer>(Mixer::Widgets{ui.SB_R, ui.SB_G, ui.SB_B, ui.Shape, ui.lab_r,
+                                                     ui.lab_g, ui.lab_b, ui.Button2, ui.bevel},
+                                      this);
+    m_listHandlers = std::make_unique<ColorListHandlers>(
+        ColorListHandlers::Widgets{ui.ListBox, ui.edt_rgb, ui.Button1, ui.combox_rgb, ui.Mopen,
+                                   ui.Msave, ui.Mclear},
+        m_state, *m_mixer, this);
+    m_hotkeyCapture = std::make_unique<HotkeyCapture>(
+        HotkeyCapture::Widgets{ui.Mhotkey, ui.MDrag, ui.MSethotkey, ui.Minfo}, m_state,
+        *m_services.hotkey, HotkeyCapture::Collaborators{*m_sampler, *m_listHandlers, *m_mixer},
+        this);
+    m_swatches =
+        std::make_unique<Swatches>(Swatches::Widgets{{ui.img1, ui.img2, ui.img3, ui.img4, ui.img5,
+                                                      ui.img6, ui.img7, ui.img8, ui.img9},
+                                                     ui.N3},
+                                   m_state, *m_services.screen, *m_sampler, *m_hotkeyCapture);
+    m_paletteOpener =
+        std::make_unique<PaletteOpener>(PaletteOpener::Widgets{ui.Button3, ui.N14}, this);
+    m_notices = std::make_unique<NoticeHandlers>(
+        NoticeHandlers::Widgets{ui.StatusBar, ui.memads, ui.N12, ui.N13}, *m_services.links,
+        m_services.noticeBaseAddress);
     if (m_services.noticeInterval > 0)
         m_notices->setInterval(m_services.noticeInterval);
+
+    m_sampler->setFormat(m_listHandlers->formatIndex());
+    m_sampler->setHotkeyMethod(m_hotkeyCapture->hotkeyMethod());
+    connect(m_listHandlers.get(), &ColorListHandlers::formatChanged, m_sampler.get(),
+            &Sampler::setFormat);
+    connect(m_hotkeyCapture.get(), &HotkeyCapture::methodChanged, m_sampler.get(),
+            &Sampler::setHotkeyMethod);
+    connect(m_sampler.get(), &Sampler::liveSampled, m_swatches.get(), &Swatches::showLiveColour);
+    connect(m_listHandlers.get(), &ColorListHandlers::listCleared, m_swatches.get(),
+            &Swatches::clearSwatches);
 }
 
 QString TFormGetcolor::captionFor(const QString &fileVersion)
@@ -93,29 +113,19 @@ TFormGetcolor::StartResult TFormGetcolor::FormCreate()
     case CompanionResult::Offline:
         break;
     }
-    state.SelectedIndex = 0;
-    state.VersionNoticePending = true;
+    m_state.SelectedIndex = 0;
     m_settings = std::make_unique<IniSettings>(m_services.settingsPath);
-    state.Settings = m_settings.get();
+    m_state.Settings = m_settings.get();
 
-    ui.Mhotkey->setChecked(
-        state.Settings->ReadBool(OptionsSection, QStringLiteral("Method"), true));
-    ui.MDrag->setChecked(!ui.Mhotkey->isChecked());
-    move(state.Settings->ReadInteger(FormSection, QStringLiteral("Left"), 255),
-         state.Settings->ReadInteger(FormSection, QStringLiteral("Top"), 280));
-    // An index outside the items selects nothing, and -1 is written back at close.
-    ui.combox_rgb->setCurrentIndex(
-        state.Settings->ReadInteger(OptionsSection, QStringLiteral("ComboxIndex"), 0));
+    m_hotkeyCapture->setHotkeyMethod(m_settings->ReadBool(SettingsKeys::Method));
+    move(m_settings->ReadInteger(SettingsKeys::Left), m_settings->ReadInteger(SettingsKeys::Top));
+    m_listHandlers->setFormatIndex(m_settings->ReadInteger(SettingsKeys::ComboxIndex));
     m_hotkeyCapture->applyStoredCaptions();
     m_sampler->start();
     m_hotkeyCapture->registerAtStartup();
-    state.ScreenDC = m_services.screen;
-    state.CurrentSlot = 1;
-    state.DragSlot = 1;
-    state.ZoomRadius = 21;
-    state.ZoomOn = true;
+    m_state.CurrentSlot = 1;
     m_swatches->setupSlots();
-    resize(Width, CollapsedHeight);
+    resize(Width, Mixer::CollapsedHeight);
     setCaption(captionFor(FileVersionText()));
     m_running = true;
     return StartResult::Running;
@@ -123,7 +133,7 @@ TFormGetcolor::StartResult TFormGetcolor::FormCreate()
 
 void TFormGetcolor::MontopClick()
 {
-    const bool onTop = ui.Montop->isChecked();
+    const bool onTop = m_ui->Montop->isChecked();
     const bool wasVisible = isVisible();
     setWindowFlag(Qt::WindowStaysOnTopHint, onTop);
     if (wasVisible)
@@ -165,13 +175,12 @@ void TFormGetcolor::FormClose()
     if (!m_running)
         return; // an inert window never opened its settings
     m_running = false;
-    IniSettings &settings = *state.Settings;
+    IniSettings &settings = *m_settings;
     const bool written =
-        settings.WriteInteger(FormSection, QStringLiteral("Left"), x()) &&
-        settings.WriteInteger(FormSection, QStringLiteral("Top"), y()) &&
-        settings.WriteBool(OptionsSection, QStringLiteral("Method"), ui.Mhotkey->isChecked()) &&
-        settings.WriteInteger(OptionsSection, QStringLiteral("ComboxIndex"),
-                              ui.combox_rgb->currentIndex());
+        settings.WriteInteger(SettingsKeys::Left, x()) &&
+        settings.WriteInteger(SettingsKeys::Top, y()) &&
+        settings.WriteBool(SettingsKeys::Method, m_hotkeyCapture->hotkeyMethod()) &&
+        settings.WriteInteger(SettingsKeys::ComboxIndex, m_listHandlers->formatIndex());
     if (!written) {
         // The remaining writes would fail the same way; the hot key is still released
         // and the window still closes.
@@ -192,18 +201,15 @@ void TFormGetcolor::placeStatusBar()
     const int visibleHeight = client()->height();
     m_form->resize(DesignedClientSize.width(),
                    std::max(DesignedClientSize.height(), visibleHeight));
-    ui.StatusBar->setGeometry(0, visibleHeight - StatusBarHeight,
-                              std::min(width(), DesignedClientSize.width()), StatusBarHeight);
-    ui.StatusBar->raise();
+    m_ui->StatusBar->setGeometry(0, visibleHeight - StatusBarHeight,
+                                 std::min(width(), DesignedClientSize.width()), StatusBarHeight);
+    m_ui->StatusBar->raise();
 }
 
 void TFormGetcolor::applyDesignFonts()
 {
-    for (QLabel *label : {ui.lab_xy, ui.lab_rgb})
+    for (QLabel *label : {m_ui->lab_xy, m_ui->lab_rgb})
         label->setFont(designFont(12));
-    for (QLabel *label : {ui.lab_r, ui.lab_g, ui.lab_b})
+    for (QLabel *label : {m_ui->lab_r, m_ui->lab_g, m_ui->lab_b})
         label->setFont(designFont(13));
-    QFont listFont = ui.ListBox->font();
-    listFont.setPixelSize(12);
-    ui.ListBox->setFont(listFont);
 }

@@ -2,10 +2,12 @@
 
 #include "core/PickerState.h"
 #include "skin/SkinnedWindow.h"
-#include "ui_TFormGetcolor.h"
 
 #include <memory>
 
+namespace Ui {
+class TFormGetcolor;
+}
 class GlobalHotkey;
 class LinkOpener;
 class ScreenReader;
@@ -16,6 +18,7 @@ class HotkeyCapture;
 class Swatches;
 class PaletteOpener;
 class NoticeHandlers;
+class IniSettings;
 
 // What the main window needs from the desktop; tests pass fakes.
 struct DesktopServices
@@ -29,13 +32,12 @@ struct DesktopServices
     int noticeInterval = 0;    // milliseconds; 0 keeps the standard ten seconds
 };
 
-// The main window: every control, the menus, start-up and shutdown. The handlers of
-// the other subsystems live in their controllers, created here in start-up order.
+// The main window: creates the controllers, each the owner of its widgets, wires them,
+// and runs start-up and shutdown. It handles the window's own commands itself.
 class TFormGetcolor : public SkinnedWindow
 {
     Q_OBJECT
 public:
-    static constexpr int CollapsedHeight = 246;
     static constexpr int Width = 386;
     static constexpr QSize DesignedClientSize{433, 310};
 
@@ -49,14 +51,22 @@ public:
     explicit TFormGetcolor(DesktopServices services, QWidget *parent = nullptr);
     ~TFormGetcolor() override;
 
-    // The start-up sequence; runs once before the window is first shown.
+    // TFormGetcolor "Kevra屏幕取色精灵": the start-up sequence; runs once before the
+    // window is first shown.
     StartResult FormCreate();
 
-    Ui::TFormGetcolor ui;
-    PickerState state;
+    // The generated form, for the window's tests and the test probe.
+    const Ui::TFormGetcolor &form() const { return *m_ui; }
+    const PickerState &state() const { return m_state; }
+    const NoticeHandlers &notices() const { return *m_notices; }
+    const Swatches &swatches() const { return *m_swatches; }
+    const Sampler &sampler() const { return *m_sampler; }
 
+    // TFormGetcolor: 设置 → 总在最前.
     void MontopClick();
+    // TFormGetcolor: 文件 → 关闭.
     void N7Click();
+    // TFormGetcolor: 帮助 → 帮助.
     void N11Click();
 
     static QString captionFor(const QString &fileVersion);
@@ -67,18 +77,21 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    // TFormGetcolor: stores the position and options, releases the hot key.
     void FormClose();
     void applyDesignFonts();
     void placeStatusBar();
     void createControllers();
 
+    std::unique_ptr<Ui::TFormGetcolor> m_ui;
+    PickerState m_state;
     DesktopServices m_services;
     QWidget *m_form;
     bool m_running = false;
     std::unique_ptr<IniSettings> m_settings;
     std::unique_ptr<Sampler> m_sampler;
-    std::unique_ptr<ColorListHandlers> m_listHandlers;
     std::unique_ptr<Mixer> m_mixer;
+    std::unique_ptr<ColorListHandlers> m_listHandlers;
     std::unique_ptr<HotkeyCapture> m_hotkeyCapture;
     std::unique_ptr<Swatches> m_swatches;
     std::unique_ptr<PaletteOpener> m_paletteOpener;

@@ -1,7 +1,10 @@
 #include "TestProbe.h"
 
 #include "TFormGetcolor.h"
+#include "capture/Swatches.h"
+#include "online/NoticeHandlers.h"
 #include "skin/StatusPanels.h"
+#include "ui_TFormGetcolor.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -64,15 +67,16 @@ void TestProbe::measureLoop()
 
 void TestProbe::write()
 {
-    const Ui::TFormGetcolor &ui = m_window.ui;
-    const PickerState &state = m_window.state;
+    const Ui::TFormGetcolor &ui = m_window.form();
+    const PickerState &state = m_window.state();
     QJsonArray rows, swatches;
     for (int row = 0; row < state.List.count(); ++row)
         rows.append(QJsonObject{{QStringLiteral("text"), state.List.rowText(row)},
                                 {QStringLiteral("colour"), qint64(state.List.colorOfRow(row))}});
     for (int slot = 1; slot <= 9; ++slot)
-        swatches.append(state.SlotImages[slot] ? pictureColour(state.SlotImages[slot])
-                                               : QJsonValue::Null);
+        swatches.append(m_window.swatches().slotImage(slot)
+                            ? pictureColour(m_window.swatches().slotImage(slot))
+                            : QJsonValue::Null);
     QJsonObject snapshot{
         {QStringLiteral("caption"), m_window.caption()},
         {QStringLiteral("frame"), rectArray(m_window.frameGeometry())},
@@ -93,7 +97,7 @@ void TestProbe::write()
         {QStringLiteral("Shape"), ui.Shape->brushColor().name()},
         {QStringLiteral("bevel"), ui.bevel->isVisible()},
         {QStringLiteral("notice"), ui.StatusBar->panelText(2)},
-        {QStringLiteral("NoticeLink"), state.NoticeLink},
+        {QStringLiteral("NoticeLink"), m_window.notices().noticeLink()},
         {QStringLiteral("stalls"), m_stalls},
     };
     const QByteArray json = QJsonDocument(snapshot).toJson(QJsonDocument::Compact);

@@ -1,17 +1,21 @@
 #include "ColorListHandlers.h"
 
 #include "ColorFile.h"
+#include "Mixer.h"
 #include "core/FileVersion.h"
 #include "core/PickerState.h"
 #include "sampling/ExColor.h"
-#include "ui_TFormGetcolor.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
 #include <QMessageBox>
 #include <QPainter>
+#include <QPushButton>
 
 void ColorListDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
                               const QModelIndex &index) const
@@ -61,11 +65,11 @@ void ColorListDelegate::ListBoxDrawItem(QPainter *painter, const QStyleOptionVie
     painter->restore();
 }
 
-ColorListHandlers::ColorListHandlers(Ui::TFormGetcolor &ui, PickerState &state, QWidget *window,
-                                     QObject *parent)
-    : QObject(parent), m_ui(ui), m_state(state), m_window(window)
+ColorListHandlers::ColorListHandlers(const Widgets &widgets, PickerState &state, Mixer &mixer,
+                                     QWidget *window, QObject *parent)
+    : QObject(parent), m_w(widgets), m_state(state), m_mixer(mixer), m_window(window)
 {
-    QListView *view = ui.ListBox;
+    QListView *view = m_w.ListBox;
     view->setModel(&state.List);
     view->setItemDelegate(new ColorListDelegate(view));
     view->setUniformItemSizes(true);
@@ -93,9 +97,31 @@ ColorListHandlers::ColorListHandlers(Ui::TFormGetcolor &ui, PickerState &state, 
     };
 
     connect(view, &QAbstractItemView::doubleClicked, this, &ColorListHandlers::ListBoxDblClick);
-    connect(ui.Mopen, &QAction::triggered, this, &ColorListHandlers::MopenClick);
-    connect(ui.Msave, &QAction::triggered, this, &ColorListHandlers::MsaveClick);
-    connect(ui.Mclear, &QAction::triggered, this, &ColorListHandlers::MclearClick);
+    connect(m_w.Mopen, &QAction::triggered, this, &ColorListHandlers::MopenClick);
+    connect(m_w.Msave, &QAction::triggered, this, &ColorListHandlers::MsaveClick);
+    connect(m_w.Mclear, &QAction::triggered, this, &ColorListHandlers::MclearClick);
+    connect(m_w.Button1, &QPushButton::clicked, this, &ColorListHandlers::Button1Click);
+    // activated: only the user's choice rewrites the texts, not a selection made in code.
+    connect(m_w.combox_rgb, &QComboBox::activated, this, &ColorListHandlers::combox_rgbChange);
+    connect(m_w.combox_rgb, &QComboBox::currentIndexChanged, this,
+            &ColorListHandlers::formatChanged);
+}
+
+int ColorListHandlers::formatIndex() const
+{
+    return m_w.combox_rgb->currentIndex();
+}
+
+void ColorListHandlers::setFormatIndex(int index)
+{
+    m_w.combox_rgb->setCurrentIndex(index);
+}
+
+void ColorListHandlers::insertCapture(const QString &text, COLORREF colour)
+{
+    m_state.SelectedIndex = 0;
+    m_state.List.insertTop(text, colour);
+    m_w.edt_rgb->setText(text);
 }
 
 QString ColorListHandlers::fileFilter()
@@ -131,15 +157,12 @@ QString ColorListHandlers::runFileDialog(bool save) const
 void ColorListHandlers::ListBoxDblClick(const QModelIndex &index)
 {
     const ColorList &list = m_state.List;
-    const int row = index.isValid() ? index.row() : m_ui.ListBox->currentIndex().row();
+    const int row = index.isValid() ? index.row() : m_w.ListBox->currentIndex().row();
     if (!list.hasRow(row))
         return;
     m_state.SelectedIndex = row;
-    m_ui.edt_rgb->setText(list.rowText(row));
-    const COLORREF colour = list.colorOfRow(row);
-    m_ui.SB_R->setValue(GetRValue(colour));
-    m_ui.SB_G->setValue(GetGValue(colour));
-    m_ui.SB_B->setValue(GetBValue(colour));
+    m_w.edt_rgb->setText(list.rowText(row));
+    m_mixer.showColour(list.colorOfRow(row));
 }
 
 void ColorListHandlers::MopenClick()
@@ -158,7 +181,7 @@ void ColorListHandlers::MopenClick()
         showError(file.error);
         return;
     }
-    const int format = m_ui.combox_rgb->currentIndex();
+    const int format = m_w.combox_rgb->currentIndex();
     QStringList texts;
     if (format >= 0) {
         texts.reserve(file.colours.size());
@@ -190,9 +213,29 @@ void ColorListHandlers::MsaveClick()
 void ColorListHandlers::MclearClick()
 {
     m_state.List.clear();
-    m_ui.edt_rgb->clear();
-    for (int slot = 1; slot <= 9; ++slot) {
-        if (QLabel *swatch = m_state.SlotImages[slot])
-            swatch->setPixmap(QPixmap());
-    }
+    m_w.edt_rgb->clear();
+    emit listCleared();
+}
+
+void ColorListHandlers::Button1Click()
+{
+    // An empty selection copies nothing, so the clipboard keeps what it held.
+    m_w.edt_rgb->selectAll();
+    m_w.edt_rgb->copy();
+}
+
+void ColorListHandlers::combox_rgbChange()
+{
+    ColorList &list = m_state.List;
+    const int n = list.count();
+    if (n == 0)
+        return;
+    const int format = m_w.combox_rgb->currentIndex();
+    if (format < 0)
+        return;
+    // SelectedIndex outlives a clear or a shorter file: read only entries that exist.
+    if (list.hasRow(m_state.SelectedIndex))
+        m_w.edt_rgb->setText(ColorToValueText(list.colorOfRow(m_state.SelectedIndex), format));
+    for (int row = 0; row < n; ++row)
+        list.setRowText(row, ColorToValueText(list.colorOfRow(row), format));
 }

@@ -1,15 +1,20 @@
 #pragma once
 
+#include "core/Colorref.h"
+
 #include <QObject>
 #include <QStyledItemDelegate>
 #include <functional>
 
-namespace Ui {
-class TFormGetcolor;
-}
-struct PickerState;
+class Mixer;
+class QAction;
+class QComboBox;
+class QLineEdit;
+class QListView;
 class QModelIndex;
+class QPushButton;
 class QWidget;
+struct PickerState;
 
 // Draws a list row in its colour: the fill inside a white outline, the text in the
 // complement, no selection highlight, a dotted frame on the row with the keyboard focus.
@@ -29,19 +34,43 @@ public:
                                 const QModelIndex &index);
 };
 
-// The colour list of the main window and the "文件" menu: open, save, clear, and the
-// double click that puts a row into the value box and the mixer.
+// The colour list of the main window, its value box and format, and the "文件" menu:
+// open, save, clear, and the double click that puts a row into the value box and the mixer.
 class ColorListHandlers : public QObject
 {
     Q_OBJECT
 public:
-    ColorListHandlers(Ui::TFormGetcolor &ui, PickerState &state, QWidget *window,
+    // The widgets the list handlers alone write.
+    struct Widgets
+    {
+        QListView *ListBox;
+        QLineEdit *edt_rgb;
+        QPushButton *Button1;
+        QComboBox *combox_rgb;
+        QAction *Mopen, *Msave, *Mclear;
+    };
+
+    ColorListHandlers(const Widgets &widgets, PickerState &state, Mixer &mixer, QWidget *window,
                       QObject *parent = nullptr);
 
+    // TFormGetcolor: a row of the colour list is double-clicked.
     void ListBoxDblClick(const QModelIndex &index);
+    // TFormGetcolor: 文件 → 打开.
     void MopenClick();
+    // TFormGetcolor: 文件 → 另存为.
     void MsaveClick();
+    // TFormGetcolor: 文件 → 全部清除.
     void MclearClick();
+    // TFormGetcolor: the button "复制" copies the value box.
+    void Button1Click();
+    // TFormGetcolor: the user picks another format in combox_rgb.
+    void combox_rgbChange();
+
+    // A capture's row on top, selected, its text in the value box.
+    void insertCapture(const QString &text, COLORREF colour);
+    // combox_rgb's index: read at close, set at start-up from the settings.
+    int formatIndex() const;
+    void setFormatIndex(int index);
 
     // The dialogs, replaceable so tests run without modal windows. An empty name means
     // the user cancelled.
@@ -56,10 +85,17 @@ public:
     // here, so the suffix matches the filter's lower case.
     static QString withDefaultSuffix(const QString &fileName);
 
+signals:
+    // The format index changed, by the user or by code.
+    void formatChanged(int index);
+    // 全部清除 emptied the list.
+    void listCleared();
+
 private:
     QString runFileDialog(bool save) const;
 
-    Ui::TFormGetcolor &m_ui;
+    Widgets m_w;
     PickerState &m_state;
+    Mixer &m_mixer;
     QWidget *m_window;
 };

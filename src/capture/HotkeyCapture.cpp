@@ -1,20 +1,16 @@
 #include "HotkeyCapture.h"
 
+#include "ColorListHandlers.h"
+#include "Mixer.h"
 #include "TFormHotkey.h"
 #include "core/IniSettings.h"
 #include "core/PickerState.h"
 #include "platform/GlobalHotkey.h"
-#include "ui_TFormGetcolor.h"
+#include "sampling/Sampler.h"
+
+#include <QAction>
 
 #include <cstdio>
-
-namespace {
-
-const QString OptionsSection = QStringLiteral("Options");
-const QString HotkeyKey = QStringLiteral("Hotkey");
-const QString DefaultHotkey = QStringLiteral("Alt+C");
-
-} // namespace
 
 quint16 HotkeyAtomTable::add()
 {
@@ -31,15 +27,16 @@ quint16 HotkeyAtomTable::add()
     return 0;
 }
 
-HotkeyCapture::HotkeyCapture(Ui::TFormGetcolor &ui, PickerState &state, GlobalHotkey &hotkey,
-                             QWidget *window, QObject *parent)
-    : QObject(parent), m_ui(ui), m_state(state), m_hotkey(hotkey),
+HotkeyCapture::HotkeyCapture(const Widgets &widgets, PickerState &state, GlobalHotkey &hotkey,
+                             Collaborators collaborators, QWidget *window, QObject *parent)
+    : QObject(parent), m_w(widgets), m_state(state), m_hotkey(hotkey), m_owners(collaborators),
       m_dialog(new TFormHotkey(state, window))
 {
     connect(&m_hotkey, &GlobalHotkey::activated, this, &HotkeyCapture::WMHotKey);
-    connect(m_ui.MSethotkey, &QAction::triggered, this, &HotkeyCapture::MSethotkeyClick);
-    connect(m_ui.Mhotkey, &QAction::triggered, this, [this] { MhotkeyClick(m_ui.Mhotkey); });
-    connect(m_ui.MDrag, &QAction::triggered, this, [this] { MhotkeyClick(m_ui.MDrag); });
+    connect(m_w.MSethotkey, &QAction::triggered, this, &HotkeyCapture::MSethotkeyClick);
+    connect(m_w.Mhotkey, &QAction::triggered, this, [this] { MhotkeyClick(m_w.Mhotkey); });
+    connect(m_w.MDrag, &QAction::triggered, this, [this] { MhotkeyClick(m_w.MDrag); });
+    connect(m_w.Mhotkey, &QAction::toggled, this, &HotkeyCapture::methodChanged);
     connect(m_dialog, &TFormHotkey::hotkeyChosen, this, &HotkeyCapture::applyChosenHotkey);
 }
 
@@ -48,7 +45,7 @@ HotkeyCapture::~HotkeyCapture() = default;
 
 void HotkeyCapture::WMHotKey(quint32 id)
 {
-    if (id != m_state.HotkeyAtom)
+    if (id != m_hotkeyAtom)
         return;
     InsertCapture();
     m_state.CurrentSlot = m_state.CurrentSlot == 9 ? 1 : m_state.CurrentSlot + 1;
@@ -56,15 +53,26 @@ void HotkeyCapture::WMHotKey(quint32 id)
 
 void HotkeyCapture::InsertCapture()
 {
-    m_state.SelectedIndex = 0;
-    const QString text = m_ui.lab_rgb->text();
-    m_state.List.insertTop(text, RGB(m_state.CurR, m_state.CurG, m_state.CurB));
-    m_ui.edt_rgb->setText(text);
     // Read the components first: each slider's change handler may run in between.
-    const int r = m_state.CurR, g = m_state.CurG, b = m_state.CurB;
-    m_ui.SB_R->setValue(r);
-    m_ui.SB_G->setValue(g);
-    m_ui.SB_B->setValue(b);
+    const COLORREF colour = RGB(m_state.CurR, m_state.CurG, m_state.CurB);
+    m_owners.list.insertCapture(m_owners.sampler.valueText(), colour);
+    m_owners.mixer.showColour(colour);
+}
+
+bool HotkeyCapture::hotkeyMethod() const
+{
+    return m_w.Mhotkey->isChecked();
+}
+
+bool HotkeyCapture::dragMethod() const
+{
+    return m_w.MDrag->isChecked();
+}
+
+void HotkeyCapture::setHotkeyMethod(bool hotkeyMethod)
+{
+    m_w.Mhotkey->setChecked(hotkeyMethod);
+    m_w.MDrag->setChecked(!hotkeyMethod);
 }
 
 void HotkeyCapture::MSethotkeyClick()
@@ -75,7 +83,7 @@ void HotkeyCapture::MSethotkeyClick()
 void HotkeyCapture::MhotkeyClick(QAction *sender)
 {
     sender->setChecked(true);
-    m_ui.Minfo->setText(hintCaption(m_ui.MDrag->isChecked(), storedText()));
+    m_w.Minfo->setText(hintCaption(m_w.MDrag->isChecked(), storedText()));
 }
 
 void HotkeyCapture::applyStoredCaptions()
@@ -115,21 +123,21 @@ QString HotkeyCapture::hintCaption(bool dragMethod, const QString &hotkeyText)
 QString HotkeyCapture::storedText() const
 {
     if (!m_state.Settings)
-        return DefaultHotkey;
-    return m_state.Settings->ReadString(OptionsSection, HotkeyKey, DefaultHotkey);
+        return SettingsKeys::Hotkey.defaultText();
+    return m_state.Settings->ReadString(SettingsKeys::Hotkey);
 }
 
 void HotkeyCapture::applyCaptions(const QString &hotkeyText)
 {
-    m_ui.MSethotkey->setText(menuCaption(hotkeyText));
-    m_ui.Minfo->setText(hintCaption(m_ui.MDrag->isChecked(), hotkeyText));
+    m_w.MSethotkey->setText(menuCaption(hotkeyText));
+    m_w.Minfo->setText(hintCaption(m_w.MDrag->isChecked(), hotkeyText));
 }
 
 void HotkeyCapture::registerShortCut(TShortCut shortCut)
 {
     const KeyAndShift split = ShortCutToKey(shortCut);
-    m_state.HotkeyAtom = m_atoms.add();
-    if (m_hotkey.registerHotKey(m_state.HotkeyAtom, ShiftStateToModifiers(split.shift), split.key))
+    m_hotkeyAtom = m_atoms.add();
+    if (m_hotkey.registerHotKey(m_hotkeyAtom, ShiftStateToModifiers(split.shift), split.key))
         return;
     // The window keeps showing the stored text; this line tells why nothing answers it.
     const QString text = ShortCutToText(shortCut);
@@ -142,6 +150,6 @@ void HotkeyCapture::registerShortCut(TShortCut shortCut)
 
 void HotkeyCapture::releaseRegistration()
 {
-    m_hotkey.unregisterHotKey(m_state.HotkeyAtom);
-    m_atoms.remove(quint16(m_state.HotkeyAtom & 0xFFFF));
+    m_hotkey.unregisterHotKey(m_hotkeyAtom);
+    m_atoms.remove(quint16(m_hotkeyAtom & 0xFFFF));
 }

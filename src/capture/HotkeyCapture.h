@@ -5,14 +5,14 @@
 #include <QObject>
 #include <QSet>
 
+class ColorListHandlers;
 class GlobalHotkey;
+class Mixer;
 class QAction;
 class QWidget;
+class Sampler;
 class TFormHotkey;
 struct PickerState;
-namespace Ui {
-class TFormGetcolor;
-}
 
 // Identifiers for hot keys, handed out like global atoms: every add yields one that is
 // not in use and differs from the one handed out before, so a press still queued for a
@@ -36,14 +36,38 @@ class HotkeyCapture : public QObject
 {
     Q_OBJECT
 public:
-    HotkeyCapture(Ui::TFormGetcolor &ui, PickerState &state, GlobalHotkey &hotkey, QWidget *window,
-                  QObject *parent = nullptr);
+    // The widgets hot-key capture alone writes: the method items and the two captions.
+    struct Widgets
+    {
+        QAction *Mhotkey, *MDrag, *MSethotkey, *Minfo;
+    };
+    // The owners a capture hands its colour to.
+    struct Collaborators
+    {
+        Sampler &sampler;
+        ColorListHandlers &list;
+        Mixer &mixer;
+    };
+
+    HotkeyCapture(const Widgets &widgets, PickerState &state, GlobalHotkey &hotkey,
+                  Collaborators collaborators, QWidget *window, QObject *parent = nullptr);
     ~HotkeyCapture() override;
 
+    // TFormGetcolor: the global hot key was pressed.
     void WMHotKey(quint32 id);
+    // The commit step of both methods: the row with the sampled colour, then the mixer.
     void InsertCapture();
+    // TFormGetcolor: 设置 → 热键设置(...).
     void MSethotkeyClick();
+    // TFormGetcolor: 设置 → 取色方式 → 热键取色 / 调色盘拖动取色.
     void MhotkeyClick(QAction *sender);
+
+    // The method items, read and set by start-up and shutdown.
+    bool hotkeyMethod() const;
+    bool dragMethod() const;
+    void setHotkeyMethod(bool hotkeyMethod);
+    // The identifier of the current registration.
+    quint32 hotkeyAtom() const { return m_hotkeyAtom; }
 
     // Start-up: both captions from the stored text, then the registration.
     void applyStoredCaptions();
@@ -58,15 +82,21 @@ public:
     static QString menuCaption(const QString &hotkeyText);
     static QString hintCaption(bool dragMethod, const QString &hotkeyText);
 
+signals:
+    // The method items changed; the sampler ticks only in the hot-key method.
+    void methodChanged(bool hotkeyMethod);
+
 private:
     QString storedText() const;
     void applyCaptions(const QString &hotkeyText);
     void registerShortCut(TShortCut shortCut);
     void releaseRegistration();
 
-    Ui::TFormGetcolor &m_ui;
+    Widgets m_w;
     PickerState &m_state;
     GlobalHotkey &m_hotkey;
+    Collaborators m_owners;
     HotkeyAtomTable m_atoms;
+    quint32 m_hotkeyAtom = 0;
     TFormHotkey *m_dialog;
 };

@@ -1,34 +1,44 @@
 #include "Mixer.h"
 
-#include "ui_TFormGetcolor.h"
+#include "skin/ShapeWidget.h"
 
+#include <QLabel>
 #include <QPalette>
+#include <QPushButton>
+#include <QScrollBar>
 
-Mixer::Mixer(Ui::TFormGetcolor &ui, QWidget *window, QObject *parent)
-    : QObject(parent), m_ui(ui), m_window(window)
+Mixer::Mixer(const Widgets &widgets, QWidget *window, QObject *parent)
+    : QObject(parent), m_w(widgets), m_window(window)
 {
     // Until a slider first moves, the swatch shows the window colour while the sliders
     // read 255: the swatch follows changes, not positions.
-    const QPalette palette = ui.Shape->palette();
-    ui.Shape->setBrushColor(palette.color(QPalette::Base));
-    ui.Shape->setPenColor(palette.color(QPalette::Button));
+    const QPalette palette = m_w.Shape->palette();
+    m_w.Shape->setBrushColor(palette.color(QPalette::Base));
+    m_w.Shape->setPenColor(palette.color(QPalette::Button));
 
     // valueChanged fires only when the position really changes, so a capture of the
     // colour already mixed leaves the mixer untouched.
-    for (QScrollBar *slider : {ui.SB_R, ui.SB_G, ui.SB_B})
+    for (QScrollBar *slider : {m_w.SB_R, m_w.SB_G, m_w.SB_B})
         connect(slider, &QScrollBar::valueChanged, this, &Mixer::SB_RChange);
-    connect(ui.Button2, &QPushButton::clicked, this, &Mixer::Button2Click);
+    connect(m_w.Button2, &QPushButton::clicked, this, &Mixer::Button2Click);
+}
+
+void Mixer::showColour(COLORREF colour)
+{
+    m_w.SB_R->setValue(GetRValue(colour));
+    m_w.SB_G->setValue(GetGValue(colour));
+    m_w.SB_B->setValue(GetBValue(colour));
 }
 
 void Mixer::SB_RChange()
 {
-    const int r = m_ui.SB_R->value();
-    const int g = m_ui.SB_G->value();
-    const int b = m_ui.SB_B->value();
-    m_ui.Shape->setBrushColor(QColor(r & 0xFF, g & 0xFF, b & 0xFF));
-    m_ui.lab_r->setText(QStringLiteral("R: ") + QString::number(r));
-    m_ui.lab_g->setText(QStringLiteral("G: ") + QString::number(g));
-    m_ui.lab_b->setText(QStringLiteral("B: ") + QString::number(b));
+    const int r = m_w.SB_R->value();
+    const int g = m_w.SB_G->value();
+    const int b = m_w.SB_B->value();
+    m_w.Shape->setBrushColor(QColor(r & 0xFF, g & 0xFF, b & 0xFF));
+    m_w.lab_r->setText(QStringLiteral("R: ") + QString::number(r));
+    m_w.lab_g->setText(QStringLiteral("G: ") + QString::number(g));
+    m_w.lab_b->setText(QStringLiteral("B: ") + QString::number(b));
 }
 
 void Mixer::Button2Click()
@@ -43,5 +53,5 @@ void Mixer::Button2Click()
         m_window->setFixedHeight(target);
     else
         m_window->resize(m_window->width(), target);
-    m_ui.bevel->setVisible(collapsed);
+    m_w.bevel->setVisible(collapsed);
 }

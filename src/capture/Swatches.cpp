@@ -4,10 +4,11 @@
 #include "core/PickerState.h"
 #include "platform/ScreenReader.h"
 #include "sampling/Sampler.h"
-#include "ui_TFormGetcolor.h"
 
+#include <QAction>
 #include <QDateTime>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QRandomGenerator>
 
@@ -24,11 +25,12 @@ void fillSwatch(QLabel *swatch, const QColor &colour)
 
 } // namespace
 
-Swatches::Swatches(Ui::TFormGetcolor &ui, PickerState &state, Sampler &sampler,
-                   HotkeyCapture &capture, QObject *parent)
-    : QObject(parent), m_ui(ui), m_state(state), m_sampler(sampler), m_capture(capture)
+Swatches::Swatches(const Widgets &widgets, PickerState &state, ScreenReader &screen,
+                   Sampler &sampler, HotkeyCapture &capture, QObject *parent)
+    : QObject(parent), m_w(widgets), m_state(state), m_screen(screen), m_sampler(sampler),
+      m_capture(capture)
 {
-    connect(m_ui.N3, &QAction::triggered, this, &Swatches::N3Click);
+    connect(m_w.N3, &QAction::triggered, this, &Swatches::N3Click);
 }
 
 Swatches::~Swatches()
@@ -38,11 +40,9 @@ Swatches::~Swatches()
 
 void Swatches::setupSlots()
 {
-    QWidget *form = m_ui.img1->parentWidget();
     for (int k = 1; k <= 9; ++k) {
-        const QString name = QStringLiteral("img") + QString::number(k);
-        QLabel *swatch = form->findChild<QLabel *>(name, Qt::FindDirectChildrenOnly);
-        m_state.SlotImages[size_t(k)] = swatch;
+        QLabel *swatch = m_w.img[size_t(k - 1)];
+        m_slotImages[size_t(k)] = swatch;
         if (!swatch)
             continue;
         swatch->setToolTip(QStringLiteral("调色盘") + QString::number(k));
@@ -50,10 +50,15 @@ void Swatches::setupSlots()
     }
 }
 
+QLabel *Swatches::slotImage(int slot) const
+{
+    return slot >= 1 && slot <= 9 ? m_slotImages[size_t(slot)] : nullptr;
+}
+
 int Swatches::tagOf(const QObject *swatch) const
 {
     for (int k = 1; k <= 9; ++k) {
-        if (m_state.SlotImages[size_t(k)] == swatch)
+        if (m_slotImages[size_t(k)] == swatch)
             return k;
     }
     return 0;
@@ -82,7 +87,7 @@ bool Swatches::eventFilter(QObject *watched, QEvent *event)
 
 void Swatches::img1MouseDown(QLabel *sender, Qt::MouseButton button)
 {
-    m_state.DragSlot = tagOf(sender);
+    m_dragSlot = tagOf(sender);
     // Qt sends every later move and the release to the pressed widget, wherever the
     // pointer goes, until the buttons are up: that is the capture moves rely on.
     if (button == Qt::LeftButton)
@@ -91,20 +96,16 @@ void Swatches::img1MouseDown(QLabel *sender, Qt::MouseButton button)
 
 void Swatches::img1MouseMove(QLabel *)
 {
-    if (!m_captured || !m_ui.MDrag->isChecked())
+    if (!m_captured || !m_capture.dragMethod())
         return;
     try {
-        ScreenReader *screen = m_state.ScreenDC;
-        if (!screen)
-            return;
         // Device pixels of the root window, whatever Qt's scale factor is.
-        const std::optional<QPoint> at = screen->pointerPosition();
+        const std::optional<QPoint> at = m_screen.pointerPosition();
         if (!at)
             return;
         setCrossHair();
-        const int slot = m_state.DragSlot;
-        m_sampler.sampleAt(*at,
-                           slot >= 1 && slot <= 9 ? m_state.SlotImages[size_t(slot)] : nullptr);
+        if (const std::optional<COLORREF> c = m_sampler.sampleAt(*at))
+            showColour(m_dragSlot, *c);
     } catch (...) {
         // A failed move is forgotten; the next one tries again.
     }
@@ -112,14 +113,14 @@ void Swatches::img1MouseMove(QLabel *)
 
 void Swatches::img1MouseUp(QLabel *, Qt::MouseButton)
 {
-    const bool dragMethod = m_ui.MDrag->isChecked();
+    const bool dragMethod = m_capture.dragMethod();
     m_captured = false;
     // The cross-hair only ever shows while a drag samples; never leave it behind, even
     // when the method changed under the held button.
     restoreCursor();
     if (!dragMethod)
         return;
-    m_ui.img_zoom->clear();
+    m_sampler.clearMagnifier();
     m_capture.InsertCapture();
 }
 
@@ -130,8 +131,33 @@ void Swatches::N3Click()
         const int blue = int(random.bounded(255u));
         const int green = int(random.bounded(255u));
         const int red = int(random.bounded(255u));
-        if (QLabel *swatch = m_state.SlotImages[size_t(k)])
+        if (QLabel *swatch = m_slotImages[size_t(k)])
             fillSwatch(swatch, QColor(red, green, blue));
+    }
+}
+
+void Swatches::showLiveColour(COLORREF c)
+{
+    showColour(m_state.CurrentSlot, c);
+}
+
+void Swatches::showColour(int slot, COLORREF c)
+{
+    QLabel *swatch = slotImage(slot);
+    if (!swatch || (swatch == m_lastSwatch && c == m_lastSwatchColour &&
+                    swatch->pixmap().cacheKey() == m_swatchKey))
+        return;
+    fillSwatch(swatch, QColor(GetRValue(c), GetGValue(c), GetBValue(c)));
+    m_lastSwatch = swatch;
+    m_lastSwatchColour = c;
+    m_swatchKey = swatch->pixmap().cacheKey();
+}
+
+void Swatches::clearSwatches()
+{
+    for (int slot = 1; slot <= 9; ++slot) {
+        if (QLabel *swatch = m_slotImages[size_t(slot)])
+            swatch->setPixmap(QPixmap());
     }
 }
 

@@ -45,8 +45,7 @@ void TFormHotkey::Button1Click()
 {
     const TShortCut value = ui->HotKey1->value();
     const QString text = ShortCutToText(value);
-    if (m_state.Settings &&
-        !m_state.Settings->WriteString(QStringLiteral("Options"), QStringLiteral("Hotkey"), text)) {
+    if (m_state.Settings && !m_state.Settings->WriteString(SettingsKeys::Hotkey, text)) {
         // Nothing else happens: the old key stays registered and the dialog stays open.
         QMessageBox::critical(this, ApplicationTitle(), m_state.Settings->errorString());
         return;
@@ -57,11 +56,8 @@ void TFormHotkey::Button1Click()
 
 void TFormHotkey::FormShow()
 {
-    const QString stored =
-        m_state.Settings
-            ? m_state.Settings->ReadString(QStringLiteral("Options"), QStringLiteral("Hotkey"),
-                                           QStringLiteral("Alt+C"))
-            : QStringLiteral("Alt+C");
+    const QString stored = m_state.Settings ? m_state.Settings->ReadString(SettingsKeys::Hotkey)
+                                            : SettingsKeys::Hotkey.defaultText();
     ui->HotKey1->setValue(TextToShortCut(stored));
     ui->HotKey1->setFocus();
 }

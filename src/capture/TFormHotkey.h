@@ -19,8 +19,11 @@ public:
     TFormHotkey(PickerState &state, QWidget *parent = nullptr);
     ~TFormHotkey() override;
 
+    // TFormHotkey "热键设置": the button "取消".
     void Button2Click();
+    // TFormHotkey: the button "确定" stores and hands on the typed hot key.
     void Button1Click();
+    // TFormHotkey: shows the stored hot key each time the dialog opens.
     void FormShow();
 
     void setVisible(bool visible) override;

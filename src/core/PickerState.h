@@ -2,30 +2,18 @@
 
 #include "ColorList.h"
 
-#include <QString>
-#include <array>
-
-class QLabel;
 class IniSettings;
-class ScreenReader;
-class TFormColor;
 
-// The one record of program-wide state behind the main window. Handlers read and
-// write its fields directly; part of the state lives in the main window's controls.
+// The state several parts of the main window share. What one part alone uses lives in
+// that part's controller.
 struct PickerState
 {
+    // The last sampled colour: the sampler writes it, a capture commits it.
     int CurR = 0, CurG = 0, CurB = 0;
-    bool ZoomOn = false;
-    int ZoomRadius = 0;
+    // The swatch the live colour shows in; each hot-key capture moves on to the next.
     int CurrentSlot = 0;
-    int DragSlot = 0;
-    std::array<QLabel *, 10> SlotImages{}; // 1 ... 9; [0] unused
-    ColorList List;                        // the rows with ListColors/ListFontColors
+    ColorList List; // the rows with ListColors/ListFontColors
+    // The row the value box shows: a capture, a double click, the format change.
     int SelectedIndex = 0;
-    ScreenReader *ScreenDC = nullptr;
-    quint32 HotkeyAtom = 0;
     IniSettings *Settings = nullptr;
-    bool VersionNoticePending = false;
-    QString NoticeLink;
-    TFormColor *PaletteWindow = nullptr;
 };

@@ -31,7 +31,8 @@ public:
     void setText(const QString &text);
     void setTimeOut(int milliseconds) { m_stay.setInterval(milliseconds); }
 
-    // Shows one toast with the current text.
+    // The version reminder (MSNVersion): one toast with the current text, slid in at the
+    // desktop's corner.
     void ShowPopUp();
 
     Phase phase() const { return m_phase; }

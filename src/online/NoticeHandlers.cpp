@@ -4,12 +4,13 @@
 #include "MSNVersion.h"
 #include "NoticeLines.h"
 #include "core/FileVersion.h"
-#include "core/PickerState.h"
 #include "platform/LinkOpener.h"
-#include "ui_TFormGetcolor.h"
+#include "skin/StatusPanels.h"
 
+#include <QAction>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QPlainTextEdit>
 
 namespace {
 
@@ -17,11 +18,14 @@ constexpr int NoticePanel = 2;
 
 } // namespace
 
-NoticeHandlers::NoticeHandlers(Ui::TFormGetcolor &ui, PickerState &state, LinkOpener &links,
-                               QString baseAddress, QObject *parent)
-    : QObject(parent), m_ui(ui), m_state(state), m_links(links), m_base(std::move(baseAddress)),
+NoticeHandlers::NoticeHandlers(const Widgets &widgets, LinkOpener &links, QString baseAddress,
+                               QObject *parent)
+    : QObject(parent), m_w(widgets), m_links(links), m_base(std::move(baseAddress)),
       m_versionText(FileVersionText()), m_toast(std::make_unique<MSNVersion>())
 {
+    m_w.StatusBar->setPanels({86, 158, 50});
+    m_w.StatusBar->setPanelText(0, QStringLiteral(" Kevra在线出品"));
+    m_w.StatusBar->setPanelText(1, QStringLiteral("联系我们: ") + SupportMail());
     m_timeads.setInterval(NoticeInterval);
     m_deadline.setSingleShot(true);
     m_deadline.setInterval(PageTimeLimit);
@@ -30,9 +34,9 @@ NoticeHandlers::NoticeHandlers(Ui::TFormGetcolor &ui, PickerState &state, LinkOp
         if (m_reply)
             m_reply->abort(); // reported through finished like any other failed load
     });
-    connect(m_ui.StatusBar, &StatusPanels::clicked, this, &NoticeHandlers::StatusBarClick);
-    connect(m_ui.N12, &QAction::triggered, this, &NoticeHandlers::N12Click);
-    connect(m_ui.N13, &QAction::triggered, this, &NoticeHandlers::N13Click);
+    connect(m_w.StatusBar, &StatusPanels::clicked, this, &NoticeHandlers::StatusBarClick);
+    connect(m_w.N12, &QAction::triggered, this, &NoticeHandlers::N12Click);
+    connect(m_w.N13, &QAction::triggered, this, &NoticeHandlers::N13Click);
     connect(m_toast.get(), &MSNVersion::clicked, this, &NoticeHandlers::MSNVersionClick);
 }
 
@@ -124,7 +128,7 @@ void NoticeHandlers::webadsDownloadComplete()
         if (takeIn) {
             m_lines =
                 NoticeLines::split(HtmlText::pageText(m_body, reply->rawHeader("Content-Type")));
-            m_ui.memads->setPlainText(m_lines.join(u'\n'));
+            m_w.memads->setPlainText(m_lines.join(u'\n'));
         }
         m_body.clear();
         reply->disconnect(this);
@@ -137,23 +141,23 @@ void NoticeHandlers::webadsDownloadComplete()
 void NoticeHandlers::interpretLines()
 {
     const NoticeLines::Reading reading =
-        NoticeLines::read(m_lines, m_state.VersionNoticePending, GetBuildNumber());
+        NoticeLines::read(m_lines, m_versionNoticePending, GetBuildNumber());
     if (!reading.hasLines) {
-        m_state.NoticeLink.clear();
+        m_noticeLink.clear();
         return;
     }
     if (reading.showReminder) {
-        m_state.VersionNoticePending = false;
+        m_versionNoticePending = false;
         m_toast->setText(reading.reminderText);
         m_toast->ShowPopUp();
     }
-    m_ui.StatusBar->setPanelText(NoticePanel, reading.panelText);
-    m_state.NoticeLink = reading.link;
+    m_w.StatusBar->setPanelText(NoticePanel, reading.panelText);
+    m_noticeLink = reading.link;
 }
 
 void NoticeHandlers::StatusBarClick(QPoint localPos)
 {
-    const StatusPanels *bar = m_ui.StatusBar;
+    const StatusPanels *bar = m_w.StatusBar;
     const int x = localPos.x();
     int left = 0;
     for (int panel = 0; panel < bar->panelCount(); ++panel) {
@@ -166,7 +170,7 @@ void NoticeHandlers::StatusBarClick(QPoint localPos)
                 m_links.open(NoticeLines::feedbackMailUrl(SupportMail()));
             } else if (panel == NoticePanel) {
                 // The link comes from the network: only web addresses are handed on.
-                if (const std::optional<QUrl> link = NoticeLines::webLink(m_state.NoticeLink))
+                if (const std::optional<QUrl> link = NoticeLines::webLink(m_noticeLink))
                     m_links.open(*link);
             }
             return;

@@ -13,11 +13,10 @@
 
 class LinkOpener;
 class MSNVersion;
+class QAction;
 class QNetworkReply;
-struct PickerState;
-namespace Ui {
-class TFormGetcolor;
-}
+class QPlainTextEdit;
+class StatusPanels;
 
 // The notice page fetched every ten seconds while online, the notice in the status bar's
 // third panel, the once-per-run version reminder, and the fixed links of the status bar
@@ -31,9 +30,17 @@ public:
     static constexpr int PageTimeLimit = 8000;
     static constexpr qint64 MaxPageBytes = 64 * 1024;
 
+    // The widgets the notice handlers alone write.
+    struct Widgets
+    {
+        StatusPanels *StatusBar;
+        QPlainTextEdit *memads;
+        QAction *N12, *N13;
+    };
+
     // baseAddress is "http://" and the server's host.
-    NoticeHandlers(Ui::TFormGetcolor &ui, PickerState &state, LinkOpener &links,
-                   QString baseAddress, QObject *parent = nullptr);
+    NoticeHandlers(const Widgets &widgets, LinkOpener &links, QString baseAddress,
+                   QObject *parent = nullptr);
     ~NoticeHandlers() override;
 
     // Start-up switches the timer on only when the companion library says online.
@@ -45,15 +52,26 @@ public:
     void setVersionText(const QString &versionText) { m_versionText = versionText; }
     std::optional<qint64> GetBuildNumber() const;
 
+    // TFormGetcolor: the notice timer, Timeads.
     void TimeadsTimer();
+    // TFormGetcolor: the notice page download ends, webads.
     void webadsDownloadComplete();
+    // TFormGetcolor: a click on a panel of the status bar.
     void StatusBarClick(QPoint localPos);
+    // MSNVersion: a click on the version reminder.
     void MSNVersionClick();
+    // TFormGetcolor: 帮助 → 访问官方网站.
     void N12Click();
+    // TFormGetcolor: 帮助 → 意见或建议.
     void N13Click();
 
     // The lines of the last page taken in; empty until one was.
     const QStringList &lines() const { return m_lines; }
+    // The notice's link, opened by a click on its panel; empty without a notice.
+    const QString &noticeLink() const { return m_noticeLink; }
+    void setNoticeLink(const QString &link) { m_noticeLink = link; }
+    // Whether the version reminder may still show in this run.
+    bool versionNoticePending() const { return m_versionNoticePending; }
     MSNVersion &toast() { return *m_toast; }
 
 signals:
@@ -65,8 +83,7 @@ private:
     void abandonPage();
     void interpretLines();
 
-    Ui::TFormGetcolor &m_ui;
-    PickerState &m_state;
+    Widgets m_w;
     LinkOpener &m_links;
     QString m_base;
     QString m_versionText;
@@ -78,5 +95,7 @@ private:
     QByteArray m_body;
     bool m_tooLarge = false;
     QStringList m_lines;
+    QString m_noticeLink;
+    bool m_versionNoticePending = true;
     std::unique_ptr<MSNVersion> m_toast;
 };

@@ -2,31 +2,40 @@
 
 #include <QObject>
 
-namespace Ui {
-class TFormGetcolor;
-}
-struct PickerState;
+class QAbstractButton;
+class QAction;
 class QWidget;
+class TFormColor;
 
 // The main window's two commands that open the standard palette window: the "色盘"
 // button and the menu command "查看标准色盘". The window is made on first use and kept
-// in PickerState::PaletteWindow, owned by the main window.
+// for the rest of the run, owned by the main window.
 class PaletteOpener : public QObject
 {
     Q_OBJECT
 public:
-    PaletteOpener(Ui::TFormGetcolor &ui, PickerState &state, QWidget *mainWindow,
-                  QObject *parent = nullptr);
+    // The widgets the opener alone handles.
+    struct Widgets
+    {
+        QAbstractButton *Button3;
+        QAction *N14;
+    };
 
-    // Shows the window as it was last left: same palette, same height.
+    PaletteOpener(const Widgets &widgets, QWidget *mainWindow, QObject *parent = nullptr);
+
+    // TFormGetcolor: the button "色盘" shows the window as it was last left: same
+    // palette, same height.
     void Button3Click();
-    // Shows the window with the web-safe palette at its full height.
+    // TFormGetcolor: 设置 → 查看标准色盘 shows the web-safe palette at full height.
     void N14Click();
+
+    // Null until first opened.
+    TFormColor *paletteWindow() const { return m_window; }
 
 private:
     void createIfNeeded();
     void showWindow();
 
-    PickerState &m_state;
     QWidget *m_mainWindow;
+    TFormColor *m_window = nullptr;
 };

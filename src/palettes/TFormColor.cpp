@@ -95,6 +95,11 @@ void TFormColor::setOuterHeight(int height)
     resize(width(), height);
 }
 
+void TFormColor::showPalette(int index)
+{
+    m_ui->bsSkinComboBox1->setCurrentIndex(index);
+}
+
 void TFormColor::bsSkinComboBox1Change(int index)
 {
     if (index < 0 || index >= int(PaletteHeights.size()))

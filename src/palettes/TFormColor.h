@@ -22,15 +22,21 @@ public:
     explicit TFormColor(QWidget *mainWindow);
     ~TFormColor() override;
 
-    Ui::TFormColor &form() const { return *m_ui; }
+    // For the window's own tests; the main window goes through showPalette().
+    const Ui::TFormColor &form() const { return *m_ui; }
     PaletteGrid *grid(int palette) const { return m_grids.at(std::size_t(palette)); }
 
     // Outer height, caption included; the width never changes.
     void setOuterHeight(int height);
 
+    // Selects palette index (0 web-safe ... 3 system) in the window's own chooser.
+    void showPalette(int index);
+
+    // TFormColor: the chooser "选择色盘类型" changes.
     void bsSkinComboBox1Change(int index);
-    // Places the window beside the main window. Runs whenever either window moves,
-    // resizes or is shown, so it keeps up without polling.
+    // TFormColor: places the window beside the main window. Despite its name this is not
+    // a timer: it runs on the move, resize and show events of either window, so it keeps
+    // up without polling.
     void Timer1Timer();
 
 protected:
@@ -40,6 +46,7 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    // TFormColor "标准色盘": builds the four palettes once.
     void FormCreate();
     void BuildWebSafePalette();
     void BuildBasicPalette();

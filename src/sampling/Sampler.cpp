@@ -4,17 +4,16 @@
 #include "Magnifier.h"
 #include "core/PickerState.h"
 #include "platform/ScreenReader.h"
-#include "ui_TFormGetcolor.h"
 
-#include <QClipboard>
+#include <QAction>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QPixmap>
 #include <QScreen>
 
 namespace {
 
 constexpr qreal DefaultRefreshRate = 60;
-constexpr int SwatchSide = 20;
 
 QString rgbText(int r, int g, int b)
 {
@@ -30,22 +29,16 @@ void setTextIfChanged(QLabel *label, const QString &text)
 
 } // namespace
 
-Sampler::Sampler(Ui::TFormGetcolor &ui, PickerState &state, QObject *parent)
-    : QObject(parent), m_ui(ui), m_state(state)
+Sampler::Sampler(const Widgets &widgets, PickerState &state, ScreenReader &screen, QObject *parent)
+    : QObject(parent), m_w(widgets), m_state(state), m_screen(screen)
 {
     // A 1 ms timer here would tick ~900 times a second; one frame is all the eye sees.
     m_timer.setTimerType(Qt::PreciseTimer);
     m_timer.setInterval(intervalForRefreshRate(DefaultRefreshRate));
     connect(&m_timer, &QTimer::timeout, this, &Sampler::TimeGetcolorTimer);
-    // A tick in the drag method does nothing, so the timer rests meanwhile: each wakeup
-    // costs about as much as the sampling itself.
-    connect(m_ui.Mhotkey, &QAction::toggled, this, &Sampler::followMethod);
 
-    for (QAction *item : {m_ui.Mzoom, m_ui.M9, m_ui.Mnot})
+    for (QAction *item : {m_w.Mzoom, m_w.M9, m_w.Mnot})
         connect(item, &QAction::triggered, this, [this, item] { MzoomClick(item); });
-    connect(m_ui.Button1, &QPushButton::clicked, this, &Sampler::Button1Click);
-    // activated: only the user's choice rewrites the texts, not a selection made in code.
-    connect(m_ui.combox_rgb, &QComboBox::activated, this, &Sampler::combox_rgbChange);
     if (auto *app = qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {
         // A monitor that comes or goes may change the rate under the pointer.
         connect(app, &QGuiApplication::screenAdded, this, [this] { m_rateScreen = QRect(); });
@@ -67,9 +60,32 @@ void Sampler::start()
     followMethod();
 }
 
+void Sampler::setHotkeyMethod(bool hotkeyMethod)
+{
+    m_hotkeyMethod = hotkeyMethod;
+    followMethod();
+}
+
+void Sampler::setFormat(int format)
+{
+    m_format = format;
+}
+
+QString Sampler::valueText() const
+{
+    return m_w.lab_rgb->text();
+}
+
+void Sampler::clearMagnifier()
+{
+    m_w.img_zoom->clear();
+}
+
 void Sampler::followMethod()
 {
-    if (m_started && m_ui.Mhotkey->isChecked())
+    // A tick in the drag method does nothing, so the timer rests meanwhile: each wakeup
+    // costs about as much as the sampling itself.
+    if (m_started && m_hotkeyMethod)
         m_timer.start();
     else
         m_timer.stop();
@@ -98,57 +114,51 @@ void Sampler::followScreenRate(QPoint at)
 
 void Sampler::TimeGetcolorTimer()
 {
-    if (!m_ui.Mhotkey->isChecked())
-        return;
-    if (!m_state.ScreenDC)
+    if (!m_hotkeyMethod)
         return;
     std::optional<QPoint> at;
     try {
-        at = m_state.ScreenDC->pointerPosition();
+        at = m_screen.pointerPosition();
     } catch (...) {
         return;
     }
     if (!at)
         return;
     followScreenRate(*at);
-    const int slot = m_state.CurrentSlot;
-    sampleAt(*at, slot >= 1 && slot <= 9 ? m_state.SlotImages[size_t(slot)] : nullptr);
+    if (const std::optional<COLORREF> c = sampleAt(*at))
+        emit liveSampled(*c);
 }
 
-bool Sampler::sampleAt(QPoint at, QLabel *swatch)
+std::optional<COLORREF> Sampler::sampleAt(QPoint at)
 {
-    ScreenReader *screen = m_state.ScreenDC;
-    if (!screen)
-        return false;
     try {
-        const int radius = m_state.ZoomRadius;
         COLORREF c = 0;
-        if (m_state.ZoomOn && radius > 0) {
+        if (m_zoomOn && m_zoomRadius > 0) {
             // One read serves both: the pointer's pixel is the centre of the square.
-            const QImage square = screen->square(at, radius);
+            const QImage square = m_screen.square(at, m_zoomRadius);
             if (square.isNull())
-                return false;
-            const QRgb p = square.pixel(radius, radius);
+                return std::nullopt;
+            const QRgb p = square.pixel(m_zoomRadius, m_zoomRadius);
             c = RGB(qRed(p), qGreen(p), qBlue(p));
             drawMagnifierFrom(square);
         } else {
-            const std::optional<QRgb> p = screen->pixel(at);
+            const std::optional<QRgb> p = m_screen.pixel(at);
             if (!p)
-                return false;
+                return std::nullopt;
             c = RGB(qRed(*p), qGreen(*p), qBlue(*p));
         }
-        ShowSample(at, c, swatch);
-        return true;
+        ShowSample(at, c);
+        return c;
     } catch (...) {
-        return false;
+        return std::nullopt;
     }
 }
 
 void Sampler::DrawMagnifier(QPoint at)
 {
-    if (!m_state.ScreenDC || m_state.ZoomRadius <= 0)
+    if (m_zoomRadius <= 0)
         return;
-    const QImage square = m_state.ScreenDC->square(at, m_state.ZoomRadius);
+    const QImage square = m_screen.square(at, m_zoomRadius);
     if (!square.isNull())
         drawMagnifierFrom(square);
 }
@@ -156,74 +166,40 @@ void Sampler::DrawMagnifier(QPoint at)
 void Sampler::drawMagnifierFrom(const QImage &square)
 {
     // The label may have lost the picture meanwhile (a drag's end removes it).
-    if (square == m_lastSquare && m_ui.img_zoom->pixmap().cacheKey() == m_zoomKey)
+    if (square == m_lastSquare && m_w.img_zoom->pixmap().cacheKey() == m_zoomKey)
         return;
     m_lastSquare = square;
-    m_ui.img_zoom->setPixmap(QPixmap::fromImage(Magnifier::render(square)));
-    m_zoomKey = m_ui.img_zoom->pixmap().cacheKey();
+    m_w.img_zoom->setPixmap(QPixmap::fromImage(Magnifier::render(square)));
+    m_zoomKey = m_w.img_zoom->pixmap().cacheKey();
 }
 
-void Sampler::ShowSample(QPoint at, COLORREF c, QLabel *swatch)
+void Sampler::ShowSample(QPoint at, COLORREF c)
 {
-    if (swatch && !(swatch == m_lastSwatch && c == m_lastSwatchColour &&
-                    swatch->pixmap().cacheKey() == m_swatchKey)) {
-        QPixmap picture(SwatchSide, SwatchSide);
-        picture.fill(QColor(GetRValue(c), GetGValue(c), GetBValue(c)));
-        swatch->setPixmap(picture);
-        m_lastSwatch = swatch;
-        m_lastSwatchColour = c;
-        m_swatchKey = swatch->pixmap().cacheKey();
-    }
-
     m_state.CurR = GetRValue(c);
     m_state.CurG = GetGValue(c);
     m_state.CurB = GetBValue(c);
 
-    const int format = m_ui.combox_rgb->currentIndex();
-    if (format >= FormatRGB && format <= FormatHSV)
+    if (m_format >= FormatRGB && m_format <= FormatHSV)
         setTextIfChanged(
-            m_ui.lab_rgb,
-            RGBTextToValueText(rgbText(m_state.CurR, m_state.CurG, m_state.CurB), format));
-    setTextIfChanged(m_ui.lab_xy, QLatin1Char('[') % QString::number(at.x()) % QLatin1String(", ") %
-                                      QString::number(at.y()) % QLatin1Char(']'));
+            m_w.lab_rgb,
+            RGBTextToValueText(rgbText(m_state.CurR, m_state.CurG, m_state.CurB), m_format));
+    setTextIfChanged(m_w.lab_xy, QLatin1Char('[') % QString::number(at.x()) % QLatin1String(", ") %
+                                     QString::number(at.y()) % QLatin1Char(']'));
 }
 
 void Sampler::MzoomClick(QAction *item)
 {
     item->setChecked(true);
-    if (item == m_ui.Mzoom) {
-        m_state.ZoomOn = true;
-        m_state.ZoomRadius = 21;
-    } else if (item == m_ui.M9) {
-        m_state.ZoomOn = true;
-        m_state.ZoomRadius = 7;
-    } else if (item == m_ui.Mnot) {
-        m_state.ZoomOn = false;
-        m_ui.img_zoom->clear();
+    if (item == m_w.Mzoom) {
+        m_zoomOn = true;
+        m_zoomRadius = 21;
+    } else if (item == m_w.M9) {
+        m_zoomOn = true;
+        m_zoomRadius = 7;
+    } else if (item == m_w.Mnot) {
+        m_zoomOn = false;
+        m_w.img_zoom->clear();
         m_lastSquare = QImage();
         m_zoomKey = 0;
     }
-}
-
-void Sampler::Button1Click()
-{
-    // An empty selection copies nothing, so the clipboard keeps what it held.
-    m_ui.edt_rgb->selectAll();
-    m_ui.edt_rgb->copy();
-}
-
-void Sampler::combox_rgbChange()
-{
-    ColorList &list = m_state.List;
-    const int n = list.count();
-    if (n == 0)
-        return;
-    const int format = m_ui.combox_rgb->currentIndex();
-    if (format < 0)
-        return;
-    // SelectedIndex outlives a clear or a shorter file: read only entries that exist.
-    if (list.hasRow(m_state.SelectedIndex))
-        m_ui.edt_rgb->setText(ColorToValueText(list.colorOfRow(m_state.SelectedIndex), format));
-    for (int row = 0; row < n; ++row)
-        list.setRowText(row, ColorToValueText(list.colorOfRow(row), format));
 }

@@ -12,13 +12,15 @@ GENERATED = re.compile(r'^(ui_\w+\.h|Version\.h|\w+\.moc|moc_\w+\.cpp)$')
 
 
 def read_table(path):
-    allowed = {}
+    """The folder arrows, and the folders each generated form may be included from."""
+    allowed, forms = {}, {}
     for line in path.read_text().splitlines():
         line = line.split('#', 1)[0].strip()
         if line:
-            folder, _, uses = line.partition(':')
-            allowed[folder.strip()] = set(uses.split())
-    return allowed
+            name, _, uses = line.partition(':')
+            table = forms if name.endswith('.h') else allowed
+            table[name.strip()] = set(uses.split())
+    return allowed, forms
 
 
 def owner(folder, allowed):
@@ -30,7 +32,7 @@ def owner(folder, allowed):
 
 def main():
     src = pathlib.Path(sys.argv[1])
-    allowed = read_table(pathlib.Path(__file__).with_name('layers.txt'))
+    allowed, forms = read_table(pathlib.Path(__file__).with_name('layers.txt'))
     faults = []
     for file in sorted(src.rglob('*')):
         if file.suffix not in ('.h', '.cpp'):
@@ -44,6 +46,9 @@ def main():
         for number, name in ((text.count('\n', 0, m.start()) + 1, m.group(1))
                              for m in INCLUDE.finditer(text)):
             where = f'{file.relative_to(src)}:{number}: "{name}"'
+            if name in forms and layer not in forms[name]:
+                faults.append(f'{where}: only {" ".join(sorted(forms[name]))} may include it')
+                continue
             if '/' not in name:
                 if not GENERATED.match(name) and not (file.parent / name).exists():
                     faults.append(f'{where}: a bare include must name a file of {here}/')

@@ -72,7 +72,7 @@ QString swatch(const QJsonObject &probe, int k)
 
 } // namespace
 
-class TestDrag : public QObject
+class tst_e2e_drag : public QObject
 {
     Q_OBJECT
 private slots:
@@ -91,7 +91,7 @@ private:
     std::unique_ptr<ColourBoard> m_board;
 };
 
-void TestDrag::initTestCase()
+void tst_e2e_drag::initTestCase()
 {
     m_x = std::make_unique<XServer>(XServer::Options{{QStringLiteral("1024x768x24")}, false, true});
     QVERIFY2(m_x->isRunning(), "Xvfb with openbox did not start");
@@ -100,7 +100,7 @@ void TestDrag::initTestCase()
     QCOMPARE(pixel(*m_x, GreenTile.center()), Green);
 }
 
-void TestDrag::swatch5_dragAcrossColours_commitsTheLastOne()
+void tst_e2e_drag::swatch5_dragAcrossColours_commitsTheLastOne()
 {
     Colvane program(*m_x);
     QVERIFY(program.start());
@@ -170,5 +170,5 @@ void TestDrag::swatch5_dragAcrossColours_commitsTheLastOne()
     QVERIFY(program.terminate());
 }
 
-QTEST_GUILESS_MAIN(TestDrag)
+QTEST_GUILESS_MAIN(tst_e2e_drag)
 #include "tst_e2e_drag.moc"

@@ -55,7 +55,7 @@ private:
 
 } // namespace
 
-class TestHotkey : public QObject
+class tst_e2e_hotkey : public QObject
 {
     Q_OBJECT
 private slots:
@@ -95,7 +95,7 @@ private:
     std::unique_ptr<ColourBoard> m_board;
 };
 
-void TestHotkey::initTestCase()
+void tst_e2e_hotkey::initTestCase()
 {
     m_x = std::make_unique<XServer>(XServer::Options{{QStringLiteral("1024x768x24")}, false, true});
     QVERIFY2(m_x->isRunning(), "Xvfb with openbox did not start");
@@ -106,7 +106,7 @@ void TestHotkey::initTestCase()
     qputenv("DISPLAY", m_x->display().toLocal8Bit());
 }
 
-void TestHotkey::altC_capturesWhileAnotherWindowHasTheFocus()
+void tst_e2e_hotkey::altC_capturesWhileAnotherWindowHasTheFocus()
 {
     Colvane program(*m_x);
     QVERIFY(program.start());
@@ -172,7 +172,7 @@ void TestHotkey::altC_capturesWhileAnotherWindowHasTheFocus()
     QVERIFY(program.terminate());
 }
 
-void TestHotkey::dialog_ctrlShiftF5_replacesAltC()
+void tst_e2e_hotkey::dialog_ctrlShiftF5_replacesAltC()
 {
     Colvane program(*m_x);
     QVERIFY(program.start());
@@ -216,7 +216,7 @@ void TestHotkey::dialog_ctrlShiftF5_replacesAltC()
     QVERIFY(again.terminate());
 }
 
-void TestHotkey::comboHeldByAnotherProgram_leavesNoHotKeyAndSaysWhy()
+void tst_e2e_hotkey::comboHeldByAnotherProgram_leavesNoHotKeyAndSaysWhy()
 {
     XcbGlobalHotkey holder;
     QSignalSpy held(&holder, &GlobalHotkey::activated);
@@ -248,7 +248,7 @@ void TestHotkey::comboHeldByAnotherProgram_leavesNoHotKeyAndSaysWhy()
     QCOMPARE(program.exitCode(), 0);
 }
 
-void TestHotkey::keyboardLayoutChange_altCStillCaptures()
+void tst_e2e_hotkey::keyboardLayoutChange_altCStillCaptures()
 {
     Colvane program(*m_x);
     QVERIFY(program.start());
@@ -285,7 +285,7 @@ void TestHotkey::keyboardLayoutChange_altCStillCaptures()
     QVERIFY(program.terminate());
 }
 
-void TestHotkey::comboFreedByAnotherProgram_worksAgainAfterTheNextOk()
+void tst_e2e_hotkey::comboFreedByAnotherProgram_worksAgainAfterTheNextOk()
 {
     Colvane program(*m_x);
     QVERIFY(program.start());
@@ -346,5 +346,5 @@ void TestHotkey::comboFreedByAnotherProgram_worksAgainAfterTheNextOk()
     QCOMPARE(program.exitCode(), 0);
 }
 
-QTEST_GUILESS_MAIN(TestHotkey)
+QTEST_GUILESS_MAIN(tst_e2e_hotkey)
 #include "tst_e2e_hotkey.moc"

@@ -53,7 +53,7 @@ void saveShot(const XServer &x, const QRect &area, const QString &name)
 
 } // namespace
 
-class TestList : public QObject
+class tst_e2e_list : public QObject
 {
     Q_OBJECT
 private slots:
@@ -133,7 +133,7 @@ private:
     std::unique_ptr<ColourBoard> m_board;
 };
 
-void TestList::initTestCase()
+void tst_e2e_list::initTestCase()
 {
     m_x = std::make_unique<XServer>(XServer::Options{{QStringLiteral("1024x768x24")}, false, true});
     QVERIFY2(m_x->isRunning(), "Xvfb with openbox did not start");
@@ -144,7 +144,7 @@ void TestList::initTestCase()
     QCOMPARE(pixel(*m_x, BlueTile.center()), QColor(0, 0, 255));
 }
 
-void TestList::captureSaveClearOpen_throughTheDialogs()
+void tst_e2e_list::captureSaveClearOpen_throughTheDialogs()
 {
     Colvane program(*m_x);
     QVERIFY(program.start());
@@ -191,7 +191,7 @@ void TestList::captureSaveClearOpen_throughTheDialogs()
     QVERIFY(program.terminate());
 }
 
-void TestList::longAndBadFiles_areReportedAndBadOnesChangeNothing()
+void tst_e2e_list::longAndBadFiles_areReportedAndBadOnesChangeNothing()
 {
     Colvane program(*m_x);
     QVERIFY(program.start());
@@ -223,7 +223,7 @@ void TestList::longAndBadFiles_areReportedAndBadOnesChangeNothing()
     QVERIFY(program.terminate());
 }
 
-void TestList::button2_expandsAndCollapsesTheMixer()
+void tst_e2e_list::button2_expandsAndCollapsesTheMixer()
 {
     Colvane program(*m_x);
     QVERIFY(program.start());
@@ -256,5 +256,5 @@ void TestList::button2_expandsAndCollapsesTheMixer()
     QVERIFY(program.terminate());
 }
 
-QTEST_GUILESS_MAIN(TestList)
+QTEST_GUILESS_MAIN(tst_e2e_list)
 #include "tst_e2e_list.moc"

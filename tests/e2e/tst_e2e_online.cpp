@@ -209,7 +209,7 @@ qint64 longestStall(const QMap<qint64, qint64> &stalls, qint64 from, qint64 to)
 
 } // namespace
 
-class TestOnline : public QObject
+class tst_e2e_online : public QObject
 {
     Q_OBJECT
 private slots:
@@ -220,13 +220,13 @@ private:
     std::unique_ptr<XServer> m_x;
 };
 
-void TestOnline::initTestCase()
+void tst_e2e_online::initTestCase()
 {
     m_x = std::make_unique<XServer>();
     QVERIFY2(m_x->isRunning(), "Xvfb did not start");
 }
 
-void TestOnline::noticePage_showsThenSurvivesHostileServers()
+void tst_e2e_online::noticePage_showsThenSurvivesHostileServers()
 {
     NoticeServer server;
     QVERIFY(server.listen());
@@ -281,5 +281,5 @@ void TestOnline::noticePage_showsThenSurvivesHostileServers()
     QVERIFY(program.terminate());
 }
 
-QTEST_GUILESS_MAIN(TestOnline)
+QTEST_GUILESS_MAIN(tst_e2e_online)
 #include "tst_e2e_online.moc"

@@ -72,7 +72,7 @@ QString desktopValue(const QString &entryFile, const QString &key)
 
 } // namespace
 
-class TestPackage : public QObject
+class tst_e2e_package : public QObject
 {
     Q_OBJECT
 private slots:
@@ -90,7 +90,7 @@ private:
     QString m_root; // the package unpacked by dpkg -x
 };
 
-void TestPackage::initTestCase()
+void tst_e2e_package::initTestCase()
 {
     QVERIFY(m_work.isValid());
     // A folder of its own, so that a concurrent `make package` keeps its .deb.
@@ -117,7 +117,7 @@ void TestPackage::initTestCase()
     QVERIFY2(unpack.ok, qPrintable(unpack.output));
 }
 
-void TestPackage::control_namesTheRuntimePackages()
+void tst_e2e_package::control_namesTheRuntimePackages()
 {
     const ToolResult fields =
         runTool(QStringLiteral("dpkg-deb"), {QStringLiteral("-f"), m_deb, QStringLiteral("Package"),
@@ -142,7 +142,7 @@ void TestPackage::control_namesTheRuntimePackages()
     }
 }
 
-void TestPackage::contents_layOutTheStandardTree_data()
+void tst_e2e_package::contents_layOutTheStandardTree_data()
 {
     QTest::addColumn<QString>("path");
     QTest::newRow("program") << "usr/bin/colvane";
@@ -158,7 +158,7 @@ void TestPackage::contents_layOutTheStandardTree_data()
     }
 }
 
-void TestPackage::contents_layOutTheStandardTree()
+void tst_e2e_package::contents_layOutTheStandardTree()
 {
     QFETCH(QString, path);
     const QFileInfo file(QDir(m_root).filePath(path));
@@ -173,7 +173,7 @@ void TestPackage::contents_layOutTheStandardTree()
     }
 }
 
-void TestPackage::installedMetadata_passesTreeValidation()
+void tst_e2e_package::installedMetadata_passesTreeValidation()
 {
     // Checks what a software centre sees: metainfo named after its id, its launchable entry.
     const ToolResult check =
@@ -189,7 +189,7 @@ void TestPackage::installedMetadata_passesTreeValidation()
              qPrintable(QStringLiteral("no icon named ") + icon));
 }
 
-void TestPackage::desktopEntry_startsTheInstalledProgramWithItsLibrary()
+void tst_e2e_package::desktopEntry_startsTheInstalledProgramWithItsLibrary()
 {
     const QString entry = m_root + QStringLiteral("/usr/share/applications/colvane.desktop");
     const QString exec = desktopValue(entry, QStringLiteral("Exec"));
@@ -224,7 +224,7 @@ void TestPackage::desktopEntry_startsTheInstalledProgramWithItsLibrary()
     QCOMPARE(program.exitCode(), 0);
 }
 
-void TestPackage::dpkgRemove_leavesNoFileBehind()
+void tst_e2e_package::dpkgRemove_leavesNoFileBehind()
 {
     // dpkg on a database of its own: nothing of this machine's packages is touched, and the
     // dependencies, which that database lacks, are forced.
@@ -251,5 +251,5 @@ void TestPackage::dpkgRemove_leavesNoFileBehind()
     QCOMPARE(entriesUnder(root + QStringLiteral("/usr")), QStringList());
 }
 
-QTEST_GUILESS_MAIN(TestPackage)
+QTEST_GUILESS_MAIN(tst_e2e_package)
 #include "tst_e2e_package.moc"

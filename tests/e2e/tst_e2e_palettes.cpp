@@ -88,7 +88,7 @@ bool pointerTo(const XServer &x, QPoint at)
 
 } // namespace
 
-class TestPalettes : public QObject
+class tst_e2e_palettes : public QObject
 {
     Q_OBJECT
 private slots:
@@ -112,27 +112,27 @@ private:
     std::unique_ptr<Colvane> m_program;
 };
 
-void TestPalettes::initTestCase()
+void tst_e2e_palettes::initTestCase()
 {
     m_x = std::make_unique<XServer>(XServer::Options{{QStringLiteral("1024x768x24")}, false, true});
     QVERIFY2(m_x->isRunning(), "Xvfb with openbox did not start");
 }
 
-void TestPalettes::init()
+void tst_e2e_palettes::init()
 {
     m_program = std::make_unique<Colvane>(*m_x);
     QVERIFY(m_program->start());
     QVERIFY(m_program->waitForWindow());
 }
 
-void TestPalettes::cleanup()
+void tst_e2e_palettes::cleanup()
 {
     if (m_program)
         m_program->terminate();
     m_program.reset();
 }
 
-QRect TestPalettes::openWithButton()
+QRect tst_e2e_palettes::openWithButton()
 {
     // "色盘" at (330, 161), 40 x 25 on the main window's form.
     if (!m_program->clickClient(QPoint(350, 173)))
@@ -149,7 +149,7 @@ QRect TestPalettes::openWithButton()
     return rect;
 }
 
-void TestPalettes::colourButton_opensBesideTheMainWindowWithTrueColours()
+void tst_e2e_palettes::colourButton_opensBesideTheMainWindowWithTrueColours()
 {
     const QRect palette = openWithButton();
     QVERIFY2(palette.isValid(), "the palette window did not show");
@@ -176,7 +176,7 @@ void TestPalettes::colourButton_opensBesideTheMainWindowWithTrueColours()
              QColor(0x99, 0x66, 0xFF));
 }
 
-void TestPalettes::palette_followsTheMainWindowAndComesBackWhenDraggedAway()
+void tst_e2e_palettes::palette_followsTheMainWindowAndComesBackWhenDraggedAway()
 {
     QRect palette = openWithButton();
     QVERIFY(palette.isValid());
@@ -218,7 +218,7 @@ void TestPalettes::palette_followsTheMainWindowAndComesBackWhenDraggedAway()
     QCOMPARE(windowRect(*m_x, paletteId).topLeft(), beside);
 }
 
-void TestPalettes::hotKeyOverACell_capturesTheCellColour()
+void tst_e2e_palettes::hotKeyOverACell_capturesTheCellColour()
 {
     const QRect palette = openWithButton();
     QVERIFY(palette.isValid());
@@ -235,7 +235,7 @@ void TestPalettes::hotKeyOverACell_capturesTheCellColour()
     QCOMPARE(top.value(QStringLiteral("colour")).toInteger(), qint64(cell.color));
 }
 
-void TestPalettes::selector_eachPaletteShowsItsCellsAtItsHeight_data()
+void tst_e2e_palettes::selector_eachPaletteShowsItsCellsAtItsHeight_data()
 {
     QTest::addColumn<int>("index");
     QTest::addColumn<int>("height");
@@ -246,7 +246,7 @@ void TestPalettes::selector_eachPaletteShowsItsCellsAtItsHeight_data()
     QTest::newRow("WIN-用户系统色盘") << 3 << 159;
 }
 
-void TestPalettes::selector_eachPaletteShowsItsCellsAtItsHeight()
+void tst_e2e_palettes::selector_eachPaletteShowsItsCellsAtItsHeight()
 {
     QFETCH(int, index);
     QFETCH(int, height);
@@ -283,5 +283,5 @@ void TestPalettes::selector_eachPaletteShowsItsCellsAtItsHeight()
     }
 }
 
-QTEST_GUILESS_MAIN(TestPalettes)
+QTEST_GUILESS_MAIN(tst_e2e_palettes)
 #include "tst_e2e_palettes.moc"

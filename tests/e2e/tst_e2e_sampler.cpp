@@ -46,7 +46,7 @@ QString xy(QPoint at)
 
 } // namespace
 
-class TestSampler : public QObject
+class tst_e2e_sampler : public QObject
 {
     Q_OBJECT
 private slots:
@@ -65,7 +65,7 @@ private:
     std::unique_ptr<ColourBoard> m_board;
 };
 
-void TestSampler::initTestCase()
+void tst_e2e_sampler::initTestCase()
 {
     m_x = std::make_unique<XServer>(XServer::Options{{QStringLiteral("1024x768x24")}, false, true});
     QVERIFY2(m_x->isRunning(), "Xvfb with openbox did not start");
@@ -85,7 +85,7 @@ void TestSampler::initTestCase()
 }
 
 // The menu bar's "设置" menu, then keys inside it.
-void TestSampler::openSettingsItem(const Colvane &program, const QStringList &keys)
+void tst_e2e_sampler::openSettingsItem(const Colvane &program, const QStringList &keys)
 {
     QVERIFY(program.clickClient(QPoint(56, 11)));
     QTest::qWait(400);
@@ -96,7 +96,7 @@ void TestSampler::openSettingsItem(const Colvane &program, const QStringList &ke
 }
 
 // Picks the item of combox_rgb as the user does: open it, walk with the arrow keys.
-void TestSampler::chooseFormat(Colvane &program, int format)
+void tst_e2e_sampler::chooseFormat(Colvane &program, int format)
 {
     const int current = program.probe().value(QStringLiteral("combox_rgb")).toInt();
     QVERIFY(program.clickClient(QPoint(55, 173)));
@@ -110,7 +110,7 @@ void TestSampler::chooseFormat(Colvane &program, int format)
     }));
 }
 
-void TestSampler::pointer_showsColourAndCoordinatesInEachFormat()
+void tst_e2e_sampler::pointer_showsColourAndCoordinatesInEachFormat()
 {
     Colvane program(*m_x);
     QVERIFY(program.start());
@@ -145,7 +145,7 @@ void TestSampler::pointer_showsColourAndCoordinatesInEachFormat()
     QVERIFY(program.terminate());
 }
 
-void TestSampler::magnifier_showsPatternAndModesSwitch()
+void tst_e2e_sampler::magnifier_showsPatternAndModesSwitch()
 {
     Colvane program(*m_x);
     QVERIFY(program.start());
@@ -218,7 +218,7 @@ void TestSampler::magnifier_showsPatternAndModesSwitch()
     QVERIFY(program.terminate());
 }
 
-void TestSampler::dragMethod_freezesAndHotkeyMethodResumes()
+void tst_e2e_sampler::dragMethod_freezesAndHotkeyMethodResumes()
 {
     Colvane program(*m_x);
     QVERIFY(program.start());
@@ -258,7 +258,7 @@ void TestSampler::dragMethod_freezesAndHotkeyMethodResumes()
     QVERIFY(program.terminate());
 }
 
-void TestSampler::copyButton_putsValueBoxOnClipboard()
+void tst_e2e_sampler::copyButton_putsValueBoxOnClipboard()
 {
     QTemporaryFile held;
     QVERIFY(held.open());
@@ -293,7 +293,7 @@ void TestSampler::copyButton_putsValueBoxOnClipboard()
 }
 
 // Qt's logical pixels would put the pointer at half its place under a factor of 2.
-void TestSampler::scaleFactor_stillSamplesDevicePixels()
+void tst_e2e_sampler::scaleFactor_stillSamplesDevicePixels()
 {
     Colvane program(*m_x);
     QProcessEnvironment extra;
@@ -309,7 +309,7 @@ void TestSampler::scaleFactor_stillSamplesDevicePixels()
 }
 
 // The reader against a server whose monitors leave dead areas on the root window.
-void TestSampler::screenReader_readsMonitorsAndBlackGaps()
+void tst_e2e_sampler::screenReader_readsMonitorsAndBlackGaps()
 {
     XServer x(XServer::Options{{QStringLiteral("1024x768x24")}, false, false});
     QVERIFY(x.isRunning());
@@ -356,5 +356,5 @@ void TestSampler::screenReader_readsMonitorsAndBlackGaps()
     QCOMPARE(reader.pixel({530, 10}), std::optional<QRgb>(root));
 }
 
-QTEST_GUILESS_MAIN(TestSampler)
+QTEST_GUILESS_MAIN(tst_e2e_sampler)
 #include "tst_e2e_sampler.moc"

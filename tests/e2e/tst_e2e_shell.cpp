@@ -17,7 +17,7 @@ const QString Caption = QStringLiteral("Kevra屏幕取色精灵1.4.6.133");
 
 } // namespace
 
-class TestShell : public QObject
+class tst_e2e_shell : public QObject
 {
     Q_OBJECT
 private slots:
@@ -37,13 +37,13 @@ private:
     std::unique_ptr<XServer> m_x;
 };
 
-void TestShell::initTestCase()
+void tst_e2e_shell::initTestCase()
 {
     m_x = std::make_unique<XServer>(XServer::Options{{QStringLiteral("1024x768x24")}, false, true});
     QVERIFY2(m_x->isRunning(), "Xvfb with openbox did not start");
 }
 
-void TestShell::firstStart_showsDefaultsOnTopAndWritesTheFourKeysAtClose()
+void tst_e2e_shell::firstStart_showsDefaultsOnTopAndWritesTheFourKeysAtClose()
 {
     Colvane program(*m_x);
     QVERIFY(program.start());
@@ -93,14 +93,14 @@ void TestShell::firstStart_showsDefaultsOnTopAndWritesTheFourKeysAtClose()
              QByteArray("[Form]\nLeft=255\nTop=280\n[Options]\nMethod=1\nComboxIndex=0\n"));
 }
 
-void TestShell::closeCommands_writeTheSettings_data()
+void tst_e2e_shell::closeCommands_writeTheSettings_data()
 {
     QTest::addColumn<QString>("how");
     QTest::newRow("menu 关闭") << "menu";
     QTest::newRow("system menu") << "system";
 }
 
-void TestShell::closeCommands_writeTheSettings()
+void tst_e2e_shell::closeCommands_writeTheSettings()
 {
     QFETCH(QString, how);
     Colvane program(*m_x);
@@ -130,7 +130,7 @@ void TestShell::closeCommands_writeTheSettings()
              QByteArray("[Form]\nLeft=40\nTop=60\n[Options]\nMethod=1\nComboxIndex=0\n"));
 }
 
-void TestShell::storedValues_areAppliedAtTheNextStart_data()
+void tst_e2e_shell::storedValues_areAppliedAtTheNextStart_data()
 {
     QTest::addColumn<QByteArray>("settings");
     QTest::addColumn<int>("left");
@@ -157,7 +157,7 @@ void TestShell::storedValues_areAppliedAtTheNextStart_data()
         << QByteArray("[Options]\nComboxIndex=-1\nMethod=1\n[Form]\nLeft=255\nTop=280\n");
 }
 
-void TestShell::storedValues_areAppliedAtTheNextStart()
+void tst_e2e_shell::storedValues_areAppliedAtTheNextStart()
 {
     QFETCH(QByteArray, settings);
     QFETCH(int, left);
@@ -183,7 +183,7 @@ void TestShell::storedValues_areAppliedAtTheNextStart()
     QCOMPARE(program.readSettings(), writtenBack);
 }
 
-void TestShell::refusedSettingsWrite_isReportedAndTheWindowStillCloses()
+void tst_e2e_shell::refusedSettingsWrite_isReportedAndTheWindowStillCloses()
 {
     Colvane program(*m_x);
     // Root may write anywhere, so make the file's place a folder instead.
@@ -197,7 +197,7 @@ void TestShell::refusedSettingsWrite_isReportedAndTheWindowStillCloses()
     QVERIFY(QFileInfo(program.settingsPath()).isDir());
 }
 
-void TestShell::missingCompanionLibrary_endsAtOnceAndTouchesNothing()
+void tst_e2e_shell::missingCompanionLibrary_endsAtOnceAndTouchesNothing()
 {
     QTemporaryDir dir;
     const QString binary = programCopy(dir, {});
@@ -211,7 +211,7 @@ void TestShell::missingCompanionLibrary_endsAtOnceAndTouchesNothing()
     QVERIFY(program.probe().isEmpty());
 }
 
-void TestShell::companionWithoutExport_showsTheInertWindowAndWritesNothing()
+void tst_e2e_shell::companionWithoutExport_showsTheInertWindowAndWritesNothing()
 {
     QTemporaryDir dir;
     const QString binary = programCopy(dir, QStringLiteral("noexport"));
@@ -227,7 +227,7 @@ void TestShell::companionWithoutExport_showsTheInertWindowAndWritesNothing()
     QVERIFY(!QFileInfo::exists(program.settingsPath()));
 }
 
-void TestShell::helpCommand_showsTheHelpBox()
+void tst_e2e_shell::helpCommand_showsTheHelpBox()
 {
     Colvane program(*m_x);
     QVERIFY(program.start());
@@ -241,7 +241,7 @@ void TestShell::helpCommand_showsTheHelpBox()
     QVERIFY(program.terminate());
 }
 
-void TestShell::waylandSession_saysSoAndStillRuns()
+void tst_e2e_shell::waylandSession_saysSoAndStillRuns()
 {
     Colvane program(*m_x);
     QProcessEnvironment wayland;
@@ -254,5 +254,5 @@ void TestShell::waylandSession_saysSoAndStillRuns()
     QVERIFY(program.terminate());
 }
 
-QTEST_GUILESS_MAIN(TestShell)
+QTEST_GUILESS_MAIN(tst_e2e_shell)
 #include "tst_e2e_shell.moc"

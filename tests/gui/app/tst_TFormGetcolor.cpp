@@ -2,7 +2,10 @@
 #include "FakeScreenReader.h"
 #include "RecordingLinkOpener.h"
 #include "app/TFormGetcolor.h"
+#include "capture/Swatches.h"
 #include "core/IniSettings.h"
+#include "sampling/Sampler.h"
+#include "ui_TFormGetcolor.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -19,7 +22,7 @@ QString fixtureDir(const char *name)
 
 } // namespace
 
-class TestTFormGetcolor : public QObject
+class tst_TFormGetcolor : public QObject
 {
     Q_OBJECT
 private slots:
@@ -41,13 +44,13 @@ private:
     RecordingLinkOpener m_links;
 };
 
-void TestTFormGetcolor::init()
+void tst_TFormGetcolor::init()
 {
     QFile::remove(m_dir.filePath(QStringLiteral("Colvane.ini")));
     m_hotkey = std::make_unique<FakeGlobalHotkey>();
 }
 
-std::unique_ptr<TFormGetcolor> TestTFormGetcolor::makeWindow(const char *fixture)
+std::unique_ptr<TFormGetcolor> tst_TFormGetcolor::makeWindow(const char *fixture)
 {
     DesktopServices services;
     services.screen = &m_screen;
@@ -59,7 +62,7 @@ std::unique_ptr<TFormGetcolor> TestTFormGetcolor::makeWindow(const char *fixture
     return std::make_unique<TFormGetcolor>(services);
 }
 
-void TestTFormGetcolor::firstStart_appliesDefaults()
+void tst_TFormGetcolor::firstStart_appliesDefaults()
 {
     auto window = makeWindow("offline");
     QCOMPARE(window->FormCreate(), TFormGetcolor::StartResult::Running);
@@ -68,34 +71,34 @@ void TestTFormGetcolor::firstStart_appliesDefaults()
     QCOMPARE(window->caption(), QStringLiteral("Kevra屏幕取色精灵1.4.6.133"));
     QCOMPARE(window->windowTitle(), window->caption());
     QVERIFY(window->windowFlags() & Qt::WindowStaysOnTopHint);
-    QVERIFY(window->ui.Montop->isChecked());
-    QVERIFY(window->ui.Mhotkey->isChecked());
-    QVERIFY(!window->ui.MDrag->isChecked());
-    QCOMPARE(window->ui.combox_rgb->currentIndex(), 0);
-    QCOMPARE(window->ui.Minfo->text(), QStringLiteral("热键 ( Alt+C ) 取色"));
-    QCOMPARE(window->ui.MSethotkey->text(), QStringLiteral("热键设置(Alt+C)"));
-    QCOMPARE(window->ui.img5->toolTip(), QStringLiteral("调色盘5"));
-    QCOMPARE(window->state.ZoomRadius, 21);
-    QVERIFY(window->state.ZoomOn);
-    QCOMPARE(window->state.CurrentSlot, 1);
-    QCOMPARE(window->state.SlotImages[9], window->ui.img9);
+    QVERIFY(window->form().Montop->isChecked());
+    QVERIFY(window->form().Mhotkey->isChecked());
+    QVERIFY(!window->form().MDrag->isChecked());
+    QCOMPARE(window->form().combox_rgb->currentIndex(), 0);
+    QCOMPARE(window->form().Minfo->text(), QStringLiteral("热键 ( Alt+C ) 取色"));
+    QCOMPARE(window->form().MSethotkey->text(), QStringLiteral("热键设置(Alt+C)"));
+    QCOMPARE(window->form().img5->toolTip(), QStringLiteral("调色盘5"));
+    QCOMPARE(window->sampler().zoomRadius(), 21);
+    QVERIFY(window->sampler().zoomOn());
+    QCOMPARE(window->state().CurrentSlot, 1);
+    QCOMPARE(window->swatches().slotImage(9), window->form().img9);
     QCOMPARE(m_hotkey->registrations().size(), 1);
-    QCOMPARE(window->ui.N7->text(), QStringLiteral("关闭 "));
+    QCOMPARE(window->form().N7->text(), QStringLiteral("关闭 "));
 }
 
-void TestTFormGetcolor::companionWithoutExport_leavesTheWindowInert()
+void tst_TFormGetcolor::companionWithoutExport_leavesTheWindowInert()
 {
     auto window = makeWindow("noexport");
     QCOMPARE(window->FormCreate(), TFormGetcolor::StartResult::Inert);
     QCOMPARE(window->caption(), QStringLiteral("Kevra屏幕取色精灵"));
-    QCOMPARE(window->ui.Minfo->text(), QStringLiteral("取色提示"));
+    QCOMPARE(window->form().Minfo->text(), QStringLiteral("取色提示"));
     QCOMPARE(window->size(), QSize(433, 310 + TFormGetcolor::captionHeight()));
     QVERIFY(m_hotkey->registrations().isEmpty());
     window->close();
     QVERIFY(!QFile::exists(m_dir.filePath(QStringLiteral("Colvane.ini"))));
 }
 
-void TestTFormGetcolor::missingCompanion_terminates()
+void tst_TFormGetcolor::missingCompanion_terminates()
 {
     auto window = makeWindow("nothing-here");
     QCOMPARE(window->FormCreate(), TFormGetcolor::StartResult::Terminate);
@@ -103,14 +106,14 @@ void TestTFormGetcolor::missingCompanion_terminates()
     QVERIFY(!QFile::exists(m_dir.filePath(QStringLiteral("Colvane.ini"))));
 }
 
-void TestTFormGetcolor::close_writesTheFourKeysInOrder()
+void tst_TFormGetcolor::close_writesTheFourKeysInOrder()
 {
     auto window = makeWindow("offline");
     QCOMPARE(window->FormCreate(), TFormGetcolor::StartResult::Running);
     window->move(12, 34);
-    window->ui.MDrag->trigger();
-    window->ui.combox_rgb->setCurrentIndex(-1);
-    window->ui.N7->trigger();
+    window->form().MDrag->trigger();
+    window->form().combox_rgb->setCurrentIndex(-1);
+    window->form().N7->trigger();
     QFile file(m_dir.filePath(QStringLiteral("Colvane.ini")));
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(),
@@ -118,21 +121,21 @@ void TestTFormGetcolor::close_writesTheFourKeysInOrder()
     QVERIFY(m_hotkey->registrations().isEmpty());
 }
 
-void TestTFormGetcolor::montop_togglesTheStackingHint()
+void tst_TFormGetcolor::montop_togglesTheStackingHint()
 {
     auto window = makeWindow("offline");
     window->FormCreate();
     window->show();
-    window->ui.Montop->trigger();
-    QVERIFY(!window->ui.Montop->isChecked());
+    window->form().Montop->trigger();
+    QVERIFY(!window->form().Montop->isChecked());
     QVERIFY(!(window->windowFlags() & Qt::WindowStaysOnTopHint));
     QVERIFY(window->isVisible());
-    window->ui.Montop->trigger();
-    QVERIFY(window->ui.Montop->isChecked());
+    window->form().Montop->trigger();
+    QVERIFY(window->form().Montop->isChecked());
     QVERIFY(window->windowFlags() & Qt::WindowStaysOnTopHint);
 }
 
-void TestTFormGetcolor::helpText_hasTheSixLines()
+void tst_TFormGetcolor::helpText_hasTheSixLines()
 {
     const QStringList lines = TFormGetcolor::helpText().split(QStringLiteral("\r\n"));
     QCOMPARE(lines.size(), 6);
@@ -143,19 +146,20 @@ void TestTFormGetcolor::helpText_hasTheSixLines()
     QCOMPARE(lines.at(5), QStringLiteral("释放鼠标取色."));
 }
 
-void TestTFormGetcolor::statusBar_staysAtTheBottomOfTheVisibleClientArea()
+void tst_TFormGetcolor::statusBar_staysAtTheBottomOfTheVisibleClientArea()
 {
     auto window = makeWindow("offline");
     window->FormCreate();
     window->show();
     const int client = 246 - TFormGetcolor::captionHeight();
-    QCOMPARE(window->ui.StatusBar->geometry(), QRect(0, client - 19, 386, 19));
-    window->ui.Button2->click(); // the mixer opens
+    QCOMPARE(window->form().StatusBar->geometry(), QRect(0, client - 19, 386, 19));
+    window->form().Button2->click(); // the mixer opens
     QCOMPARE(window->height(), 339);
-    QCOMPARE(window->ui.StatusBar->geometry().bottom(), 339 - TFormGetcolor::captionHeight() - 1);
-    QCOMPARE(window->ui.StatusBar->panelText(0), QStringLiteral(" Kevra在线出品"));
-    QVERIFY(window->ui.StatusBar->panelText(1).startsWith(QStringLiteral("联系我们: ")));
+    QCOMPARE(window->form().StatusBar->geometry().bottom(),
+             339 - TFormGetcolor::captionHeight() - 1);
+    QCOMPARE(window->form().StatusBar->panelText(0), QStringLiteral(" Kevra在线出品"));
+    QVERIFY(window->form().StatusBar->panelText(1).startsWith(QStringLiteral("联系我们: ")));
 }
 
-QTEST_MAIN(TestTFormGetcolor)
+QTEST_MAIN(tst_TFormGetcolor)
 #include "tst_TFormGetcolor.moc"

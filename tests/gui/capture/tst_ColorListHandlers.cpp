@@ -1,9 +1,11 @@
+#include "FormWidgets.h"
 #include "capture/ColorListHandlers.h"
 #include "capture/Mixer.h"
 #include "core/PickerState.h"
 #include "sampling/ExColor.h"
 #include "ui_TFormGetcolor.h"
 
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -62,10 +64,8 @@ struct Window
     Window()
     {
         ui.setupUi(&widget);
-        state.SlotImages = {nullptr, ui.img1, ui.img2, ui.img3, ui.img4,
-                            ui.img5, ui.img6, ui.img7, ui.img8, ui.img9};
-        mixer = new Mixer(ui, &widget, &widget);
-        handlers = new ColorListHandlers(ui, state, &widget, &widget);
+        mixer = new Mixer(FormWidgets::mixer(ui), &widget, &widget);
+        handlers = new ColorListHandlers(FormWidgets::list(ui), state, *mixer, &widget, &widget);
         realOpenDialog = handlers->askOpenName;
         realSaveDialog = handlers->askSaveName;
         handlers->askOpenName = [this] { return openName; };
@@ -110,7 +110,7 @@ struct Window
 
 } // namespace
 
-class TestColorListHandlers : public QObject
+class tst_ColorListHandlers : public QObject
 {
     Q_OBJECT
 private slots:
@@ -465,6 +465,7 @@ private slots:
                  (QStringList{QStringLiteral("old.kvc"), QStringLiteral("plain")}));
     }
 
+    // The swatches empty themselves on listCleared (tst_Swatches).
     void clear_emptiesListValueBoxAndSwatches()
     {
         Window w;
@@ -472,17 +473,13 @@ private slots:
         w.capture(RGB(4, 5, 6));
         w.state.SelectedIndex = 1;
         w.ui.edt_rgb->setText(QStringLiteral("1,2,3"));
-        QPixmap filled(20, 20);
-        filled.fill(Qt::red);
-        for (int slot = 1; slot <= 9; ++slot)
-            w.state.SlotImages[slot]->setPixmap(filled);
+        QSignalSpy cleared(w.handlers, &ColorListHandlers::listCleared);
 
         w.ui.Mclear->trigger();
 
         QCOMPARE(w.state.List.count(), 0);
         QCOMPARE(w.ui.edt_rgb->text(), QString());
-        for (int slot = 1; slot <= 9; ++slot)
-            QVERIFY(w.state.SlotImages[slot]->pixmap().isNull());
+        QCOMPARE(cleared.count(), 1);
         QCOMPARE(w.state.SelectedIndex, 1);
         QCOMPARE(w.state.List.ListColors(2), RGB(4, 5, 6));
     }
@@ -578,7 +575,70 @@ private slots:
         QCOMPARE(w.questions.size(), existed ? 1 : 0);
         QCOMPARE(contents(dir.filePath(written)), QByteArray("16711680\r\n"));
     }
+
+    void copyButton_copiesValueBoxNotLiveText()
+    {
+        Window w;
+        QClipboard *clipboard = QGuiApplication::clipboard();
+        clipboard->setText(QStringLiteral("held before"));
+        w.ui.edt_rgb->setText(QStringLiteral("#0A0B0C"));
+        QTest::mouseClick(w.ui.Button1, Qt::LeftButton);
+        QCOMPARE(clipboard->text(), QStringLiteral("#0A0B0C"));
+
+        clipboard->setText(QStringLiteral("held before"));
+        w.ui.edt_rgb->clear();
+        QTest::mouseClick(w.ui.Button1, Qt::LeftButton);
+        QCOMPARE(clipboard->text(), QStringLiteral("held before"));
+    }
+
+    void formatChange_rewritesValueBoxAndRows_data()
+    {
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<int>("selected");
+        QTest::addColumn<QString>("valueBox");
+        QTest::addColumn<QStringList>("rowTexts");
+        const QString keep = QStringLiteral("kept");
+        QTest::newRow("empty list") << 0 << 0 << keep << QStringList();
+        // Entries 1, 2, 3 hold (1,2,3), (4,5,6), (7,8,9); row 0 is entry 3.
+        const QStringList hex{QStringLiteral("0x090807"), QStringLiteral("0x060504"),
+                              QStringLiteral("0x030201")};
+        QTest::newRow("selected row 1") << 3 << 1 << QStringLiteral("0x060504") << hex;
+        QTest::newRow("selected top") << 3 << 0 << QStringLiteral("0x090807") << hex;
+        QTest::newRow("selection past the rows") << 3 << 5 << keep << hex;
+        QTest::newRow("negative selection") << 3 << -1 << keep << hex;
+    }
+
+    void formatChange_rewritesValueBoxAndRows()
+    {
+        QFETCH(int, rows);
+        QFETCH(int, selected);
+        QFETCH(QString, valueBox);
+        QFETCH(QStringList, rowTexts);
+        Window w;
+        // Leftovers of a longer list sit in the entries above n: they must not be read.
+        for (int k = 1; k <= 6; ++k)
+            w.state.List.insertTop(QStringLiteral("old"), RGB(200, 200, 200));
+        w.state.List.clear();
+        for (int k = 0; k < rows; ++k)
+            w.state.List.insertTop(QStringLiteral("captured"),
+                                   RGB(3 * k + 1, 3 * k + 2, 3 * k + 3));
+        w.state.SelectedIndex = selected;
+        w.ui.edt_rgb->setText(QStringLiteral("kept"));
+
+        // Code selecting an item does not rewrite anything; the user's choice does.
+        w.ui.combox_rgb->setCurrentIndex(FormatHEX);
+        QCOMPARE(w.ui.edt_rgb->text(), QStringLiteral("kept"));
+        w.ui.combox_rgb->setCurrentIndex(FormatHSLWin);
+        w.ui.combox_rgb->setFocus();
+        QTest::keyClick(w.ui.combox_rgb, Qt::Key_Down);
+        QCOMPARE(w.ui.combox_rgb->currentIndex(), int(FormatHEX));
+
+        QCOMPARE(w.ui.edt_rgb->text(), valueBox);
+        QCOMPARE(w.state.List.count(), rows);
+        for (int row = 0; row < rows; ++row)
+            QCOMPARE(w.state.List.rowText(row), rowTexts.at(row));
+    }
 };
 
-QTEST_MAIN(TestColorListHandlers)
+QTEST_MAIN(tst_ColorListHandlers)
 #include "tst_ColorListHandlers.moc"

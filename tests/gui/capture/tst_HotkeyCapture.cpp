@@ -1,4 +1,6 @@
 #include "FakeGlobalHotkey.h"
+#include "FakeScreenReader.h"
+#include "FormWidgets.h"
 #include "capture/HotKeyEdit.h"
 #include "capture/HotkeyCapture.h"
 #include "capture/TFormHotkey.h"
@@ -31,6 +33,22 @@ QPushButton *button(TFormHotkey &dialog, const char *name)
 constexpr quint32 VkC = 0x43, VkF5 = 0x74;
 constexpr quint32 ModAlt = 1, ModCtrlShift = 6;
 
+// The owners a capture hands its colour to, on the main window's controls.
+struct Owners
+{
+    Owners(const Ui::TFormGetcolor &ui, PickerState &state, QWidget *window)
+        : sampler(FormWidgets::sampler(ui), state, screen), mixer(FormWidgets::mixer(ui), window),
+          list(FormWidgets::list(ui), state, mixer, window)
+    {
+    }
+    HotkeyCapture::Collaborators collaborators() { return {sampler, list, mixer}; }
+
+    FakeScreenReader screen;
+    Sampler sampler;
+    Mixer mixer;
+    ColorListHandlers list;
+};
+
 // The main window's controls, the state and the hot-key controller as start-up leaves
 // them, with a settings file of the test's own.
 struct Fixture
@@ -40,7 +58,9 @@ struct Fixture
         ui.setupUi(&window);
         state.Settings = &settings;
         state.CurrentSlot = 1;
-        capture = std::make_unique<HotkeyCapture>(ui, state, hotkey, &window);
+        owners = std::make_unique<Owners>(ui, state, &window);
+        capture = std::make_unique<HotkeyCapture>(FormWidgets::hotkey(ui), state, hotkey,
+                                                  owners->collaborators(), &window);
         capture->applyStoredCaptions();
         capture->registerAtStartup();
     }
@@ -71,6 +91,7 @@ struct Fixture
     IniSettings settings;
     PickerState state;
     FakeGlobalHotkey hotkey;
+    std::unique_ptr<Owners> owners;
     std::unique_ptr<HotkeyCapture> capture;
 };
 
@@ -114,7 +135,7 @@ void tst_HotkeyCapture::init()
 void tst_HotkeyCapture::press_commitsOnTopOfTheList()
 {
     Fixture f(settingsPath());
-    QCOMPARE(f.hotkey.registrations().value(f.state.HotkeyAtom),
+    QCOMPARE(f.hotkey.registrations().value(f.capture->hotkeyAtom()),
              (FakeGlobalHotkey::Combination{ModAlt, VkC}));
     f.state.List.insertTop(QStringLiteral("old"), RGB(1, 2, 3));
     f.state.SelectedIndex = 1;
@@ -144,17 +165,17 @@ void tst_HotkeyCapture::press_commitsOnTopOfTheList()
 void tst_HotkeyCapture::press_withAnotherIdentifier_isIgnored()
 {
     Fixture f(settingsPath());
-    const quint32 first = f.state.HotkeyAtom;
+    const quint32 first = f.capture->hotkeyAtom();
     f.capture->WMHotKey(first + 1);
     QCOMPARE(f.state.List.count(), 0);
     QCOMPARE(f.state.CurrentSlot, 1);
 
     // After OK the old identifier is stale, even for the same combination.
     f.withDialog([](TFormHotkey &dialog) { button(dialog, "Button1")->click(); });
-    QVERIFY(f.state.HotkeyAtom != first);
+    QVERIFY(f.capture->hotkeyAtom() != first);
     f.capture->WMHotKey(first);
     QCOMPARE(f.state.List.count(), 0);
-    f.capture->WMHotKey(f.state.HotkeyAtom);
+    f.capture->WMHotKey(f.capture->hotkeyAtom());
     QCOMPARE(f.state.List.count(), 1);
 }
 
@@ -163,7 +184,7 @@ void tst_HotkeyCapture::nineCaptures_bringTheLiveSwatchBackToOne()
     Fixture f(settingsPath());
     QVector<int> seen;
     for (int i = 0; i < 9; ++i) {
-        f.capture->WMHotKey(f.state.HotkeyAtom);
+        f.capture->WMHotKey(f.capture->hotkeyAtom());
         seen.append(f.state.CurrentSlot);
     }
     QCOMPARE(seen, (QVector<int>{2, 3, 4, 5, 6, 7, 8, 9, 1}));
@@ -230,7 +251,8 @@ void tst_HotkeyCapture::captions_followStoredTextAndMethod()
     PickerState state;
     state.Settings = &settings;
     FakeGlobalHotkey hotkey;
-    HotkeyCapture capture(ui, state, hotkey, &window);
+    Owners owners(ui, state, &window);
+    HotkeyCapture capture(FormWidgets::hotkey(ui), state, hotkey, owners.collaborators(), &window);
     capture.applyStoredCaptions();
     capture.registerAtStartup();
 
@@ -239,7 +261,7 @@ void tst_HotkeyCapture::captions_followStoredTextAndMethod()
     QCOMPARE(
         hotkey.calls(),
         QStringList{
-            QStringLiteral("register %1 %2 %3").arg(state.HotkeyAtom).arg(modifiers).arg(key)});
+            QStringLiteral("register %1 %2 %3").arg(capture.hotkeyAtom()).arg(modifiers).arg(key)});
 }
 
 void tst_HotkeyCapture::methodSwitch_changesOnlyTheHint()
@@ -255,7 +277,7 @@ void tst_HotkeyCapture::methodSwitch_changesOnlyTheHint()
     QCOMPARE(f.ui.Minfo->text(), QStringLiteral("热键 ( Alt+C ) 取色"));
     QCOMPARE(f.ui.MSethotkey->text(), QStringLiteral("热键设置(Alt+C)"));
     QCOMPARE(f.hotkey.calls(), QStringList());
-    QVERIFY(f.hotkey.registrations().contains(f.state.HotkeyAtom));
+    QVERIFY(f.hotkey.registrations().contains(f.capture->hotkeyAtom()));
 }
 
 void tst_HotkeyCapture::hotKeyEdit_takesTheCombination_data()
@@ -293,7 +315,7 @@ void tst_HotkeyCapture::hotKeyEdit_takesTheCombination()
 void tst_HotkeyCapture::dialogOk_typedC_storesAltC()
 {
     Fixture f(settingsPath());
-    const quint32 old = f.state.HotkeyAtom;
+    const quint32 old = f.capture->hotkeyAtom();
     f.hotkey.clearCalls();
     f.withDialog([](TFormHotkey &dialog) {
         QTest::keyClick(hotKey1(dialog), Qt::Key_C);
@@ -303,8 +325,8 @@ void tst_HotkeyCapture::dialogOk_typedC_storesAltC()
     // Even an unchanged key is released and taken again, under a fresh identifier.
     QCOMPARE(f.hotkey.calls(),
              (QStringList{QStringLiteral("unregister %1").arg(old),
-                          QStringLiteral("register %1 1 67").arg(f.state.HotkeyAtom)}));
-    QVERIFY(f.state.HotkeyAtom != old);
+                          QStringLiteral("register %1 1 67").arg(f.capture->hotkeyAtom())}));
+    QVERIFY(f.capture->hotkeyAtom() != old);
     QVERIFY(!f.capture->dialog()->isVisible());
 }
 

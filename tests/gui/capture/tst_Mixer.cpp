@@ -1,9 +1,10 @@
+#include "FormWidgets.h"
 #include "capture/Mixer.h"
 #include "ui_TFormGetcolor.h"
 
 #include <QTest>
 
-class TestMixer : public QObject
+class tst_Mixer : public QObject
 {
     Q_OBJECT
 
@@ -15,7 +16,7 @@ class TestMixer : public QObject
         Window()
         {
             ui.setupUi(&widget);
-            mixer = new Mixer(ui, &widget, &widget);
+            mixer = new Mixer(FormWidgets::mixer(ui), &widget, &widget);
         }
         QStringList labels() const
         {
@@ -121,5 +122,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestMixer)
+QTEST_MAIN(tst_Mixer)
 #include "tst_Mixer.moc"

@@ -1,6 +1,9 @@
 #include "FakeGlobalHotkey.h"
 #include "FakeScreenReader.h"
+#include "FormWidgets.h"
+#include "capture/ColorListHandlers.h"
 #include "capture/HotkeyCapture.h"
+#include "capture/Mixer.h"
 #include "capture/Swatches.h"
 #include "core/PickerState.h"
 #include "sampling/Sampler.h"
@@ -25,8 +28,9 @@ Qt::CursorShape overrideShape()
     return cursor ? cursor->shape() : Qt::BitmapCursor; // "none" for the comparisons
 }
 
-// The main window's controls with the sampler, the capture controller and the swatches
-// as start-up leaves them, over a desktop whose left half is red and right half green.
+// The main window's controls with the sampler, the capture controller and its owners, and
+// the swatches as start-up leaves them and wired as the main window wires them, over a
+// desktop whose left half is red and right half green.
 struct Fixture
 {
     Fixture()
@@ -38,14 +42,21 @@ struct Fixture
                 desktop.setPixelColor(x, y, Green);
         screen.setDesktop(desktop);
         ui.setupUi(&window);
-        state.ScreenDC = &screen;
         state.CurrentSlot = 1;
-        state.DragSlot = 1;
-        state.ZoomOn = true;
-        state.ZoomRadius = 21;
-        sampler = std::make_unique<Sampler>(ui, state);
-        capture = std::make_unique<HotkeyCapture>(ui, state, hotkey, &window);
-        swatches = std::make_unique<Swatches>(ui, state, *sampler, *capture);
+        sampler = std::make_unique<Sampler>(FormWidgets::sampler(ui), state, screen);
+        mixer = std::make_unique<Mixer>(FormWidgets::mixer(ui), &window);
+        list = std::make_unique<ColorListHandlers>(FormWidgets::list(ui), state, *mixer, &window);
+        capture = std::make_unique<HotkeyCapture>(
+            FormWidgets::hotkey(ui), state, hotkey,
+            HotkeyCapture::Collaborators{*sampler, *list, *mixer}, &window);
+        swatches = std::make_unique<Swatches>(FormWidgets::swatches(ui), state, screen, *sampler,
+                                              *capture);
+        QObject::connect(sampler.get(), &Sampler::liveSampled, swatches.get(),
+                         &Swatches::showLiveColour);
+        QObject::connect(capture.get(), &HotkeyCapture::methodChanged, sampler.get(),
+                         &Sampler::setHotkeyMethod);
+        QObject::connect(list.get(), &ColorListHandlers::listCleared, swatches.get(),
+                         &Swatches::clearSwatches);
         swatches->setupSlots();
         ui.MDrag->setChecked(true);
         window.show();
@@ -79,6 +90,8 @@ struct Fixture
     FakeScreenReader screen;
     FakeGlobalHotkey hotkey;
     std::unique_ptr<Sampler> sampler;
+    std::unique_ptr<Mixer> mixer;
+    std::unique_ptr<ColorListHandlers> list;
     std::unique_ptr<HotkeyCapture> capture;
     std::unique_ptr<Swatches> swatches;
     bool exposed = false;
@@ -98,6 +111,8 @@ private slots:
     void rightClick_commitsWithoutSampling();
     void failedRead_forgetsThatMoveOnly();
     void randomFill_touchesOnlyTheSwatches();
+    void liveSwatch_followsCurrentSlotAndRepaintsWhatOthersChanged();
+    void clear_emptiesEverySwatch();
 };
 
 void tst_Swatches::cleanup()
@@ -114,7 +129,7 @@ void tst_Swatches::setupSlots_findsTheSwatchesByName()
     const QList<QLabel *> controls{f.ui.img1, f.ui.img2, f.ui.img3, f.ui.img4, f.ui.img5,
                                    f.ui.img6, f.ui.img7, f.ui.img8, f.ui.img9};
     for (int k = 1; k <= 9; ++k) {
-        QCOMPARE(f.state.SlotImages[size_t(k)], controls.at(k - 1));
+        QCOMPARE(f.swatches->slotImage(k), controls.at(k - 1));
         QCOMPARE(controls.at(k - 1)->toolTip(), QStringLiteral("调色盘%1").arg(k));
     }
 }
@@ -124,7 +139,7 @@ void tst_Swatches::drag_samplesIntoThePressedSwatchAndCommitsTheLastSample()
     Fixture f;
     QVERIFY(f.exposed);
     f.press(f.ui.img5, Qt::LeftButton);
-    QCOMPARE(f.state.DragSlot, 5);
+    QCOMPARE(f.swatches->dragSlot(), 5);
 
     f.moveTo({10, 10});
     QCOMPARE(swatchColour(f.ui.img5), Red);
@@ -166,7 +181,7 @@ void tst_Swatches::hotKeyMethod_dragChangesNothing()
     f.moveTo({10, 10});
     f.release(f.ui.img5, Qt::LeftButton);
 
-    QCOMPARE(f.state.DragSlot, 5); // the press is recorded under either method
+    QCOMPARE(f.swatches->dragSlot(), 5); // the press is recorded under either method
     QCOMPARE(f.screen.pointerReads(), 0);
     QVERIFY(f.ui.img5->pixmap().isNull());
     QCOMPARE(f.state.List.count(), 0);
@@ -187,7 +202,7 @@ void tst_Swatches::rightClick_commitsWithoutSampling()
     f.moveTo({10, 10});
     f.release(f.ui.img2, Qt::RightButton);
 
-    QCOMPARE(f.state.DragSlot, 2);
+    QCOMPARE(f.swatches->dragSlot(), 2);
     QCOMPARE(f.screen.pointerReads(), 0);
     QCOMPARE(f.state.List.count(), 1);
     QCOMPARE(f.state.List.rowText(0), QStringLiteral("1,2,3"));
@@ -217,7 +232,7 @@ void tst_Swatches::randomFill_touchesOnlyTheSwatches()
     f.state.CurG = 8;
     f.state.CurB = 7;
     f.state.CurrentSlot = 4;
-    f.state.DragSlot = 6;
+    const int dragSlot = f.swatches->dragSlot();
     f.ui.lab_rgb->setText(QStringLiteral("9,8,7"));
     f.ui.SB_R->setValue(9);
 
@@ -225,7 +240,7 @@ void tst_Swatches::randomFill_touchesOnlyTheSwatches()
     for (int run = 0; run < 40; ++run) {
         f.ui.N3->trigger();
         for (int k = 1; k <= 9; ++k) {
-            const QImage picture = f.state.SlotImages[size_t(k)]->pixmap().toImage();
+            const QImage picture = f.swatches->slotImage(k)->pixmap().toImage();
             QCOMPARE(picture.size(), QSize(20, 20));
             const QColor c = picture.pixelColor(19, 19);
             QVERIFY2(c.red() < 255 && c.green() < 255 && c.blue() < 255, qPrintable(c.name()));
@@ -240,10 +255,42 @@ void tst_Swatches::randomFill_touchesOnlyTheSwatches()
     QCOMPARE(f.state.CurG, 8);
     QCOMPARE(f.state.CurB, 7);
     QCOMPARE(f.state.CurrentSlot, 4);
-    QCOMPARE(f.state.DragSlot, 6);
+    QCOMPARE(f.swatches->dragSlot(), dragSlot);
     QCOMPARE(f.ui.lab_rgb->text(), QStringLiteral("9,8,7"));
     QCOMPARE(f.ui.SB_R->value(), 9);
     QCOMPARE(f.screen.pointerReads(), 0);
+}
+
+void tst_Swatches::liveSwatch_followsCurrentSlotAndRepaintsWhatOthersChanged()
+{
+    Fixture f;
+    f.capture->setHotkeyMethod(true);
+    f.screen.setPointer(QPoint(10, 10));
+    f.sampler->TimeGetcolorTimer();
+    QCOMPARE(swatchColour(f.ui.img1), Red);
+
+    // Caching a still colour must not keep a picture someone else put into the swatch.
+    QPixmap other(20, 20);
+    other.fill(Qt::blue);
+    f.ui.img1->setPixmap(other);
+    f.sampler->TimeGetcolorTimer();
+    QCOMPARE(swatchColour(f.ui.img1), Red);
+
+    f.state.CurrentSlot = 2;
+    f.screen.setPointer(QPoint(150, 10));
+    f.sampler->TimeGetcolorTimer();
+    QCOMPARE(swatchColour(f.ui.img1), Red);
+    QCOMPARE(swatchColour(f.ui.img2), Green);
+}
+
+void tst_Swatches::clear_emptiesEverySwatch()
+{
+    Fixture f;
+    f.ui.N3->trigger();
+    QVERIFY(!f.ui.img9->pixmap().isNull());
+    f.ui.Mclear->trigger();
+    for (int k = 1; k <= 9; ++k)
+        QVERIFY(f.swatches->slotImage(k)->pixmap().isNull());
 }
 
 QTEST_MAIN(tst_Swatches)

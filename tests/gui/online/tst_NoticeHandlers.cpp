@@ -1,6 +1,5 @@
 #include "RecordingLinkOpener.h"
 #include "core/FileVersion.h"
-#include "core/PickerState.h"
 #include "online/MSNVersion.h"
 #include "online/NoticeHandlers.h"
 #include "online/NoticeLines.h"
@@ -165,7 +164,6 @@ private:
 
     std::unique_ptr<QWidget> m_window;
     std::unique_ptr<Ui::TFormGetcolor> m_ui;
-    std::unique_ptr<PickerState> m_state;
     std::unique_ptr<RecordingLinkOpener> m_links;
     std::unique_ptr<NoticeServer> m_server;
     std::unique_ptr<NoticeHandlers> m_notices;
@@ -176,13 +174,12 @@ void tst_NoticeHandlers::init()
     m_window = std::make_unique<QWidget>();
     m_ui = std::make_unique<Ui::TFormGetcolor>();
     m_ui->setupUi(m_window.get());
-    m_ui->StatusBar->setPanels({86, 158, 50});
-    m_state = std::make_unique<PickerState>();
-    m_state->VersionNoticePending = true;
     m_links = std::make_unique<RecordingLinkOpener>();
     m_server = std::make_unique<NoticeServer>();
     m_server->page = GoodPage.toUtf8();
-    m_notices = std::make_unique<NoticeHandlers>(*m_ui, *m_state, *m_links, m_server->base());
+    m_notices = std::make_unique<NoticeHandlers>(
+        NoticeHandlers::Widgets{m_ui->StatusBar, m_ui->memads, m_ui->N12, m_ui->N13}, *m_links,
+        m_server->base());
     m_notices->setVersionText(u"1.4.6.133"_qs);
 }
 
@@ -206,10 +203,10 @@ void tst_NoticeHandlers::page_setsNoticeAndLink_fromRequestedAddress()
     fetch();
     QCOMPARE(m_server->paths, QList<QByteArray>{"/derove/softurl/ColvaneAds.asp?id=133"});
     QCOMPARE(m_ui->StatusBar->panelText(2), u"好消息"_qs);
-    QCOMPARE(m_state->NoticeLink, u"http://colvane.example/news"_qs);
+    QCOMPARE(m_notices->noticeLink(), u"http://colvane.example/news"_qs);
     QCOMPARE(m_notices->lines().size(), 4);
     QCOMPARE(m_ui->memads->toPlainText(), m_notices->lines().join(u'\n'));
-    QVERIFY(m_state->VersionNoticePending); // build 133 is not newer
+    QVERIFY(m_notices->versionNoticePending()); // build 133 is not newer
     QCOMPARE(m_notices->toast().phase(), MSNVersion::Phase::Hidden);
 }
 
@@ -217,7 +214,7 @@ void tst_NoticeHandlers::newerBuild_remindsOnceWithLine4()
 {
     m_server->page = "a@http://colvane.example/a<br><br>134<br>发现新版本点击这里";
     fetch();
-    QVERIFY(!m_state->VersionNoticePending);
+    QVERIFY(!m_notices->versionNoticePending());
     QCOMPARE(m_notices->toast().text(), u"发现新版本点击这里"_qs);
     QVERIFY(m_notices->toast().isVisible());
     QCOMPARE(m_notices->toast().phase(), MSNVersion::Phase::SlidingIn);
@@ -248,7 +245,7 @@ void tst_NoticeHandlers::badResponse_keepsPreviousLines()
     const QStringList previous = m_notices->lines();
     // Show that the kept lines are read again, not merely left alone.
     m_ui->StatusBar->setPanelText(2, u"changed"_qs);
-    m_state->NoticeLink = u"changed"_qs;
+    m_notices->setNoticeLink(u"changed"_qs);
 
     m_server->mode = mode;
     m_notices->setTimeLimit(400);
@@ -261,8 +258,8 @@ void tst_NoticeHandlers::badResponse_keepsPreviousLines()
              qPrintable(u"event loop stalled for %1 ms"_qs.arg(watch.worstGap())));
     QCOMPARE(m_notices->lines(), previous);
     QCOMPARE(m_ui->StatusBar->panelText(2), u"好消息"_qs);
-    QCOMPARE(m_state->NoticeLink, u"http://colvane.example/news"_qs);
-    QVERIFY(m_state->VersionNoticePending); // the lure announces build 999
+    QCOMPARE(m_notices->noticeLink(), u"http://colvane.example/news"_qs);
+    QVERIFY(m_notices->versionNoticePending()); // the lure announces build 999
     QVERIFY(!m_server->paths.contains("/moved"));
 }
 
@@ -270,11 +267,11 @@ void tst_NoticeHandlers::downloadBeforeAnyPage_clearsLinkKeepsPanel()
 {
     m_server->mode = NoticeServer::Mode::NotFound;
     m_ui->StatusBar->setPanelText(2, u"keep"_qs);
-    m_state->NoticeLink = u"http://colvane.example/stale"_qs;
+    m_notices->setNoticeLink(u"http://colvane.example/stale"_qs);
     fetch();
     QVERIFY(m_notices->lines().isEmpty());
     QCOMPARE(m_ui->StatusBar->panelText(2), u"keep"_qs);
-    QCOMPARE(m_state->NoticeLink, QString());
+    QCOMPARE(m_notices->noticeLink(), QString());
 }
 
 void tst_NoticeHandlers::noticeTimer_fetchesOnlyOnceStarted()
@@ -316,7 +313,7 @@ void tst_NoticeHandlers::statusBarClick_opensPanelLink()
     QFETCH(int, x);
     QFETCH(QString, noticeLink);
     QFETCH(QString, opened);
-    m_state->NoticeLink = noticeLink;
+    m_notices->setNoticeLink(noticeLink);
     m_window->show();
     QTest::mouseClick(m_ui->StatusBar, Qt::LeftButton, {}, QPoint(x, 5));
     if (opened.isEmpty()) {

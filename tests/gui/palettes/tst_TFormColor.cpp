@@ -1,4 +1,4 @@
-#include "core/PickerState.h"
+#include "FormWidgets.h"
 #include "palettes/FollowGeometry.h"
 #include "palettes/PaletteGrid.h"
 #include "palettes/PaletteOpener.h"
@@ -19,17 +19,16 @@ struct MainWindowFixture
 {
     QWidget main;
     Ui::TFormGetcolor ui;
-    PickerState state;
     std::unique_ptr<PaletteOpener> opener;
 
     MainWindowFixture()
     {
         ui.setupUi(&main);
-        opener = std::make_unique<PaletteOpener>(ui, state, &main);
+        opener = std::make_unique<PaletteOpener>(FormWidgets::paletteOpener(ui), &main);
         main.setGeometry(120, 60, 433, 310);
         main.show();
     }
-    TFormColor *palette() const { return state.PaletteWindow; }
+    TFormColor *palette() const { return opener->paletteWindow(); }
     QFrame *visiblePanel() const
     {
         QFrame *shown = nullptr;
@@ -50,7 +49,7 @@ struct MainWindowFixture
     }
 };
 
-class TestTFormColor : public QObject
+class tst_TFormColor : public QObject
 {
     Q_OBJECT
 private slots:
@@ -260,5 +259,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestTFormColor)
+QTEST_MAIN(tst_TFormColor)
 #include "tst_TFormColor.moc"

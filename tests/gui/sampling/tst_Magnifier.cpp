@@ -16,7 +16,7 @@ QImage pattern(int w, int h)
 
 } // namespace
 
-class TestMagnifier : public QObject
+class tst_Magnifier : public QObject
 {
     Q_OBJECT
 private slots:
@@ -64,5 +64,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestMagnifier)
+QTEST_GUILESS_MAIN(tst_Magnifier)
 #include "tst_Magnifier.moc"

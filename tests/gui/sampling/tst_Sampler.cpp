@@ -1,11 +1,10 @@
 #include "FakeScreenReader.h"
+#include "FormWidgets.h"
 #include "core/PickerState.h"
 #include "sampling/ExColor.h"
 #include "sampling/Sampler.h"
 #include "ui_TFormGetcolor.h"
 
-#include <QClipboard>
-#include <QGuiApplication>
 #include <QTest>
 
 namespace {
@@ -25,16 +24,8 @@ QImage desktopPicture()
     return image;
 }
 
-QRgb swatchColour(const QLabel *swatch)
-{
-    const QImage picture = swatch->pixmap().toImage();
-    if (picture.size() != QSize(20, 20))
-        return 0;
-    const QRgb c = picture.pixel(0, 0);
-    return picture.pixel(19, 19) == c && picture.pixel(10, 5) == c ? c : 0;
-}
-
-// The main window's controls, the state and a fake screen, wired as at start-up.
+// The main window's controls, the state and a fake screen, wired as at start-up: the
+// format box and the method items drive the sampler; the live colour is recorded.
 struct Rig
 {
     QWidget window;
@@ -42,19 +33,20 @@ struct Rig
     PickerState state;
     FakeScreenReader screen{desktopPicture()};
     std::unique_ptr<Sampler> sampler;
+    std::optional<QRgb> live; // the last tick's colour for the live swatch
 
     Rig()
     {
         ui.setupUi(&window);
-        state.ScreenDC = &screen;
         state.CurrentSlot = 1;
-        state.ZoomRadius = 21;
-        state.ZoomOn = true;
-        const std::array<QLabel *, 9> swatches{ui.img1, ui.img2, ui.img3, ui.img4, ui.img5,
-                                               ui.img6, ui.img7, ui.img8, ui.img9};
-        for (int k = 1; k <= 9; ++k)
-            state.SlotImages[size_t(k)] = swatches[size_t(k - 1)];
-        sampler = std::make_unique<Sampler>(ui, state);
+        sampler = std::make_unique<Sampler>(FormWidgets::sampler(ui), state, screen);
+        sampler->setFormat(ui.combox_rgb->currentIndex());
+        QObject::connect(ui.combox_rgb, &QComboBox::currentIndexChanged, sampler.get(),
+                         &Sampler::setFormat);
+        QObject::connect(ui.Mhotkey, &QAction::toggled, sampler.get(), &Sampler::setHotkeyMethod);
+        QObject::connect(sampler.get(), &Sampler::liveSampled, sampler.get(), [this](COLORREF c) {
+            live = qRgb(GetRValue(c), GetGValue(c), GetBValue(c));
+        });
         screen.setPointer(Spot);
     }
 
@@ -68,7 +60,7 @@ struct Rig
 
 } // namespace
 
-class TestSampler : public QObject
+class tst_Sampler : public QObject
 {
     Q_OBJECT
 private slots:
@@ -93,8 +85,7 @@ private slots:
         rig.tickAt(Spot);
         QCOMPARE(rig.ui.lab_rgb->text(), text);
         QCOMPARE(rig.ui.lab_xy->text(), QStringLiteral("[512, 384]"));
-        QCOMPARE(swatchColour(rig.ui.img1), SpotColour);
-        QVERIFY(rig.ui.img2->pixmap().isNull());
+        QCOMPARE(rig.live, SpotColour);
         QCOMPARE(rig.state.CurR, 0);
         QCOMPARE(rig.state.CurG, 128);
         QCOMPARE(rig.state.CurB, 255);
@@ -121,7 +112,7 @@ private slots:
     }
 
     // The screen can change under a still pointer; caching must not hide that, nor a
-    // picture someone else put into the live swatch or took from the magnifier.
+    // picture someone else took from the magnifier.
     void stillPointer_picksUpChangesOnEveryTick()
     {
         Rig rig;
@@ -133,28 +124,14 @@ private slots:
         rig.screen.setDesktop(changed);
         rig.tickAt(Spot);
         QCOMPARE(rig.ui.lab_rgb->text(), QStringLiteral("200,100,50"));
-        QCOMPARE(swatchColour(rig.ui.img1), qRgb(200, 100, 50));
+        QCOMPARE(rig.live, qRgb(200, 100, 50));
         QCOMPARE(rig.magnifier().pixel(63, 63), qRgb(200, 100, 50));
         QCOMPARE(rig.screen.squareReads(), 2);
 
-        QPixmap other(20, 20);
-        other.fill(Qt::green);
-        rig.ui.img1->setPixmap(other);
         rig.ui.img_zoom->clear();
         rig.tickAt(Spot);
-        QCOMPARE(swatchColour(rig.ui.img1), qRgb(200, 100, 50));
         QCOMPARE(rig.magnifier().pixel(63, 63), qRgb(200, 100, 50));
         QVERIFY(rig.magnifier() != first);
-    }
-
-    void liveSwatch_followsCurrentSlot()
-    {
-        Rig rig;
-        rig.tickAt(Spot);
-        rig.state.CurrentSlot = 2;
-        rig.tickAt({0, 0});
-        QCOMPARE(swatchColour(rig.ui.img1), SpotColour);
-        QCOMPARE(swatchColour(rig.ui.img2), qRgb(0, 0, 0));
     }
 
     void zoomOff_blanksAtOnceWhileTextsFollow()
@@ -165,24 +142,24 @@ private slots:
 
         rig.ui.Mnot->trigger();
         QVERIFY(rig.ui.img_zoom->pixmap().isNull());
-        QVERIFY(!rig.state.ZoomOn);
-        QCOMPARE(rig.state.ZoomRadius, 21);
+        QVERIFY(!rig.sampler->zoomOn());
+        QCOMPARE(rig.sampler->zoomRadius(), 21);
 
         rig.tickAt({3, 4});
         QVERIFY(rig.ui.img_zoom->pixmap().isNull());
         QCOMPARE(rig.ui.lab_xy->text(), QStringLiteral("[3, 4]"));
         QCOMPARE(rig.ui.lab_rgb->text(), QStringLiteral("3,4,7"));
-        QCOMPARE(swatchColour(rig.ui.img1), qRgb(3, 4, 7));
+        QCOMPARE(rig.live, qRgb(3, 4, 7));
 
         // 9x: the pointer's block runs from 63 to 71; at 3x it ends at 65.
         rig.ui.M9->trigger();
         QVERIFY(rig.ui.M9->isChecked());
-        QCOMPARE(rig.state.ZoomRadius, 7);
+        QCOMPARE(rig.sampler->zoomRadius(), 7);
         rig.tickAt(Spot);
         QCOMPARE(rig.magnifier().pixel(71, 71), SpotColour);
         QVERIFY(rig.magnifier().pixel(72, 72) != SpotColour);
         rig.ui.Mzoom->trigger();
-        QCOMPARE(rig.state.ZoomRadius, 21);
+        QCOMPARE(rig.sampler->zoomRadius(), 21);
         rig.tickAt(Spot);
         QCOMPARE(rig.magnifier().pixel(65, 65), SpotColour);
         QVERIFY(rig.magnifier().pixel(71, 71) != SpotColour);
@@ -204,9 +181,8 @@ private slots:
         QCOMPARE(rig.state.CurB, 255);
         QCOMPARE(rig.magnifier(), zoom);
 
-        // The drag's own moves still sample, into the swatch they name.
-        QVERIFY(rig.sampler->sampleAt({3, 4}, rig.ui.img5));
-        QCOMPARE(swatchColour(rig.ui.img5), qRgb(3, 4, 7));
+        // The drag's own moves still sample.
+        QCOMPARE(rig.sampler->sampleAt({3, 4}), RGB(3, 4, 7));
         QCOMPARE(rig.ui.lab_xy->text(), QStringLiteral("[3, 4]"));
 
         rig.ui.Mhotkey->trigger();
@@ -231,7 +207,7 @@ private slots:
         rig.tickAt(Spot);
         QCOMPARE(rig.ui.lab_xy->text(), QStringLiteral("[X,     Y]"));
         QVERIFY(rig.ui.img_zoom->pixmap().isNull());
-        QVERIFY(!rig.sampler->sampleAt(Spot, rig.ui.img1));
+        QVERIFY(!rig.sampler->sampleAt(Spot));
         rig.screen.setFailing(false);
         rig.tickAt(Spot);
         QCOMPARE(rig.ui.lab_xy->text(), QStringLiteral("[512, 384]"));
@@ -272,71 +248,7 @@ private slots:
         rig.ui.Mhotkey->trigger();
         QTRY_COMPARE(rig.ui.lab_xy->text(), QStringLiteral("[20, 30]"));
     }
-
-    void copyButton_copiesValueBoxNotLiveText()
-    {
-        Rig rig;
-        QClipboard *clipboard = QGuiApplication::clipboard();
-        clipboard->setText(QStringLiteral("held before"));
-        rig.tickAt(Spot);
-        rig.ui.edt_rgb->setText(QStringLiteral("#0A0B0C"));
-        QTest::mouseClick(rig.ui.Button1, Qt::LeftButton);
-        QCOMPARE(clipboard->text(), QStringLiteral("#0A0B0C"));
-
-        clipboard->setText(QStringLiteral("held before"));
-        rig.ui.edt_rgb->clear();
-        QTest::mouseClick(rig.ui.Button1, Qt::LeftButton);
-        QCOMPARE(clipboard->text(), QStringLiteral("held before"));
-    }
-
-    void formatChange_rewritesValueBoxAndRows_data()
-    {
-        QTest::addColumn<int>("rows");
-        QTest::addColumn<int>("selected");
-        QTest::addColumn<QString>("valueBox");
-        QTest::addColumn<QStringList>("rowTexts");
-        const QString keep = QStringLiteral("kept");
-        QTest::newRow("empty list") << 0 << 0 << keep << QStringList();
-        // Entries 1, 2, 3 hold (1,2,3), (4,5,6), (7,8,9); row 0 is entry 3.
-        const QStringList hex{QStringLiteral("0x090807"), QStringLiteral("0x060504"),
-                              QStringLiteral("0x030201")};
-        QTest::newRow("selected row 1") << 3 << 1 << QStringLiteral("0x060504") << hex;
-        QTest::newRow("selected top") << 3 << 0 << QStringLiteral("0x090807") << hex;
-        QTest::newRow("selection past the rows") << 3 << 5 << keep << hex;
-        QTest::newRow("negative selection") << 3 << -1 << keep << hex;
-    }
-
-    void formatChange_rewritesValueBoxAndRows()
-    {
-        QFETCH(int, rows);
-        QFETCH(int, selected);
-        QFETCH(QString, valueBox);
-        QFETCH(QStringList, rowTexts);
-        Rig rig;
-        // Leftovers of a longer list sit in the entries above n: they must not be read.
-        for (int k = 1; k <= 6; ++k)
-            rig.state.List.insertTop(QStringLiteral("old"), RGB(200, 200, 200));
-        rig.state.List.clear();
-        for (int k = 0; k < rows; ++k)
-            rig.state.List.insertTop(QStringLiteral("captured"),
-                                     RGB(3 * k + 1, 3 * k + 2, 3 * k + 3));
-        rig.state.SelectedIndex = selected;
-        rig.ui.edt_rgb->setText(QStringLiteral("kept"));
-
-        // Code selecting an item does not rewrite anything; the user's choice does.
-        rig.ui.combox_rgb->setCurrentIndex(FormatHEX);
-        QCOMPARE(rig.ui.edt_rgb->text(), QStringLiteral("kept"));
-        rig.ui.combox_rgb->setCurrentIndex(FormatHSLWin);
-        rig.ui.combox_rgb->setFocus();
-        QTest::keyClick(rig.ui.combox_rgb, Qt::Key_Down);
-        QCOMPARE(rig.ui.combox_rgb->currentIndex(), int(FormatHEX));
-
-        QCOMPARE(rig.ui.edt_rgb->text(), valueBox);
-        QCOMPARE(rig.state.List.count(), rows);
-        for (int row = 0; row < rows; ++row)
-            QCOMPARE(rig.state.List.rowText(row), rowTexts.at(row));
-    }
 };
 
-QTEST_MAIN(TestSampler)
+QTEST_MAIN(tst_Sampler)
 #include "tst_Sampler.moc"

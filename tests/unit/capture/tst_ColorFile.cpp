@@ -42,7 +42,7 @@ bool writeBytes(const QString &fileName, const QByteArray &bytes)
 
 } // namespace
 
-class TestColorFile : public QObject
+class tst_ColorFile : public QObject
 {
     Q_OBJECT
 private slots:
@@ -204,5 +204,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestColorFile)
+QTEST_GUILESS_MAIN(tst_ColorFile)
 #include "tst_ColorFile.moc"

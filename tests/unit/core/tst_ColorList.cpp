@@ -31,7 +31,7 @@ QString textOf(int k)
 
 } // namespace
 
-class TestColorList : public QObject
+class tst_ColorList : public QObject
 {
     Q_OBJECT
 private slots:
@@ -158,5 +158,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestColorList)
+QTEST_GUILESS_MAIN(tst_ColorList)
 #include "tst_ColorList.moc"

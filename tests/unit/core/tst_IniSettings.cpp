@@ -6,7 +6,7 @@
 
 #include <future>
 
-class TestIniSettings : public QObject
+class tst_IniSettings : public QObject
 {
     Q_OBJECT
 private slots:
@@ -22,7 +22,7 @@ private slots:
     void twoWritersAtOnce_loseNeitherOnesValues();
 };
 
-void TestIniSettings::lookup_data()
+void tst_IniSettings::lookup_data()
 {
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<QString>("section");
@@ -53,7 +53,7 @@ void TestIniSettings::lookup_data()
     // clang-format on
 }
 
-void TestIniSettings::lookup()
+void tst_IniSettings::lookup()
 {
     QFETCH(QByteArray, content);
     QFETCH(QString, section);
@@ -65,7 +65,7 @@ void TestIniSettings::lookup()
         QCOMPARE(*value, expected);
 }
 
-void TestIniSettings::parseInteger_data()
+void tst_IniSettings::parseInteger_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("expected");
@@ -86,7 +86,7 @@ void TestIniSettings::parseInteger_data()
     QTest::newRow("full-width digits") << "１２" << 0 << false;
 }
 
-void TestIniSettings::parseInteger()
+void tst_IniSettings::parseInteger()
 {
     QFETCH(QString, text);
     QFETCH(int, expected);
@@ -97,7 +97,7 @@ void TestIniSettings::parseInteger()
         QCOMPARE(*value, expected);
 }
 
-void TestIniSettings::withValue_data()
+void tst_IniSettings::withValue_data()
 {
     QTest::addColumn<QByteArray>("before");
     QTest::addColumn<QString>("section");
@@ -121,7 +121,7 @@ void TestIniSettings::withValue_data()
     // clang-format on
 }
 
-void TestIniSettings::withValue()
+void tst_IniSettings::withValue()
 {
     QFETCH(QByteArray, before);
     QFETCH(QString, section);
@@ -130,7 +130,7 @@ void TestIniSettings::withValue()
     QCOMPARE(IniSettings::withValue(before, section, key, QStringLiteral("9")), after);
 }
 
-void TestIniSettings::missingFile_readsDefaultsAndFirstWriteCreatesIt()
+void tst_IniSettings::missingFile_readsDefaultsAndFirstWriteCreatesIt()
 {
     QTemporaryDir dir;
     IniSettings settings(dir.filePath(QStringLiteral("sub/Colvane.ini")));
@@ -147,7 +147,7 @@ void TestIniSettings::missingFile_readsDefaultsAndFirstWriteCreatesIt()
     QCOMPARE(settings.ReadBool(QStringLiteral("Options"), QStringLiteral("Method"), true), false);
 }
 
-void TestIniSettings::firstRun_writesTheSixLinesOfTheShutdown()
+void tst_IniSettings::firstRun_writesTheSixLinesOfTheShutdown()
 {
     QTemporaryDir dir;
     IniSettings settings(dir.filePath(QStringLiteral("Colvane.ini")));
@@ -162,7 +162,7 @@ void TestIniSettings::firstRun_writesTheSixLinesOfTheShutdown()
     QCOMPARE(settings.ReadInteger(QStringLiteral("Options"), QStringLiteral("ComboxIndex"), 0), -1);
 }
 
-void TestIniSettings::unwritablePath_reportsAndKeepsTheOldFile()
+void tst_IniSettings::unwritablePath_reportsAndKeepsTheOldFile()
 {
     // Root ignores permissions, so make the parent a regular file instead.
     QTemporaryDir dir;
@@ -175,7 +175,7 @@ void TestIniSettings::unwritablePath_reportsAndKeepsTheOldFile()
              QStringLiteral("Unable to write to %1").arg(settings.filePath()));
 }
 
-void TestIniSettings::twoWritersAtOnce_loseNeitherOnesValues()
+void tst_IniSettings::twoWritersAtOnce_loseNeitherOnesValues()
 {
     // Two copies of the program, each with its own key, writing at the same moments: each
     // must read back every value it wrote, whatever the other wrote in between.
@@ -203,5 +203,5 @@ void TestIniSettings::twoWritersAtOnce_loseNeitherOnesValues()
     QVERIFY(!QFile::exists(path + QStringLiteral(".lock")));
 }
 
-QTEST_GUILESS_MAIN(TestIniSettings)
+QTEST_GUILESS_MAIN(tst_IniSettings)
 #include "tst_IniSettings.moc"

@@ -2,7 +2,7 @@
 
 #include <QTest>
 
-class TestFollowGeometry : public QObject
+class tst_FollowGeometry : public QObject
 {
     Q_OBJECT
 private slots:
@@ -65,5 +65,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestFollowGeometry)
+QTEST_GUILESS_MAIN(tst_FollowGeometry)
 #include "tst_FollowGeometry.moc"

@@ -4,7 +4,7 @@
 #include <QSet>
 #include <QTest>
 
-class TestPaletteTables : public QObject
+class tst_PaletteTables : public QObject
 {
     Q_OBJECT
 private slots:
@@ -138,5 +138,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestPaletteTables)
+QTEST_GUILESS_MAIN(tst_PaletteTables)
 #include "tst_PaletteTables.moc"

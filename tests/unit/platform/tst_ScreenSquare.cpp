@@ -17,7 +17,7 @@ QImage pattern(int w, int h)
 
 } // namespace
 
-class TestScreenSquare : public QObject
+class tst_ScreenSquare : public QObject
 {
     Q_OBJECT
 private slots:
@@ -158,5 +158,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestScreenSquare)
+QTEST_GUILESS_MAIN(tst_ScreenSquare)
 #include "tst_ScreenSquare.moc"

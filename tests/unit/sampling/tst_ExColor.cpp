@@ -4,7 +4,7 @@
 #include <cmath>
 #include <stdexcept>
 
-class TestExColor : public QObject
+class tst_ExColor : public QObject
 {
     Q_OBJECT
 private slots:
@@ -133,5 +133,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestExColor)
+QTEST_GUILESS_MAIN(tst_ExColor)
 #include "tst_ExColor.moc"
