@@ -1,18 +1,16 @@
 // The notice page of the real program, served by the test on 127.0.0.1: a good page shows
 // in the status bar; hostile servers after it leave that notice and never stall the window.
 #include "E2e.h"
+#include "LocalNoticeServer.h"
 
 #include <QDateTime>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QHash>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QMap>
 #include <QPointer>
-#include <QTcpServer>
-#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -27,108 +25,10 @@ using namespace e2e;
 
 namespace {
 
-enum class Serve
-{
-    Notice, // a good page, with bytes that are not UTF-8 on a line nobody reads
-    Huge,   // 100 MB without a length, as fast as the client takes it
-    OneByteASecond,
-    RedirectLoop, // a redirect to the page itself
-    CutMidBody,   // a promised length, half of it, then the connection closed
-};
-
 const QByteArray NoticePage = "<html><body>新色板上线@http://colvane.example/news<br>"
                               "\xff\xfe\xc3 broken\n<p>1</p></body></html>";
 
-// One request per connection, answered as the current mode says.
-class NoticeServer : public QObject
-{
-public:
-    Serve mode = Serve::Notice;
-    int requests = 0;
-    int finished = 0; // connections closed, by either side
-
-    bool listen() { return m_server.listen(QHostAddress::LocalHost); }
-    QString base() const
-    {
-        return QStringLiteral("http://127.0.0.1:%1").arg(m_server.serverPort());
-    }
-
-    NoticeServer()
-    {
-        connect(&m_server, &QTcpServer::newConnection, this, [this] {
-            while (QTcpSocket *socket = m_server.nextPendingConnection()) {
-                connect(socket, &QTcpSocket::readyRead, this, [this, socket] { take(socket); });
-                connect(socket, &QTcpSocket::disconnected, this, [this, socket] {
-                    ++finished;
-                    socket->deleteLater();
-                });
-            }
-        });
-    }
-
-private:
-    void take(QTcpSocket *socket)
-    {
-        QByteArray &request = m_pending[socket];
-        request += socket->readAll();
-        if (!request.contains("\r\n\r\n") || socket->property("answered").toBool())
-            return;
-        socket->setProperty("answered", true);
-        ++requests;
-        const QByteArray path = request.split(' ').value(1);
-        m_pending.remove(socket);
-        switch (mode) {
-        case Serve::Notice:
-            socket->write("HTTP/1.1 200 OK\r\nContent-Type: text/html; charset=utf-8\r\n"
-                          "Content-Length: " +
-                          QByteArray::number(NoticePage.size()) + "\r\nConnection: close\r\n\r\n" +
-                          NoticePage);
-            socket->disconnectFromHost();
-            break;
-        case Serve::Huge: {
-            socket->write(
-                "HTTP/1.1 200 OK\r\nContent-Type: text/html\r\nConnection: close\r\n\r\n");
-            auto sent = std::make_shared<qint64>(0);
-            const QByteArray chunk(1 << 20, 'x');
-            auto more = [socket, sent, chunk] {
-                if (*sent < 100 * (1 << 20) && socket->bytesToWrite() < chunk.size()) {
-                    socket->write(chunk);
-                    *sent += chunk.size();
-                }
-            };
-            connect(socket, &QTcpSocket::bytesWritten, socket, more);
-            more();
-            break;
-        }
-        case Serve::OneByteASecond: {
-            socket->write("H");
-            auto *timer = new QTimer(socket);
-            const QByteArray rest = "TTP/1.1 200 OK\r\nContent-Type: text/html\r\n\r\nslow@x";
-            auto at = std::make_shared<qsizetype>(0);
-            connect(timer, &QTimer::timeout, socket, [socket, rest, at] {
-                if (*at < rest.size())
-                    socket->write(rest.mid((*at)++, 1));
-            });
-            timer->start(1000);
-            break;
-        }
-        case Serve::RedirectLoop:
-            socket->write("HTTP/1.1 302 Found\r\nLocation: " + path +
-                          "\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
-            socket->disconnectFromHost();
-            break;
-        case Serve::CutMidBody:
-            socket->write("HTTP/1.1 200 OK\r\nContent-Type: text/html\r\nContent-Length: 4000\r\n"
-                          "\r\ncut@http://colvane.example/cut<br>");
-            socket->flush();
-            socket->disconnectFromHost();
-            break;
-        }
-    }
-
-    QTcpServer m_server;
-    QHash<QTcpSocket *, QByteArray> m_pending;
-};
+using Serve = LocalNoticeServer::Serve;
 
 // How long a pointer move takes to show in the window's coordinates. The program's
 // sampler and its probe (every 50 ms) both run on its event loop, so a stall of that loop
@@ -228,8 +128,11 @@ void tst_e2e_online::initTestCase()
 
 void tst_e2e_online::noticePage_showsThenSurvivesHostileServers()
 {
-    NoticeServer server;
-    QVERIFY(server.listen());
+    LocalNoticeServer server;
+    QVERIFY(server.port() != 0);
+    server.page = NoticePage;
+    // 100 MB without a length, as fast as the client takes it.
+    server.hugeBytes = 100 * 1024 * 1024;
     QTemporaryDir dir;
     const QString binary = programCopy(dir, QStringLiteral("online"));
     Colvane program(*m_x);
@@ -253,11 +156,12 @@ void tst_e2e_online::noticePage_showsThenSurvivesHostileServers()
     const qint64 hostileFrom = QDateTime::currentMSecsSinceEpoch();
 
     // Each hostile answer gets one tick; the notice of the good page stays through all.
-    for (const Serve mode :
-         {Serve::Huge, Serve::OneByteASecond, Serve::RedirectLoop, Serve::CutMidBody}) {
+    for (const Serve mode : {Serve::HugeWithoutLength, Serve::OneByteASecond, Serve::RedirectLoop,
+                             Serve::CutMidBody}) {
         server.mode = mode;
-        const int requests = server.requests, finished = server.finished;
-        QVERIFY2(waitFor([&] { return server.requests > requests; }, 12000),
+        const qsizetype requests = server.paths.size();
+        const int finished = server.finished;
+        QVERIFY2(waitFor([&] { return server.paths.size() > requests; }, 12000),
                  "no request came within a tick");
         // The program gives up or takes the answer in; either way the connection ends.
         QVERIFY2(waitFor([&] { return server.finished > finished; }, 10000),

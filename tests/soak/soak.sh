@@ -21,7 +21,7 @@ read -r -u 3 display
 export DISPLAY=":$display" XDG_CONFIG_HOME="$home" HOME="$home"
 unset WAYLAND_DISPLAY
 
-exec 4< <(exec python3 "$here/notice_server.py" "$home/requests.log")
+exec 4< <(exec "$plain/bin/notice_server" "$home/requests.log")
 pids+=($!)
 read -r -u 4 port
 cycles=200

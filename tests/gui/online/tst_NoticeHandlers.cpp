@@ -1,3 +1,4 @@
+#include "LocalNoticeServer.h"
 #include "RecordingLinkOpener.h"
 #include "core/FileVersion.h"
 #include "online/MSNVersion.h"
@@ -8,113 +9,11 @@
 #include <QElapsedTimer>
 #include <QScreen>
 #include <QSignalSpy>
-#include <QTcpServer>
-#include <QTcpSocket>
 #include <QTest>
 
 namespace {
 
-// A small web server on 127.0.0.1 that serves the notice page in several bad ways.
-class NoticeServer : public QObject
-{
-public:
-    enum class Mode
-    {
-        Page,
-        Redirect,
-        NotFound,
-        Huge,
-        HugeWithoutLength,
-        Silent,
-    };
-
-    NoticeServer()
-    {
-        m_server.listen(QHostAddress::LocalHost, 0);
-        connect(&m_server, &QTcpServer::newConnection, this, &NoticeServer::accept);
-    }
-    QString base() const
-    {
-        return u"http://127.0.0.1:"_qs + QString::number(m_server.serverPort());
-    }
-
-    Mode mode = Mode::Page;
-    QByteArray page;
-    QByteArray contentType = "text/html; charset=utf-8";
-    QList<QByteArray> paths;
-
-private:
-    void accept()
-    {
-        while (QTcpSocket *socket = m_server.nextPendingConnection()) {
-            socket->setParent(this);
-            connect(socket, &QTcpSocket::readyRead, this, [this, socket] {
-                QByteArray &request = m_requests[socket];
-                request += socket->readAll();
-                if (!request.contains("\r\n\r\n") || request.isNull())
-                    return;
-                const QByteArray path = request.split(' ').value(1);
-                request = QByteArray(); // answered; null marks it
-                paths.append(path);
-                respond(socket, path);
-            });
-        }
-    }
-
-    static QByteArray head(const QByteArray &status, const QByteArray &headers)
-    {
-        return "HTTP/1.1 " + status + "\r\n" + headers + "Connection: close\r\n\r\n";
-    }
-
-    void respond(QTcpSocket *socket, const QByteArray &path)
-    {
-        const QByteArray lure = "重定向@http://colvane.example/lure<br><br>999<br>lure";
-        if (path.startsWith("/moved") || mode == Mode::Page) {
-            const QByteArray body = path.startsWith("/moved") ? lure : page;
-            socket->write(head("200 OK", "Content-Type: " + contentType + "\r\nContent-Length: " +
-                                             QByteArray::number(body.size()) + "\r\n") +
-                          body);
-        } else if (mode == Mode::Redirect) {
-            socket->write(head("302 Found", "Location: /moved\r\nContent-Length: 0\r\n"));
-        } else if (mode == Mode::NotFound) {
-            socket->write(head("404 Not Found", "Content-Type: text/html\r\nContent-Length: " +
-                                                    QByteArray::number(lure.size()) + "\r\n") +
-                          lure);
-        } else if (mode == Mode::Huge || mode == Mode::HugeWithoutLength) {
-            const qint64 size = lure.size() + HugeFiller;
-            const QByteArray length = mode == Mode::Huge
-                                          ? "Content-Length: " + QByteArray::number(size) + "\r\n"
-                                          : QByteArray();
-            socket->write(head("200 OK", "Content-Type: text/html\r\n" + length) + lure);
-            streamFiller(socket);
-            return;
-        } else {
-            return; // Silent: the request is read and never answered
-        }
-        socket->disconnectFromHost();
-    }
-
-    // Fed a piece at a time, as a real server would, so the test's own loop never stalls.
-    void streamFiller(QTcpSocket *socket)
-    {
-        auto left = std::make_shared<qint64>(HugeFiller);
-        const auto feed = [socket, left] {
-            while (*left > 0 && socket->bytesToWrite() < 256 * 1024) {
-                const qint64 piece = std::min<qint64>(*left, 64 * 1024);
-                socket->write(QByteArray(piece, ' '));
-                *left -= piece;
-            }
-            if (*left == 0)
-                socket->disconnectFromHost();
-        };
-        connect(socket, &QTcpSocket::bytesWritten, socket, feed);
-        feed();
-    }
-
-    static constexpr qint64 HugeFiller = 10 * 1024 * 1024;
-    QTcpServer m_server;
-    QHash<QTcpSocket *, QByteArray> m_requests;
-};
+using NoticeServer = LocalNoticeServer;
 
 // The longest stretch without a turn of the event loop while it runs.
 class LoopWatch
@@ -140,7 +39,7 @@ const QString GoodPage = u"好消息@http://colvane.example/news<br>第二行<br
 
 } // namespace
 
-Q_DECLARE_METATYPE(NoticeServer::Mode)
+Q_DECLARE_METATYPE(NoticeServer::Serve)
 
 class tst_NoticeHandlers : public QObject
 {
@@ -230,17 +129,17 @@ void tst_NoticeHandlers::newerBuild_remindsOnceWithLine4()
 
 void tst_NoticeHandlers::badResponse_keepsPreviousLines_data()
 {
-    QTest::addColumn<NoticeServer::Mode>("mode");
-    QTest::newRow("redirect") << NoticeServer::Mode::Redirect;
-    QTest::newRow("404") << NoticeServer::Mode::NotFound;
-    QTest::newRow("10 MB page") << NoticeServer::Mode::Huge;
-    QTest::newRow("10 MB page without length") << NoticeServer::Mode::HugeWithoutLength;
-    QTest::newRow("server never answers") << NoticeServer::Mode::Silent;
+    QTest::addColumn<NoticeServer::Serve>("mode");
+    QTest::newRow("redirect") << NoticeServer::Serve::Redirect;
+    QTest::newRow("404") << NoticeServer::Serve::NotFound;
+    QTest::newRow("10 MB page") << NoticeServer::Serve::Huge;
+    QTest::newRow("10 MB page without length") << NoticeServer::Serve::HugeWithoutLength;
+    QTest::newRow("server never answers") << NoticeServer::Serve::Silent;
 }
 
 void tst_NoticeHandlers::badResponse_keepsPreviousLines()
 {
-    QFETCH(NoticeServer::Mode, mode);
+    QFETCH(NoticeServer::Serve, mode);
     fetch();
     const QStringList previous = m_notices->lines();
     // Show that the kept lines are read again, not merely left alone.
@@ -265,7 +164,7 @@ void tst_NoticeHandlers::badResponse_keepsPreviousLines()
 
 void tst_NoticeHandlers::downloadBeforeAnyPage_clearsLinkKeepsPanel()
 {
-    m_server->mode = NoticeServer::Mode::NotFound;
+    m_server->mode = NoticeServer::Serve::NotFound;
     m_ui->StatusBar->setPanelText(2, u"keep"_qs);
     m_notices->setNoticeLink(u"http://colvane.example/stale"_qs);
     fetch();

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QByteArray>
+#include <QHash>
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QTcpServer>
+
+class QTcpSocket;
+
+// The notice page's web server on 127.0.0.1 for every test that needs one: it serves the
+// page well, or in one of the bad ways a real server can. One request per connection;
+// any request for /moved gets a lure page that must never be taken in.
+class LocalNoticeServer : public QObject
+{
+    Q_OBJECT
+public:
+    enum class Serve
+    {
+        Page,              // page, with contentType
+        Numbered,          // a page whose notice names the request's number
+        Redirect,          // 302 to /moved
+        RedirectLoop,      // 302 to the page itself
+        NotFound,          // 404 with the lure as body
+        Huge,              // the lure, then hugeBytes of filler, with a length
+        HugeWithoutLength, // the same without a length
+        OneByteASecond,    // a good page one byte a second
+        CutMidBody,        // a promised length, part of it, then the connection closed
+        Silent,            // the request is read and never answered
+    };
+    static const QByteArray Lure;
+
+    LocalNoticeServer();
+    QString base() const;
+    quint16 port() const { return m_server.serverPort(); }
+
+    Serve mode = Serve::Page;
+    QByteArray page;
+    QByteArray contentType = "text/html; charset=utf-8";
+    qint64 hugeBytes = 10 * 1024 * 1024;
+    QList<QByteArray> paths; // of every request, in order
+    int finished = 0;        // connections closed, by either side
+
+signals:
+    void requested(const QByteArray &path);
+
+private:
+    void accept();
+    void take(QTcpSocket *socket);
+    void respond(QTcpSocket *socket, const QByteArray &path);
+    void stream(QTcpSocket *socket, qint64 bytes);
+    void trickle(QTcpSocket *socket, const QByteArray &response);
+
+    QTcpServer m_server;
+    QHash<QTcpSocket *, QByteArray> m_pending;
+};
