@@ -1,5 +1,6 @@
 #include "TestProbe.h"
 
+#include "HotKeyEdit.h"
 #include "StatusPanels.h"
 #include "TFormGetcolor.h"
 
@@ -73,6 +74,8 @@ void TestProbe::write()
     for (int slot = 1; slot <= 9; ++slot)
         swatches.append(state.SlotImages[slot] ? pictureColour(state.SlotImages[slot])
                                                : QJsonValue::Null);
+    // The hot-key dialog's field, which shows the combination as it will be stored.
+    const auto *hotKeyField = m_window.findChild<HotKeyEdit *>(QStringLiteral("HotKey1"));
     QJsonObject snapshot{
         {QStringLiteral("caption"), m_window.caption()},
         {QStringLiteral("frame"), rectArray(m_window.frameGeometry())},
@@ -94,6 +97,7 @@ void TestProbe::write()
         {QStringLiteral("bevel"), ui.bevel->isVisible()},
         {QStringLiteral("notice"), ui.StatusBar->panelText(2)},
         {QStringLiteral("NoticeLink"), state.NoticeLink},
+        {QStringLiteral("HotKey1"), hotKeyField ? hotKeyField->text() : QString()},
         {QStringLiteral("stalls"), m_stalls},
     };
     const QByteArray json = QJsonDocument(snapshot).toJson(QJsonDocument::Compact);

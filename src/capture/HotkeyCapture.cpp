@@ -36,6 +36,9 @@ HotkeyCapture::HotkeyCapture(Ui::TFormGetcolor &ui, PickerState &state, GlobalHo
     : QObject(parent), m_ui(ui), m_state(state), m_hotkey(hotkey),
       m_dialog(new TFormHotkey(state, window))
 {
+    // The field names keys as the grab finds them.
+    m_dialog->setKeyboardLookup(
+        [this](quint32 nativeScanCode) { return m_hotkey.keySymbols(nativeScanCode); });
     connect(&m_hotkey, &GlobalHotkey::activated, this, &HotkeyCapture::WMHotKey);
     connect(m_ui.MSethotkey, &QAction::triggered, this, &HotkeyCapture::MSethotkeyClick);
     connect(m_ui.Mhotkey, &QAction::triggered, this, [this] { MhotkeyClick(m_ui.Mhotkey); });
