@@ -88,16 +88,20 @@ void HotkeyCapture::applyStoredCaptions()
 
 void HotkeyCapture::registerAtStartup()
 {
+    m_registering = true;
     registerShortCut(TextToShortCut(storedText()));
 }
 
 void HotkeyCapture::unregisterAtShutdown()
 {
+    m_registering = false;
     releaseRegistration();
 }
 
 void HotkeyCapture::applyChosenHotkey(TShortCut value, const QString &text)
 {
+    if (!m_registering)
+        return;
     applyCaptions(text);
     releaseRegistration();
     registerShortCut(value);

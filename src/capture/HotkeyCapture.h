@@ -50,7 +50,9 @@ public:
     void registerAtStartup();
     void unregisterAtShutdown();
 
-    // The dialog's OK after it stored the text: captions and a fresh registration.
+    // The dialog's OK after it stored the text: captions and a fresh registration. Only
+    // between start-up's registration and shutdown: a window that never started (the
+    // inert one) runs without a hot key, whatever the dialog says.
     void applyChosenHotkey(TShortCut value, const QString &text);
 
     TFormHotkey *dialog() const { return m_dialog; }
@@ -69,4 +71,5 @@ private:
     GlobalHotkey &m_hotkey;
     HotkeyAtomTable m_atoms;
     TFormHotkey *m_dialog;
+    bool m_registering = false;
 };
