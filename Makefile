@@ -10,7 +10,7 @@ BUILD_PACKAGES = qt6-base-dev qt6-base-dev-tools libx11-dev libxcb1-dev libxcb-s
                  cmake ninja-build pkg-config g++ fonts-wqy-microhei dpkg-dev file \
                  clang libclang-rt-14-dev
 TEST_PACKAGES  = xvfb xauth xdotool xclip x11-utils x11-xserver-utils imagemagick openbox \
-                 python3 appstream desktop-file-utils
+                 python3 appstream desktop-file-utils lintian
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
