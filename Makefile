@@ -14,9 +14,11 @@ TEST_PACKAGES  = xvfb xauth xdotool xclip x11-utils x11-xserver-utils imagemagic
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: run test soak deps build asan-build fuzz-build fuzz bench format clean package
+.PHONY: run test soak deps configure build program asan-build fuzz-build fuzz bench format clean \
+        package
 
-run: deps build
+# Only the program and its companion library: the tests and benchmarks are built by `test`.
+run: deps program
 	$(BUILD)/bin/colvane
 
 # The plain build runs the end-to-end tests against the real program, one at a time
@@ -39,8 +41,14 @@ deps:
 	  DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y -qq $$missing; \
 	fi
 
-build:
+# One configuration for both, so `make test` after `make run` reuses the program.
+configure:
 	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCOLVANE_TEST_LEVELS=e2e
+
+program: configure
+	cmake --build $(BUILD) -j$(JOBS) --target colvane KVline
+
+build: configure
 	cmake --build $(BUILD) -j$(JOBS)
 
 asan-build:
