@@ -10,13 +10,15 @@ BUILD_PACKAGES = qt6-base-dev qt6-base-dev-tools libx11-dev libxcb1-dev libxcb-s
                  cmake ninja-build pkg-config g++ fonts-wqy-microhei dpkg-dev file \
                  clang libclang-rt-14-dev
 TEST_PACKAGES  = xvfb xauth xdotool xclip x11-utils x11-xserver-utils imagemagick openbox \
-                 python3 appstream desktop-file-utils clang-format
+                 python3 appstream desktop-file-utils lintian clang-format
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: run test soak deps build asan-build fuzz-build fuzz bench format format-check clean package
+.PHONY: run test soak deps configure build program asan-build fuzz-build fuzz bench format \
+        format-check clean package
 
-run: deps build
+# Only the program and its companion library: the tests and benchmarks are built by `test`.
+run: deps program
 	$(BUILD)/bin/colvane
 
 # The layer order of src/ and the formatting first; then the plain build runs the end-to-end
@@ -41,8 +43,14 @@ deps:
 	  DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y -qq $$missing; \
 	fi
 
-build:
+# One configuration for both, so `make test` after `make run` reuses the program.
+configure:
 	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCOLVANE_TEST_LEVELS=e2e
+
+program: configure
+	cmake --build $(BUILD) -j$(JOBS) --target colvane KVline
+
+build: configure
 	cmake --build $(BUILD) -j$(JOBS)
 
 asan-build:

@@ -41,6 +41,32 @@ foreach(size 16 32 48 64 128 256)
             RENAME colvane.png)
 endforeach()
 
+# What Debian asks of every package: the copyright in the machine-readable format, the
+# changelog and a manual page, both compressed without a time stamp so that a rebuild
+# gives the same bytes. The version makes this a native package, whose changelog is
+# changelog.gz (changelog.Debian.gz belongs to packages with a Debian revision).
+file(STRINGS ${COLVANE_PACKAGING_DIR}/changelog colvane_changelog_top LIMIT_COUNT 1)
+if(NOT colvane_changelog_top MATCHES "^colvane \\(${PROJECT_VERSION}\\) ")
+    message(FATAL_ERROR "packaging/changelog does not start with an entry for ${PROJECT_VERSION}")
+endif()
+# Made when configuring, so that an install after building only the program finds them;
+# an edit of either source configures again.
+set(colvane_docs ${CMAKE_BINARY_DIR}/packaging)
+configure_file(${COLVANE_PACKAGING_DIR}/colvane.1.in ${colvane_docs}/colvane.1 @ONLY)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${COLVANE_PACKAGING_DIR}/changelog)
+foreach(doc ${COLVANE_PACKAGING_DIR}/changelog ${colvane_docs}/colvane.1)
+    get_filename_component(name ${doc} NAME)
+    execute_process(COMMAND gzip -n -9 -c ${doc} OUTPUT_FILE ${colvane_docs}/${name}.gz
+                    RESULT_VARIABLE gzip_result)
+    if(NOT gzip_result EQUAL 0)
+        message(FATAL_ERROR "gzip could not compress ${doc}")
+    endif()
+endforeach()
+# Named after the package, not the project.
+install(FILES ${COLVANE_PACKAGING_DIR}/copyright ${colvane_docs}/changelog.gz
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/colvane)
+install(FILES ${colvane_docs}/colvane.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+
 set(CPACK_PACKAGE_NAME colvane)
 # All four parts: CPack's default keeps only three.
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})

@@ -1,6 +1,7 @@
 #include "TestProbe.h"
 
 #include "TFormGetcolor.h"
+#include "capture/HotKeyEdit.h"
 #include "capture/Swatches.h"
 #include "online/NoticeHandlers.h"
 #include "skin/StatusPanels.h"
@@ -77,6 +78,8 @@ void TestProbe::write()
         swatches.append(m_window.swatches().slotImage(slot)
                             ? pictureColour(m_window.swatches().slotImage(slot))
                             : QJsonValue::Null);
+    // The hot-key dialog's field, which shows the combination as it will be stored.
+    const auto *hotKeyField = m_window.findChild<HotKeyEdit *>(QStringLiteral("HotKey1"));
     QJsonObject snapshot{
         {QStringLiteral("caption"), m_window.caption()},
         {QStringLiteral("frame"), rectArray(m_window.frameGeometry())},
@@ -98,6 +101,7 @@ void TestProbe::write()
         {QStringLiteral("bevel"), ui.bevel->isVisible()},
         {QStringLiteral("notice"), ui.StatusBar->panelText(2)},
         {QStringLiteral("NoticeLink"), m_window.notices().noticeLink()},
+        {QStringLiteral("HotKey1"), hotKeyField ? hotKeyField->text() : QString()},
         {QStringLiteral("stalls"), m_stalls},
     };
     const QByteArray json = QJsonDocument(snapshot).toJson(QJsonDocument::Compact);

@@ -1,3 +1,4 @@
+#include "CommandLine.h"
 #include "TFormGetcolor.h"
 #include "TestProbe.h"
 #include "core/FileVersion.h"
@@ -13,8 +14,32 @@
 
 #include <cstdio>
 
+namespace {
+
+QStringList argumentList(int argc, char *argv[])
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    return arguments;
+}
+
+} // namespace
+
 int main(int argc, char *argv[])
 {
+    // Answered before QApplication, which would need a display.
+    switch (ParseCommandLine(argumentList(argc, argv))) {
+    case CommandLineRequest::Help:
+        std::fputs(HelpText(QStringLiteral("colvane")).toLocal8Bit().constData(), stdout);
+        return 0;
+    case CommandLineRequest::Version:
+        std::fputs(VersionText(FileVersionText()).toLocal8Bit().constData(), stdout);
+        return 0;
+    case CommandLineRequest::Run:
+        break;
+    }
+
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("colvane"));
     QApplication::setApplicationVersion(FileVersionText());

@@ -32,6 +32,9 @@ HotkeyCapture::HotkeyCapture(const Widgets &widgets, PickerState &state, GlobalH
     : QObject(parent), m_w(widgets), m_state(state), m_hotkey(hotkey), m_owners(collaborators),
       m_dialog(new TFormHotkey(state, window))
 {
+    // The field names keys as the grab finds them.
+    m_dialog->setKeyboardLookup(
+        [this](quint32 nativeScanCode) { return m_hotkey.keySymbols(nativeScanCode); });
     connect(&m_hotkey, &GlobalHotkey::activated, this, &HotkeyCapture::WMHotKey);
     connect(m_w.MSethotkey, &QAction::triggered, this, &HotkeyCapture::MSethotkeyClick);
     connect(m_w.Mhotkey, &QAction::triggered, this, [this] { MhotkeyClick(m_w.Mhotkey); });
@@ -93,16 +96,20 @@ void HotkeyCapture::applyStoredCaptions()
 
 void HotkeyCapture::registerAtStartup()
 {
+    m_registering = true;
     registerShortCut(TextToShortCut(storedText()));
 }
 
 void HotkeyCapture::unregisterAtShutdown()
 {
+    m_registering = false;
     releaseRegistration();
 }
 
 void HotkeyCapture::applyChosenHotkey(TShortCut value, const QString &text)
 {
+    if (!m_registering)
+        return;
     applyCaptions(text);
     releaseRegistration();
     registerShortCut(value);

@@ -74,7 +74,9 @@ public:
     void registerAtStartup();
     void unregisterAtShutdown();
 
-    // The dialog's OK after it stored the text: captions and a fresh registration.
+    // The dialog's OK after it stored the text: captions and a fresh registration. Only
+    // between start-up's registration and shutdown: a window that never started (the
+    // inert one) runs without a hot key, whatever the dialog says.
     void applyChosenHotkey(TShortCut value, const QString &text);
 
     TFormHotkey *dialog() const { return m_dialog; }
@@ -99,4 +101,5 @@ private:
     HotkeyAtomTable m_atoms;
     quint32 m_hotkeyAtom = 0;
     TFormHotkey *m_dialog;
+    bool m_registering = false;
 };

@@ -73,6 +73,11 @@ void TFormHotkey::setVisible(bool visible)
     QDialog::setVisible(visible);
 }
 
+void TFormHotkey::setKeyboardLookup(HotKeyEdit::KeyboardLookup lookup)
+{
+    ui->HotKey1->setKeyboardLookup(std::move(lookup));
+}
+
 void TFormHotkey::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "HotKeyEdit.h"
 #include "core/ShortcutText.h"
 
 #include <QDialog>
@@ -27,6 +28,9 @@ public:
     void FormShow();
 
     void setVisible(bool visible) override;
+
+    // How the key field reads the keyboard layout.
+    void setKeyboardLookup(HotKeyEdit::KeyboardLookup lookup);
 
 signals:
     // The text is stored by now; the receiver updates the captions and registers.

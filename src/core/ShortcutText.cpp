@@ -130,6 +130,44 @@ quint32 VirtualKeyToKeysym(quint8 virtualKey)
     return 0;
 }
 
+quint8 KeysymToVirtualKey(quint32 keysym)
+{
+    if (keysym >= '0' && keysym <= '9')
+        return quint8(keysym);
+    if (keysym >= 'a' && keysym <= 'z')
+        return quint8(keysym - 'a' + 'A');
+    if (keysym >= 0xffb0 && keysym <= 0xffb9)
+        return quint8(vkNumpad0 + (keysym - 0xffb0));
+    if (keysym >= 0xffbe && keysym <= 0xffbe + (vkF24 - vkF1))
+        return quint8(vkF1 + (keysym - 0xffbe));
+    for (const NamedKey &key : namedKeys) {
+        if (key.keysym == keysym)
+            return key.virtualKey;
+    }
+    return 0;
+}
+
+quint8 KeySymbolsToVirtualKey(const KeySymbols &symbols)
+{
+    constexpr auto isDigit = [](quint32 keysym) { return keysym >= '0' && keysym <= '9'; };
+    // Keypad symbols; with Num Lock a pad key types its level 2 (KP_End, KP_1).
+    constexpr auto isKeypad = [](quint32 keysym) { return keysym >= 0xff80 && keysym <= 0xffbd; };
+    for (int group = 0; group < 2; ++group) {
+        const quint32 plain = symbols[2 * group], shifted = symbols[2 * group + 1];
+        if (isDigit(plain) || isDigit(shifted))
+            return quint8(isDigit(plain) ? plain : shifted);
+        if (plain >= 'A' && plain <= 'Z')
+            return quint8(plain);
+        if (const quint8 virtualKey = KeysymToVirtualKey(plain))
+            return virtualKey;
+        if (isKeypad(shifted)) {
+            if (const quint8 virtualKey = KeysymToVirtualKey(shifted))
+                return virtualKey;
+        }
+    }
+    return 0;
+}
+
 QString ShortCutToText(TShortCut shortCut)
 {
     const QString name = KeyCodeName(quint8(shortCut & 0xFF));

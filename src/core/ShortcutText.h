@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QtGlobal>
+#include <array>
 
 // A key combination as one 16-bit value: the Windows-style virtual-key code in the low
 // byte, the modifiers as the flags below. This is what the hot-key field holds.
@@ -49,7 +50,22 @@ QString KeyCodeName(quint8 virtualKey);
 // keyboard mapping that turns it into a key code is looked up by the platform layer.
 quint32 VirtualKeyToKeysym(quint8 virtualKey);
 
-// The key code of a Qt key (as QKeyEvent::key() reports it); keypad tells a numeric-pad
-// key from its main-keyboard twin. Shifted symbols of a US layout give their key
-// ("!" is the key 1). 0 for modifiers and keys we do not name.
+// The key code that types an X key symbol: the inverse of VirtualKeyToKeysym, 0 for a
+// symbol no key code types.
+quint8 KeysymToVirtualKey(quint32 keysym);
+
+// What one physical key types under the keyboard layout: the X key symbols of levels 1
+// and 2 (without and with Shift) of groups 1 and 2, in that order; 0 where there is none.
+using KeySymbols = std::array<quint32, 4>;
+
+// The key code of a physical key, whatever the layout prints on it: a key with a digit on
+// either level is that digit (the digit row of AZERTY layouts types "&" without Shift);
+// otherwise the level-1 symbol names it, so a letter key is the letter the layout gives it.
+// A group that names nothing (Cyrillic, say) gives way to the next. The global grab picks
+// its keys with this same rule, so it answers the key that was recorded.
+quint8 KeySymbolsToVirtualKey(const KeySymbols &symbols);
+
+// The key code of a Qt key (as QKeyEvent::key() reports it), for when the key's symbols
+// are unknown; keypad tells a numeric-pad key from its main-keyboard twin. Shifted symbols
+// of a US layout give their key ("!" is the key 1). 0 for modifiers and keys we do not name.
 quint8 QtKeyToVirtualKey(int qtKey, bool keypad);

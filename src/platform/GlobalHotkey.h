@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QString>
+#include <array>
 
 // A system-wide key combination that reports its identifier when pressed, whichever
 // program has the focus.
@@ -26,6 +27,15 @@ public:
     virtual bool registerHotKey(quint32 id, quint32 modifiers, quint32 virtualKey) = 0;
     virtual void unregisterHotKey(quint32 id) = 0;
     virtual QString errorString() const = 0;
+
+    // What the physical key with this native scan code (QKeyEvent::nativeScanCode) types
+    // now: the key symbols of levels 1 and 2 of groups 1 and 2, 0 where there is none.
+    // All zero when the keyboard cannot be read; a field then names the key as Qt does.
+    virtual std::array<quint32, 4> keySymbols(quint32 nativeScanCode) const
+    {
+        Q_UNUSED(nativeScanCode);
+        return {};
+    }
 
 signals:
     void activated(quint32 id);

@@ -64,6 +64,8 @@ private slots:
     void dialog_ctrlShiftF5_replacesAltC();
     void comboHeldByAnotherProgram_leavesNoHotKeyAndSaysWhy();
     void keyboardLayoutChange_altCStillCaptures();
+    void layout_dialogRecordsTheKeyPressedAndItCaptures_data();
+    void layout_dialogRecordsTheKeyPressedAndItCaptures();
     void comboFreedByAnotherProgram_worksAgainAfterTheNextOk();
 
 private:
@@ -281,6 +283,81 @@ void tst_e2e_hotkey::keyboardLayoutChange_altCStillCaptures()
         return rowCount(p) == 2 && topRow(p) == QStringLiteral("0,128,255");
     }));
     expectRowsStay(program, 2);
+    QVERIFY2(!program.standardError().contains("hot key"), program.standardError().constData());
+    QVERIFY(program.terminate());
+}
+
+void tst_e2e_hotkey::layout_dialogRecordsTheKeyPressedAndItCaptures_data()
+{
+    QTest::addColumn<QStringList>("layout");
+    // What xdotool types (a key's level-1 symbol, so no Shift is added), the text the
+    // field shows and stores, and the key the US layout has where this one has the letter,
+    // which must not capture.
+    QTest::addColumn<QString>("digitKey");
+    QTest::addColumn<QString>("digitText");
+    QTest::addColumn<QString>("letterKey");
+    QTest::addColumn<QString>("letterText");
+    QTest::addColumn<QString>("usLetterPlace");
+    const auto layout = [](const char *name) {
+        return QStringList{QStringLiteral("-layout"), QLatin1String(name)};
+    };
+    QTest::newRow("us") << layout("us") << u"ctrl+1"_qs << u"Ctrl+1"_qs << u"alt+a"_qs
+                        << u"Alt+A"_qs << QString();
+    // The key labelled "1/&" types "&" without Shift; "2/é" types "é".
+    QTest::newRow("fr 1") << layout("fr") << u"ctrl+ampersand"_qs << u"Ctrl+1"_qs << u"alt+a"_qs
+                          << u"Alt+A"_qs << u"alt+q"_qs;
+    QTest::newRow("fr 2") << layout("fr") << u"ctrl+eacute"_qs << u"Ctrl+2"_qs << u"alt+m"_qs
+                          << u"Alt+M"_qs << u"alt+comma"_qs;
+    QTest::newRow("de") << layout("de") << u"ctrl+1"_qs << u"Ctrl+1"_qs << u"alt+z"_qs
+                        << u"Alt+Z"_qs << u"alt+y"_qs;
+    QTest::newRow("us dvorak") << (layout("us")
+                                   << QStringLiteral("-variant") << QStringLiteral("dvorak"))
+                               << u"ctrl+1"_qs << u"Ctrl+1"_qs << u"alt+j"_qs << u"Alt+J"_qs
+                               << u"alt+h"_qs;
+}
+
+void tst_e2e_hotkey::layout_dialogRecordsTheKeyPressedAndItCaptures()
+{
+    QFETCH(QStringList, layout);
+    QFETCH(QString, digitKey);
+    QFETCH(QString, digitText);
+    QFETCH(QString, letterKey);
+    QFETCH(QString, letterText);
+    QFETCH(QString, usLetterPlace);
+    Colvane program(*m_x);
+    QVERIFY(program.start());
+    QVERIFY(program.waitForWindow());
+    KeyboardLayout keyboard(*m_x);
+    QVERIFY(keyboard.set(layout));
+    QVERIFY(pointTo(BlueTile.center()));
+    QVERIFY(program.waitForProbe(
+        [](const QJsonObject &p) { return text(p, "lab_rgb") == QStringLiteral("0,128,255"); }));
+
+    int rows = 0;
+    for (const auto &[combination, shown] :
+         {std::pair{digitKey, digitText}, std::pair{letterKey, letterText}}) {
+        QVERIFY(program.openHotkeyDialog());
+        QVERIFY(key(combination));
+        QVERIFY2(
+            program.waitForProbe([&](const QJsonObject &p) { return text(p, "HotKey1") == shown; }),
+            qPrintable(text(program.probe(), "HotKey1")));
+        QVERIFY(key(QStringLiteral("Return")));
+        QVERIFY(program.waitForProbe([&](const QJsonObject &p) {
+            return text(p, "MSethotkey") == QStringLiteral("热键设置(%1)").arg(shown);
+        }));
+        QVERIFY2(
+            program.readSettings().contains(QByteArray(QByteArray("Hotkey=") + shown.toUtf8())),
+            program.readSettings().constData());
+        QVERIFY(key(combination));
+        ++rows;
+        QVERIFY2(program.waitForProbe([&](const QJsonObject &p) { return rowCount(p) == rows; }),
+                 qPrintable(combination));
+    }
+    // The grab follows the layout: where a US keyboard has the letter, nothing answers.
+    if (!usLetterPlace.isEmpty()) {
+        QVERIFY(key(usLetterPlace));
+        expectRowsStay(program, rows);
+    }
     QVERIFY2(!program.standardError().contains("hot key"), program.standardError().constData());
     QVERIFY(program.terminate());
 }

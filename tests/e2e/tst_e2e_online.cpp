@@ -30,6 +30,13 @@ const QByteArray NoticePage = "<html><body>新色板上线@http://colvane.exampl
 
 using Serve = LocalNoticeServer::Serve;
 
+// A read of the notice page on the event loop's thread holds the window for seconds: the
+// one-byte-a-second server keeps such a read waiting until the 8-s page limit. A busy
+// machine delays the loop by tenths of a second (130 ms seen with a parallel build on the
+// two cores, about 100 ms with both cores kept busy), so one second tells the two apart
+// with room on both sides. The soak reports the exact longest stall.
+constexpr qint64 BlockedMs = 1000;
+
 // How long a pointer move takes to show in the window's coordinates. The program's
 // sampler and its probe (every 50 ms) both run on its event loop, so a stall of that loop
 // shows as a late answer; an undisturbed loop answers within about 80 ms.
@@ -173,15 +180,18 @@ void tst_e2e_online::noticePage_showsThenSurvivesHostileServers()
                  QStringLiteral("http://colvane.example/news"));
         collectStalls(program, stalls);
     }
-    const qint64 stall = longestStall(stalls, hostileFrom, QDateTime::currentMSecsSinceEpoch());
+    const qint64 hostileTo = QDateTime::currentMSecsSinceEpoch();
+    const qint64 stall = longestStall(stalls, hostileFrom, hostileTo);
 
-    qInfo("%d pointer moves shown, the slowest after %lld ms; longest event-loop stall %lld ms",
-          response.answered, response.longestMs(), stall);
-    QVERIFY2(stall <= 50, qPrintable(QString::number(stall)));
-    QVERIFY(response.answered > 100);
-    // A load of other builds on the machine can add some; a page read on the loop's thread
-    // would add seconds.
-    QVERIFY2(response.longestMs() < 300, qPrintable(QString::number(response.longestMs())));
+    qInfo("%d pointer moves shown in %lld s, the slowest after %lld ms; longest event-loop "
+          "stall %lld ms",
+          response.answered, (hostileTo - hostileFrom) / 1000, response.longestMs(), stall);
+    QVERIFY2(stall < BlockedMs, qPrintable(QString::number(stall)));
+    QVERIFY2(response.longestMs() < BlockedMs, qPrintable(QString::number(response.longestMs())));
+    // The window answered throughout, not only between blocks: a loaded machine still
+    // answers several times a second.
+    QVERIFY2(response.answered * 1000 >= hostileTo - hostileFrom,
+             qPrintable(QString::number(response.answered)));
     QVERIFY(program.terminate());
 }
 

@@ -81,6 +81,8 @@ private slots:
     void contents_layOutTheStandardTree_data();
     void contents_layOutTheStandardTree();
     void installedMetadata_passesTreeValidation();
+    void lintian_reportsNoErrorOrWarning();
+    void installedProgram_answersHelpAndVersionWithoutADisplay();
     void desktopEntry_startsTheInstalledProgramWithItsLibrary();
     void dpkgRemove_leavesNoFileBehind();
 
@@ -150,6 +152,9 @@ void tst_e2e_package::contents_layOutTheStandardTree_data()
     QTest::newRow("desktop entry") << "usr/share/applications/colvane.desktop";
     QTest::newRow("metainfo") << "usr/share/metainfo/" COLVANE_APPSTREAM_ID ".metainfo.xml";
     QTest::newRow("scalable icon") << "usr/share/icons/hicolor/scalable/apps/colvane.svg";
+    QTest::newRow("copyright") << "usr/share/doc/colvane/copyright";
+    QTest::newRow("changelog") << "usr/share/doc/colvane/changelog.gz";
+    QTest::newRow("manual page") << "usr/share/man/man1/colvane.1.gz";
     for (int size : {16, 32, 48, 64, 128, 256}) {
         const QString s = QString::number(size);
         QTest::newRow(qPrintable(s + QStringLiteral(" px icon")))
@@ -187,6 +192,56 @@ void tst_e2e_package::installedMetadata_passesTreeValidation()
     QVERIFY2(QFileInfo::exists(m_root + QStringLiteral("/usr/share/icons/hicolor/scalable/apps/") +
                                icon + QStringLiteral(".svg")),
              qPrintable(QStringLiteral("no icon named ") + icon));
+}
+
+// What a Debian maintainer runs first; informational notes (I:, P:) do not count.
+void tst_e2e_package::lintian_reportsNoErrorOrWarning()
+{
+    const ToolResult check = runTool(QStringLiteral("lintian"),
+                                     {QStringLiteral("--fail-on"), QStringLiteral("error,warning"),
+                                      QStringLiteral("--no-tag-display-limit"), m_deb},
+                                     {}, 240000);
+    QVERIFY2(check.ok, qPrintable(check.output));
+}
+
+// Answered before the program looks for a display, as a packager's scripts and help2man
+// would call it.
+void tst_e2e_package::installedProgram_answersHelpAndVersionWithoutADisplay()
+{
+    const QString binary = m_root + QStringLiteral("/usr/bin/colvane");
+    QProcessEnvironment bare = QProcessEnvironment::systemEnvironment();
+    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        bare.remove(QLatin1String(name));
+    const auto run = [&](const QString &option) {
+        QProcess program;
+        program.setProcessEnvironment(bare);
+        program.start(binary, {option});
+        const bool finished = program.waitForFinished(10000);
+        return std::tuple{
+            finished && program.exitStatus() == QProcess::NormalExit ? program.exitCode() : -1,
+            QString::fromLocal8Bit(program.readAllStandardOutput()),
+            QString::fromLocal8Bit(program.readAllStandardError())};
+    };
+    const auto [versionExit, version, versionError] = run(QStringLiteral("--version"));
+    QCOMPARE(versionExit, 0);
+    QCOMPARE(version, QStringLiteral("colvane " COLVANE_CAPTION_VERSION).trimmed() + u'\n');
+    QCOMPARE(versionError, QString());
+
+    const auto [helpExit, help, helpError] = run(QStringLiteral("--help"));
+    QCOMPARE(helpExit, 0);
+    QVERIFY2(help.startsWith(QLatin1String("Usage: colvane")), qPrintable(help));
+    QCOMPARE(helpError, QString());
+
+    // The manual page documents every option the help names.
+    const ToolResult manual = runTool(
+        QStringLiteral("gzip"),
+        {QStringLiteral("-dc"), m_root + QStringLiteral("/usr/share/man/man1/colvane.1.gz")});
+    QVERIFY2(manual.ok, qPrintable(manual.output));
+    for (const QString &option : {QStringLiteral("--help"), QStringLiteral("--version")}) {
+        QVERIFY2(help.contains(option), qPrintable(help));
+        QVERIFY2(manual.output.contains(QString(option).replace(u'-', QStringLiteral("\\-"))),
+                 qPrintable(option));
+    }
 }
 
 void tst_e2e_package::desktopEntry_startsTheInstalledProgramWithItsLibrary()

@@ -23,6 +23,17 @@ public:
     bool registerHotKey(quint32 id, quint32 modifiers, quint32 virtualKey) override;
     void unregisterHotKey(quint32 id) override;
     QString errorString() const override { return m_error; }
+    std::array<quint32, 4> keySymbols(quint32 nativeScanCode) const override
+    {
+        return m_keyboard.value(nativeScanCode);
+    }
+
+    // What each native scan code types, as a keyboard layout would say; unknown codes
+    // type nothing.
+    void setKeyboard(const QMap<quint32, std::array<quint32, 4>> &keyboard)
+    {
+        m_keyboard = keyboard;
+    }
 
     // Every registration that holds now, by identifier.
     QMap<quint32, Combination> registrations() const { return m_registrations; }
@@ -41,4 +52,5 @@ private:
     QStringList m_calls;
     QString m_refusal;
     QString m_error;
+    QMap<quint32, std::array<quint32, 4>> m_keyboard;
 };

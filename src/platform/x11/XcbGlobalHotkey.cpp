@@ -74,6 +74,30 @@ struct XcbGlobalHotkey::Private
         return keycodes;
     }
 
+    // The keycodes that the field would name as virtualKey: both apply the same rule to
+    // what each key types, so the grab answers the very key that was pressed there, on
+    // any layout (the "1" of an AZERTY keyboard types "&" without Shift).
+    QVector<xcb_keycode_t> keycodesOfVirtualKey(quint8 virtualKey) const
+    {
+        QVector<xcb_keycode_t> keycodes;
+        const xcb_setup_t *setup = xcb_get_setup(connection);
+        for (int code = setup->min_keycode; code <= setup->max_keycode; ++code) {
+            if (KeySymbolsToVirtualKey(symbolsOf(symbols, xcb_keycode_t(code))) == virtualKey)
+                keycodes.append(xcb_keycode_t(code));
+        }
+        return keycodes;
+    }
+
+    static KeySymbols symbolsOf(xcb_key_symbols_t *table, xcb_keycode_t keycode)
+    {
+        // Columns 0 to 3 are levels 1 and 2 of groups 1 and 2, with the core protocol's
+        // fallbacks (a missing group 2 repeats group 1; a lone letter has its capital).
+        KeySymbols result{};
+        for (int column = 0; column < 4; ++column)
+            result[column] = xcb_key_symbols_get_keysym(table, keycode, column);
+        return result;
+    }
+
     // The mask of the modifier that one of the keysyms' keys is mapped to, if any.
     void readModifierMasks()
     {
@@ -126,10 +150,11 @@ struct XcbGlobalHotkey::Private
     // on the first refusal nothing stays grabbed. Returns the error text, empty on success.
     QString grab(Registration &registration)
     {
-        const xcb_keysym_t keysym = VirtualKeyToKeysym(quint8(registration.virtualKey));
-        if (registration.virtualKey > 0xFF || keysym == 0)
+        if (registration.virtualKey > 0xFF ||
+            VirtualKeyToKeysym(quint8(registration.virtualKey)) == 0)
             return QStringLiteral("no key to grab");
-        const QVector<xcb_keycode_t> keycodes = keycodesOf(keysym);
+        const QVector<xcb_keycode_t> keycodes =
+            keycodesOfVirtualKey(quint8(registration.virtualKey));
         if (keycodes.isEmpty())
             return QStringLiteral("the key is not on this keyboard");
 
@@ -217,6 +242,18 @@ void XcbGlobalHotkey::unregisterHotKey(quint32 id)
     if (d->usable())
         d->ungrab(found->second);
     d->registrations.erase(found);
+}
+
+std::array<quint32, 4> XcbGlobalHotkey::keySymbols(quint32 nativeScanCode) const
+{
+    if (!d->usable() || nativeScanCode == 0 || nativeScanCode > 0xFF)
+        return {};
+    xcb_key_symbols_t *fresh = xcb_key_symbols_alloc(d->connection);
+    if (!fresh)
+        return {};
+    const KeySymbols symbols = Private::symbolsOf(fresh, xcb_keycode_t(nativeScanCode));
+    xcb_key_symbols_free(fresh);
+    return symbols;
 }
 
 void XcbGlobalHotkey::drainLater()

@@ -18,6 +18,8 @@ public:
     bool registerHotKey(quint32 id, quint32 modifiers, quint32 virtualKey) override;
     void unregisterHotKey(quint32 id) override;
     QString errorString() const override { return m_error; }
+    // Read afresh: the layout may have changed since the last grab.
+    std::array<quint32, 4> keySymbols(quint32 nativeScanCode) const override;
 
 private:
     struct Private;

@@ -2,15 +2,20 @@
 #include "FakeScreenReader.h"
 #include "RecordingLinkOpener.h"
 #include "app/TFormGetcolor.h"
+#include "capture/HotKeyEdit.h"
 #include "capture/Swatches.h"
+#include "capture/TFormHotkey.h"
 #include "core/IniSettings.h"
 #include "sampling/Sampler.h"
 #include "ui_TFormGetcolor.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QFile>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -29,6 +34,7 @@ private slots:
     void init();
     void firstStart_appliesDefaults();
     void companionWithoutExport_leavesTheWindowInert();
+    void inertWindow_hotkeyDialogOk_registersAndWritesNothing();
     void missingCompanion_terminates();
     void close_writesTheFourKeysInOrder();
     void montop_togglesTheStackingHint();
@@ -94,6 +100,31 @@ void tst_TFormGetcolor::companionWithoutExport_leavesTheWindowInert()
     QCOMPARE(window->form().Minfo->text(), QStringLiteral("取色提示"));
     QCOMPARE(window->size(), QSize(433, 310 + TFormGetcolor::captionHeight()));
     QVERIFY(m_hotkey->registrations().isEmpty());
+    window->close();
+    QVERIFY(!QFile::exists(m_dir.filePath(QStringLiteral("Colvane.ini"))));
+}
+
+// The dialog still opens from the menu; its OK once gave the inert window a hot key.
+void tst_TFormGetcolor::inertWindow_hotkeyDialogOk_registersAndWritesNothing()
+{
+    auto window = makeWindow("noexport");
+    QCOMPARE(window->FormCreate(), TFormGetcolor::StartResult::Inert);
+    const QString menu = window->form().MSethotkey->text();
+    bool accepted = false;
+    QTimer::singleShot(0, window.get(), [&] {
+        auto *dialog = qobject_cast<TFormHotkey *>(QApplication::activeModalWidget());
+        QVERIFY(dialog);
+        auto *field = dialog->findChild<HotKeyEdit *>(QStringLiteral("HotKey1"));
+        QTest::keyClick(field, Qt::Key_F9, Qt::ControlModifier);
+        dialog->findChild<QPushButton *>(QStringLiteral("Button1"))->click();
+        accepted = dialog->result() == QDialog::Accepted;
+    });
+    window->form().MSethotkey->trigger();
+    QVERIFY(accepted);
+    QCOMPARE(m_hotkey->calls(), QStringList());
+    QVERIFY(!m_hotkey->press(GlobalHotkey::ModControl, 0x78));
+    QCOMPARE(window->state().List.count(), 0);
+    QCOMPARE(window->form().MSethotkey->text(), menu);
     window->close();
     QVERIFY(!QFile::exists(m_dir.filePath(QStringLiteral("Colvane.ini"))));
 }

@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -114,6 +115,8 @@ private slots:
 
     void hotKeyEdit_takesTheCombination_data();
     void hotKeyEdit_takesTheCombination();
+    void dialogOk_namesAndGrabsTheKeyPressedOnItsLayout_data();
+    void dialogOk_namesAndGrabsTheKeyPressedOnItsLayout();
 
     void dialogOk_typedC_storesAltC();
     void dialogOk_ctrlShiftF5_movesTheHotKey();
@@ -310,6 +313,60 @@ void tst_HotkeyCapture::hotKeyEdit_takesTheCombination()
     QTest::keyClick(&edit, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
     QCOMPARE(edit.text(), text);
     QCOMPARE(int(edit.value()), value);
+}
+
+// The field asks the hot-key service what the pressed key types; the layout here is the
+// fake's, keyed by native scan code as the X server's would be.
+void tst_HotkeyCapture::dialogOk_namesAndGrabsTheKeyPressedOnItsLayout_data()
+{
+    QTest::addColumn<KeySymbols>("symbols");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<quint32>("grabModifiers");
+    QTest::addColumn<quint32>("grabKey");
+    const int shift = Qt::ShiftModifier, ctrl = Qt::ControlModifier, alt = Qt::AltModifier;
+    constexpr quint32 ampersand = 0x26, eacute = 0xe9, ugrave = 0xf9, percent = 0x25;
+    const KeySymbols frOne{ampersand, '1', ampersand, '1'};
+    QTest::newRow("fr: the 1 under &")
+        << frOne << int(Qt::Key_Ampersand) << ctrl << u"Ctrl+1"_qs << 2u << quint32('1');
+    QTest::newRow("fr: the 1 with Shift")
+        << frOne << int(Qt::Key_1) << (ctrl | shift) << u"Shift+Ctrl+1"_qs << 6u << quint32('1');
+    QTest::newRow("fr: the 2 under é")
+        << KeySymbols{eacute, '2', eacute, '2'} << int(Qt::Key_Eacute) << ctrl << u"Ctrl+2"_qs << 2u
+        << quint32('2');
+    QTest::newRow("dvorak: J where us has C") << KeySymbols{'j', 'J', 'j', 'J'} << int(Qt::Key_J)
+                                              << alt << u"Alt+J"_qs << 1u << quint32('J');
+    // Qt reports the shifted symbol, which on a US keyboard sits on the 5.
+    QTest::newRow("fr: ù% names no key")
+        << KeySymbols{ugrave, percent, ugrave, percent} << int(Qt::Key_Percent) << (ctrl | shift)
+        << u"Alt+C"_qs << 1u << quint32('C');
+    QTest::newRow("layout unknown: Qt's key")
+        << KeySymbols{} << int(Qt::Key_Exclam) << ctrl << u"Ctrl+1"_qs << 2u << quint32('1');
+}
+
+void tst_HotkeyCapture::dialogOk_namesAndGrabsTheKeyPressedOnItsLayout()
+{
+    QFETCH(KeySymbols, symbols);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(QString, text);
+    QFETCH(quint32, grabModifiers);
+    QFETCH(quint32, grabKey);
+    constexpr quint32 scanCode = 10;
+    Fixture f(settingsPath());
+    f.hotkey.setKeyboard({{scanCode, symbols}});
+    QString shown;
+    f.withDialog([&](TFormHotkey &dialog) {
+        QKeyEvent press(QEvent::KeyPress, key, Qt::KeyboardModifiers(modifiers), scanCode, 0, 0);
+        QApplication::sendEvent(hotKey1(dialog), &press);
+        shown = hotKey1(dialog)->text();
+        button(dialog, "Button1")->click();
+    });
+    QCOMPARE(shown, text);
+    QCOMPARE(f.settings.ReadString(u"Options"_qs, u"Hotkey"_qs, QString()), text);
+    QCOMPARE(f.hotkey.registrations().value(f.capture->hotkeyAtom()),
+             (FakeGlobalHotkey::Combination{grabModifiers, grabKey}));
 }
 
 void tst_HotkeyCapture::dialogOk_typedC_storesAltC()

@@ -15,6 +15,8 @@ private slots:
     void shortCutToKey_mapsFlagsToHotKeyModifiers();
     void qtKey_givesKeyCode_data();
     void qtKey_givesKeyCode();
+    void keySymbols_nameThePhysicalKey_data();
+    void keySymbols_nameThePhysicalKey();
 };
 
 void tst_ShortcutText::shortCutToText_writesPrefixesInFixedOrder_data()
@@ -89,6 +91,7 @@ void tst_ShortcutText::everyNamedKey_readsBackAndCanBeGrabbed()
             continue;
         }
         QVERIFY2(VirtualKeyToKeysym(quint8(code)) != 0, qPrintable(name));
+        QCOMPARE(int(KeysymToVirtualKey(VirtualKeyToKeysym(quint8(code)))), code);
         const bool padDigit = code >= 0x60 && code <= 0x69;
         const int expected = padDigit ? code - 0x60 + '0' : code;
         for (int flags : {0, 0x2000, 0x4000, 0x8000, 0xE000}) {
@@ -147,6 +150,48 @@ void tst_ShortcutText::qtKey_givesKeyCode()
     QFETCH(bool, keypad);
     QFETCH(int, virtualKey);
     QCOMPARE(int(QtKeyToVirtualKey(qtKey, keypad)), virtualKey);
+}
+
+// Each row is one key of a real layout, as `xmodmap -pke` lists its first four symbols.
+void tst_ShortcutText::keySymbols_nameThePhysicalKey_data()
+{
+    QTest::addColumn<KeySymbols>("symbols");
+    QTest::addColumn<int>("virtualKey");
+    constexpr quint32 ampersand = 0x26, eacute = 0xe9, agrave = 0xe0, parenright = 0x29,
+                      degree = 0xb0, ugrave = 0xf9, percent = 0x25, ssharp = 0xdf, question = 0x3f,
+                      exclam = 0x21, section = 0xa7, KP_End = 0xff9c, KP_1 = 0xffb1,
+                      KP_Delete = 0xff9f, KP_Decimal = 0xffae, F5 = 0xffc2, Control_L = 0xffe3,
+                      Cyrillic_es = 0x6d3, Cyrillic_ES = 0x6f3;
+    QTest::newRow("us 1") << KeySymbols{'1', exclam, '1', exclam} << 0x31;
+    QTest::newRow("fr 1 under &") << KeySymbols{ampersand, '1', ampersand, '1'} << 0x31;
+    QTest::newRow("fr 2 under é") << KeySymbols{eacute, '2', eacute, '2'} << 0x32;
+    QTest::newRow("fr 0 under à") << KeySymbols{agrave, '0', agrave, '0'} << 0x30;
+    QTest::newRow("fr A where us has Q") << KeySymbols{'a', 'A', 'a', 'A'} << 0x41;
+    QTest::newRow("de Z where us has Y") << KeySymbols{'z', 'Z', 'z', 'Z'} << 0x5A;
+    QTest::newRow("dvorak J where us has C") << KeySymbols{'j', 'J', 'j', 'J'} << 0x4A;
+    QTest::newRow("capital on level 1") << KeySymbols{'Q', 0, 'Q', 0} << 0x51;
+    QTest::newRow("de minus where us has slash") << KeySymbols{'-', '_', '-', '_'} << 0xBD;
+    QTest::newRow("fr ) is not the 0") << KeySymbols{parenright, degree, parenright, degree} << 0;
+    QTest::newRow("fr ù% is not the 5") << KeySymbols{ugrave, percent, ugrave, percent} << 0;
+    QTest::newRow("fr !§ is nameless") << KeySymbols{exclam, section, exclam, section} << 0;
+    QTest::newRow("de ß is nameless") << KeySymbols{ssharp, question, ssharp, question} << 0;
+    QTest::newRow("fr,us ù is the us apostrophe") << KeySymbols{ugrave, percent, '\'', '"'} << 0xDE;
+    QTest::newRow("fr,us & is the 1") << KeySymbols{ampersand, '1', '1', exclam} << 0x31;
+    QTest::newRow("ru,us C from the Latin group")
+        << KeySymbols{Cyrillic_es, Cyrillic_ES, 'c', 'C'} << 0x43;
+    QTest::newRow("pad 1") << KeySymbols{KP_End, KP_1, KP_End, KP_1} << 0x61;
+    QTest::newRow("pad decimal") << KeySymbols{KP_Delete, KP_Decimal, KP_Delete, KP_Decimal}
+                                 << 0x6E;
+    QTest::newRow("F5") << KeySymbols{F5, F5, F5, F5} << 0x74;
+    QTest::newRow("modifier") << KeySymbols{Control_L, 0, Control_L, 0} << 0;
+    QTest::newRow("no symbols") << KeySymbols{} << 0;
+}
+
+void tst_ShortcutText::keySymbols_nameThePhysicalKey()
+{
+    QFETCH(KeySymbols, symbols);
+    QFETCH(int, virtualKey);
+    QCOMPARE(int(KeySymbolsToVirtualKey(symbols)), virtualKey);
 }
 
 QTEST_GUILESS_MAIN(tst_ShortcutText)

@@ -1,0 +1,36 @@
+#include "CommandLine.h"
+
+CommandLineRequest ParseCommandLine(const QStringList &arguments)
+{
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QString &argument = arguments.at(i);
+        if (argument == u"--")
+            break;
+        if (argument == u"--help" || argument == u"-h" || argument == u"-?")
+            return CommandLineRequest::Help;
+        if (argument == u"--version" || argument == u"-v")
+            return CommandLineRequest::Version;
+    }
+    return CommandLineRequest::Run;
+}
+
+QString HelpText(const QString &programName)
+{
+    return QStringLiteral("Usage: %1 [OPTION]\n"
+                          "Screen colour picker: shows the colour under the mouse pointer and\n"
+                          "captures it with a hot key (Alt+C unless changed) or a swatch drag.\n"
+                          "\n"
+                          "  -h, --help     show this help and exit\n"
+                          "  -v, --version  show the version and exit\n"
+                          "\n"
+                          "Settings are kept in $XDG_CONFIG_HOME/Colvane.ini "
+                          "(~/.config/Colvane.ini).\n"
+                          "See colvane(1).\n")
+        .arg(programName);
+}
+
+QString VersionText(const QString &version)
+{
+    return version.isEmpty() ? QStringLiteral("colvane\n")
+                             : QStringLiteral("colvane %1\n").arg(version);
+}

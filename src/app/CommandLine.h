@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// The options answered before any window exists, so they work without a display.
+// Everything else on the command line is left to Qt (-display, -platform, ...).
+enum class CommandLineRequest
+{
+    Run,
+    Help,
+    Version
+};
+
+// The first of --help (-h, -?) and --version (-v) among the arguments after the program
+// name; Run when there is neither. Nothing after "--" is an option.
+CommandLineRequest ParseCommandLine(const QStringList &arguments);
+
+// What --help and --version print on standard output.
+QString HelpText(const QString &programName);
+QString VersionText(const QString &version);
