@@ -5,33 +5,19 @@
 // Every key of Colvane.ini with its default: the one place a part learns a key's name.
 namespace SettingsKeys {
 
-struct IntKey
+template <typename T> struct Key
 {
     const char *section;
     const char *name;
-    int defaultValue;
+    T defaultValue;
     QString sectionName() const { return QString::fromLatin1(section); }
     QString keyName() const { return QString::fromLatin1(name); }
-};
-
-struct BoolKey
-{
-    const char *section;
-    const char *name;
-    bool defaultValue;
-    QString sectionName() const { return QString::fromLatin1(section); }
-    QString keyName() const { return QString::fromLatin1(name); }
-};
-
-struct StringKey
-{
-    const char *section;
-    const char *name;
-    const char *defaultValue;
-    QString sectionName() const { return QString::fromLatin1(section); }
-    QString keyName() const { return QString::fromLatin1(name); }
+    // For text keys only.
     QString defaultText() const { return QString::fromLatin1(defaultValue); }
 };
+using IntKey = Key<int>;
+using BoolKey = Key<bool>;
+using StringKey = Key<const char *>;
 
 inline constexpr IntKey Left{"Form", "Left", 255};
 inline constexpr IntKey Top{"Form", "Top", 280};
