@@ -1,0 +1,66 @@
+#pragma once
+
+#include "ScreenWatcher.h"
+
+#include <QByteArray>
+
+class QSocketNotifier;
+struct xcb_connection_t;
+
+// Learns from X events what changed: XInput 2 raw motion on the root window (sent for
+// every device motion, over any window and through any grab) and plain motion there (a
+// warp by another program, when no window under the pointer takes it first), RandR
+// changes of the screen, and the Damage extension on the root window for the pixels.
+//
+// The connection is its own: the screen reader blocks on its replies and would take
+// these events into its queue, where no socket notifier sees them.
+//
+// Damage reports at the DeltaRectangles level: a rectangle once, when it first joins the
+// damaged region, never again until repaired. Only the area of interest is ever repaired,
+// so drawing elsewhere (a video in another window, a clock) is reported once and then
+// costs nothing; drawing inside the area is reported each time after its repair.
+class XcbScreenWatcher : public ScreenWatcher
+{
+    Q_OBJECT
+public:
+    // displayName empty: the DISPLAY of the environment. Without the extensions the
+    // watcher is not event-driven, and says so once on standard error.
+    explicit XcbScreenWatcher(const QByteArray &displayName = {}, QObject *parent = nullptr);
+    ~XcbScreenWatcher() override;
+
+    bool isEventDriven() const override { return m_eventDriven; }
+    void setAreaOfInterest(const QRect &area) override;
+    void setActive(bool active) override;
+
+private:
+    bool setUp();
+    void selectMotion(bool on);
+    void readEvents();
+    void report();
+    void repair();
+    void sync();
+    // Takes one event (an xcb_generic_event_t) into the pending flags; true when it is
+    // drawing in the area.
+    bool absorb(const void *event);
+    // The events already read, as after a reply; true when drawing hit the area at or
+    // after the request numbered since.
+    bool absorbQueued(unsigned since);
+
+    xcb_connection_t *m_conn = nullptr;
+    quint32 m_root = 0;
+    QSocketNotifier *m_notifier = nullptr;
+    bool m_eventDriven = false;
+    bool m_active = false;
+    QRect m_area;
+
+    quint8 m_xiOpcode = 0;
+    quint8 m_damageEventBase = 0;
+    quint8 m_randrEventBase = 0;
+    bool m_hasRandr = false;
+    quint32 m_damage = 0;
+    quint32 m_region = 0;
+
+    bool m_moved = false; // pointer motion or a screen change since the last report
+    bool m_hit = false;   // drawing in the area since its last repair
+    bool m_reportQueued = false;
+};
