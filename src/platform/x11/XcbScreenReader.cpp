@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -173,6 +174,8 @@ void XcbScreenReader::dropPrefetch()
 void XcbScreenReader::sendPrefetch()
 {
     dropPrefetch();
+    if (!m_readAhead)
+        return;
     const QRect fetched = fetchRect(m_lastArea, m_rootRect);
     if (fetched.isEmpty())
         return;
@@ -180,6 +183,7 @@ void XcbScreenReader::sendPrefetch()
         xcb_get_image(m_conn, XCB_IMAGE_FORMAT_Z_PIXMAP, m_root, qint16(fetched.x()),
                       qint16(fetched.y()), quint16(fetched.width()), quint16(fetched.height()), ~0u)
             .sequence;
+    ++m_reads.sent;
     m_prefetchArea = m_lastArea;
     m_prefetchPending = true;
 }
@@ -204,6 +208,8 @@ QImage XcbScreenReader::readArea(const QRect &area)
 {
     if (!canReadScreen())
         return {};
+    // A RandR event that came in with the pointer's reply counts for this read already.
+    processEvents();
     if (monitorsStale())
         loadMonitors();
     m_lastArea = area;
@@ -221,6 +227,7 @@ QImage XcbScreenReader::readArea(const QRect &area)
         cookie = xcb_get_image(m_conn, XCB_IMAGE_FORMAT_Z_PIXMAP, m_root, qint16(fetched.x()),
                                qint16(fetched.y()), quint16(fetched.width()),
                                quint16(fetched.height()), ~0u);
+        ++m_reads.sent;
     }
     xcb_generic_error_t *error = nullptr;
     Reply<xcb_get_image_reply_t> reply(xcb_get_image_reply(m_conn, cookie, &error));
@@ -232,7 +239,13 @@ QImage XcbScreenReader::readArea(const QRect &area)
                        fetched.width(), fetched.height(), m_format);
     if (part.isNull())
         return {};
+    ++m_reads.used;
     return composeArea(area, fetched, part, m_monitors);
+}
+
+XcbScreenReader::ReadCounts XcbScreenReader::takeReadCounts()
+{
+    return std::exchange(m_reads, ReadCounts{});
 }
 
 std::optional<QRgb> XcbScreenReader::pixel(QPoint at)

@@ -27,6 +27,16 @@ public:
     std::optional<QRgb> pixel(QPoint at) override;
     QImage square(QPoint centre, int radius) override;
     QVector<QRect> monitors() override;
+    void setReadAhead(bool on) override { m_readAhead = on; }
+
+    // Image requests sent to the server, and those whose picture went to a caller; the
+    // difference is read-ahead that was not wanted.
+    struct ReadCounts
+    {
+        quint64 sent = 0;
+        quint64 used = 0;
+    };
+    ReadCounts takeReadCounts();
 
     // The part of area the server can be asked for: a request that leaves the root
     // window fails with BadMatch.
@@ -72,4 +82,6 @@ private:
     QRect m_prefetchArea; // the area of the waiting reply
     unsigned m_prefetchSeq = 0;
     bool m_prefetchPending = false;
+    bool m_readAhead = true;
+    ReadCounts m_reads;
 };
