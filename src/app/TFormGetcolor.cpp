@@ -64,6 +64,7 @@ TFormGetcolor::~TFormGetcolor() = default;
 void TFormGetcolor::createControllers()
 {
     m_sampler = std::make_unique<Sampler>(ui, state);
+    m_sampler->setWatcher(m_services.watcher);
     m_mixer = std::make_unique<Mixer>(ui, this);
     m_listHandlers = std::make_unique<ColorListHandlers>(ui, state, this);
     m_hotkeyCapture = std::make_unique<HotkeyCapture>(ui, state, *m_services.hotkey, this);

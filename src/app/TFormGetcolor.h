@@ -9,6 +9,7 @@
 class GlobalHotkey;
 class LinkOpener;
 class ScreenReader;
+class ScreenWatcher;
 class Sampler;
 class ColorListHandlers;
 class Mixer;
@@ -21,6 +22,7 @@ class NoticeHandlers;
 struct DesktopServices
 {
     ScreenReader *screen = nullptr;
+    ScreenWatcher *watcher = nullptr; // null: the sampler looks every display frame
     GlobalHotkey *hotkey = nullptr;
     LinkOpener *links = nullptr;
     QString companionDir;      // where libKVline.so is looked for first

@@ -4,6 +4,7 @@
 #include "Magnifier.h"
 #include "PickerState.h"
 #include "ScreenReader.h"
+#include "ScreenWatcher.h"
 #include "ui_TFormGetcolor.h"
 
 #include <QClipboard>
@@ -31,11 +32,12 @@ void setTextIfChanged(QLabel *label, const QString &text)
 } // namespace
 
 Sampler::Sampler(Ui::TFormGetcolor &ui, PickerState &state, QObject *parent)
-    : QObject(parent), m_ui(ui), m_state(state)
+    : QObject(parent), m_ui(ui), m_state(state),
+      m_frameInterval(intervalForRefreshRate(DefaultRefreshRate))
 {
     // A 1 ms timer here would tick ~900 times a second; one frame is all the eye sees.
     m_timer.setTimerType(Qt::PreciseTimer);
-    m_timer.setInterval(intervalForRefreshRate(DefaultRefreshRate));
+    m_timer.setInterval(m_frameInterval);
     connect(&m_timer, &QTimer::timeout, this, &Sampler::TimeGetcolorTimer);
     // A tick in the drag method does nothing, so the timer rests meanwhile: each wakeup
     // costs about as much as the sampling itself.
@@ -61,6 +63,22 @@ int Sampler::intervalForRefreshRate(qreal hz)
     return std::max(4, int(1000 / hz));
 }
 
+void Sampler::setWatcher(ScreenWatcher *watcher)
+{
+    if (m_watcher)
+        disconnect(m_watcher, nullptr, this, nullptr);
+    m_watcher = watcher;
+    if (m_watcher)
+        connect(m_watcher, &ScreenWatcher::changed, this, &Sampler::watcherChanged);
+    m_timer.setSingleShot(eventDriven());
+    followMethod();
+}
+
+bool Sampler::eventDriven() const
+{
+    return m_watcher && m_watcher->isEventDriven();
+}
+
 void Sampler::start()
 {
     m_started = true;
@@ -69,10 +87,36 @@ void Sampler::start()
 
 void Sampler::followMethod()
 {
-    if (m_started && m_ui.Mhotkey->isChecked())
-        m_timer.start();
+    const bool on = m_started && m_ui.Mhotkey->isChecked();
+    if (!eventDriven()) {
+        if (on)
+            m_timer.start(m_frameInterval);
+        else
+            m_timer.stop();
+        return;
+    }
+    m_watcher->setActive(on);
+    m_timer.stop();
+    if (on) {
+        // Whatever moved while the watcher was not listening: one sample as soon as the
+        // start-up or the menu is done.
+        m_pointerMayHaveMoved = true;
+        m_timer.start(0);
+    }
+}
+
+void Sampler::watcherChanged(bool pointerMayHaveMoved)
+{
+    if (pointerMayHaveMoved)
+        m_pointerMayHaveMoved = true;
+    if (m_timer.isActive())
+        return; // a sample is due within this frame anyway
+    const qint64 wait =
+        m_sinceSample.isValid() ? m_frameInterval - m_sinceSample.elapsed() : qint64(0);
+    if (wait <= 0)
+        TimeGetcolorTimer();
     else
-        m_timer.stop();
+        m_timer.start(int(wait));
 }
 
 void Sampler::followScreenRate(QPoint at)
@@ -91,9 +135,9 @@ void Sampler::followScreenRate(QPoint at)
             break;
         }
     }
-    const int interval = intervalForRefreshRate(hz);
-    if (interval != m_timer.interval())
-        m_timer.setInterval(interval);
+    m_frameInterval = intervalForRefreshRate(hz);
+    if (!eventDriven() && m_frameInterval != m_timer.interval())
+        m_timer.setInterval(m_frameInterval);
 }
 
 void Sampler::TimeGetcolorTimer()
@@ -102,6 +146,12 @@ void Sampler::TimeGetcolorTimer()
         return;
     if (!m_state.ScreenDC)
         return;
+    if (eventDriven()) {
+        m_sinceSample.start();
+        // After a report of pixels only, the square last read is the one to read again.
+        m_state.ScreenDC->setReadAhead(!m_pointerMayHaveMoved);
+        m_pointerMayHaveMoved = false;
+    }
     std::optional<QPoint> at;
     try {
         at = m_state.ScreenDC->pointerPosition();
@@ -122,8 +172,13 @@ bool Sampler::sampleAt(QPoint at, QLabel *swatch)
         return false;
     try {
         const int radius = m_state.ZoomRadius;
+        const bool zoom = m_state.ZoomOn && radius > 0;
+        if (m_watcher)
+            m_watcher->setAreaOfInterest(
+                zoom ? QRect(at - QPoint(radius, radius), QSize(2 * radius, 2 * radius))
+                     : QRect(at, QSize(1, 1)));
         COLORREF c = 0;
-        if (m_state.ZoomOn && radius > 0) {
+        if (zoom) {
             // One read serves both: the pointer's pixel is the centre of the square.
             const QImage square = screen->square(at, radius);
             if (square.isNull())

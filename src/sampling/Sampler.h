@@ -2,6 +2,7 @@
 
 #include "Colorref.h"
 
+#include <QElapsedTimer>
 #include <QImage>
 #include <QObject>
 #include <QPoint>
@@ -10,20 +11,26 @@
 
 class QAction;
 class QLabel;
+class ScreenWatcher;
 struct PickerState;
 namespace Ui {
 class TFormGetcolor;
 }
 
-// The live sampler: while the hot-key method is on, every display frame reads the pixel
-// under the pointer, draws the magnifier, paints the live swatch and writes the texts.
+// The live sampler: while the hot-key method is on, it reads the pixel under the pointer,
+// draws the magnifier, paints the live swatch and writes the texts. With an event-driven
+// watcher it samples when the watcher reports a change, at most once per display frame,
+// and sleeps while nothing changes; otherwise it samples every display frame.
 class Sampler : public QObject
 {
     Q_OBJECT
 public:
     Sampler(Ui::TFormGetcolor &ui, PickerState &state, QObject *parent = nullptr);
 
-    // Starts the tick; it runs until the sampler is destroyed (resting while the drag
+    // Before start(); null or a watcher that is not event-driven keeps the per-frame tick.
+    void setWatcher(ScreenWatcher *watcher);
+
+    // Starts sampling; it goes on until the sampler is destroyed (resting while the drag
     // method is selected).
     void start();
 
@@ -40,19 +47,28 @@ public:
     // swallowed; returns false when the sample did not complete.
     bool sampleAt(QPoint at, QLabel *swatch);
 
-    // The tick period in milliseconds: one display frame of the screen under the pointer.
-    int tickInterval() const { return m_timer.interval(); }
+    // The shortest time between samples in milliseconds: one display frame of the screen
+    // under the pointer.
+    int tickInterval() const { return m_frameInterval; }
     static int intervalForRefreshRate(qreal hz);
 
 private:
     void drawMagnifierFrom(const QImage &square);
     void followScreenRate(QPoint at);
     void followMethod();
+    void watcherChanged(bool pointerMayHaveMoved);
+    bool eventDriven() const;
 
     Ui::TFormGetcolor &m_ui;
     PickerState &m_state;
+    // Polling: the per-frame tick. Event-driven: armed only when a change comes within a
+    // frame of the last sample, for the rest of that frame.
     QTimer m_timer;
+    int m_frameInterval;
     bool m_started = false;
+    ScreenWatcher *m_watcher = nullptr;
+    QElapsedTimer m_sinceSample;
+    bool m_pointerMayHaveMoved = true; // since the last sample
 
     QRect m_rateScreen; // device rectangle of the screen the tick rate was taken from
 
