@@ -90,9 +90,13 @@ XcbScreenReader::XcbScreenReader(const QByteArray &displayName)
                                    XCB_RANDR_NOTIFY_MASK_SCREEN_CHANGE |
                                        XCB_RANDR_NOTIFY_MASK_CRTC_CHANGE |
                                        XCB_RANDR_NOTIFY_MASK_OUTPUT_CHANGE);
-            xcb_flush(m_conn);
         }
     }
+    // A monitor set by RandR 1.5 (xrandr --setmonitor) sends no RandR event, only a
+    // configure notice of the root window.
+    const quint32 events = XCB_EVENT_MASK_STRUCTURE_NOTIFY;
+    xcb_change_window_attributes(m_conn, m_root, XCB_CW_EVENT_MASK, &events);
+    xcb_flush(m_conn);
 }
 
 XcbScreenReader::~XcbScreenReader()
@@ -112,8 +116,9 @@ void XcbScreenReader::processEvents()
     // a system call per frame, and the rectangles are re-read every few seconds anyway.
     while (xcb_generic_event_t *event = xcb_poll_for_queued_event(m_conn)) {
         const int type = event->response_type & 0x7F;
-        if (m_hasRandr && (type == m_randrEventBase + XCB_RANDR_SCREEN_CHANGE_NOTIFY ||
-                           type == m_randrEventBase + XCB_RANDR_NOTIFY))
+        if (type == XCB_CONFIGURE_NOTIFY ||
+            (m_hasRandr && (type == m_randrEventBase + XCB_RANDR_SCREEN_CHANGE_NOTIFY ||
+                            type == m_randrEventBase + XCB_RANDR_NOTIFY)))
             m_monitorsStale = true;
         std::free(event);
     }
@@ -121,8 +126,9 @@ void XcbScreenReader::processEvents()
 
 bool XcbScreenReader::monitorsStale() const
 {
-    // Monitors set by RandR 1.5 (xrandr --setmonitor) change without any event, so the
-    // rectangles are also taken again every few seconds: one round trip, rarely.
+    // Events are only taken as they come with replies, and not every server sends one for
+    // every change, so the rectangles are also taken again every few seconds: one round
+    // trip, rarely.
     return m_monitorsStale || !m_monitorsAge.isValid() || m_monitorsAge.hasExpired(2000);
 }
 

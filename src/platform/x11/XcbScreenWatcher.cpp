@@ -118,6 +118,11 @@ bool XcbScreenWatcher::setUp()
         }
     }
 
+    // A monitor set by RandR 1.5 (xrandr --setmonitor) sends no RandR event, only a
+    // configure notice of the root window.
+    const quint32 events = XCB_EVENT_MASK_STRUCTURE_NOTIFY;
+    xcb_change_window_attributes(m_conn, m_root, XCB_CW_EVENT_MASK, &events);
+
     m_region = xcb_generate_id(m_conn);
     xcb_xfixes_create_region(m_conn, m_region, 0, nullptr);
     m_damage = xcb_generate_id(m_conn);
@@ -211,8 +216,9 @@ bool XcbScreenWatcher::absorb(const void *data)
         const QRect drawn(notify->area.x, notify->area.y, notify->area.width, notify->area.height);
         return drawn.intersects(m_area);
     }
-    if (m_hasRandr && (type == m_randrEventBase + XCB_RANDR_SCREEN_CHANGE_NOTIFY ||
-                       type == m_randrEventBase + XCB_RANDR_NOTIFY))
+    if (type == XCB_CONFIGURE_NOTIFY ||
+        (m_hasRandr && (type == m_randrEventBase + XCB_RANDR_SCREEN_CHANGE_NOTIFY ||
+                        type == m_randrEventBase + XCB_RANDR_NOTIFY)))
         m_moved = true;
     return false;
 }

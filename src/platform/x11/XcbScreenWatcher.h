@@ -9,8 +9,9 @@ struct xcb_connection_t;
 
 // Learns from X events what changed: XInput 2 raw motion on the root window (sent for
 // every device motion, over any window and through any grab) and plain motion there (a
-// warp by another program, when no window under the pointer takes it first), RandR
-// changes of the screen, and the Damage extension on the root window for the pixels.
+// warp by another program, when no window under the pointer takes it first), RandR and
+// configure notices of the root window for its monitors, and the Damage extension on the
+// root window for the pixels.
 //
 // The connection is its own: the screen reader blocks on its replies and would take
 // these events into its queue, where no socket notifier sees them.
