@@ -1,5 +1,7 @@
 #include "XcbScreenWatcher.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QSocketNotifier>
 
 #include <xcb/damage.h>
@@ -152,6 +154,22 @@ void XcbScreenWatcher::setActive(bool active)
     if (active)
         repair();
     xcb_flush(m_conn);
+    if (QCoreApplication *app = QCoreApplication::instance()) {
+        if (active)
+            app->installEventFilter(this);
+        else
+            app->removeEventFilter(this);
+    }
+}
+
+bool XcbScreenWatcher::eventFilter(QObject *watched, QEvent *event)
+{
+    // The window gets every motion over it, the widgets only with tracking on.
+    if (event->type() == QEvent::MouseMove && watched->isWindowType()) {
+        m_moved = true;
+        report();
+    }
+    return false;
 }
 
 void XcbScreenWatcher::setAreaOfInterest(const QRect &area)

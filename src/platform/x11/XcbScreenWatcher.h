@@ -13,6 +13,10 @@ struct xcb_connection_t;
 // configure notices of the root window for its monitors, and the Damage extension on the
 // root window for the pixels.
 //
+// A warp by another program over a window that takes motion events itself reaches the
+// root window not at all; over this program's own windows Qt still sees it, so their
+// motion counts too. Elsewhere such a warp shows with the next motion of a device.
+//
 // The connection is its own: the screen reader blocks on its replies and would take
 // these events into its queue, where no socket notifier sees them.
 //
@@ -32,6 +36,9 @@ public:
     bool isEventDriven() const override { return m_eventDriven; }
     void setAreaOfInterest(const QRect &area) override;
     void setActive(bool active) override;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     bool setUp();
