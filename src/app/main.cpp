@@ -61,8 +61,11 @@ int main(int argc, char *argv[])
     // COLVANE_SAMPLER=poll keeps the per-frame tick of earlier versions, the reference the
     // benchmarks measure the watcher against.
     std::unique_ptr<XcbScreenWatcher> watcher;
-    if (qEnvironmentVariable("COLVANE_SAMPLER") != QLatin1String("poll"))
+    if (qEnvironmentVariable("COLVANE_SAMPLER") != QLatin1String("poll")) {
         watcher = std::make_unique<XcbScreenWatcher>();
+        if (watcher->isEventDriven())
+            screen.repairBeforeReads(watcher->damage());
+    }
     XcbGlobalHotkey hotkey;
     DesktopLinkOpener links;
     DesktopServices services;

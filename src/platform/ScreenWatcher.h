@@ -16,8 +16,7 @@ public:
     virtual bool isEventDriven() const = 0;
 
     // The device rectangle whose pixels are on show; drawing elsewhere is not reported.
-    // Call it before reading the area: drawing that lands after the read is then always
-    // reported, drawing before it is in the read.
+    // Set it before reading the area, so that drawing after the read counts.
     virtual void setAreaOfInterest(const QRect &area) = 0;
 
     // While inactive nothing is reported, and nothing the watcher listens to wakes the

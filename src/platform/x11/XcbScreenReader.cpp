@@ -1,5 +1,6 @@
 #include "XcbScreenReader.h"
 
+#include <xcb/damage.h>
 #include <xcb/randr.h>
 #include <xcb/xcb.h>
 
@@ -185,11 +186,7 @@ void XcbScreenReader::sendPrefetch()
     const QRect fetched = fetchRect(m_lastArea, m_rootRect);
     if (fetched.isEmpty())
         return;
-    m_prefetchSeq =
-        xcb_get_image(m_conn, XCB_IMAGE_FORMAT_Z_PIXMAP, m_root, qint16(fetched.x()),
-                      qint16(fetched.y()), quint16(fetched.width()), quint16(fetched.height()), ~0u)
-            .sequence;
-    ++m_reads.sent;
+    m_prefetchSeq = requestImage(fetched);
     m_prefetchArea = m_lastArea;
     m_prefetchPending = true;
 }
@@ -230,10 +227,7 @@ QImage XcbScreenReader::readArea(const QRect &area)
         m_prefetchPending = false;
     } else {
         dropPrefetch();
-        cookie = xcb_get_image(m_conn, XCB_IMAGE_FORMAT_Z_PIXMAP, m_root, qint16(fetched.x()),
-                               qint16(fetched.y()), quint16(fetched.width()),
-                               quint16(fetched.height()), ~0u);
-        ++m_reads.sent;
+        cookie.sequence = requestImage(fetched);
     }
     xcb_generic_error_t *error = nullptr;
     Reply<xcb_get_image_reply_t> reply(xcb_get_image_reply(m_conn, cookie, &error));
@@ -252,6 +246,27 @@ QImage XcbScreenReader::readArea(const QRect &area)
 XcbScreenReader::ReadCounts XcbScreenReader::takeReadCounts()
 {
     return std::exchange(m_reads, ReadCounts{});
+}
+
+void XcbScreenReader::repairBeforeReads(quint32 damage)
+{
+    if (!canReadScreen())
+        return;
+    // The server takes Damage requests only from a client that has told its version.
+    Reply<xcb_damage_query_version_reply_t> version(
+        xcb_damage_query_version_reply(m_conn, xcb_damage_query_version(m_conn, 1, 1), nullptr));
+    m_damage = version ? damage : 0;
+}
+
+unsigned XcbScreenReader::requestImage(const QRect &fetched)
+{
+    if (m_damage)
+        xcb_damage_subtract(m_conn, m_damage, XCB_NONE, XCB_NONE);
+    ++m_reads.sent;
+    return xcb_get_image(m_conn, XCB_IMAGE_FORMAT_Z_PIXMAP, m_root, qint16(fetched.x()),
+                         qint16(fetched.y()), quint16(fetched.width()), quint16(fetched.height()),
+                         ~0u)
+        .sequence;
 }
 
 std::optional<QRgb> XcbScreenReader::pixel(QPoint at)

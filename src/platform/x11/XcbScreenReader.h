@@ -29,6 +29,10 @@ public:
     QVector<QRect> monitors() override;
     void setReadAhead(bool on) override { m_readAhead = on; }
 
+    // A Damage object (of another connection) to empty just before each image request, so
+    // that drawing before the request is in the picture and drawing after it is reported.
+    void repairBeforeReads(quint32 damage);
+
     // Image requests sent to the server, and those whose picture went to a caller; the
     // difference is read-ahead that was not wanted.
     struct ReadCounts
@@ -63,6 +67,7 @@ public:
 private:
     QImage readArea(const QRect &area);
     void sendPrefetch();
+    unsigned requestImage(const QRect &fetched);
     void dropPrefetch();
     void processEvents();
     void loadMonitors();
@@ -83,5 +88,6 @@ private:
     unsigned m_prefetchSeq = 0;
     bool m_prefetchPending = false;
     bool m_readAhead = true;
+    quint32 m_damage = 0;
     ReadCounts m_reads;
 };

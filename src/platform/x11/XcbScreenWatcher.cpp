@@ -7,7 +7,6 @@
 #include <xcb/damage.h>
 #include <xcb/randr.h>
 #include <xcb/xcb.h>
-#include <xcb/xfixes.h>
 #include <xcb/xinput.h>
 
 #include <cstdio>
@@ -21,17 +20,6 @@ template <typename T> struct FreeDeleter
     void operator()(T *p) const { std::free(p); }
 };
 template <typename T> using Reply = std::unique_ptr<T, FreeDeleter<T>>;
-
-// Drawing that keeps landing in the area while it is being repaired is left for the next
-// report after this many rounds.
-constexpr int RepairRounds = 3;
-
-// Whether an event numbered sequence (the low 16 bits of the last request the server had
-// handled) came at or after the request numbered since.
-bool atOrAfter(quint16 sequence, unsigned since)
-{
-    return quint16(sequence - quint16(since)) < 0x8000;
-}
 
 } // namespace
 
@@ -71,13 +59,10 @@ bool XcbScreenWatcher::setUp()
     const char *missing = nullptr;
     const xcb_query_extension_reply_t *xi = xcb_get_extension_data(m_conn, &xcb_input_id);
     const xcb_query_extension_reply_t *damage = xcb_get_extension_data(m_conn, &xcb_damage_id);
-    const xcb_query_extension_reply_t *fixes = xcb_get_extension_data(m_conn, &xcb_xfixes_id);
     if (!xi || !xi->present) {
         missing = "XInputExtension";
     } else if (!damage || !damage->present) {
         missing = "DAMAGE";
-    } else if (!fixes || !fixes->present) {
-        missing = "XFIXES";
     } else {
         // Raw events go to every client regardless of grabs from 2.1 on; the server
         // follows the version a client announces.
@@ -85,15 +70,11 @@ bool XcbScreenWatcher::setUp()
             m_conn, xcb_input_xi_query_version(m_conn, 2, 2), nullptr));
         Reply<xcb_damage_query_version_reply_t> damageVersion(xcb_damage_query_version_reply(
             m_conn, xcb_damage_query_version(m_conn, 1, 1), nullptr));
-        Reply<xcb_xfixes_query_version_reply_t> fixesVersion(xcb_xfixes_query_version_reply(
-            m_conn, xcb_xfixes_query_version(m_conn, 5, 0), nullptr));
         if (!xiVersion || xiVersion->major_version < 2 ||
             (xiVersion->major_version == 2 && xiVersion->minor_version < 1))
             missing = "XInputExtension 2.1";
         else if (!damageVersion)
             missing = "DAMAGE";
-        else if (!fixesVersion || fixesVersion->major_version < 2)
-            missing = "XFIXES 2";
     }
     if (missing) {
         std::fprintf(stderr,
@@ -125,8 +106,6 @@ bool XcbScreenWatcher::setUp()
     const quint32 events = XCB_EVENT_MASK_STRUCTURE_NOTIFY;
     xcb_change_window_attributes(m_conn, m_root, XCB_CW_EVENT_MASK, &events);
 
-    m_region = xcb_generate_id(m_conn);
-    xcb_xfixes_create_region(m_conn, m_region, 0, nullptr);
     m_damage = xcb_generate_id(m_conn);
     xcb_damage_create(m_conn, m_damage, m_root, XCB_DAMAGE_REPORT_LEVEL_DELTA_RECTANGLES);
     xcb_flush(m_conn);
@@ -151,8 +130,6 @@ void XcbScreenWatcher::setActive(bool active)
     m_active = active;
     m_moved = m_hit = false;
     selectMotion(active);
-    if (active)
-        repair();
     xcb_flush(m_conn);
     if (QCoreApplication *app = QCoreApplication::instance()) {
         if (active)
@@ -174,48 +151,7 @@ bool XcbScreenWatcher::eventFilter(QObject *watched, QEvent *event)
 
 void XcbScreenWatcher::setAreaOfInterest(const QRect &area)
 {
-    if (area == m_area)
-        return;
     m_area = area;
-    if (!m_eventDriven || !m_active)
-        return;
-    repair();
-    // Motion that came in with the repair's reply is reported once the caller is done.
-    if ((m_moved || m_hit) && !m_reportQueued) {
-        m_reportQueued = true;
-        QMetaObject::invokeMethod(
-            this,
-            [this] {
-                m_reportQueued = false;
-                report();
-            },
-            Qt::QueuedConnection);
-    }
-}
-
-void XcbScreenWatcher::sync()
-{
-    std::free(xcb_get_input_focus_reply(m_conn, xcb_get_input_focus(m_conn), nullptr));
-}
-
-void XcbScreenWatcher::repair()
-{
-    if (m_area.isEmpty())
-        return;
-    const xcb_rectangle_t rect{qint16(m_area.x()), qint16(m_area.y()), quint16(m_area.width()),
-                               quint16(m_area.height())};
-    xcb_xfixes_set_region(m_conn, m_region, 1, &rect);
-    for (int round = 0; round < RepairRounds; ++round) {
-        const unsigned since = xcb_damage_subtract(m_conn, m_damage, m_region, XCB_NONE).sequence;
-        // The read that follows goes over the reader's connection: it must reach the
-        // server after the repair, or drawing between the two would go unreported.
-        sync();
-        // Drawing the server had handled before the repair is in the coming read; drawing
-        // after it has damaged the area again.
-        if (!absorbQueued(since))
-            return;
-    }
-    m_hit = true;
 }
 
 bool XcbScreenWatcher::absorb(const void *data)
@@ -241,20 +177,9 @@ bool XcbScreenWatcher::absorb(const void *data)
     return false;
 }
 
-bool XcbScreenWatcher::absorbQueued(unsigned since)
-{
-    bool hit = false;
-    while (xcb_generic_event_t *event = xcb_poll_for_queued_event(m_conn)) {
-        hit = (absorb(event) && atOrAfter(event->sequence, since)) || hit;
-        std::free(event);
-    }
-    return hit;
-}
-
 void XcbScreenWatcher::readEvents()
 {
     while (xcb_generic_event_t *event = xcb_poll_for_event(m_conn)) {
-        // Every hit read here came after the last repair's reply.
         if (absorb(event))
             m_hit = true;
         std::free(event);
@@ -275,11 +200,7 @@ void XcbScreenWatcher::report()
     }
     if (!m_moved && !m_hit)
         return;
-    if (m_hit) {
-        m_hit = false;
-        repair();
-    }
     const bool moved = m_moved;
-    m_moved = false;
+    m_moved = m_hit = false;
     emit changed(moved);
 }

@@ -21,9 +21,13 @@ struct xcb_connection_t;
 // these events into its queue, where no socket notifier sees them.
 //
 // Damage reports at the DeltaRectangles level: a rectangle once, when it first joins the
-// damaged region, never again until repaired. Only the area of interest is ever repaired,
-// so drawing elsewhere (a video in another window, a clock) is reported once and then
-// costs nothing; drawing inside the area is reported each time after its repair.
+// damaged region, and not again until the damage is repaired (emptied). The screen reader
+// repairs it just before each read, on its own connection so the server keeps the order:
+// drawing before the repair is in the read, and the first drawing after it is reported.
+// Drawing elsewhere (a video in another window, a clock) thus costs a report after a
+// read at most, and nothing while the area is quiet. Repairing the area alone would punch
+// a hole into the region at every place the pointer visits, and after each such repair
+// the server reports all that remains: soon thousands of rectangles a frame.
 class XcbScreenWatcher : public ScreenWatcher
 {
     Q_OBJECT
@@ -34,6 +38,8 @@ public:
     ~XcbScreenWatcher() override;
 
     bool isEventDriven() const override { return m_eventDriven; }
+    // The Damage object on the root window, for the reader to repair before each read.
+    quint32 damage() const { return m_damage; }
     void setAreaOfInterest(const QRect &area) override;
     void setActive(bool active) override;
 
@@ -45,14 +51,9 @@ private:
     void selectMotion(bool on);
     void readEvents();
     void report();
-    void repair();
-    void sync();
     // Takes one event (an xcb_generic_event_t) into the pending flags; true when it is
     // drawing in the area.
     bool absorb(const void *event);
-    // The events already read, as after a reply; true when drawing hit the area at or
-    // after the request numbered since.
-    bool absorbQueued(unsigned since);
 
     xcb_connection_t *m_conn = nullptr;
     quint32 m_root = 0;
@@ -66,9 +67,7 @@ private:
     quint8 m_randrEventBase = 0;
     bool m_hasRandr = false;
     quint32 m_damage = 0;
-    quint32 m_region = 0;
 
     bool m_moved = false; // pointer motion or a screen change since the last report
-    bool m_hit = false;   // drawing in the area since its last repair
-    bool m_reportQueued = false;
+    bool m_hit = false;   // drawing in the area since the last report
 };
