@@ -35,6 +35,7 @@ Sampler::Sampler(Ui::TFormGetcolor &ui, PickerState &state, QObject *parent)
     : QObject(parent), m_ui(ui), m_state(state),
       m_frameInterval(intervalForRefreshRate(DefaultRefreshRate))
 {
+    m_clock.start();
     // A 1 ms timer here would tick ~900 times a second; one frame is all the eye sees.
     m_timer.setTimerType(Qt::PreciseTimer);
     m_timer.setInterval(m_frameInterval);
@@ -101,6 +102,7 @@ void Sampler::followMethod()
         // Whatever moved while the watcher was not listening: one sample as soon as the
         // start-up or the menu is done.
         m_pointerMayHaveMoved = true;
+        m_lastSample = m_clock.elapsed();
         m_timer.start(0);
     }
 }
@@ -111,12 +113,17 @@ void Sampler::watcherChanged(bool pointerMayHaveMoved)
         m_pointerMayHaveMoved = true;
     if (m_timer.isActive())
         return; // a sample is due within this frame anyway
-    const qint64 wait =
-        m_sinceSample.isValid() ? m_frameInterval - m_sinceSample.elapsed() : qint64(0);
-    if (wait <= 0)
+    // A frame counts from when its sample was due, not from when a late timer got round to
+    // it: that lateness would otherwise hold every sample part of a frame behind the motion.
+    const qint64 now = m_clock.elapsed();
+    const qint64 due = m_lastSample + m_frameInterval;
+    if (now >= due) {
+        m_lastSample = now;
         TimeGetcolorTimer();
-    else
-        m_timer.start(int(wait));
+    } else {
+        m_lastSample = due;
+        m_timer.start(int(due - now));
+    }
 }
 
 void Sampler::followScreenRate(QPoint at)
@@ -147,7 +154,6 @@ void Sampler::TimeGetcolorTimer()
     if (!m_state.ScreenDC)
         return;
     if (eventDriven()) {
-        m_sinceSample.start();
         // After a report of pixels only, the square last read is the one to read again.
         m_state.ScreenDC->setReadAhead(!m_pointerMayHaveMoved);
         m_pointerMayHaveMoved = false;

@@ -67,7 +67,8 @@ private:
     int m_frameInterval;
     bool m_started = false;
     ScreenWatcher *m_watcher = nullptr;
-    QElapsedTimer m_sinceSample;
+    QElapsedTimer m_clock;
+    qint64 m_lastSample = -1000;       // on m_clock, ms
     bool m_pointerMayHaveMoved = true; // since the last sample
 
     QRect m_rateScreen; // device rectangle of the screen the tick rate was taken from
