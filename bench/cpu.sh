@@ -37,9 +37,15 @@ now_ns() { date +%s%N; }
 per_cent() { awk -v ns="$1" -v t="$2" 'BEGIN { printf "%.3f", 100 * ns / t }'; }
 per_second() { awk -v n="$1" -v t="$2" 'BEGIN { printf "%.1f", n / (t / 1e9) }'; }
 
-# Reads since the last call, "sent used", from the program's answer to SIGUSR1.
+# Reads since the last call, "sent used", from the program's answer to SIGUSR1; "- -" for a
+# build that does not count them (and would die of the signal).
 reads() { # pid stderr-file
-    local before
+    local before caught
+    caught=$(awk '/^SigCgt/ { print $2 }' "/proc/$1/status")
+    if (((0x$caught >> 9 & 1) == 0)); then
+        echo "- -"
+        return
+    fi
     before=$(grep -c 'screen reads' "$2" || true)
     kill -USR1 "$1"
     for _ in $(seq 50); do
@@ -66,7 +72,7 @@ measure() {
 
 row() { # label program% wakeups/s X% sent used [note]
     local ratio="-"
-    [ "$5" != - ] && [ "$6" != 0 ] && ratio=$(awk -v s="$5" -v u="$6" 'BEGIN { printf "%.2f", s / u }')
+    [ "$5" != - ] && [ "$6" != - ] && [ "$6" != 0 ] && ratio=$(awk -v s="$5" -v u="$6" 'BEGIN { printf "%.2f", s / u }')
     printf '  %-28s %9s %10s %8s %8s %8s %12s  %s\n' "$1" "$2" "$3" "$4" "$5" "$6" "$ratio" "${7:-}"
 }
 
