@@ -6,7 +6,8 @@ FUZZ_SECONDS ?= 60
 JOBS       ?= $(shell nproc)
 
 BUILD_PACKAGES = qt6-base-dev qt6-base-dev-tools libx11-dev libxcb1-dev libxcb-shm0-dev \
-                 libxcb-keysyms1-dev libxcb-xfixes0-dev libxcb-randr0-dev libbenchmark-dev \
+                 libxcb-keysyms1-dev libxcb-xfixes0-dev libxcb-randr0-dev libxcb-xinput-dev \
+                 libxcb-damage0-dev libxcb-xtest0-dev libbenchmark-dev \
                  cmake ninja-build pkg-config g++ fonts-wqy-microhei dpkg-dev file \
                  clang libclang-rt-14-dev
 TEST_PACKAGES  = xvfb xauth xdotool xclip x11-utils x11-xserver-utils imagemagick openbox \

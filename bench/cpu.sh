@@ -1,43 +1,124 @@
 #!/usr/bin/env bash
-# The program's CPU use on an Xvfb of its own, from /proc/PID/stat over a stretch of
-# SECONDS each, with the pointer still and with it moving every 16 ms:
-#   bench/cpu.sh [BUILD_DIR] [SECONDS]
+# The live sampler's cost on an Xvfb of its own, this build side by side with a reference
+# measured in the same run:
+#   bench/cpu.sh [BUILD_DIR] [SECONDS] [REFERENCE_BUILD_DIR]
+# Without a reference build the reference is this program under COLVANE_SAMPLER=poll, the
+# per-frame tick of earlier versions. Each build runs three stretches of SECONDS:
+#   still   the pointer still over a static screen
+#   colour  the pointer still, the colour under it changing ten times a second; the driver
+#           watches the magnifier on screen and times how long each change takes to show
+#   moving  the pointer moved through the XTEST device once per display frame
+# CPU is from /proc/PID/task/*/schedstat (all threads), wakeups are voluntary context
+# switches, and the X server's CPU is set against the same stretch with no program running.
 set -euo pipefail
 build=${1:-build}
 seconds=${2:-10}
-home=$(mktemp -d)
+reference=${3:-}
+driver="$build/bin/sampler_driver"
+work=$(mktemp -d)
 pids=()
-trap 'kill "${pids[@]}" 2>/dev/null; rm -rf "$home"' EXIT
-exec 3< <(Xvfb -displayfd 1 -noreset -nolisten tcp -ac -screen 0 1024x768x24 2>/dev/null)
-pids+=($!)
+trap 'kill "${pids[@]}" 2>/dev/null; rm -rf "$work"' EXIT
+exec 3< <(exec Xvfb -displayfd 1 -noreset -nolisten tcp -ac -screen 0 1024x768x24 2>/dev/null)
+xvfb=$!
+pids+=("$xvfb")
 read -r -u 3 display
-export DISPLAY=":$display" XDG_CONFIG_HOME="$home" HOME="$home"
-unset WAYLAND_DISPLAY
+export DISPLAY=":$display"
+unset WAYLAND_DISPLAY COLVANE_SAMPLER COLVANE_TEST_PROBE
+xsetroot -solid '#405060'
 
-# Offline stand-in: no notice page traffic in the figures.
-cp "$build/bin/colvane" "$build/bin/kvline-fixtures/offline/libKVline.so" "$home/"
-"$home/colvane" >/dev/null 2>&1 &
-program=$!
-pids+=("$program")
-sleep 3
+# The window sits where the settings put it; its magnifier's middle shows the pointer's pixel.
+left=600 top=400
+shown_x=$((left + 109 + 64)) shown_y=$((top + 24 + 23 + 64))
+still_at=(100 100)
 
-ticks() { awk '{ print $14 + $15 }' "/proc/$program/stat"; }
-now_ms() { echo $(($(date +%s%N) / 1000000)); }
-per_cent() { # ticks-before ticks-after elapsed-ms
-    awk -v t=$(($2 - $1)) -v hz="$(getconf CLK_TCK)" -v ms="$3" \
-        'BEGIN { printf "%.1f %% of one core over %.1f s", 100 * t / hz / (ms / 1000), ms / 1000 }'
+cpu_ns() { cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{ s += $1 } END { print s + 0 }'; }
+wakeups() { cat /proc/"$1"/task/*/status 2>/dev/null | awk '/^voluntary_ctxt_switches/ { s += $2 } END { print s + 0 }'; }
+now_ns() { date +%s%N; }
+per_cent() { awk -v ns="$1" -v t="$2" 'BEGIN { printf "%.3f", 100 * ns / t }'; }
+per_second() { awk -v n="$1" -v t="$2" 'BEGIN { printf "%.1f", n / (t / 1e9) }'; }
+
+# Reads since the last call, "sent used", from the program's answer to SIGUSR1; "- -" for a
+# build that does not count them (and would die of the signal).
+reads() { # pid stderr-file
+    local before caught
+    caught=$(awk '/^SigCgt/ { print $2 }' "/proc/$1/status")
+    if (((0x$caught >> 9 & 1) == 0)); then
+        echo "- -"
+        return
+    fi
+    before=$(grep -c 'screen reads' "$2" || true)
+    kill -USR1 "$1"
+    for _ in $(seq 50); do
+        [ "$(grep -c 'screen reads' "$2" || true)" -gt "$before" ] && break
+        sleep 0.02
+    done
+    grep 'screen reads' "$2" | tail -1 | awk '{ print $5, $7 }'
 }
 
-xdotool mousemove 100 100
-before=$(ticks) start=$(now_ms)
-sleep "$seconds"
-echo "pointer still: $(per_cent "$before" "$(ticks)" $(($(now_ms) - start)))"
+# measure PID ACTION...: runs ACTION and prints "program% wakeups/s X% sent used elapsed-ns".
+measure() {
+    local pid=$1 stderr=$2
+    shift 2
+    local counts="- -"
+    [ "$pid" != none ] && counts_reset=$(reads "$pid" "$stderr")
+    local p0=0 w0=0 x0 t0 p1=0 w1=0 x1 t1
+    [ "$pid" != none ] && p0=$(cpu_ns "$pid") w0=$(wakeups "$pid")
+    x0=$(cpu_ns "$xvfb") t0=$(now_ns)
+    "$@" >"$work/action.out"
+    t1=$(now_ns) x1=$(cpu_ns "$xvfb")
+    [ "$pid" != none ] && p1=$(cpu_ns "$pid") w1=$(wakeups "$pid") counts=$(reads "$pid" "$stderr")
+    echo "$(per_cent $((p1 - p0)) $((t1 - t0))) $(per_second $((w1 - w0)) $((t1 - t0))) $(per_cent $((x1 - x0)) $((t1 - t0))) $counts"
+}
 
-# One xdotool process for the whole stretch: a move per display frame, none spawned per move.
-moves=()
-for ((i = 0; i < seconds * 60; i++)); do
-    moves+=(mousemove $((100 + i % 400)) $((100 + (i / 4) % 300)) sleep 0.016)
-done
-before=$(ticks) start=$(now_ms)
-xdotool "${moves[@]}"
-echo "pointer moving: $(per_cent "$before" "$(ticks)" $(($(now_ms) - start)))"
+row() { # label program% wakeups/s X% sent used [note]
+    local ratio="-"
+    [ "$5" != - ] && [ "$6" != - ] && [ "$6" != 0 ] && ratio=$(awk -v s="$5" -v u="$6" 'BEGIN { printf "%.2f", s / u }')
+    printf '  %-28s %9s %10s %8s %8s %8s %12s  %s\n' "$1" "$2" "$3" "$4" "$5" "$6" "$ratio" "${7:-}"
+}
+
+header() {
+    printf '  %-28s %9s %10s %8s %8s %8s %12s\n' "" "CPU %" "wakeups/s" "X CPU %" "reads" "samples" "reads/sample"
+}
+
+echo "sampler cost over ${seconds} s stretches (CPU in % of one core)"
+header
+xdotool mousemove "${still_at[@]}"
+sleep 1
+read -r p w x s u <<<"$(measure none none sleep "$seconds")"
+row "no program: still" - - "$x" - -
+read -r p w x s u <<<"$(measure none none "$driver" move "$seconds")"
+row "no program: moving" - - "$x" - -
+
+run_build() { # label binary-dir [env assignments...]
+    local label=$1 bin=$2
+    shift 2
+    local home="$work/$label"
+    mkdir -p "$home/config"
+    printf '[Form]\nLeft=%d\nTop=%d\n' "$left" "$top" >"$home/config/Colvane.ini"
+    # Offline stand-in: no notice page traffic in the figures.
+    cp "$bin/colvane" "$bin/kvline-fixtures/offline/libKVline.so" "$home/"
+    env XDG_CONFIG_HOME="$home/config" HOME="$home" COLVANE_READ_COUNTS=1 "$@" \
+        "$home/colvane" >/dev/null 2>"$home/stderr" &
+    local program=$!
+    pids+=("$program")
+    sleep 3
+    xdotool mousemove "${still_at[@]}"
+    sleep 1
+    local p w x s u
+    read -r p w x s u <<<"$(measure "$program" "$home/stderr" sleep "$seconds")"
+    row "$label: still" "$p" "$w" "$x" "$s" "$u"
+    read -r p w x s u <<<"$(measure "$program" "$home/stderr" "$driver" flip "$seconds" \
+        "${still_at[@]}" "$shown_x" "$shown_y")"
+    row "$label: colour 10/s" "$p" "$w" "$x" "$s" "$u" "$(cat "$work/action.out")"
+    read -r p w x s u <<<"$(measure "$program" "$home/stderr" "$driver" move "$seconds")"
+    row "$label: moving" "$p" "$w" "$x" "$s" "$u"
+    kill "$program"
+    wait "$program" 2>/dev/null || true
+}
+
+if [ -n "$reference" ]; then
+    run_build reference "$reference/bin"
+else
+    run_build "poll (reference)" "$build/bin" COLVANE_SAMPLER=poll
+fi
+run_build "this build" "$build/bin"

@@ -60,6 +60,7 @@ void TFormGetcolor::createControllers()
     m_sampler = std::make_unique<Sampler>(
         Sampler::Widgets{ui.lab_xy, ui.lab_rgb, ui.img_zoom, ui.Mzoom, ui.M9, ui.Mnot}, m_state,
         *m_services.screen);
+    m_sampler->setWatcher(m_services.watcher);
     m_mixer = std::make_unique<Mixer>(Mixer::Widgets{ui.SB_R, ui.SB_G, ui.SB_B, ui.Shape, ui.lab_r,
                                                      ui.lab_g, ui.lab_b, ui.Button2, ui.bevel},
                                       this);

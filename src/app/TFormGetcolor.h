@@ -11,6 +11,7 @@ class TFormGetcolor;
 class GlobalHotkey;
 class LinkOpener;
 class ScreenReader;
+class ScreenWatcher;
 class Sampler;
 class ColorListHandlers;
 class Mixer;
@@ -24,6 +25,7 @@ class IniSettings;
 struct DesktopServices
 {
     ScreenReader *screen = nullptr;
+    ScreenWatcher *watcher = nullptr; // null: the sampler looks every display frame
     GlobalHotkey *hotkey = nullptr;
     LinkOpener *links = nullptr;
     QString companionDir;      // where libKVline.so is looked for first

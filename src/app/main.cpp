@@ -8,11 +8,47 @@
 #include "platform/TerminationSignals.h"
 #include "platform/x11/XcbGlobalHotkey.h"
 #include "platform/x11/XcbScreenReader.h"
+#include "platform/x11/XcbScreenWatcher.h"
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QSocketNotifier>
 
+#include <csignal>
 #include <cstdio>
+#include <memory>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace {
+
+int readCountsPipe[2] = {-1, -1};
+
+// For the benchmarks: SIGUSR1 prints the screen reads since the last print.
+void printReadCountsOnSignal(XcbScreenReader &screen)
+{
+    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, readCountsPipe) != 0)
+        return;
+    auto *notifier = new QSocketNotifier(readCountsPipe[0], QSocketNotifier::Read, qApp);
+    QObject::connect(notifier, &QSocketNotifier::activated, qApp, [&screen] {
+        char byte;
+        [[maybe_unused]] const ssize_t read = ::read(readCountsPipe[0], &byte, 1);
+        const XcbScreenReader::ReadCounts counts = screen.takeReadCounts();
+        std::fprintf(stderr, "colvane: screen reads sent %llu used %llu\n",
+                     static_cast<unsigned long long>(counts.sent),
+                     static_cast<unsigned long long>(counts.used));
+    });
+    struct sigaction action = {};
+    action.sa_handler = [](int) {
+        const char byte = 1;
+        [[maybe_unused]] const ssize_t written = ::write(readCountsPipe[1], &byte, 1);
+    };
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    sigaction(SIGUSR1, &action, nullptr);
+}
+
+} // namespace
 
 namespace {
 
@@ -45,10 +81,21 @@ int main(int argc, char *argv[])
     QApplication::setApplicationVersion(FileVersionText());
 
     XcbScreenReader screen;
+    if (qEnvironmentVariableIsSet("COLVANE_READ_COUNTS"))
+        printReadCountsOnSignal(screen);
+    // COLVANE_SAMPLER=poll keeps the per-frame tick of earlier versions, the reference the
+    // benchmarks measure the watcher against.
+    std::unique_ptr<XcbScreenWatcher> watcher;
+    if (qEnvironmentVariable("COLVANE_SAMPLER") != QLatin1String("poll")) {
+        watcher = std::make_unique<XcbScreenWatcher>();
+        if (watcher->isEventDriven())
+            screen.repairBeforeReads(watcher->damage());
+    }
     XcbGlobalHotkey hotkey;
     DesktopLinkOpener links;
     DesktopServices services;
     services.screen = &screen;
+    services.watcher = watcher.get();
     services.hotkey = &hotkey;
     services.links = &links;
     services.companionDir = QCoreApplication::applicationDirPath();

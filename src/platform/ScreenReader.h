@@ -31,4 +31,9 @@ public:
 
     // The monitors' rectangles in device pixels.
     virtual QVector<QRect> monitors() = 0;
+
+    // Whether pointerPosition() may already ask for the area last read, so that reading
+    // it again costs no round trip of its own. That pays while the pointer stays put and
+    // wastes a read when it has moved; a caller that knows which is coming says so.
+    virtual void setReadAhead(bool on) { (void)on; }
 };

@@ -4,6 +4,7 @@
 #include "Magnifier.h"
 #include "core/PickerState.h"
 #include "platform/ScreenReader.h"
+#include "platform/ScreenWatcher.h"
 
 #include <QAction>
 #include <QGuiApplication>
@@ -30,11 +31,13 @@ void setTextIfChanged(QLabel *label, const QString &text)
 } // namespace
 
 Sampler::Sampler(const Widgets &widgets, PickerState &state, ScreenReader &screen, QObject *parent)
-    : QObject(parent), m_w(widgets), m_state(state), m_screen(screen)
+    : QObject(parent), m_w(widgets), m_state(state), m_screen(screen),
+      m_frameInterval(intervalForRefreshRate(DefaultRefreshRate))
 {
+    m_clock.start();
     // A 1 ms timer here would tick ~900 times a second; one frame is all the eye sees.
     m_timer.setTimerType(Qt::PreciseTimer);
-    m_timer.setInterval(intervalForRefreshRate(DefaultRefreshRate));
+    m_timer.setInterval(m_frameInterval);
     connect(&m_timer, &QTimer::timeout, this, &Sampler::TimeGetcolorTimer);
 
     for (QAction *item : {m_w.Mzoom, m_w.M9, m_w.Mnot})
@@ -52,6 +55,22 @@ int Sampler::intervalForRefreshRate(qreal hz)
         hz = DefaultRefreshRate;
     // Never below 4 ms, whatever a screen claims.
     return std::max(4, int(1000 / hz));
+}
+
+void Sampler::setWatcher(ScreenWatcher *watcher)
+{
+    if (m_watcher)
+        disconnect(m_watcher, nullptr, this, nullptr);
+    m_watcher = watcher;
+    if (m_watcher)
+        connect(m_watcher, &ScreenWatcher::changed, this, &Sampler::watcherChanged);
+    m_timer.setSingleShot(eventDriven());
+    followMethod();
+}
+
+bool Sampler::eventDriven() const
+{
+    return m_watcher && m_watcher->isEventDriven();
 }
 
 void Sampler::start()
@@ -85,10 +104,42 @@ void Sampler::followMethod()
 {
     // A tick in the drag method does nothing, so the timer rests meanwhile: each wakeup
     // costs about as much as the sampling itself.
-    if (m_started && m_hotkeyMethod)
-        m_timer.start();
-    else
-        m_timer.stop();
+    const bool on = m_started && m_hotkeyMethod;
+    if (!eventDriven()) {
+        if (on)
+            m_timer.start(m_frameInterval);
+        else
+            m_timer.stop();
+        return;
+    }
+    m_watcher->setActive(on);
+    m_timer.stop();
+    if (on) {
+        // Whatever moved while the watcher was not listening: one sample as soon as the
+        // start-up or the menu is done.
+        m_pointerMayHaveMoved = true;
+        m_lastSample = m_clock.elapsed();
+        m_timer.start(0);
+    }
+}
+
+void Sampler::watcherChanged(bool pointerMayHaveMoved)
+{
+    if (pointerMayHaveMoved)
+        m_pointerMayHaveMoved = true;
+    if (m_timer.isActive())
+        return; // a sample is due within this frame anyway
+    // A frame counts from when its sample was due, not from when a late timer got round to
+    // it: that lateness would otherwise hold every sample part of a frame behind the motion.
+    const qint64 now = m_clock.elapsed();
+    const qint64 due = m_lastSample + m_frameInterval;
+    if (now >= due) {
+        m_lastSample = now;
+        TimeGetcolorTimer();
+    } else {
+        m_lastSample = due;
+        m_timer.start(int(due - now));
+    }
 }
 
 void Sampler::followScreenRate(QPoint at)
@@ -107,15 +158,20 @@ void Sampler::followScreenRate(QPoint at)
             break;
         }
     }
-    const int interval = intervalForRefreshRate(hz);
-    if (interval != m_timer.interval())
-        m_timer.setInterval(interval);
+    m_frameInterval = intervalForRefreshRate(hz);
+    if (!eventDriven() && m_frameInterval != m_timer.interval())
+        m_timer.setInterval(m_frameInterval);
 }
 
 void Sampler::TimeGetcolorTimer()
 {
     if (!m_hotkeyMethod)
         return;
+    if (eventDriven()) {
+        // After a report of pixels only, the square last read is the one to read again.
+        m_screen.setReadAhead(!m_pointerMayHaveMoved);
+        m_pointerMayHaveMoved = false;
+    }
     std::optional<QPoint> at;
     try {
         at = m_screen.pointerPosition();
@@ -132,8 +188,13 @@ void Sampler::TimeGetcolorTimer()
 std::optional<COLORREF> Sampler::sampleAt(QPoint at)
 {
     try {
+        const bool zoom = m_zoomOn && m_zoomRadius > 0;
+        if (m_watcher)
+            m_watcher->setAreaOfInterest(zoom ? QRect(at - QPoint(m_zoomRadius, m_zoomRadius),
+                                                      QSize(2 * m_zoomRadius, 2 * m_zoomRadius))
+                                              : QRect(at, QSize(1, 1)));
         COLORREF c = 0;
-        if (m_zoomOn && m_zoomRadius > 0) {
+        if (zoom) {
             // One read serves both: the pointer's pixel is the centre of the square.
             const QImage square = m_screen.square(at, m_zoomRadius);
             if (square.isNull())

@@ -2,6 +2,7 @@
 
 #include "core/Colorref.h"
 
+#include <QElapsedTimer>
 #include <QImage>
 #include <QObject>
 #include <QPoint>
@@ -13,10 +14,13 @@
 class QAction;
 class QLabel;
 class ScreenReader;
+class ScreenWatcher;
 struct PickerState;
 
-// The live sampler: while the hot-key method is on, every display frame reads the pixel
-// under the pointer, draws the magnifier and writes the coordinates and the value text.
+// The live sampler: while the hot-key method is on, it reads the pixel under the pointer,
+// draws the magnifier and writes the coordinates and the value text. With an event-driven
+// watcher it samples when the watcher reports a change, at most once per display frame,
+// and sleeps while nothing changes; otherwise it samples every display frame.
 class Sampler : public QObject
 {
     Q_OBJECT
@@ -31,7 +35,10 @@ public:
     Sampler(const Widgets &widgets, PickerState &state, ScreenReader &screen,
             QObject *parent = nullptr);
 
-    // Starts the tick; it runs until the sampler is destroyed (resting while the drag
+    // Before start(); null or a watcher that is not event-driven keeps the per-frame tick.
+    void setWatcher(ScreenWatcher *watcher);
+
+    // Starts sampling; it goes on until the sampler is destroyed (resting while the drag
     // method is selected).
     void start();
     // The tick runs only in the hot-key method.
@@ -60,8 +67,9 @@ public:
     bool zoomOn() const { return m_zoomOn; }
     int zoomRadius() const { return m_zoomRadius; }
 
-    // The tick period in milliseconds: one display frame of the screen under the pointer.
-    int tickInterval() const { return m_timer.interval(); }
+    // The shortest time between samples in milliseconds: one display frame of the screen
+    // under the pointer.
+    int tickInterval() const { return m_frameInterval; }
     static int intervalForRefreshRate(qreal hz);
 
 signals:
@@ -72,12 +80,21 @@ private:
     void drawMagnifierFrom(const QImage &square);
     void followScreenRate(QPoint at);
     void followMethod();
+    void watcherChanged(bool pointerMayHaveMoved);
+    bool eventDriven() const;
 
     Widgets m_w;
     PickerState &m_state;
     ScreenReader &m_screen;
+    // Polling: the per-frame tick. Event-driven: armed only when a change comes within a
+    // frame of the last sample, for the rest of that frame.
     QTimer m_timer;
+    int m_frameInterval;
     bool m_started = false;
+    ScreenWatcher *m_watcher = nullptr;
+    QElapsedTimer m_clock;
+    qint64 m_lastSample = -1000;       // on m_clock, ms
+    bool m_pointerMayHaveMoved = true; // since the last sample
     bool m_hotkeyMethod = true;
     int m_format = 0;
     bool m_zoomOn = true;

@@ -14,6 +14,8 @@ namespace {
 
 // Far from the program's window (255, 280, 386 x 246).
 const QRect BlueTile(20, 20, 100, 100);
+const QRect ChangingTile(400, 20, 60, 60);
+const QPoint OverRoot(900, 700); // nothing but the root window there
 const QColor Blue(0, 128, 255);
 const QRect DarkTile(140, 20, 100, 100);
 const QColor Dark(10, 11, 12);
@@ -44,6 +46,34 @@ QString xy(QPoint at)
     return QStringLiteral("[%1, %2]").arg(at.x()).arg(at.y());
 }
 
+QString rgb(const QColor &c)
+{
+    return QStringLiteral("%1,%2,%3").arg(c.red()).arg(c.green()).arg(c.blue());
+}
+
+bool setRoot(const XServer &x, const QColor &c)
+{
+    return !run(x, QStringLiteral("xsetroot"), {QStringLiteral("-solid"), c.name()}).isNull();
+}
+
+bool xrandr(const XServer &x, const QStringList &arguments)
+{
+    return !run(x, QStringLiteral("xrandr"), arguments).isNull();
+}
+
+bool shows(const Colvane &program, QPoint at, const QColor &c, int timeoutMs = 5000)
+{
+    return program.waitForProbe(
+        [&](const QJsonObject &p) {
+            return text(p, "lab_xy") == xy(at) && text(p, "lab_rgb") == rgb(c);
+        },
+        timeoutMs);
+}
+
+// Colours that differ from each other and from everything else on the screen.
+const QVector<QColor> Changes{
+    {250, 10, 10}, {10, 250, 10}, {10, 10, 250}, {200, 200, 20}, {20, 200, 200}};
+
 } // namespace
 
 class tst_e2e_sampler : public QObject
@@ -57,6 +87,13 @@ private slots:
     void copyButton_putsValueBoxOnClipboard();
     void scaleFactor_stillSamplesDevicePixels();
     void screenReader_readsMonitorsAndBlackGaps();
+    void stillPointer_followsColourChanges_data();
+    void stillPointer_followsColourChanges();
+    void stillPointer_magnifierFollowsDrawingAtTheSquaresEdge();
+    void popupMenuGrab_pointerStillFollowed();
+    void pointer_leavesAndEntersTheScreen();
+    void monitorChanges_followedUnderStillPointer();
+    void withoutDamage_pollsAndSaysSoOnce();
 
 private:
     void openSettingsItem(const Colvane &program, const QStringList &keys);
@@ -354,6 +391,181 @@ void tst_e2e_sampler::screenReader_readsMonitorsAndBlackGaps()
     QCOMPARE(reader.pixel({600, 700}), std::optional<QRgb>(black)); // under the right one
     QCOMPARE(reader.pixel({950, 10}), std::optional<QRgb>(black));  // beside it
     QCOMPARE(reader.pixel({530, 10}), std::optional<QRgb>(root));
+}
+
+// Nothing moves: the program learns of the new colour from the server's damage reports
+// (or, without them, from looking every frame).
+void tst_e2e_sampler::stillPointer_followsColourChanges_data()
+{
+    QTest::addColumn<bool>("window");
+    QTest::newRow("window repainted") << true;
+    QTest::newRow("root background") << false;
+}
+
+void tst_e2e_sampler::stillPointer_followsColourChanges()
+{
+    QFETCH(bool, window);
+    ColourBoard board(*m_x, {{ChangingTile, Blue}});
+    const QPoint at = window ? ChangingTile.center() : OverRoot;
+    Colvane program(*m_x);
+    QVERIFY(program.start());
+    QVERIFY(program.waitForWindow());
+    QVERIFY(setRoot(*m_x, Dark));
+    QVERIFY(pointTo(*m_x, at));
+    QVERIFY(shows(program, at, window ? Blue : Dark));
+    for (const QColor &c : Changes) {
+        QVERIFY(window ? board.setColour(0, c) : setRoot(*m_x, c));
+        QVERIFY2(shows(program, at, c), qPrintable(rgb(c)));
+    }
+    QVERIFY(program.terminate());
+}
+
+// Drawing anywhere in the magnifier's square counts, not only at the pointer's pixel.
+void tst_e2e_sampler::stillPointer_magnifierFollowsDrawingAtTheSquaresEdge()
+{
+    // Source pixel 21 + 18 of the square shows at 117 ... 119 of the magnifier.
+    const QPoint at = ChangingTile.center();
+    ColourBoard board(*m_x,
+                      {{ChangingTile, Blue}, {QRect(at + QPoint(18, 18), QSize(2, 2)), Dark}});
+    Colvane program(*m_x);
+    QVERIFY(program.start());
+    QVERIFY(program.waitForWindow());
+    QVERIFY(pointTo(*m_x, at));
+    QVERIFY(shows(program, at, Blue));
+    const QRect zoom(program.frame().topLeft() + ZoomInClient, QSize(125, 125));
+    const auto magnified = [&] { return QColor(grabRoot(*m_x, zoom).pixel(118, 118)); };
+    QVERIFY(waitFor([&] { return magnified() == Dark; }));
+    for (const QColor &c : Changes) {
+        QVERIFY(board.setColour(1, c));
+        QVERIFY2(waitFor([&] { return magnified() == c; }), qPrintable(rgb(c)));
+    }
+    QCOMPARE(text(program.probe(), "lab_rgb"), rgb(Blue));
+    QVERIFY(program.terminate());
+}
+
+// A popup menu: an override-redirect window that takes the pointer's motion and grabs the
+// pointer. Nothing reaches the root window but the raw motion of the device.
+void tst_e2e_sampler::popupMenuGrab_pointerStillFollowed()
+{
+    const QRect menu(600, 20, 150, 100);
+    const QColor menuColour(240, 240, 230);
+    Colvane program(*m_x);
+    QVERIFY(program.start());
+    QVERIFY(program.waitForWindow());
+    QVERIFY(moveByDevice(*m_x, QPoint(70, 70)));
+    QVERIFY(shows(program, QPoint(70, 70), Blue));
+    {
+        ColourBoard popup(*m_x, {{menu, menuColour}});
+        QVERIFY(popup.grabPointer(0));
+        for (const QPoint at : {QPoint(610, 30), QPoint(700, 90), QPoint(150, 110)}) {
+            QVERIFY(moveByDevice(*m_x, at));
+            QVERIFY2(shows(program, at, menu.contains(at) ? menuColour : Dark), qPrintable(xy(at)));
+        }
+    }
+    QVERIFY(moveByDevice(*m_x, QPoint(70, 70)));
+    QVERIFY(shows(program, QPoint(70, 70), Blue));
+    QVERIFY(program.terminate());
+}
+
+// Two X screens: on the other one the pointer has no place on the program's root, and
+// the last sample stays; back on this one sampling goes on. Xvfb lets the pointer cross
+// screens only by a warp; on a screen it moves as a device.
+void tst_e2e_sampler::pointer_leavesAndEntersTheScreen()
+{
+    XServer x(XServer::Options{
+        {QStringLiteral("1024x768x24"), QStringLiteral("640x480x24")}, false, false});
+    QVERIFY(x.isRunning());
+    ColourBoard board(x, {{BlueTile, Blue}, {DarkTile, Dark}});
+    Colvane program(x);
+    QVERIFY(program.start());
+    QVERIFY(program.waitForWindow());
+    const QPoint blue(70, 70), dark(150, 110);
+    const auto warp = [&](int screen, QPoint at) {
+        return xdotool(x,
+                       {QStringLiteral("mousemove"), QStringLiteral("--screen"),
+                        QString::number(screen), QString::number(at.x()), QString::number(at.y())});
+    };
+    const auto onScreen = [&](int screen) {
+        return run(x, QStringLiteral("xdotool"), {QStringLiteral("getmouselocation")})
+            .contains(QStringLiteral("screen:%1").arg(screen));
+    };
+
+    QVERIFY(moveByDevice(x, blue));
+    QVERIFY(shows(program, blue, Blue));
+    QVERIFY(warp(1, QPoint(50, 50)));
+    QVERIFY(moveByDevice(x, dark));
+    QVERIFY(onScreen(1));
+    QTest::qWait(500);
+    QVERIFY(shows(program, blue, Blue, 0));
+
+    QVERIFY(warp(0, dark));
+    QVERIFY(onScreen(0));
+    QVERIFY(shows(program, dark, Dark));
+    QVERIFY(moveByDevice(x, blue));
+    QVERIFY(shows(program, blue, Blue));
+    QVERIFY(program.terminate());
+}
+
+// Monitors that come and go move nothing and draw nothing, yet what is shown changes: a
+// place between monitors reads as black, and a shrinking screen moves the pointer.
+void tst_e2e_sampler::monitorChanges_followedUnderStillPointer()
+{
+    XServer x(XServer::Options{{QStringLiteral("1024x768x24")}, false, false});
+    QVERIFY(x.isRunning());
+    const QColor root(0x33, 0x66, 0xcc), black(0, 0, 0);
+    QVERIFY(setRoot(x, root));
+    Colvane program(x);
+    QVERIFY(program.start());
+    QVERIFY(program.waitForWindow());
+    QVERIFY(moveByDevice(x, OverRoot));
+    QVERIFY(shows(program, OverRoot, root));
+
+    // A monitor of RandR 1.5 that leaves the pointer's place outside every monitor.
+    QVERIFY(xrandr(x, {QStringLiteral("--setmonitor"), QStringLiteral("left"),
+                       QStringLiteral("500/0x768/0+0+0"), QStringLiteral("screen")}));
+    QVERIFY(shows(program, OverRoot, black));
+    QVERIFY(xrandr(x, {QStringLiteral("--delmonitor"), QStringLiteral("left")}));
+    QVERIFY(shows(program, OverRoot, root));
+
+    // The output's mode shrinks the screen under the pointer, then grows it back.
+    QVERIFY(xrandr(x, {QStringLiteral("--newmode"), QStringLiteral("800x600"), QStringLiteral("40"),
+                       QStringLiteral("800"), QStringLiteral("840"), QStringLiteral("968"),
+                       QStringLiteral("1056"), QStringLiteral("600"), QStringLiteral("601"),
+                       QStringLiteral("605"), QStringLiteral("628")}));
+    QVERIFY(xrandr(
+        x, {QStringLiteral("--addmode"), QStringLiteral("screen"), QStringLiteral("800x600")}));
+    QVERIFY(xrandr(x, {QStringLiteral("--output"), QStringLiteral("screen"),
+                       QStringLiteral("--mode"), QStringLiteral("800x600")}));
+    QVERIFY(shows(program, QPoint(799, 599), root));
+    QVERIFY(xrandr(x, {QStringLiteral("--output"), QStringLiteral("screen"),
+                       QStringLiteral("--mode"), QStringLiteral("1024x768")}));
+    QVERIFY(moveByDevice(x, QPoint(1000, 740)));
+    QVERIFY(shows(program, QPoint(1000, 740), root));
+    QVERIFY(program.terminate());
+}
+
+// A server without the Damage extension: the program says so once and looks every frame,
+// so a colour change under a still pointer still shows.
+void tst_e2e_sampler::withoutDamage_pollsAndSaysSoOnce()
+{
+    XServer x(XServer::Options{{QStringLiteral("1024x768x24")}, false, false},
+              {QStringLiteral("-extension"), QStringLiteral("DAMAGE")});
+    QVERIFY(x.isRunning());
+    QVERIFY(run(x, QStringLiteral("xdpyinfo"), {}).contains(QStringLiteral("XFIXES")));
+    QVERIFY(!run(x, QStringLiteral("xdpyinfo"), {}).contains(QStringLiteral("DAMAGE")));
+    ColourBoard board(x, {{ChangingTile, Blue}, {DarkTile, Dark}});
+    Colvane program(x);
+    QVERIFY(program.start());
+    QVERIFY(program.waitForWindow());
+    QVERIFY(pointTo(x, ChangingTile.center()));
+    QVERIFY(shows(program, ChangingTile.center(), Blue));
+    QVERIFY(board.setColour(0, TopLeft));
+    QVERIFY(shows(program, ChangingTile.center(), TopLeft));
+    QVERIFY(moveByDevice(x, QPoint(150, 110)));
+    QVERIFY(shows(program, QPoint(150, 110), Dark));
+    QVERIFY(program.terminate());
+    const QByteArray notice = "has no DAMAGE extension";
+    QCOMPARE(program.standardError().count(notice), 1);
 }
 
 QTEST_GUILESS_MAIN(tst_e2e_sampler)

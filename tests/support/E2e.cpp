@@ -12,6 +12,7 @@
 #include <QThread>
 
 #include <xcb/xcb.h>
+#include <xcb/xtest.h>
 
 #include <csignal>
 
@@ -32,7 +33,21 @@ struct Connection
     }
     ~Connection() { xcb_disconnect(c); }
     bool ok() const { return c && !xcb_connection_has_error(c); }
-    xcb_screen_t *screen() const { return xcb_setup_roots_iterator(xcb_get_setup(c)).data; }
+    xcb_screen_t *screen(int number = 0) const
+    {
+        xcb_screen_iterator_t it = xcb_setup_roots_iterator(xcb_get_setup(c));
+        for (int i = 0; i < number && it.rem; ++i)
+            xcb_screen_next(&it);
+        return it.rem ? it.data : nullptr;
+    }
+    // Returns once the server has handled every request sent before.
+    bool sync() const
+    {
+        xcb_get_input_focus_reply_t *reply =
+            xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr);
+        free(reply);
+        return reply != nullptr;
+    }
     xcb_connection_t *c;
 };
 
@@ -57,13 +72,13 @@ bool waitFor(const std::function<bool()> &condition, int timeoutMs)
 
 XServer::XServer() : XServer(Options{}) {}
 
-XServer::XServer(Options options)
+XServer::XServer(Options options, const QStringList &extraArguments)
 {
-    if (!start(options))
+    if (!start(options, extraArguments))
         m_display.clear();
 }
 
-bool XServer::start(const Options &options)
+bool XServer::start(const Options &options, const QStringList &extraArguments)
 {
     QStringList arguments{QStringLiteral("-displayfd"), QStringLiteral("1"),
                           QStringLiteral("-noreset"),   QStringLiteral("-nolisten"),
@@ -72,6 +87,7 @@ bool XServer::start(const Options &options)
         arguments << QStringLiteral("-screen") << QString::number(i) << options.screens.at(i);
     if (options.xinerama)
         arguments << QStringLiteral("+xinerama");
+    arguments << extraArguments;
     m_xvfb.setProcessChannelMode(QProcess::SeparateChannels);
     m_xvfb.setStandardErrorFile(QProcess::nullDevice());
     m_xvfb.start(QStringLiteral("Xvfb"), arguments);
@@ -150,6 +166,18 @@ bool xdotool(const XServer &x, const QStringList &arguments)
     return !run(x, QStringLiteral("xdotool"), arguments).isNull();
 }
 
+bool moveByDevice(const XServer &x, QPoint at, int screen)
+{
+    Connection connection(x);
+    const xcb_screen_t *target = connection.ok() ? connection.screen(screen) : nullptr;
+    if (!target)
+        return false;
+    // Detail 0: absolute coordinates on the given root.
+    xcb_test_fake_input(connection.c, XCB_MOTION_NOTIFY, 0, XCB_CURRENT_TIME, target->root,
+                        qint16(at.x()), qint16(at.y()), XCB_NONE);
+    return connection.sync();
+}
+
 QImage grabRoot(const XServer &x, QRect area)
 {
     Connection connection(x);
@@ -220,6 +248,34 @@ ColourBoard::ColourBoard(const XServer &x, QVector<Tile> tiles) : d(std::make_un
         d->windows.append(window);
     }
     free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
+}
+
+bool ColourBoard::setColour(int tile, const QColor &colour)
+{
+    if (!d->connection.ok() || tile < 0 || tile >= d->windows.size())
+        return false;
+    const quint32 pixel = colour.rgb() & 0xFFFFFF;
+    xcb_change_window_attributes(d->connection.c, d->windows.at(tile), XCB_CW_BACK_PIXEL, &pixel);
+    xcb_clear_area(d->connection.c, 0, d->windows.at(tile), 0, 0, 0, 0);
+    return d->connection.sync();
+}
+
+bool ColourBoard::grabPointer(int tile)
+{
+    if (!d->connection.ok() || tile < 0 || tile >= d->windows.size())
+        return false;
+    xcb_connection_t *c = d->connection.c;
+    const xcb_window_t window = d->windows.at(tile);
+    const quint32 events = XCB_EVENT_MASK_POINTER_MOTION | XCB_EVENT_MASK_BUTTON_PRESS;
+    xcb_change_window_attributes(c, window, XCB_CW_EVENT_MASK, &events);
+    xcb_grab_pointer_reply_t *reply = xcb_grab_pointer_reply(
+        c,
+        xcb_grab_pointer(c, 0, window, XCB_EVENT_MASK_POINTER_MOTION, XCB_GRAB_MODE_ASYNC,
+                         XCB_GRAB_MODE_ASYNC, XCB_NONE, XCB_NONE, XCB_CURRENT_TIME),
+        nullptr);
+    const bool grabbed = reply && reply->status == XCB_GRAB_STATUS_SUCCESS;
+    free(reply);
+    return grabbed;
 }
 
 ColourBoard::~ColourBoard()

@@ -26,7 +26,8 @@ public:
     };
 
     XServer();
-    explicit XServer(Options options);
+    // extraArguments go to Xvfb, e.g. -extension DAMAGE.
+    explicit XServer(Options options, const QStringList &extraArguments = {});
     ~XServer();
     XServer(const XServer &) = delete;
     XServer &operator=(const XServer &) = delete;
@@ -37,7 +38,7 @@ public:
     QProcessEnvironment environment() const;
 
 private:
-    bool start(const Options &options);
+    bool start(const Options &options, const QStringList &extraArguments);
 
     QProcess m_xvfb;
     QProcess m_windowManager;
@@ -48,6 +49,9 @@ private:
 QString run(const XServer &x, const QString &program, const QStringList &arguments,
             int timeoutMs = 10000);
 bool xdotool(const XServer &x, const QStringList &arguments);
+// Moves the pointer the way a mouse does, through the XTEST device, onto X screen screen.
+// xdotool mousemove warps it instead, which sends no raw motion.
+bool moveByDevice(const XServer &x, QPoint at, int screen = 0);
 
 // One device pixel of the root window.
 QColor pixel(const XServer &x, QPoint at);
@@ -69,6 +73,11 @@ public:
     ~ColourBoard();
     ColourBoard(const ColourBoard &) = delete;
     ColourBoard &operator=(const ColourBoard &) = delete;
+
+    // Repaints a tile in another colour; returns once the server has done it.
+    bool setColour(int tile, const QColor &colour);
+    // Takes the pointer's motion on a tile and grabs the pointer there, as a popup menu does.
+    bool grabPointer(int tile);
 
 private:
     struct Impl;

@@ -22,11 +22,13 @@ public:
     std::optional<QRgb> pixel(QPoint at) override;
     QImage square(QPoint centre, int radius) override;
     QVector<QRect> monitors() override { return m_monitors; }
+    void setReadAhead(bool on) override { m_readAhead = on; }
 
     // What the code under test asked for.
     int pointerReads() const { return m_pointerReads; }
     int pixelReads() const { return m_pixelReads; }
     int squareReads() const { return m_squareReads; }
+    bool readAhead() const { return m_readAhead; }
 
 private:
     QRgb at(int x, int y) const;
@@ -36,5 +38,6 @@ private:
     std::optional<QPoint> m_pointer;
     bool m_readable = true;
     bool m_failing = false;
+    bool m_readAhead = true;
     int m_pointerReads = 0, m_pixelReads = 0, m_squareReads = 0;
 };

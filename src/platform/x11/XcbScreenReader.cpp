@@ -1,5 +1,6 @@
 #include "XcbScreenReader.h"
 
+#include <xcb/damage.h>
 #include <xcb/randr.h>
 #include <xcb/xcb.h>
 
@@ -7,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -89,9 +91,13 @@ XcbScreenReader::XcbScreenReader(const QByteArray &displayName)
                                    XCB_RANDR_NOTIFY_MASK_SCREEN_CHANGE |
                                        XCB_RANDR_NOTIFY_MASK_CRTC_CHANGE |
                                        XCB_RANDR_NOTIFY_MASK_OUTPUT_CHANGE);
-            xcb_flush(m_conn);
         }
     }
+    // A monitor set by RandR 1.5 (xrandr --setmonitor) sends no RandR event, only a
+    // configure notice of the root window.
+    const quint32 events = XCB_EVENT_MASK_STRUCTURE_NOTIFY;
+    xcb_change_window_attributes(m_conn, m_root, XCB_CW_EVENT_MASK, &events);
+    xcb_flush(m_conn);
 }
 
 XcbScreenReader::~XcbScreenReader()
@@ -111,8 +117,9 @@ void XcbScreenReader::processEvents()
     // a system call per frame, and the rectangles are re-read every few seconds anyway.
     while (xcb_generic_event_t *event = xcb_poll_for_queued_event(m_conn)) {
         const int type = event->response_type & 0x7F;
-        if (m_hasRandr && (type == m_randrEventBase + XCB_RANDR_SCREEN_CHANGE_NOTIFY ||
-                           type == m_randrEventBase + XCB_RANDR_NOTIFY))
+        if (type == XCB_CONFIGURE_NOTIFY ||
+            (m_hasRandr && (type == m_randrEventBase + XCB_RANDR_SCREEN_CHANGE_NOTIFY ||
+                            type == m_randrEventBase + XCB_RANDR_NOTIFY)))
             m_monitorsStale = true;
         std::free(event);
     }
@@ -120,8 +127,9 @@ void XcbScreenReader::processEvents()
 
 bool XcbScreenReader::monitorsStale() const
 {
-    // Monitors set by RandR 1.5 (xrandr --setmonitor) change without any event, so the
-    // rectangles are also taken again every few seconds: one round trip, rarely.
+    // Events are only taken as they come with replies, and not every server sends one for
+    // every change, so the rectangles are also taken again every few seconds: one round
+    // trip, rarely.
     return m_monitorsStale || !m_monitorsAge.isValid() || m_monitorsAge.hasExpired(2000);
 }
 
@@ -173,13 +181,12 @@ void XcbScreenReader::dropPrefetch()
 void XcbScreenReader::sendPrefetch()
 {
     dropPrefetch();
+    if (!m_readAhead)
+        return;
     const QRect fetched = fetchRect(m_lastArea, m_rootRect);
     if (fetched.isEmpty())
         return;
-    m_prefetchSeq =
-        xcb_get_image(m_conn, XCB_IMAGE_FORMAT_Z_PIXMAP, m_root, qint16(fetched.x()),
-                      qint16(fetched.y()), quint16(fetched.width()), quint16(fetched.height()), ~0u)
-            .sequence;
+    m_prefetchSeq = requestImage(fetched);
     m_prefetchArea = m_lastArea;
     m_prefetchPending = true;
 }
@@ -204,6 +211,8 @@ QImage XcbScreenReader::readArea(const QRect &area)
 {
     if (!canReadScreen())
         return {};
+    // A RandR event that came in with the pointer's reply counts for this read already.
+    processEvents();
     if (monitorsStale())
         loadMonitors();
     m_lastArea = area;
@@ -218,9 +227,7 @@ QImage XcbScreenReader::readArea(const QRect &area)
         m_prefetchPending = false;
     } else {
         dropPrefetch();
-        cookie = xcb_get_image(m_conn, XCB_IMAGE_FORMAT_Z_PIXMAP, m_root, qint16(fetched.x()),
-                               qint16(fetched.y()), quint16(fetched.width()),
-                               quint16(fetched.height()), ~0u);
+        cookie.sequence = requestImage(fetched);
     }
     xcb_generic_error_t *error = nullptr;
     Reply<xcb_get_image_reply_t> reply(xcb_get_image_reply(m_conn, cookie, &error));
@@ -232,7 +239,34 @@ QImage XcbScreenReader::readArea(const QRect &area)
                        fetched.width(), fetched.height(), m_format);
     if (part.isNull())
         return {};
+    ++m_reads.used;
     return composeArea(area, fetched, part, m_monitors);
+}
+
+XcbScreenReader::ReadCounts XcbScreenReader::takeReadCounts()
+{
+    return std::exchange(m_reads, ReadCounts{});
+}
+
+void XcbScreenReader::repairBeforeReads(quint32 damage)
+{
+    if (!canReadScreen())
+        return;
+    // The server takes Damage requests only from a client that has told its version.
+    Reply<xcb_damage_query_version_reply_t> version(
+        xcb_damage_query_version_reply(m_conn, xcb_damage_query_version(m_conn, 1, 1), nullptr));
+    m_damage = version ? damage : 0;
+}
+
+unsigned XcbScreenReader::requestImage(const QRect &fetched)
+{
+    if (m_damage)
+        xcb_damage_subtract(m_conn, m_damage, XCB_NONE, XCB_NONE);
+    ++m_reads.sent;
+    return xcb_get_image(m_conn, XCB_IMAGE_FORMAT_Z_PIXMAP, m_root, qint16(fetched.x()),
+                         qint16(fetched.y()), quint16(fetched.width()), quint16(fetched.height()),
+                         ~0u)
+        .sequence;
 }
 
 std::optional<QRgb> XcbScreenReader::pixel(QPoint at)

@@ -27,6 +27,20 @@ public:
     std::optional<QRgb> pixel(QPoint at) override;
     QImage square(QPoint centre, int radius) override;
     QVector<QRect> monitors() override;
+    void setReadAhead(bool on) override { m_readAhead = on; }
+
+    // A Damage object (of another connection) to empty just before each image request, so
+    // that drawing before the request is in the picture and drawing after it is reported.
+    void repairBeforeReads(quint32 damage);
+
+    // Image requests sent to the server, and those whose picture went to a caller; the
+    // difference is read-ahead that was not wanted.
+    struct ReadCounts
+    {
+        quint64 sent = 0;
+        quint64 used = 0;
+    };
+    ReadCounts takeReadCounts();
 
     // The part of area the server can be asked for: a request that leaves the root
     // window fails with BadMatch.
@@ -53,6 +67,7 @@ public:
 private:
     QImage readArea(const QRect &area);
     void sendPrefetch();
+    unsigned requestImage(const QRect &fetched);
     void dropPrefetch();
     void processEvents();
     void loadMonitors();
@@ -72,4 +87,7 @@ private:
     QRect m_prefetchArea; // the area of the waiting reply
     unsigned m_prefetchSeq = 0;
     bool m_prefetchPending = false;
+    bool m_readAhead = true;
+    quint32 m_damage = 0;
+    ReadCounts m_reads;
 };

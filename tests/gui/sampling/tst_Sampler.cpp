@@ -1,4 +1,5 @@
 #include "FakeScreenReader.h"
+#include "FakeScreenWatcher.h"
 #include "FormWidgets.h"
 #include "core/PickerState.h"
 #include "sampling/ExColor.h"
@@ -247,6 +248,122 @@ private slots:
         QCOMPARE(rig.ui.lab_xy->text(), QStringLiteral("[9, 9]"));
         rig.ui.Mhotkey->trigger();
         QTRY_COMPARE(rig.ui.lab_xy->text(), QStringLiteral("[20, 30]"));
+    }
+
+    // Event-driven: one sample as soon as start-up is done, then nothing until a change.
+    void watcher_samplesOnStartThenOnlyOnChange()
+    {
+        Rig rig;
+        FakeScreenWatcher watcher;
+        rig.sampler->setWatcher(&watcher);
+        rig.sampler->start();
+        QVERIFY(watcher.isActive());
+        QTRY_COMPARE(rig.ui.lab_xy->text(), QStringLiteral("[512, 384]"));
+        QTest::qWait(200);
+        QCOMPARE(rig.screen.pointerReads(), 1);
+
+        // A change a frame or more after the last sample is sampled at once.
+        rig.screen.setPointer(QPoint(9, 9));
+        watcher.pointerMoved();
+        QCOMPARE(rig.screen.pointerReads(), 2);
+        QCOMPARE(rig.ui.lab_xy->text(), QStringLiteral("[9, 9]"));
+        QTest::qWait(200);
+        QCOMPARE(rig.screen.pointerReads(), 2);
+    }
+
+    // A burst of reports costs a sample now and one more at the end of the frame, which
+    // shows where the burst ended; then nothing ticks.
+    void watcher_coalescesBurstToOneSamplePerFrame()
+    {
+        Rig rig;
+        FakeScreenWatcher watcher;
+        rig.sampler->setWatcher(&watcher);
+        rig.sampler->start();
+        QTRY_COMPARE(rig.screen.pointerReads(), 1);
+        QTest::qWait(2 * rig.sampler->tickInterval());
+
+        QElapsedTimer burst;
+        burst.start();
+        for (int i = 0; i < 50; ++i) {
+            rig.screen.setPointer(QPoint(100 + i, 200));
+            watcher.pointerMoved();
+            if (i == 0)
+                QCOMPARE(rig.screen.pointerReads(), 2);
+        }
+        // A stall of the test itself may let a frame pass within the burst.
+        const int frames = int(burst.elapsed() / rig.sampler->tickInterval());
+        QTRY_COMPARE(rig.ui.lab_xy->text(), QStringLiteral("[149, 200]"));
+        QTest::qWait(200);
+        QVERIFY2(rig.screen.pointerReads() >= 3 && rig.screen.pointerReads() <= 3 + frames,
+                 qPrintable(QString::number(rig.screen.pointerReads())));
+        QCOMPARE(rig.screen.squareReads(), rig.screen.pointerReads());
+    }
+
+    // The area is named before it is read, so drawing after the read is reported; only a
+    // report of pixels alone lets the reader fetch the last square ahead.
+    void watcher_namesAreaBeforeReadAndReadsAheadOnlyForPixels_data()
+    {
+        QTest::addColumn<bool>("zoom");
+        QTest::addColumn<QRect>("area");
+        QTest::newRow("magnifier") << true << QRect(512 - 21, 384 - 21, 42, 42);
+        QTest::newRow("no magnifier") << false << QRect(512, 384, 1, 1);
+    }
+
+    void watcher_namesAreaBeforeReadAndReadsAheadOnlyForPixels()
+    {
+        QFETCH(bool, zoom);
+        QFETCH(QRect, area);
+        Rig rig;
+        if (!zoom)
+            rig.ui.Mnot->trigger();
+        FakeScreenWatcher watcher;
+        rig.sampler->setWatcher(&watcher);
+        rig.sampler->start();
+        QTRY_COMPARE(rig.screen.pointerReads(), 1);
+        QCOMPARE(watcher.areas().value(0), area);
+        QVERIFY(!rig.screen.readAhead());
+
+        QTest::qWait(2 * rig.sampler->tickInterval());
+        QImage changed = desktopPicture();
+        changed.setPixel(Spot, qRgb(200, 100, 50));
+        rig.screen.setDesktop(changed);
+        watcher.pixelsChanged();
+        QCOMPARE(rig.ui.lab_rgb->text(), QStringLiteral("200,100,50"));
+        QVERIFY(rig.screen.readAhead());
+
+        QTest::qWait(2 * rig.sampler->tickInterval());
+        watcher.pointerMoved();
+        QVERIFY(!rig.screen.readAhead());
+        QCOMPARE(rig.screen.pointerReads(), 3);
+    }
+
+    // The drag method silences the watcher; the hot-key method catches up at once.
+    void watcher_restsInDragMethod()
+    {
+        Rig rig;
+        FakeScreenWatcher watcher;
+        rig.sampler->setWatcher(&watcher);
+        rig.sampler->start();
+        QTRY_COMPARE(rig.screen.pointerReads(), 1);
+        rig.ui.MDrag->trigger();
+        QVERIFY(!watcher.isActive());
+
+        rig.screen.setPointer(QPoint(20, 30));
+        rig.ui.Mhotkey->trigger();
+        QVERIFY(watcher.isActive());
+        QTRY_COMPARE(rig.ui.lab_xy->text(), QStringLiteral("[20, 30]"));
+    }
+
+    // Where the server cannot report changes, the tick goes on every frame as before.
+    void watcherWithoutEvents_keepsTheTick()
+    {
+        Rig rig;
+        FakeScreenWatcher watcher(false);
+        rig.sampler->setWatcher(&watcher);
+        rig.sampler->start();
+        QTRY_VERIFY(rig.screen.pointerReads() >= 3);
+        rig.screen.setPointer(QPoint(9, 9));
+        QTRY_COMPARE(rig.ui.lab_xy->text(), QStringLiteral("[9, 9]"));
     }
 };
 

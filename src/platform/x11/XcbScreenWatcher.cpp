@@ -1,0 +1,206 @@
+#include "XcbScreenWatcher.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QSocketNotifier>
+
+#include <xcb/damage.h>
+#include <xcb/randr.h>
+#include <xcb/xcb.h>
+#include <xcb/xinput.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+
+namespace {
+
+template <typename T> struct FreeDeleter
+{
+    void operator()(T *p) const { std::free(p); }
+};
+template <typename T> using Reply = std::unique_ptr<T, FreeDeleter<T>>;
+
+} // namespace
+
+XcbScreenWatcher::XcbScreenWatcher(const QByteArray &displayName, QObject *parent)
+    : ScreenWatcher(parent)
+{
+    int screenNumber = 0;
+    m_conn = xcb_connect(displayName.isEmpty() ? nullptr : displayName.constData(), &screenNumber);
+    if (xcb_connection_has_error(m_conn)) {
+        xcb_disconnect(m_conn);
+        m_conn = nullptr;
+        return;
+    }
+    xcb_screen_iterator_t it = xcb_setup_roots_iterator(xcb_get_setup(m_conn));
+    for (int i = 0; i < screenNumber && it.rem; ++i)
+        xcb_screen_next(&it);
+    if (it.rem)
+        m_root = it.data->root;
+    if (!m_root || !setUp()) {
+        xcb_disconnect(m_conn);
+        m_conn = nullptr;
+        return;
+    }
+    m_eventDriven = true;
+    m_notifier = new QSocketNotifier(xcb_get_file_descriptor(m_conn), QSocketNotifier::Read, this);
+    connect(m_notifier, &QSocketNotifier::activated, this, &XcbScreenWatcher::readEvents);
+}
+
+XcbScreenWatcher::~XcbScreenWatcher()
+{
+    if (m_conn)
+        xcb_disconnect(m_conn);
+}
+
+bool XcbScreenWatcher::setUp()
+{
+    const char *missing = nullptr;
+    const xcb_query_extension_reply_t *xi = xcb_get_extension_data(m_conn, &xcb_input_id);
+    const xcb_query_extension_reply_t *damage = xcb_get_extension_data(m_conn, &xcb_damage_id);
+    if (!xi || !xi->present) {
+        missing = "XInputExtension";
+    } else if (!damage || !damage->present) {
+        missing = "DAMAGE";
+    } else {
+        // Raw events go to every client regardless of grabs from 2.1 on; the server
+        // follows the version a client announces.
+        Reply<xcb_input_xi_query_version_reply_t> xiVersion(xcb_input_xi_query_version_reply(
+            m_conn, xcb_input_xi_query_version(m_conn, 2, 2), nullptr));
+        Reply<xcb_damage_query_version_reply_t> damageVersion(xcb_damage_query_version_reply(
+            m_conn, xcb_damage_query_version(m_conn, 1, 1), nullptr));
+        if (!xiVersion || xiVersion->major_version < 2 ||
+            (xiVersion->major_version == 2 && xiVersion->minor_version < 1))
+            missing = "XInputExtension 2.1";
+        else if (!damageVersion)
+            missing = "DAMAGE";
+    }
+    if (missing) {
+        std::fprintf(stderr,
+                     "colvane: the X server has no %s extension; the sampler looks every "
+                     "display frame instead of waiting for changes\n",
+                     missing);
+        return false;
+    }
+    m_xiOpcode = xi->major_opcode;
+    m_damageEventBase = damage->first_event;
+
+    const xcb_query_extension_reply_t *randr = xcb_get_extension_data(m_conn, &xcb_randr_id);
+    if (randr && randr->present) {
+        Reply<xcb_randr_query_version_reply_t> version(
+            xcb_randr_query_version_reply(m_conn, xcb_randr_query_version(m_conn, 1, 5), nullptr));
+        if (version) {
+            // A monitor that comes or goes may move the pointer or the pixels under it.
+            m_hasRandr = true;
+            m_randrEventBase = randr->first_event;
+            xcb_randr_select_input(m_conn, m_root,
+                                   XCB_RANDR_NOTIFY_MASK_SCREEN_CHANGE |
+                                       XCB_RANDR_NOTIFY_MASK_CRTC_CHANGE |
+                                       XCB_RANDR_NOTIFY_MASK_OUTPUT_CHANGE);
+        }
+    }
+
+    // A monitor set by RandR 1.5 (xrandr --setmonitor) sends no RandR event, only a
+    // configure notice of the root window.
+    const quint32 events = XCB_EVENT_MASK_STRUCTURE_NOTIFY;
+    xcb_change_window_attributes(m_conn, m_root, XCB_CW_EVENT_MASK, &events);
+
+    m_damage = xcb_generate_id(m_conn);
+    xcb_damage_create(m_conn, m_damage, m_root, XCB_DAMAGE_REPORT_LEVEL_DELTA_RECTANGLES);
+    xcb_flush(m_conn);
+    return true;
+}
+
+void XcbScreenWatcher::selectMotion(bool on)
+{
+    struct
+    {
+        xcb_input_event_mask_t head;
+        quint32 bits;
+    } mask{{XCB_INPUT_DEVICE_ALL_MASTER, 1},
+           on ? quint32(XCB_INPUT_XI_EVENT_MASK_RAW_MOTION | XCB_INPUT_XI_EVENT_MASK_MOTION) : 0u};
+    xcb_input_xi_select_events(m_conn, m_root, 1, &mask.head);
+}
+
+void XcbScreenWatcher::setActive(bool active)
+{
+    if (!m_eventDriven || active == m_active)
+        return;
+    m_active = active;
+    m_moved = m_hit = false;
+    selectMotion(active);
+    xcb_flush(m_conn);
+    if (QCoreApplication *app = QCoreApplication::instance()) {
+        if (active)
+            app->installEventFilter(this);
+        else
+            app->removeEventFilter(this);
+    }
+}
+
+bool XcbScreenWatcher::eventFilter(QObject *watched, QEvent *event)
+{
+    // The window gets every motion over it, the widgets only with tracking on.
+    if (event->type() == QEvent::MouseMove && watched->isWindowType()) {
+        m_moved = true;
+        report();
+    }
+    return false;
+}
+
+void XcbScreenWatcher::setAreaOfInterest(const QRect &area)
+{
+    m_area = area;
+}
+
+bool XcbScreenWatcher::absorb(const void *data)
+{
+    const auto *event = static_cast<const xcb_generic_event_t *>(data);
+    const int type = event->response_type & 0x7F;
+    if (type == XCB_GE_GENERIC) {
+        const auto *generic = reinterpret_cast<const xcb_ge_generic_event_t *>(event);
+        if (generic->extension == m_xiOpcode && (generic->event_type == XCB_INPUT_RAW_MOTION ||
+                                                 generic->event_type == XCB_INPUT_MOTION))
+            m_moved = true;
+        return false;
+    }
+    if (type == m_damageEventBase + XCB_DAMAGE_NOTIFY) {
+        const auto *notify = reinterpret_cast<const xcb_damage_notify_event_t *>(event);
+        const QRect drawn(notify->area.x, notify->area.y, notify->area.width, notify->area.height);
+        return drawn.intersects(m_area);
+    }
+    if (type == XCB_CONFIGURE_NOTIFY ||
+        (m_hasRandr && (type == m_randrEventBase + XCB_RANDR_SCREEN_CHANGE_NOTIFY ||
+                        type == m_randrEventBase + XCB_RANDR_NOTIFY)))
+        m_moved = true;
+    return false;
+}
+
+void XcbScreenWatcher::readEvents()
+{
+    while (xcb_generic_event_t *event = xcb_poll_for_event(m_conn)) {
+        if (absorb(event))
+            m_hit = true;
+        std::free(event);
+    }
+    if (xcb_connection_has_error(m_conn)) {
+        // A socket at its end stays readable: stop listening rather than spin.
+        m_notifier->setEnabled(false);
+        return;
+    }
+    report();
+}
+
+void XcbScreenWatcher::report()
+{
+    if (!m_active) {
+        m_moved = m_hit = false;
+        return;
+    }
+    if (!m_moved && !m_hit)
+        return;
+    const bool moved = m_moved;
+    m_moved = m_hit = false;
+    emit changed(moved);
+}
