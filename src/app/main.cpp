@@ -1,11 +1,18 @@
 #include "CommandLine.h"
+#include "PickCommand.h"
+#include "PickService.h"
 #include "TFormGetcolor.h"
 #include "TestProbe.h"
+#include "capture/FrozenPick.h"
 #include "core/FileVersion.h"
 #include "core/IniSettings.h"
 #include "platform/DesktopLinkOpener.h"
+#include "platform/FrozenScreenReader.h"
+#include "platform/ReaderSnapshot.h"
 #include "platform/SessionType.h"
 #include "platform/TerminationSignals.h"
+#include "platform/wayland/NoGlobalHotkey.h"
+#include "platform/wayland/PortalScreenshot.h"
 #include "platform/x11/XcbGlobalHotkey.h"
 #include "platform/x11/XcbScreenReader.h"
 
@@ -13,6 +20,7 @@
 #include <QMessageBox>
 
 #include <cstdio>
+#include <memory>
 
 namespace {
 
@@ -24,12 +32,37 @@ QStringList argumentList(int argc, char *argv[])
     return arguments;
 }
 
+// The desktop as this session gives it: on Wayland only the portal's pictures; on X11 the
+// live screen, frozen only while a pick runs.
+struct Backend
+{
+    explicit Backend(bool wayland)
+    {
+        if (wayland) {
+            frozen = std::make_unique<FrozenScreenReader>();
+            snapshot = std::make_unique<PortalScreenshot>();
+            hotkey = std::make_unique<NoGlobalHotkey>();
+            return;
+        }
+        live = std::make_unique<XcbScreenReader>();
+        frozen = std::make_unique<FrozenScreenReader>(live.get());
+        snapshot = std::make_unique<ReaderSnapshot>(*live);
+        hotkey = std::make_unique<XcbGlobalHotkey>();
+    }
+
+    std::unique_ptr<XcbScreenReader> live;
+    std::unique_ptr<FrozenScreenReader> frozen;
+    std::unique_ptr<ScreenSnapshot> snapshot;
+    std::unique_ptr<GlobalHotkey> hotkey;
+};
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
     // Answered before QApplication, which would need a display.
-    switch (ParseCommandLine(argumentList(argc, argv))) {
+    const CommandLineRequest request = ParseCommandLine(argumentList(argc, argv));
+    switch (request) {
     case CommandLineRequest::Help:
         std::fputs(HelpText(QStringLiteral("colvane")).toLocal8Bit().constData(), stdout);
         return 0;
@@ -37,6 +70,7 @@ int main(int argc, char *argv[])
         std::fputs(VersionText(FileVersionText()).toLocal8Bit().constData(), stdout);
         return 0;
     case CommandLineRequest::Run:
+    case CommandLineRequest::Pick:
         break;
     }
 
@@ -44,12 +78,24 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("colvane"));
     QApplication::setApplicationVersion(FileVersionText());
 
-    XcbScreenReader screen;
-    XcbGlobalHotkey hotkey;
+    const bool wayland = isWaylandSession();
+    if (request == CommandLineRequest::Pick) {
+        if (PickService::askRunningCopy())
+            return 0;
+        Backend backend(wayland);
+        // The pick's own reader: nothing of the live screen shows through it.
+        FrozenScreenReader reader;
+        return runPickCommand(*backend.snapshot, reader, IniSettings::defaultFilePath());
+    }
+
+    Backend backend(wayland);
     DesktopLinkOpener links;
     DesktopServices services;
-    services.screen = &screen;
-    services.hotkey = &hotkey;
+    services.screen = backend.frozen.get();
+    services.frozen = backend.frozen.get();
+    services.snapshot = backend.snapshot.get();
+    services.waylandSession = wayland;
+    services.hotkey = backend.hotkey.get();
     services.links = &links;
     services.companionDir = QCoreApplication::applicationDirPath();
     services.settingsPath = IniSettings::defaultFilePath();
@@ -75,9 +121,21 @@ int main(int argc, char *argv[])
     TerminationSignals terminationSignals;
     QObject::connect(&terminationSignals, &TerminationSignals::terminationRequested, &window,
                      &QWidget::close);
+    // `colvane --pick` asks this copy to pick.
+    PickService pickService([&window] {
+        if (FrozenPick *pick = window.frozenPick())
+            pick->start();
+    });
     TestProbe::attachIfRequested(window);
     window.show();
-    if (isWaylandSession() || !screen.canReadScreen())
+    if (wayland) {
+        QString line = TFormGetcolor::waylandHintLine();
+        if (QGuiApplication::platformName() != u"wayland")
+            line = QStringLiteral("qt6-wayland is not installed: this window runs through "
+                                  "XWayland. ") +
+                   line;
+        window.showHint(line, TFormGetcolor::waylandHintDetails());
+    } else if (!backend.live->canReadScreen()) {
         QMessageBox::warning(
             &window, ApplicationTitle(),
             QStringLiteral(
@@ -85,5 +143,6 @@ int main(int argc, char *argv[])
                 "其余像素将显示为黑色。\n\n"
                 "The screen cannot be read: colour picking needs an X11 session. "
                 "Under Wayland only the windows of X programs are visible."));
+    }
     return QApplication::exec();
 }
