@@ -64,7 +64,8 @@ std::optional<QString> PortalScreenshot::localFileOf(const QString &uri)
         return std::nullopt;
     if (!url.host().isEmpty() && url.host() != u"localhost")
         return std::nullopt;
-    const QString path = url.toLocalFile();
+    // Not toLocalFile(), which keeps "localhost" as a network share's name.
+    const QString path = url.path(QUrl::FullyDecoded);
     if (path.isEmpty() || !QFileInfo(path).isAbsolute())
         return std::nullopt;
     return path;
