@@ -17,6 +17,8 @@
 #include "platform/x11/XcbScreenReader.h"
 
 #include <QApplication>
+#include <QFileInfo>
+#include <QLibraryInfo>
 #include <QMessageBox>
 
 #include <cstdio>
@@ -130,10 +132,15 @@ int main(int argc, char *argv[])
     window.show();
     if (wayland) {
         QString line = TFormGetcolor::waylandHintLine();
-        if (QGuiApplication::platformName() != u"wayland")
-            line = QStringLiteral("qt6-wayland is not installed: this window runs through "
-                                  "XWayland. ") +
+        if (QGuiApplication::platformName() != u"wayland") {
+            const bool plugin = QFileInfo::exists(
+                QLibraryInfo::path(QLibraryInfo::PluginsPath) +
+                QStringLiteral("/platforms/libqwayland-generic.so"));
+            line = (plugin ? QStringLiteral("This window runs through XWayland. ")
+                           : QStringLiteral("qt6-wayland is not installed: this window runs "
+                                            "through XWayland. ")) +
                    line;
+        }
         window.showHint(line, TFormGetcolor::waylandHintDetails());
     } else if (!backend.live->canReadScreen()) {
         QMessageBox::warning(
