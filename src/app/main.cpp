@@ -133,9 +133,9 @@ int main(int argc, char *argv[])
     if (wayland) {
         QString line = TFormGetcolor::waylandHintLine();
         if (QGuiApplication::platformName() != u"wayland") {
-            const bool plugin = QFileInfo::exists(
-                QLibraryInfo::path(QLibraryInfo::PluginsPath) +
-                QStringLiteral("/platforms/libqwayland-generic.so"));
+            const bool plugin =
+                QFileInfo::exists(QLibraryInfo::path(QLibraryInfo::PluginsPath) +
+                                  QStringLiteral("/platforms/libqwayland-generic.so"));
             line = (plugin ? QStringLiteral("This window runs through XWayland. ")
                            : QStringLiteral("qt6-wayland is not installed: this window runs "
                                             "through XWayland. ")) +
