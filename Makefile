@@ -9,9 +9,13 @@ BUILD_PACKAGES = qt6-base-dev qt6-base-dev-tools libx11-dev libxcb1-dev libxcb-s
                  libxcb-keysyms1-dev libxcb-xfixes0-dev libxcb-randr0-dev libxcb-xinput-dev \
                  libxcb-damage0-dev libxcb-xtest0-dev libbenchmark-dev \
                  cmake ninja-build pkg-config g++ fonts-wqy-microhei dpkg-dev file \
-                 clang libclang-rt-14-dev
+                 clang libclang-rt-14-dev qt6-wayland libwayland-dev
+# The Wayland end-to-end tests: headless sway with the desktop portal (Screenshot needs the
+# wlr and gtk back ends, and the wlr one PipeWire).
 TEST_PACKAGES  = xvfb xauth xdotool xclip x11-utils x11-xserver-utils imagemagick openbox \
-                 python3 appstream desktop-file-utils lintian clang-format
+                 python3 appstream desktop-file-utils lintian clang-format \
+                 sway grim xdg-desktop-portal xdg-desktop-portal-wlr xdg-desktop-portal-gtk \
+                 pipewire pipewire-bin wireplumber dbus-daemon dbus-bin libglib2.0-bin
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 

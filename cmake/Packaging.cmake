@@ -77,7 +77,8 @@ set(CPACK_PACKAGE_DESCRIPTION [[
 Colvane shows the colour of the pixel under the mouse pointer, its coordinates
 and a magnified view around it, and writes the colour in one of six formats
 (RGB, HTML, HSL, HEX, Delphi, HSV). A hot key or a drag captures colours into
-a list that can be saved to a file. Needs an X11 session.]])
+a list that can be saved to a file. On Wayland desktops it picks from a frozen
+screen taken through the desktop portal (colvane --pick, or a menu command).]])
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_GENERATOR DEB)
@@ -85,11 +86,15 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION graphics)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # dpkg-shlibdeps finds the Qt and xcb libraries the program links; what it loads by other
-# means is named here: a font with the Chinese captions' glyphs.
+# means is named here: a font with the Chinese captions' glyphs; Qt's Wayland platform,
+# without which Qt falls back to XWayland and sees no other program's pixels; the desktop
+# portal that takes the screenshots there, with the back ends of the common desktops.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-wqy-microhei | fonts-wqy-zenhei | fonts-noto-cjk")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS
+    "fonts-wqy-microhei | fonts-wqy-zenhei | fonts-noto-cjk, qt6-wayland, xdg-desktop-portal")
 # Links open through xdg-open when no desktop environment answers.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
+    "xdg-utils, xdg-desktop-portal-gnome | xdg-desktop-portal-kde | xdg-desktop-portal-wlr")
 # cpack installs what is built; it does not build the whole tree first, which the package
 # test would otherwise do in the middle of a test run. `make package` builds beforehand.
 set(CMAKE_SKIP_INSTALL_ALL_DEPENDENCY ON)

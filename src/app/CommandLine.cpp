@@ -10,22 +10,29 @@ CommandLineRequest ParseCommandLine(const QStringList &arguments)
             return CommandLineRequest::Help;
         if (argument == u"--version" || argument == u"-v")
             return CommandLineRequest::Version;
+        if (argument == u"--pick")
+            return CommandLineRequest::Pick;
     }
     return CommandLineRequest::Run;
 }
 
 QString HelpText(const QString &programName)
 {
-    return QStringLiteral("Usage: %1 [OPTION]\n"
-                          "Screen colour picker: shows the colour under the mouse pointer and\n"
-                          "captures it with a hot key (Alt+C unless changed) or a swatch drag.\n"
-                          "\n"
-                          "  -h, --help     show this help and exit\n"
-                          "  -v, --version  show the version and exit\n"
-                          "\n"
-                          "Settings are kept in $XDG_CONFIG_HOME/Colvane.ini "
-                          "(~/.config/Colvane.ini).\n"
-                          "See colvane(1).\n")
+    return QStringLiteral(
+               "Usage: %1 [OPTION]\n"
+               "Screen colour picker: shows the colour under the mouse pointer and\n"
+               "captures it with a hot key (Alt+C unless changed) or a swatch drag.\n"
+               "\n"
+               "      --pick     pick one colour from the frozen screen: a running copy\n"
+               "                 is asked to pick (exit 0); with none, click a pixel\n"
+               "                 and its value text, in the stored format, is printed\n"
+               "                 (exit 0); Escape or a right click cancels (exit 1)\n"
+               "  -h, --help     show this help and exit\n"
+               "  -v, --version  show the version and exit\n"
+               "\n"
+               "Settings are kept in $XDG_CONFIG_HOME/Colvane.ini "
+               "(~/.config/Colvane.ini).\n"
+               "See colvane(1).\n")
         .arg(programName);
 }
 

@@ -9,11 +9,12 @@ enum class CommandLineRequest
 {
     Run,
     Help,
-    Version
+    Version,
+    Pick
 };
 
-// The first of --help (-h, -?) and --version (-v) among the arguments after the program
-// name; Run when there is neither. Nothing after "--" is an option.
+// The first of --help (-h, -?), --version (-v) and --pick among the arguments after the
+// program name; Run when there is none. Nothing after "--" is an option.
 CommandLineRequest ParseCommandLine(const QStringList &arguments);
 
 // What --help and --version print on standard output.

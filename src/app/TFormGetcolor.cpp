@@ -2,6 +2,7 @@
 #include "ui_TFormGetcolor.h"
 
 #include "capture/ColorListHandlers.h"
+#include "capture/FrozenPick.h"
 #include "capture/HotkeyCapture.h"
 #include "capture/Mixer.h"
 #include "capture/Swatches.h"
@@ -12,8 +13,14 @@
 #include "palettes/PaletteOpener.h"
 #include "sampling/Sampler.h"
 
+#include <QAction>
+#include <QLabel>
+#include <QMouseEvent>
+
 #include <QCloseEvent>
 #include <QMessageBox>
+
+#include <cstdio>
 
 namespace {
 
@@ -94,6 +101,89 @@ void TFormGetcolor::createControllers()
     connect(m_sampler.get(), &Sampler::liveSampled, m_swatches.get(), &Swatches::showLiveColour);
     connect(m_listHandlers.get(), &ColorListHandlers::listCleared, m_swatches.get(),
             &Swatches::clearSwatches);
+
+    if (!m_services.frozen || !m_services.snapshot)
+        return;
+    QAction *pickCommand = nullptr;
+    if (m_services.waylandSession) {
+        // Wayland menus only: the X11 menus keep their designed tree.
+        pickCommand = new QAction(QStringLiteral("冻结屏幕取色(&P)"), this);
+        pickCommand->setObjectName(QStringLiteral("MFrozenPick"));
+        ui.N1->addAction(pickCommand);
+    }
+    m_frozenPick = std::make_unique<FrozenPick>(
+        FrozenPick::Widgets{pickCommand}, m_state, *m_services.snapshot, *m_services.frozen,
+        FrozenPick::Collaborators{*m_sampler, *m_hotkeyCapture, *m_swatches},
+        m_services.waylandSession);
+    m_frozenPick->setFormat(m_listHandlers->formatIndex());
+    connect(m_listHandlers.get(), &ColorListHandlers::formatChanged, m_frozenPick.get(),
+            &FrozenPick::setFormat);
+    connect(m_frozenPick.get(), &FrozenPick::message, this,
+            [this](const QString &text) { showHint(text); });
+}
+
+QString TFormGetcolor::waylandHintLine()
+{
+    return QStringLiteral("Wayland：窗口无法定位或置顶，窗口外的指针不可见。"
+                          "取色：设置 → 冻结屏幕取色，或为 colvane --pick 设桌面快捷键");
+}
+
+QString TFormGetcolor::waylandHintDetails()
+{
+    return QStringLiteral(
+        "On Wayland this window cannot place itself or stay on top, and it cannot see the "
+        "pointer outside its own windows; the global hot key does not work.\n"
+        "Pick a colour with 设置 → 冻结屏幕取色, by dragging a swatch (drag method), or with a "
+        "desktop shortcut that runs: colvane --pick\n"
+        "  sway: bindsym Mod4+c exec colvane --pick\n"
+        "  GNOME: Settings → Keyboard → Keyboard Shortcuts → View and Customize Shortcuts → "
+        "Custom Shortcuts → +, Command: colvane --pick, then set the shortcut.");
+}
+
+void TFormGetcolor::showHint(const QString &line, const QString &details)
+{
+    if (!m_hint) {
+        m_hint = new QLabel(client());
+        m_hint->setObjectName(QStringLiteral("HintLine"));
+        m_hint->setAutoFillBackground(true);
+        m_hint->setBackgroundRole(QPalette::ToolTipBase);
+        m_hint->setForegroundRole(QPalette::ToolTipText);
+        m_hint->setFont(designFont(12));
+        m_hint->setContentsMargins(3, 0, 3, 0);
+        m_hint->installEventFilter(this);
+    }
+    const QString whole = details.isEmpty() ? line : line + u'\n' + details;
+    m_hint->setProperty("line", line);
+    m_hint->setToolTip(whole);
+    std::fprintf(stderr, "colvane: %s\n", qPrintable(whole));
+    std::fflush(stderr);
+    placeHint();
+    m_hint->show();
+    m_hint->raise();
+}
+
+QString TFormGetcolor::hintText() const
+{
+    return m_hint && m_hint->isVisible() ? m_hint->property("line").toString() : QString();
+}
+
+void TFormGetcolor::placeHint()
+{
+    if (!m_hint)
+        return;
+    const QRect bar = m_ui->StatusBar->geometry();
+    m_hint->setGeometry(bar);
+    const QString line = m_hint->property("line").toString();
+    m_hint->setText(m_hint->fontMetrics().elidedText(line, Qt::ElideRight, bar.width() - 6));
+}
+
+bool TFormGetcolor::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_hint && event->type() == QEvent::MouseButtonRelease) {
+        m_hint->hide();
+        return true;
+    }
+    return SkinnedWindow::eventFilter(watched, event);
 }
 
 QString TFormGetcolor::captionFor(const QString &fileVersion)
@@ -126,6 +216,8 @@ TFormGetcolor::StartResult TFormGetcolor::FormCreate()
     m_hotkeyCapture->registerAtStartup();
     m_state.CurrentSlot = 1;
     m_swatches->setupSlots();
+    if (m_frozenPick)
+        m_frozenPick->setupSlots();
     resize(Width, Mixer::CollapsedHeight);
     setCaption(captionFor(FileVersionText()));
     m_running = true;
@@ -205,6 +297,10 @@ void TFormGetcolor::placeStatusBar()
     m_ui->StatusBar->setGeometry(0, visibleHeight - StatusBarHeight,
                                  std::min(width(), DesignedClientSize.width()), StatusBarHeight);
     m_ui->StatusBar->raise();
+    if (m_hint && m_hint->isVisible()) {
+        placeHint();
+        m_hint->raise();
+    }
 }
 
 void TFormGetcolor::applyDesignFonts()

@@ -8,7 +8,11 @@
 namespace Ui {
 class TFormGetcolor;
 }
+class FrozenPick;
+class FrozenScreenReader;
 class GlobalHotkey;
+class QLabel;
+class ScreenSnapshot;
 class LinkOpener;
 class ScreenReader;
 class ScreenWatcher;
@@ -32,6 +36,13 @@ struct DesktopServices
     QString settingsPath;      // Colvane.ini
     QString noticeBaseAddress; // "http://host"
     int noticeInterval = 0;    // milliseconds; 0 keeps the standard ten seconds
+    // The pick from a frozen screen: both or neither. screen answers from frozen while a
+    // picture is frozen (it is the same reader, or frozen wraps it).
+    FrozenScreenReader *frozen = nullptr;
+    ScreenSnapshot *snapshot = nullptr;
+    // Wayland: the pick has a menu command, a swatch drag starts it, and the hint area says
+    // what the desktop does not allow.
+    bool waylandSession = false;
 };
 
 // The main window: creates the controllers, each the owner of its widgets, wires them,
@@ -63,6 +74,16 @@ public:
     const NoticeHandlers &notices() const { return *m_notices; }
     const Swatches &swatches() const { return *m_swatches; }
     const Sampler &sampler() const { return *m_sampler; }
+    // Null without a frozen reader and a snapshot in the services.
+    FrozenPick *frozenPick() const { return m_frozenPick.get(); }
+
+    // One line in the hint area over the status bar (the whole text in its tool tip) and
+    // the whole text on standard error; a click on it puts the status bar back.
+    void showHint(const QString &line, const QString &details = {});
+    QString hintText() const;
+    // What the hint area says on a Wayland session.
+    static QString waylandHintLine();
+    static QString waylandHintDetails();
 
     // TFormGetcolor: 设置 → 总在最前.
     void MontopClick();
@@ -77,6 +98,7 @@ public:
 protected:
     void closeEvent(QCloseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     // TFormGetcolor: stores the position and options, releases the hot key.
@@ -84,6 +106,7 @@ private:
     void applyDesignFonts();
     void placeStatusBar();
     void createControllers();
+    void placeHint();
 
     std::unique_ptr<Ui::TFormGetcolor> m_ui;
     PickerState m_state;
@@ -98,4 +121,6 @@ private:
     std::unique_ptr<Swatches> m_swatches;
     std::unique_ptr<PaletteOpener> m_paletteOpener;
     std::unique_ptr<NoticeHandlers> m_notices;
+    std::unique_ptr<FrozenPick> m_frozenPick;
+    QLabel *m_hint = nullptr;
 };

@@ -102,6 +102,7 @@ void TestProbe::write()
         {QStringLiteral("notice"), ui.StatusBar->panelText(2)},
         {QStringLiteral("NoticeLink"), m_window.notices().noticeLink()},
         {QStringLiteral("HotKey1"), hotKeyField ? hotKeyField->text() : QString()},
+        {QStringLiteral("hint"), m_window.hintText()},
         {QStringLiteral("stalls"), m_stalls},
     };
     const QByteArray json = QJsonDocument(snapshot).toJson(QJsonDocument::Compact);

@@ -1,16 +1,25 @@
 #include "CommandLine.h"
+#include "PickCommand.h"
+#include "PickService.h"
 #include "TFormGetcolor.h"
 #include "TestProbe.h"
+#include "capture/FrozenPick.h"
 #include "core/FileVersion.h"
 #include "core/IniSettings.h"
 #include "platform/DesktopLinkOpener.h"
+#include "platform/FrozenScreenReader.h"
+#include "platform/ReaderSnapshot.h"
 #include "platform/SessionType.h"
 #include "platform/TerminationSignals.h"
+#include "platform/wayland/NoGlobalHotkey.h"
+#include "platform/wayland/PortalScreenshot.h"
 #include "platform/x11/XcbGlobalHotkey.h"
 #include "platform/x11/XcbScreenReader.h"
 #include "platform/x11/XcbScreenWatcher.h"
 
 #include <QApplication>
+#include <QFileInfo>
+#include <QLibraryInfo>
 #include <QMessageBox>
 #include <QSocketNotifier>
 
@@ -60,12 +69,45 @@ QStringList argumentList(int argc, char *argv[])
     return arguments;
 }
 
+// The desktop as this session gives it: on Wayland only the portal's pictures; on X11 the
+// live screen, frozen only while a pick runs.
+struct Backend
+{
+    explicit Backend(bool wayland)
+    {
+        if (wayland) {
+            frozen = std::make_unique<FrozenScreenReader>();
+            snapshot = std::make_unique<PortalScreenshot>();
+            hotkey = std::make_unique<NoGlobalHotkey>();
+            return;
+        }
+        live = std::make_unique<XcbScreenReader>();
+        // COLVANE_SAMPLER=poll keeps the per-frame tick of earlier versions, the reference
+        // the benchmarks measure the watcher against.
+        if (qEnvironmentVariable("COLVANE_SAMPLER") != QLatin1String("poll")) {
+            watcher = std::make_unique<XcbScreenWatcher>();
+            if (watcher->isEventDriven())
+                live->repairBeforeReads(watcher->damage());
+        }
+        frozen = std::make_unique<FrozenScreenReader>(live.get());
+        snapshot = std::make_unique<ReaderSnapshot>(*live);
+        hotkey = std::make_unique<XcbGlobalHotkey>();
+    }
+
+    std::unique_ptr<XcbScreenReader> live;
+    std::unique_ptr<XcbScreenWatcher> watcher; // null: the sampler looks every frame
+    std::unique_ptr<FrozenScreenReader> frozen;
+    std::unique_ptr<ScreenSnapshot> snapshot;
+    std::unique_ptr<GlobalHotkey> hotkey;
+};
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
     // Answered before QApplication, which would need a display.
-    switch (ParseCommandLine(argumentList(argc, argv))) {
+    const CommandLineRequest request = ParseCommandLine(argumentList(argc, argv));
+    switch (request) {
     case CommandLineRequest::Help:
         std::fputs(HelpText(QStringLiteral("colvane")).toLocal8Bit().constData(), stdout);
         return 0;
@@ -73,6 +115,7 @@ int main(int argc, char *argv[])
         std::fputs(VersionText(FileVersionText()).toLocal8Bit().constData(), stdout);
         return 0;
     case CommandLineRequest::Run:
+    case CommandLineRequest::Pick:
         break;
     }
 
@@ -80,23 +123,27 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("colvane"));
     QApplication::setApplicationVersion(FileVersionText());
 
-    XcbScreenReader screen;
-    if (qEnvironmentVariableIsSet("COLVANE_READ_COUNTS"))
-        printReadCountsOnSignal(screen);
-    // COLVANE_SAMPLER=poll keeps the per-frame tick of earlier versions, the reference the
-    // benchmarks measure the watcher against.
-    std::unique_ptr<XcbScreenWatcher> watcher;
-    if (qEnvironmentVariable("COLVANE_SAMPLER") != QLatin1String("poll")) {
-        watcher = std::make_unique<XcbScreenWatcher>();
-        if (watcher->isEventDriven())
-            screen.repairBeforeReads(watcher->damage());
+    const bool wayland = isWaylandSession();
+    if (request == CommandLineRequest::Pick) {
+        if (PickService::askRunningCopy())
+            return 0;
+        Backend backend(wayland);
+        // The pick's own reader: nothing of the live screen shows through it.
+        FrozenScreenReader reader;
+        return runPickCommand(*backend.snapshot, reader, IniSettings::defaultFilePath());
     }
-    XcbGlobalHotkey hotkey;
+
+    Backend backend(wayland);
+    if (backend.live && qEnvironmentVariableIsSet("COLVANE_READ_COUNTS"))
+        printReadCountsOnSignal(*backend.live);
     DesktopLinkOpener links;
     DesktopServices services;
-    services.screen = &screen;
-    services.watcher = watcher.get();
-    services.hotkey = &hotkey;
+    services.screen = backend.frozen.get();
+    services.watcher = backend.watcher.get();
+    services.frozen = backend.frozen.get();
+    services.snapshot = backend.snapshot.get();
+    services.waylandSession = wayland;
+    services.hotkey = backend.hotkey.get();
     services.links = &links;
     services.companionDir = QCoreApplication::applicationDirPath();
     services.settingsPath = IniSettings::defaultFilePath();
@@ -122,9 +169,26 @@ int main(int argc, char *argv[])
     TerminationSignals terminationSignals;
     QObject::connect(&terminationSignals, &TerminationSignals::terminationRequested, &window,
                      &QWidget::close);
+    // `colvane --pick` asks this copy to pick.
+    PickService pickService([&window] {
+        if (FrozenPick *pick = window.frozenPick())
+            pick->start();
+    });
     TestProbe::attachIfRequested(window);
     window.show();
-    if (isWaylandSession() || !screen.canReadScreen())
+    if (wayland) {
+        QString line = TFormGetcolor::waylandHintLine();
+        if (QGuiApplication::platformName() != u"wayland") {
+            const bool plugin =
+                QFileInfo::exists(QLibraryInfo::path(QLibraryInfo::PluginsPath) +
+                                  QStringLiteral("/platforms/libqwayland-generic.so"));
+            line = (plugin ? QStringLiteral("This window runs through XWayland. ")
+                           : QStringLiteral("qt6-wayland is not installed: this window runs "
+                                            "through XWayland. ")) +
+                   line;
+        }
+        window.showHint(line, TFormGetcolor::waylandHintDetails());
+    } else if (!backend.live->canReadScreen()) {
         QMessageBox::warning(
             &window, ApplicationTitle(),
             QStringLiteral(
@@ -132,5 +196,6 @@ int main(int argc, char *argv[])
                 "其余像素将显示为黑色。\n\n"
                 "The screen cannot be read: colour picking needs an X11 session. "
                 "Under Wayland only the windows of X programs are visible."));
+    }
     return QApplication::exec();
 }

@@ -43,6 +43,8 @@ public:
 
     // The sampler's live colour, shown in the current slot's swatch.
     void showLiveColour(COLORREF c);
+    // A drag's colour, shown in the dragged swatch, when the drag sampled elsewhere.
+    void showDragColour(COLORREF c) { showColour(m_dragSlot, c); }
     // The list's 全部清除 empties every swatch too.
     void clearSwatches();
 

@@ -248,8 +248,12 @@ void tst_e2e_shell::waylandSession_saysSoAndStillRuns()
     wayland.insert(QStringLiteral("XDG_SESSION_TYPE"), QStringLiteral("wayland"));
     QVERIFY(program.start(wayland));
     QVERIFY(program.waitForWindow());
-    QVERIFY(waitForWindowNamed(*m_x, QStringLiteral("^Kevra屏幕取色精灵$")));
-    QVERIFY(xdotool(*m_x, {QStringLiteral("key"), QStringLiteral("Return")}));
+    // The hint line says it, once; no message box stops the user.
+    QVERIFY(program.waitForProbe([](const QJsonObject &p) {
+        return p.value(QStringLiteral("hint")).toString().contains(QLatin1String("Wayland"));
+    }));
+    QVERIFY(!waitForWindowNamed(*m_x, QStringLiteral("^Kevra屏幕取色精灵$"), 1000));
+    QVERIFY(program.standardError().contains("colvane --pick"));
     QVERIFY(program.isRunning());
     QVERIFY(program.terminate());
 }

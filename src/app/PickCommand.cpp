@@ -1,0 +1,54 @@
+#include "PickCommand.h"
+
+#include "core/IniSettings.h"
+#include "platform/FrozenScreenReader.h"
+#include "sampling/ExColor.h"
+#include "sampling/FrozenPicker.h"
+
+#include <QCoreApplication>
+
+#include <cstdio>
+
+int storedPickFormat(const QString &settingsPath)
+{
+    const int format = IniSettings(settingsPath).ReadInteger(SettingsKeys::ComboxIndex);
+    // A script reads the output: an empty line would read as a cancelled pick.
+    return format >= FormatRGB && format <= FormatHSV ? format : int(FormatRGB);
+}
+
+int runPickCommand(ScreenSnapshot &snapshot, FrozenScreenReader &reader,
+                   const QString &settingsPath)
+{
+    const IniSettings settings(settingsPath);
+    FrozenLook look;
+    look.format = storedPickFormat(settingsPath);
+    look.hotkey =
+        QKeySequence(settings.ReadString(SettingsKeys::Hotkey), QKeySequence::PortableText);
+
+    FrozenPicker picker(snapshot, reader);
+    picker.setLook(look);
+    int status = 1;
+    QObject::connect(&picker, &FrozenPicker::picked, [&](QPoint, QRgb colour) {
+        const QString text =
+            ColorToValueText(RGB(qRed(colour), qGreen(colour), qBlue(colour)), look.format);
+        std::fputs((text + u'\n').toUtf8().constData(), stdout);
+        std::fflush(stdout);
+        status = 0;
+        QCoreApplication::exit(0);
+    });
+    QObject::connect(&picker, &FrozenPicker::cancelled, [] { QCoreApplication::exit(1); });
+    QObject::connect(&picker, &FrozenPicker::failed, [](const QString &message) {
+        std::fprintf(stderr, "colvane: %s\n", qPrintable(message));
+        QCoreApplication::exit(1);
+    });
+    if (qEnvironmentVariableIsSet("COLVANE_TRACE_PICK")) {
+        // For the figures: how long from the request to the frozen screen.
+        QObject::connect(&picker, &FrozenPicker::shown, [&picker] {
+            std::fprintf(stderr, "colvane: pick overlay shown after %lld ms\n",
+                         static_cast<long long>(picker.shownAfterMs()));
+        });
+    }
+    picker.start();
+    QCoreApplication::exec();
+    return status;
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+
+class FrozenScreenReader;
+class ScreenSnapshot;
+
+// `colvane --pick` with no running copy to ask: one pick from a frozen screen by itself.
+// The picked colour's value text, in the format stored in the settings file, goes to
+// standard output. Returns the exit status: 0 picked, 1 cancelled or failed (a failure
+// says why on standard error).
+int runPickCommand(ScreenSnapshot &snapshot, FrozenScreenReader &reader,
+                   const QString &settingsPath);
+
+// The stored format, RGB where the stored index names none of the formats.
+int storedPickFormat(const QString &settingsPath);

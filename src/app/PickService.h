@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include <functional>
+
+// The running copy on the session bus: `colvane --pick` finds it by its well-known name
+// and asks it to pick, instead of picking by itself.
+class PickService : public QObject
+{
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.colvane.Colvane")
+public:
+    static constexpr char ServiceName[] = "org.colvane.Colvane";
+    static constexpr char ObjectPath[] = "/org/colvane/Colvane";
+
+    // Takes the name when no other copy holds it; isRegistered() tells.
+    explicit PickService(std::function<void()> startPick, QObject *parent = nullptr);
+    ~PickService() override;
+    bool isRegistered() const { return m_registered; }
+
+    // Asks the copy that holds the name to pick. False when none answers (no bus, no copy,
+    // or no answer within timeoutMs).
+    static bool askRunningCopy(int timeoutMs = 3000);
+
+public slots:
+    // org.colvane.Colvane.Pick: starts a pick and answers at once.
+    Q_SCRIPTABLE void Pick();
+
+private:
+    std::function<void()> m_startPick;
+    bool m_registered = false;
+};

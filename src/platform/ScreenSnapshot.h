@@ -1,0 +1,27 @@
+#pragma once
+
+#include "FrozenScreenReader.h"
+
+#include <QObject>
+
+// Takes one picture of the whole desktop, answering later: exactly one of taken and
+// failed follows each take(). failed carries one line that names what is missing or
+// refused (and the package that would help, where one would).
+class ScreenSnapshot : public QObject
+{
+    Q_OBJECT
+public:
+    using QObject::QObject;
+
+    virtual void take() = 0;
+
+signals:
+    void taken(const FrozenDesktop &desktop);
+    void failed(const QString &message);
+};
+
+// Where each of the application's screens lies in a picture of the virtual desktop.
+// Compositor layouts (Wayland) are logical: the picture is their bounding box scaled to
+// the picture's size. On X11 a screen's top-left is already in device pixels and only its
+// size is divided by the device pixel ratio.
+QHash<QString, QRect> screenAreasInPicture(QSize pictureSize, bool logicalLayout);

@@ -1,0 +1,169 @@
+#include "FrozenOverlay.h"
+
+#include "ExColor.h"
+#include "Magnifier.h"
+#include "platform/FrozenScreenReader.h"
+
+#include <QKeyEvent>
+#include <QMimeData>
+#include <QPainter>
+
+#include <cmath>
+
+FrozenOverlay::FrozenOverlay(FrozenScreenReader &reader, QRect area, const FrozenLook &look,
+                             QWidget *parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
+      m_reader(reader), m_area(area), m_look(look)
+{
+    setObjectName(QStringLiteral("FrozenOverlay"));
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    setMouseTracking(true);
+    setAcceptDrops(true);
+    setFocusPolicy(Qt::StrongFocus);
+    setCursor(Qt::CrossCursor);
+    setWindowTitle(QStringLiteral("colvane pick"));
+}
+
+QPoint FrozenOverlay::devicePixelAt(QPointF local) const
+{
+    const qreal sx = width() > 0 ? qreal(m_area.width()) / width() : 1;
+    const qreal sy = height() > 0 ? qreal(m_area.height()) / height() : 1;
+    const int x = std::clamp(int(std::floor(local.x() * sx)), 0, m_area.width() - 1);
+    const int y = std::clamp(int(std::floor(local.y() * sy)), 0, m_area.height() - 1);
+    return m_area.topLeft() + QPoint(x, y);
+}
+
+QRect FrozenOverlay::loupeAt(QPointF local) const
+{
+    const QSize size(Magnifier::Side + 2,
+                     (m_look.zoomOn ? Magnifier::Side + 2 : 0) + 2 * TextHeight);
+    QPoint topLeft = local.toPoint() + LoupeOffset;
+    // Kept on the screen: to the other side of the pointer near an edge.
+    if (topLeft.x() + size.width() > width())
+        topLeft.setX(int(local.x()) - LoupeOffset.x() - size.width());
+    if (topLeft.y() + size.height() > height())
+        topLeft.setY(int(local.y()) - LoupeOffset.y() - size.height());
+    return QRect(topLeft, size);
+}
+
+void FrozenOverlay::pointAt(QPointF local)
+{
+    const QPoint at = devicePixelAt(local);
+    m_pointer = at;
+    m_reader.setPointer(at);
+
+    const QRect before = m_loupe;
+    m_loupe = loupeAt(local);
+    COLORREF colour = 0;
+    if (m_look.zoomOn && m_look.zoomRadius > 0) {
+        const QImage square = m_reader.square(at, m_look.zoomRadius);
+        const QRgb p = square.isNull() ? 0 : square.pixel(m_look.zoomRadius, m_look.zoomRadius);
+        colour = RGB(qRed(p), qGreen(p), qBlue(p));
+        m_magnifier = Magnifier::render(square);
+    } else {
+        const QRgb p = m_reader.pixel(at).value_or(0);
+        colour = RGB(qRed(p), qGreen(p), qBlue(p));
+        m_magnifier = QImage();
+    }
+    m_coordinates = QStringLiteral("[%1, %2]").arg(at.x()).arg(at.y());
+    m_value = ColorToValueText(colour, m_look.format);
+    update(before.adjusted(-1, -1, 1, 1));
+    update(m_loupe.adjusted(-1, -1, 1, 1));
+    emit pointerMoved(at);
+}
+
+void FrozenOverlay::paintEvent(QPaintEvent *event)
+{
+    QPainter painter(this);
+    const QImage &picture = m_reader.desktop().image;
+    // Only what was exposed: a full-screen copy on every move would cost a frame's time.
+    const qreal sx = width() > 0 ? qreal(m_area.width()) / width() : 1;
+    const qreal sy = height() > 0 ? qreal(m_area.height()) / height() : 1;
+    for (const QRect &r : event->region()) {
+        const QRectF source(m_area.x() + r.x() * sx, m_area.y() + r.y() * sy, r.width() * sx,
+                            r.height() * sy);
+        if (picture.isNull())
+            painter.fillRect(r, Qt::black);
+        else
+            painter.drawImage(QRectF(r), picture, source);
+    }
+    if (m_loupe.isEmpty() || !event->region().intersects(m_loupe))
+        return;
+    painter.fillRect(m_loupe, palette().color(QPalette::Window));
+    painter.setPen(palette().color(QPalette::WindowText));
+    painter.drawRect(m_loupe.adjusted(0, 0, -1, -1));
+    int y = m_loupe.top() + 1;
+    if (!m_magnifier.isNull()) {
+        painter.drawImage(QRect(m_loupe.left() + 1, y, Magnifier::Side, Magnifier::Side),
+                          m_magnifier);
+        y += Magnifier::Side + 1;
+    }
+    const QRect line(m_loupe.left() + 4, y, m_loupe.width() - 8, TextHeight);
+    painter.drawText(line, Qt::AlignLeft | Qt::AlignVCenter, m_coordinates);
+    painter.drawText(line.translated(0, TextHeight), Qt::AlignLeft | Qt::AlignVCenter, m_value);
+}
+
+void FrozenOverlay::mouseMoveEvent(QMouseEvent *event)
+{
+    pointAt(event->position());
+}
+
+void FrozenOverlay::mousePressEvent(QMouseEvent *event)
+{
+    pointAt(event->position());
+    if (event->button() == Qt::LeftButton)
+        m_leftDown = true;
+    else if (event->button() == Qt::RightButton)
+        emit cancelled();
+}
+
+void FrozenOverlay::mouseReleaseEvent(QMouseEvent *event)
+{
+    // Picked on the release, so that no stray release reaches the window below.
+    if (event->button() != Qt::LeftButton || !m_leftDown)
+        return;
+    m_leftDown = false;
+    pointAt(event->position());
+    pick();
+}
+
+void FrozenOverlay::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        emit cancelled();
+        return;
+    }
+    if (!m_look.hotkey.isEmpty() &&
+        QKeySequence(event->keyCombination()) == QKeySequence(m_look.hotkey[0])) {
+        pick();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void FrozenOverlay::pick()
+{
+    if (m_pointer)
+        emit picked(*m_pointer);
+}
+
+void FrozenOverlay::dragEnterEvent(QDragEnterEvent *event)
+{
+    // A swatch dragged out of the main window: the drag carries the pointer here.
+    pointAt(event->position());
+    event->acceptProposedAction();
+}
+
+void FrozenOverlay::dragMoveEvent(QDragMoveEvent *event)
+{
+    pointAt(event->position());
+    event->acceptProposedAction();
+}
+
+void FrozenOverlay::dropEvent(QDropEvent *event)
+{
+    pointAt(event->position());
+    event->acceptProposedAction();
+    pick();
+}

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <QKeySequence>
+#include <QPointer>
+#include <QWidget>
+
+#include <optional>
+
+class FrozenScreenReader;
+
+// What travels beside the pointer over a frozen screen: the magnifier (off, or the radius
+// of its square), the value format, and the hot key that captures like a click.
+struct FrozenLook
+{
+    bool zoomOn = true;
+    int zoomRadius = 21;
+    int format = 0;
+    QKeySequence hotkey;
+};
+
+// A frameless full-screen window over one screen that shows that screen's part of a
+// frozen picture. Beside the pointer it draws the magnifier with its cross-hair, the
+// coordinates and the value text, with the main window's drawing code, read from the
+// picture in device pixels. A left click (or a drop, or the hot key) picks the pixel under
+// the pointer; Escape or a right click cancels.
+class FrozenOverlay : public QWidget
+{
+    Q_OBJECT
+public:
+    static constexpr QPoint LoupeOffset{24, 24};
+    static constexpr int TextHeight = 18;
+
+    // area: the screen's part of the picture, in device pixels.
+    FrozenOverlay(FrozenScreenReader &reader, QRect area, const FrozenLook &look,
+                  QWidget *parent = nullptr);
+
+    // The picture's device pixel under a point of this window.
+    QPoint devicePixelAt(QPointF local) const;
+    // The pointer over this window moved: tells the reader and redraws the loupe.
+    void pointAt(QPointF local);
+    std::optional<QPoint> pointer() const { return m_pointer; }
+    QRect area() const { return m_area; }
+    // Where the loupe is drawn, in this window's coordinates; empty without a pointer.
+    QRect loupeRect() const { return m_loupe; }
+    // The loupe's picture and texts as last drawn.
+    QImage magnifierImage() const { return m_magnifier; }
+    QString coordinateText() const { return m_coordinates; }
+    QString valueText() const { return m_value; }
+
+signals:
+    void pointerMoved(QPoint at);
+    void picked(QPoint at);
+    void cancelled();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dragMoveEvent(QDragMoveEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
+
+private:
+    QRect loupeAt(QPointF local) const;
+    void pick();
+
+    FrozenScreenReader &m_reader;
+    QRect m_area;
+    FrozenLook m_look;
+    std::optional<QPoint> m_pointer;
+    bool m_leftDown = false;
+    QRect m_loupe;
+    QImage m_magnifier;
+    QString m_coordinates, m_value;
+};

@@ -1,0 +1,132 @@
+#include "FrozenPicker.h"
+
+#include "platform/FrozenScreenReader.h"
+#include "platform/ScreenSnapshot.h"
+
+#include <QDrag>
+#include <QGuiApplication>
+#include <QMimeData>
+#include <QScreen>
+
+FrozenPicker::FrozenPicker(ScreenSnapshot &snapshot, FrozenScreenReader &reader, QObject *parent)
+    : QObject(parent), m_snapshot(snapshot), m_reader(reader)
+{
+    connect(&m_snapshot, &ScreenSnapshot::taken, this, &FrozenPicker::show);
+    connect(&m_snapshot, &ScreenSnapshot::failed, this, &FrozenPicker::onFailed);
+    if (auto *app = qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
+        connect(app, &QGuiApplication::screenRemoved, this, &FrozenPicker::onScreenRemoved);
+}
+
+FrozenPicker::~FrozenPicker()
+{
+    finish();
+}
+
+void FrozenPicker::start()
+{
+    if (isActive())
+        return;
+    m_phase = Phase::Waiting;
+    m_shownAfter = -1;
+    m_clock.start();
+    m_snapshot.take();
+}
+
+void FrozenPicker::startDrag(QWidget *source)
+{
+    start();
+    if (!isActive())
+        return;
+    auto *drag = new QDrag(source);
+    auto *mime = new QMimeData;
+    mime->setData(QString::fromLatin1(DragMimeType), QByteArray());
+    drag->setMimeData(mime);
+    drag->exec(Qt::CopyAction);
+    // A drop on an overlay has picked by now; one anywhere else, or before the picture came,
+    // is no pick.
+    if (isActive())
+        cancel();
+}
+
+void FrozenPicker::cancel()
+{
+    if (!isActive())
+        return;
+    finish();
+    emit cancelled();
+}
+
+void FrozenPicker::show(const FrozenDesktop &desktop)
+{
+    if (m_phase != Phase::Waiting)
+        return; // cancelled meanwhile: the picture is not wanted any more
+    m_reader.freeze(desktop);
+    for (QScreen *screen : QGuiApplication::screens()) {
+        const auto area = desktop.areas.constFind(screen->name());
+        if (area == desktop.areas.cend() || area->isEmpty())
+            continue;
+        auto *overlay = new FrozenOverlay(m_reader, *area, m_look);
+        overlay->setScreen(screen);
+        overlay->setGeometry(screen->geometry());
+        connect(overlay, &FrozenOverlay::pointerMoved, this, &FrozenPicker::pointerMoved);
+        connect(overlay, &FrozenOverlay::picked, this, &FrozenPicker::onPicked);
+        connect(overlay, &FrozenOverlay::cancelled, this, &FrozenPicker::cancel);
+        m_overlays.append(overlay);
+    }
+    if (m_overlays.isEmpty()) {
+        onFailed(QStringLiteral("the screenshot covers none of the screens"));
+        return;
+    }
+    for (FrozenOverlay *overlay : std::as_const(m_overlays)) {
+        overlay->showFullScreen();
+        overlay->raise();
+    }
+    // The overlay under the pointer takes the keys (Escape, the hot key).
+    m_overlays.first()->activateWindow();
+    m_overlays.first()->setFocus();
+    m_phase = Phase::Shown;
+    m_shownAfter = m_clock.elapsed();
+    emit shown();
+}
+
+void FrozenPicker::onFailed(const QString &message)
+{
+    if (!isActive())
+        return;
+    finish();
+    emit failed(message);
+}
+
+void FrozenPicker::onPicked(QPoint at)
+{
+    if (m_phase != Phase::Shown)
+        return;
+    const QRgb colour = m_reader.pixel(at).value_or(0);
+    emit picked(at, colour);
+    finish();
+}
+
+void FrozenPicker::onScreenRemoved(QScreen *screen)
+{
+    if (m_phase != Phase::Shown)
+        return;
+    for (FrozenOverlay *overlay : std::as_const(m_overlays)) {
+        if (overlay->screen() == screen) {
+            onFailed(QStringLiteral("the screen %1 went away during the pick; nothing was "
+                                    "captured")
+                         .arg(screen->name()));
+            return;
+        }
+    }
+}
+
+void FrozenPicker::finish()
+{
+    m_phase = Phase::Idle;
+    const QVector<FrozenOverlay *> overlays = std::exchange(m_overlays, {});
+    for (FrozenOverlay *overlay : overlays) {
+        overlay->hide();
+        overlay->deleteLater();
+    }
+    m_reader.thaw();
+}

@@ -1,0 +1,253 @@
+// The real program in a headless sway with the real Screenshot portal (support/with-sway.sh,
+// which this test starts around itself): picks from the frozen screen with a virtual
+// pointer, by `colvane --pick` alone and through a running copy, a cancel, and no portal.
+#include <QElapsedTimer>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QPainter>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QWidget>
+
+#include <unistd.h>
+
+namespace {
+
+const QColor Background(0x00, 0x80, 0xff); // sway's output, see with-sway.sh
+const QColor Orange(0xff, 0x80, 0x00);
+
+bool pointer(const QByteArray &command)
+{
+    QFile fifo(qEnvironmentVariable("COLVANE_TEST_POINTER"));
+    if (!fifo.open(QIODevice::WriteOnly))
+        return false;
+    const bool ok = fifo.write(command + '\n') == command.size() + 1;
+    fifo.close();
+    QTest::qWait(50);
+    return ok;
+}
+
+bool moveTo(QPoint at)
+{
+    return pointer(QStringLiteral("move %1 %2 1280 720").arg(at.x()).arg(at.y()).toLatin1());
+}
+
+// The event loop may have seen the end already, when waitForFinished says false.
+bool finished(QProcess &process, int timeoutMs = 5000)
+{
+    return process.state() == QProcess::NotRunning || process.waitForFinished(timeoutMs);
+}
+
+bool click(int button = 272)
+{
+    return pointer("down " + QByteArray::number(button)) &&
+           pointer("up " + QByteArray::number(button));
+}
+
+// A plain window of one colour, tiled by sway over the whole output.
+class ColourWindow : public QWidget
+{
+public:
+    explicit ColourWindow(QColor colour) : m_colour(colour) { setWindowTitle("colour"); }
+
+protected:
+    void paintEvent(QPaintEvent *) override { QPainter(this).fillRect(rect(), m_colour); }
+
+private:
+    QColor m_colour;
+};
+
+} // namespace
+
+class tst_e2e_wayland : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void pickCommand_alone_printsTheClickedColour();
+    void pickCommand_alone_rightClickCancels();
+    void pickCommand_withoutPortal_namesWhatIsMissing();
+    void pickCommand_toRunningCopy_capturesOverAWindow();
+
+private:
+    QProcessEnvironment environment() const;
+    void startPick(QProcess &pick, const QProcessEnvironment &env);
+
+    QTemporaryDir m_home;
+};
+
+QProcessEnvironment tst_e2e_wayland::environment() const
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("HOME"), m_home.path());
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_home.filePath(QStringLiteral("config")));
+    env.insert(QStringLiteral("COLVANE_TRACE_PICK"), QStringLiteral("1"));
+    return env;
+}
+
+void tst_e2e_wayland::initTestCase()
+{
+    QVERIFY(qEnvironmentVariableIsSet("COLVANE_TEST_POINTER"));
+    QVERIFY(m_home.isValid());
+    QDir(m_home.path()).mkpath(QStringLiteral("config"));
+}
+
+void tst_e2e_wayland::startPick(QProcess &pick, const QProcessEnvironment &env)
+{
+    pick.setProcessEnvironment(env);
+    pick.start(QStringLiteral(COLVANE_BIN), {QStringLiteral("--pick")});
+    QVERIFY(pick.waitForStarted());
+}
+
+void tst_e2e_wayland::pickCommand_alone_printsTheClickedColour()
+{
+    QElapsedTimer clock;
+    clock.start();
+    QProcess pick;
+    startPick(pick, environment());
+    QByteArray err;
+    QVERIFY(QTest::qWaitFor(
+        [&] {
+            err += pick.readAllStandardError();
+            return err.contains("overlay shown");
+        },
+        10000));
+    qInfo("--pick to the frozen overlay shown: %lld ms (in the program: %s)", clock.elapsed(),
+          err.trimmed().constData());
+    QTest::qWait(200); // the overlay mapped and given the pointer's focus
+    QVERIFY(moveTo(QPoint(200, 600)));
+    QVERIFY(click());
+    QVERIFY(finished(pick));
+    QCOMPARE(pick.exitCode(), 0);
+    QCOMPARE(pick.readAllStandardOutput(), QByteArray("0,128,255\n"));
+}
+
+void tst_e2e_wayland::pickCommand_alone_rightClickCancels()
+{
+    QProcess pick;
+    startPick(pick, environment());
+    QByteArray err;
+    QVERIFY(QTest::qWaitFor(
+        [&] {
+            err += pick.readAllStandardError();
+            return err.contains("overlay shown");
+        },
+        10000));
+    QTest::qWait(200);
+    QVERIFY(moveTo(QPoint(300, 300)));
+    QVERIFY(click(273));
+    QVERIFY(finished(pick));
+    QCOMPARE(pick.exitCode(), 1);
+    QCOMPARE(pick.readAllStandardOutput(), QByteArray());
+}
+
+void tst_e2e_wayland::pickCommand_withoutPortal_namesWhatIsMissing()
+{
+    // A session bus that starts nothing: no portal, no running copy.
+    const QString config = m_home.filePath(QStringLiteral("bare-bus.conf"));
+    QFile file(config);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("<busconfig><type>session</type><listen>unix:tmpdir=/tmp</listen>"
+               "<auth>EXTERNAL</auth><policy context=\"default\"><allow send_destination=\"*\"/>"
+               "<allow receive_sender=\"*\"/><allow own=\"*\"/></policy></busconfig>");
+    file.close();
+    QProcess bus;
+    bus.start(QStringLiteral("dbus-daemon"),
+              {QStringLiteral("--config-file=") + config, QStringLiteral("--nofork"),
+               QStringLiteral("--print-address")});
+    QVERIFY(bus.waitForStarted());
+    while (!bus.canReadLine() && bus.waitForReadyRead(5000)) {
+    }
+    const QString address = QString::fromUtf8(bus.readLine()).trimmed();
+    QVERIFY(!address.isEmpty());
+
+    QProcessEnvironment env = environment();
+    env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), address);
+    QProcess pick;
+    startPick(pick, env);
+    QVERIFY(finished(pick, 10000));
+    bus.kill();
+    bus.waitForFinished();
+    QCOMPARE(pick.exitCode(), 1);
+    QCOMPARE(pick.readAllStandardOutput(), QByteArray());
+    const QByteArray err = pick.readAllStandardError();
+    QVERIFY2(err.contains("colvane: no desktop portal answers") &&
+                 err.contains("install xdg-desktop-portal"),
+             err.constData());
+}
+
+void tst_e2e_wayland::pickCommand_toRunningCopy_capturesOverAWindow()
+{
+    ColourWindow window(Orange);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    const QString probePath = m_home.filePath(QStringLiteral("probe.json"));
+    const auto probe = [&] {
+        QFile f(probePath);
+        return f.open(QIODevice::ReadOnly) ? QJsonDocument::fromJson(f.readAll()).object()
+                                           : QJsonObject();
+    };
+    QProcessEnvironment env = environment();
+    env.insert(QStringLiteral("COLVANE_TEST_PROBE"), probePath);
+    QProcess program;
+    program.setProcessEnvironment(env);
+    program.start(QStringLiteral(COLVANE_BIN), {});
+    QVERIFY(program.waitForStarted());
+    QVERIFY(QTest::qWaitFor([&] { return !probe().isEmpty(); }, 10000));
+    QTest::qWait(300); // the name on the bus and the window mapped
+
+    QProcess ask;
+    startPick(ask, environment());
+    QVERIFY(finished(ask));
+    QCOMPARE(ask.exitCode(), 0);
+    QCOMPARE(ask.readAllStandardOutput(), QByteArray()); // the running copy picks
+
+    // Over the overlay the sampler follows the pointer through the frozen picture.
+    const QPoint over(60, 650);
+    const QString where = QStringLiteral("[%1, %2]").arg(over.x()).arg(over.y());
+    QVERIFY(QTest::qWaitFor(
+        [&] {
+            moveTo(over + QPoint(1, 0));
+            moveTo(over);
+            return probe().value(QStringLiteral("lab_xy")).toString() == where;
+        },
+        10000));
+    QCOMPARE(probe().value(QStringLiteral("lab_rgb")).toString(), QStringLiteral("255,128,0"));
+    QVERIFY(probe().value(QStringLiteral("rows")).toArray().isEmpty());
+    QVERIFY(click());
+    QVERIFY(QTest::qWaitFor(
+        [&] { return probe().value(QStringLiteral("rows")).toArray().size() == 1; }, 5000));
+    const QJsonObject p = probe();
+    QCOMPARE(p.value(QStringLiteral("rows")).toArray().at(0).toObject().value("text").toString(),
+             QStringLiteral("255,128,0"));
+    QCOMPARE(p.value(QStringLiteral("mixer")).toArray(), (QJsonArray{255, 128, 0}));
+    QCOMPARE(p.value(QStringLiteral("edt_rgb")).toString(), QStringLiteral("255,128,0"));
+    QCOMPARE(p.value(QStringLiteral("swatches")).toArray().at(0).toString(), Orange.name());
+
+    program.terminate();
+    QVERIFY(finished(program));
+}
+
+int main(int argc, char *argv[])
+{
+    // Outside a desktop of its own the test starts one around itself.
+    if (!qEnvironmentVariableIsSet("COLVANE_TEST_POINTER")) {
+        qputenv("COLVANE_VPOINTER", COLVANE_VPOINTER);
+        std::vector<char *> arguments{const_cast<char *>(COLVANE_WITH_SWAY)};
+        for (int i = 0; i < argc; ++i)
+            arguments.push_back(argv[i]);
+        arguments.push_back(nullptr);
+        execv(COLVANE_WITH_SWAY, arguments.data());
+        perror("with-sway.sh");
+        return 1;
+    }
+    QApplication app(argc, argv);
+    tst_e2e_wayland test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_e2e_wayland.moc"

@@ -1,0 +1,251 @@
+// The Screenshot portal client against a portal of the test's own on a private session bus:
+// the picture it names, each way the portal refuses or fails, and a portal that never answers.
+#include "platform/wayland/PortalScreenshot.h"
+
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusObjectPath>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+const QString PortalName = QStringLiteral("org.freedesktop.portal.Desktop");
+
+// Answers Screenshot as told: with a response code and a uri, or not at all.
+class FakePortal : public QObject
+{
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.portal.Screenshot")
+public:
+    explicit FakePortal(QDBusConnection bus) : m_bus(bus) {}
+
+    bool answers = true;
+    uint code = 0;
+    QString uri;
+    QVariantMap lastOptions;
+
+public slots:
+    QDBusObjectPath Screenshot(const QString &, const QVariantMap &options,
+                               const QDBusMessage &message)
+    {
+        lastOptions = options;
+        QString sender = message.service().mid(1);
+        sender.replace(u'.', u'_');
+        const QString path =
+            QStringLiteral("/org/freedesktop/portal/desktop/request/%1/%2")
+                .arg(sender, options.value(QStringLiteral("handle_token")).toString());
+        if (answers) {
+            const QString to = message.service();
+            QMetaObject::invokeMethod(
+                this,
+                [this, to, path] {
+                    QDBusMessage response = QDBusMessage::createTargetedSignal(
+                        to, path, QStringLiteral("org.freedesktop.portal.Request"),
+                        QStringLiteral("Response"));
+                    response << code << QVariantMap{{QStringLiteral("uri"), uri}};
+                    m_bus.send(response);
+                },
+                Qt::QueuedConnection);
+        }
+        return QDBusObjectPath(path);
+    }
+
+private:
+    QDBusConnection m_bus;
+};
+
+} // namespace
+
+class tst_PortalScreenshot : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void localFileOf_acceptsOnlyLocalFileUris_data();
+    void localFileOf_acceptsOnlyLocalFileUris();
+    void noPortal_failsNamingThePackages();
+    void answer_givesThePictureAndLeavesTheFile();
+    void refusalOrBadPicture_failsWithItsReason_data();
+    void refusalOrBadPicture_failsWithItsReason();
+    void silentPortal_failsAfterTheTimeLimit();
+
+private:
+    QProcess m_bus;
+    QString m_address;
+    std::unique_ptr<FakePortal> m_portal;
+    QTemporaryDir m_dir;
+    QString m_png;
+};
+
+void tst_PortalScreenshot::initTestCase()
+{
+    // A session bus that starts no services: the portal is ours or none.
+    const QString config = m_dir.filePath(QStringLiteral("bus.conf"));
+    QFile file(config);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("<busconfig><type>session</type><listen>unix:tmpdir=/tmp</listen>"
+               "<auth>EXTERNAL</auth><policy context=\"default\"><allow "
+               "send_destination=\"*\"/><allow receive_sender=\"*\"/>"
+               "<allow own=\"*\"/></policy></busconfig>");
+    file.close();
+    m_bus.start(QStringLiteral("dbus-daemon"),
+                {QStringLiteral("--config-file=") + config, QStringLiteral("--nofork"),
+                 QStringLiteral("--print-address")});
+    QVERIFY(m_bus.waitForStarted());
+    while (!m_bus.canReadLine() && m_bus.waitForReadyRead(5000)) {
+    }
+    m_address = QString::fromUtf8(m_bus.readLine()).trimmed();
+    QVERIFY(!m_address.isEmpty());
+    qputenv("DBUS_SESSION_BUS_ADDRESS", m_address.toUtf8());
+    QVERIFY(QDBusConnection::sessionBus().isConnected());
+
+    QImage picture(64, 48, QImage::Format_RGB32);
+    picture.fill(qRgb(0, 128, 255));
+    m_png = m_dir.filePath(QStringLiteral("shot.png"));
+    QVERIFY(picture.save(m_png));
+}
+
+void tst_PortalScreenshot::cleanupTestCase()
+{
+    m_portal.reset();
+    m_bus.kill();
+    m_bus.waitForFinished();
+}
+
+void tst_PortalScreenshot::localFileOf_acceptsOnlyLocalFileUris_data()
+{
+    QTest::addColumn<QString>("uri");
+    QTest::addColumn<QString>("path"); // empty: refused
+    QTest::newRow("file") << "file:///tmp/Screenshot.png"
+                          << "/tmp/Screenshot.png";
+    QTest::newRow("localhost") << "file://localhost/tmp/a.png"
+                               << "/tmp/a.png";
+    QTest::newRow("escaped") << "file:///home/u/Bilder/Bildschirmfoto%20von%201.png"
+                             << "/home/u/Bilder/Bildschirmfoto von 1.png";
+    QTest::newRow("other host") << "file://example.org/tmp/a.png"
+                                << "";
+    QTest::newRow("http") << "http://example.org/a.png"
+                          << "";
+    QTest::newRow("relative") << "file:a.png"
+                              << "";
+    QTest::newRow("bare path") << "/tmp/a.png"
+                               << "";
+    QTest::newRow("query") << "file:///tmp/a.png?x=1"
+                           << "";
+    QTest::newRow("empty") << ""
+                           << "";
+}
+
+void tst_PortalScreenshot::localFileOf_acceptsOnlyLocalFileUris()
+{
+    QFETCH(QString, uri);
+    QFETCH(QString, path);
+    QCOMPARE(PortalScreenshot::localFileOf(uri).value_or(QString()), path);
+}
+
+void tst_PortalScreenshot::noPortal_failsNamingThePackages()
+{
+    PortalScreenshot shot;
+    QSignalSpy failed(&shot, &ScreenSnapshot::failed);
+    QSignalSpy taken(&shot, &ScreenSnapshot::taken);
+    shot.take();
+    QVERIFY(failed.wait(5000));
+    QVERIFY2(failed.at(0).at(0).toString().contains(QLatin1String("install xdg-desktop-portal")),
+             qPrintable(failed.at(0).at(0).toString()));
+    QCOMPARE(taken.size(), 0);
+    QVERIFY(!shot.isBusy());
+
+    // The portal from here on.
+    QDBusConnection portalBus = QDBusConnection::connectToBus(m_address, QStringLiteral("portal"));
+    m_portal = std::make_unique<FakePortal>(portalBus);
+    QVERIFY(portalBus.registerObject(QStringLiteral("/org/freedesktop/portal/desktop"),
+                                     m_portal.get(), QDBusConnection::ExportAllSlots));
+    QVERIFY(portalBus.registerService(PortalName));
+}
+
+void tst_PortalScreenshot::answer_givesThePictureAndLeavesTheFile()
+{
+    QVERIFY(m_portal);
+    m_portal->answers = true;
+    m_portal->code = 0;
+    m_portal->uri = QUrl::fromLocalFile(m_png).toString();
+    PortalScreenshot shot;
+    QSignalSpy taken(&shot, &ScreenSnapshot::taken);
+    shot.take();
+    QVERIFY(taken.wait(5000));
+    const FrozenDesktop desktop = taken.at(0).at(0).value<FrozenDesktop>();
+    QCOMPARE(desktop.image.size(), QSize(64, 48));
+    QCOMPARE(desktop.image.pixel(10, 10), qRgb(0, 128, 255));
+    QVERIFY(!desktop.areas.isEmpty());
+    QCOMPARE(m_portal->lastOptions.value(QStringLiteral("interactive")), QVariant(false));
+    QVERIFY(QFile::exists(m_png)); // the user's file stays
+}
+
+void tst_PortalScreenshot::refusalOrBadPicture_failsWithItsReason_data()
+{
+    QTest::addColumn<uint>("code");
+    QTest::addColumn<QString>("uri");
+    QTest::addColumn<QString>("reason");
+    const QString good = QUrl::fromLocalFile(m_png).toString();
+    QTest::newRow("refused") << 1u << good << "refused";
+    QTest::newRow("back end failed") << 2u << good << "back end";
+    QTest::newRow("remote picture") << 0u << "https://example.org/shot.png"
+                                    << "no local";
+    QTest::newRow("no uri") << 0u << ""
+                            << "no uri";
+    QTest::newRow("missing file")
+        << 0u << QUrl::fromLocalFile(m_dir.filePath(QStringLiteral("gone.png"))).toString()
+        << "could not be read";
+    QTest::newRow("not a picture")
+        << 0u << QUrl::fromLocalFile(QStringLiteral(__FILE__)).toString() << "could not be read";
+    QTest::newRow("a folder") << 0u << QUrl::fromLocalFile(m_dir.path()).toString()
+                              << "could not be read";
+}
+
+void tst_PortalScreenshot::refusalOrBadPicture_failsWithItsReason()
+{
+    QFETCH(uint, code);
+    QFETCH(QString, uri);
+    QFETCH(QString, reason);
+    QVERIFY(m_portal);
+    m_portal->answers = true;
+    m_portal->code = code;
+    m_portal->uri = uri;
+    PortalScreenshot shot;
+    QSignalSpy failed(&shot, &ScreenSnapshot::failed);
+    QSignalSpy taken(&shot, &ScreenSnapshot::taken);
+    shot.take();
+    QVERIFY(failed.wait(5000));
+    QVERIFY2(failed.at(0).at(0).toString().contains(reason),
+             qPrintable(failed.at(0).at(0).toString()));
+    QCOMPARE(taken.size(), 0);
+}
+
+void tst_PortalScreenshot::silentPortal_failsAfterTheTimeLimit()
+{
+    QVERIFY(m_portal);
+    m_portal->answers = false;
+    PortalScreenshot shot;
+    shot.setTimeout(300);
+    QSignalSpy failed(&shot, &ScreenSnapshot::failed);
+    shot.take();
+    QVERIFY(shot.isBusy());
+    QVERIFY(failed.wait(5000));
+    QVERIFY2(failed.at(0).at(0).toString().contains(QLatin1String("no screenshot within")),
+             qPrintable(failed.at(0).at(0).toString()));
+    // The next take starts afresh.
+    m_portal->answers = true;
+    m_portal->code = 0;
+    m_portal->uri = QUrl::fromLocalFile(m_png).toString();
+    QSignalSpy taken(&shot, &ScreenSnapshot::taken);
+    shot.take();
+    QVERIFY(taken.wait(5000));
+    QCOMPARE(failed.size(), 1);
+}
+
+QTEST_MAIN(tst_PortalScreenshot)
+#include "tst_PortalScreenshot.moc"
