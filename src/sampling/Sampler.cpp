@@ -88,6 +88,15 @@ void Sampler::setHotkeyMethod(bool hotkeyMethod)
 void Sampler::setFormat(int format)
 {
     m_format = format;
+    resampleSoon();
+}
+
+void Sampler::resampleSoon()
+{
+    // A sleeping sampler would show the old format or zoom until the pointer moves; the
+    // per-frame tick catches up by itself.
+    if (m_started && m_hotkeyMethod && eventDriven())
+        watcherChanged(true);
 }
 
 QString Sampler::valueText() const
@@ -263,4 +272,5 @@ void Sampler::MzoomClick(QAction *item)
         m_lastSquare = QImage();
         m_zoomKey = 0;
     }
+    resampleSoon();
 }

@@ -81,6 +81,7 @@ private:
     void followScreenRate(QPoint at);
     void followMethod();
     void watcherChanged(bool pointerMayHaveMoved);
+    void resampleSoon();
     bool eventDriven() const;
 
     Widgets m_w;

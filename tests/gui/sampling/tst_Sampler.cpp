@@ -337,6 +337,22 @@ private slots:
         QCOMPARE(rig.screen.pointerReads(), 3);
     }
 
+    // With nothing moving, a new format or zoom still shows within a frame: a sleeping
+    // sampler once kept the old text and magnifier until the pointer moved.
+    void watcher_formatOrZoomChangeShowsWithoutMotion()
+    {
+        Rig rig;
+        FakeScreenWatcher watcher;
+        rig.sampler->setWatcher(&watcher);
+        rig.sampler->start();
+        QTRY_COMPARE(rig.ui.lab_rgb->text(), QStringLiteral("0,128,255"));
+        rig.ui.combox_rgb->setCurrentIndex(FormatHTML);
+        QTRY_COMPARE(rig.ui.lab_rgb->text(), QStringLiteral("#0080FF"));
+        rig.ui.M9->trigger();
+        // 9x: the pointer's block runs from 63 to 71.
+        QTRY_COMPARE(rig.magnifier().pixel(71, 71), SpotColour);
+    }
+
     // The drag method silences the watcher; the hot-key method catches up at once.
     void watcher_restsInDragMethod()
     {
