@@ -79,24 +79,8 @@ XcbScreenReader::XcbScreenReader(const QByteArray &displayName)
         }
     }
 
-    const xcb_query_extension_reply_t *randr = xcb_get_extension_data(m_conn, &xcb_randr_id);
-    if (randr && randr->present) {
-        Reply<xcb_randr_query_version_reply_t> version(
-            xcb_randr_query_version_reply(m_conn, xcb_randr_query_version(m_conn, 1, 5), nullptr));
-        if (version) {
-            m_hasRandr = true;
-            m_randrEventBase = randr->first_event;
-            // Monitors come and go at run time; their events mark the cached rects stale.
-            xcb_randr_select_input(m_conn, m_root,
-                                   XCB_RANDR_NOTIFY_MASK_SCREEN_CHANGE |
-                                       XCB_RANDR_NOTIFY_MASK_CRTC_CHANGE |
-                                       XCB_RANDR_NOTIFY_MASK_OUTPUT_CHANGE);
-        }
-    }
-    // A monitor set by RandR 1.5 (xrandr --setmonitor) sends no RandR event, only a
-    // configure notice of the root window.
-    const quint32 events = XCB_EVENT_MASK_STRUCTURE_NOTIFY;
-    xcb_change_window_attributes(m_conn, m_root, XCB_CW_EVENT_MASK, &events);
+    // Monitors come and go at run time; their events mark the cached rects stale.
+    m_monitorEvents.select(m_conn, m_root);
     xcb_flush(m_conn);
 }
 
@@ -117,9 +101,7 @@ void XcbScreenReader::processEvents()
     // a system call per frame, and the rectangles are re-read every few seconds anyway.
     while (xcb_generic_event_t *event = xcb_poll_for_queued_event(m_conn)) {
         const int type = event->response_type & 0x7F;
-        if (type == XCB_CONFIGURE_NOTIFY ||
-            (m_hasRandr && (type == m_randrEventBase + XCB_RANDR_SCREEN_CHANGE_NOTIFY ||
-                            type == m_randrEventBase + XCB_RANDR_NOTIFY)))
+        if (m_monitorEvents.isMonitorChange(type))
             m_monitorsStale = true;
         std::free(event);
     }
@@ -143,7 +125,7 @@ void XcbScreenReader::loadMonitors()
     if (geometry)
         m_rootRect = QRect(0, 0, geometry->width, geometry->height);
 
-    if (m_hasRandr) {
+    if (m_monitorEvents.hasRandr()) {
         Reply<xcb_randr_get_monitors_reply_t> reply(xcb_randr_get_monitors_reply(
             m_conn, xcb_randr_get_monitors(m_conn, m_root, 1), nullptr));
         if (reply) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "MonitorEvents.h"
 #include "platform/ScreenReader.h"
 
 #include <QByteArray>
@@ -80,8 +81,7 @@ private:
     QVector<QRect> m_monitors;
     bool m_monitorsStale = true;
     QElapsedTimer m_monitorsAge;
-    quint8 m_randrEventBase = 0;
-    bool m_hasRandr = false;
+    MonitorEvents m_monitorEvents;
 
     QRect m_lastArea;     // the area last read
     QRect m_prefetchArea; // the area of the waiting reply

@@ -86,25 +86,8 @@ bool XcbScreenWatcher::setUp()
     m_xiOpcode = xi->major_opcode;
     m_damageEventBase = damage->first_event;
 
-    const xcb_query_extension_reply_t *randr = xcb_get_extension_data(m_conn, &xcb_randr_id);
-    if (randr && randr->present) {
-        Reply<xcb_randr_query_version_reply_t> version(
-            xcb_randr_query_version_reply(m_conn, xcb_randr_query_version(m_conn, 1, 5), nullptr));
-        if (version) {
-            // A monitor that comes or goes may move the pointer or the pixels under it.
-            m_hasRandr = true;
-            m_randrEventBase = randr->first_event;
-            xcb_randr_select_input(m_conn, m_root,
-                                   XCB_RANDR_NOTIFY_MASK_SCREEN_CHANGE |
-                                       XCB_RANDR_NOTIFY_MASK_CRTC_CHANGE |
-                                       XCB_RANDR_NOTIFY_MASK_OUTPUT_CHANGE);
-        }
-    }
-
-    // A monitor set by RandR 1.5 (xrandr --setmonitor) sends no RandR event, only a
-    // configure notice of the root window.
-    const quint32 events = XCB_EVENT_MASK_STRUCTURE_NOTIFY;
-    xcb_change_window_attributes(m_conn, m_root, XCB_CW_EVENT_MASK, &events);
+    // A monitor that comes or goes may move the pointer or the pixels under it.
+    m_monitorEvents.select(m_conn, m_root);
 
     m_damage = xcb_generate_id(m_conn);
     xcb_damage_create(m_conn, m_damage, m_root, XCB_DAMAGE_REPORT_LEVEL_DELTA_RECTANGLES);
@@ -170,9 +153,7 @@ bool XcbScreenWatcher::absorb(const void *data)
         const QRect drawn(notify->area.x, notify->area.y, notify->area.width, notify->area.height);
         return drawn.intersects(m_area);
     }
-    if (type == XCB_CONFIGURE_NOTIFY ||
-        (m_hasRandr && (type == m_randrEventBase + XCB_RANDR_SCREEN_CHANGE_NOTIFY ||
-                        type == m_randrEventBase + XCB_RANDR_NOTIFY)))
+    if (m_monitorEvents.isMonitorChange(type))
         m_moved = true;
     return false;
 }

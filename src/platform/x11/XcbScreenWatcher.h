@@ -1,5 +1,6 @@
 #pragma once
 
+#include "MonitorEvents.h"
 #include "platform/ScreenWatcher.h"
 
 #include <QByteArray>
@@ -64,8 +65,7 @@ private:
 
     quint8 m_xiOpcode = 0;
     quint8 m_damageEventBase = 0;
-    quint8 m_randrEventBase = 0;
-    bool m_hasRandr = false;
+    MonitorEvents m_monitorEvents;
     quint32 m_damage = 0;
 
     bool m_moved = false; // pointer motion or a screen change since the last report
