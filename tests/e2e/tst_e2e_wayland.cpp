@@ -75,6 +75,7 @@ private slots:
 private:
     QProcessEnvironment environment() const;
     void startPick(QProcess &pick, const QProcessEnvironment &env);
+    QByteArray waitForOverlay(QProcess &pick);
 
     QTemporaryDir m_home;
 };
@@ -102,19 +103,27 @@ void tst_e2e_wayland::startPick(QProcess &pick, const QProcessEnvironment &env)
     QVERIFY(pick.waitForStarted());
 }
 
+// What the pick said on standard error up to its overlay showing; empty if it never did.
+QByteArray tst_e2e_wayland::waitForOverlay(QProcess &pick)
+{
+    QByteArray err;
+    const bool shown = QTest::qWaitFor(
+        [&] {
+            err += pick.readAllStandardError();
+            return err.contains("overlay shown");
+        },
+        10000);
+    return shown ? err : QByteArray();
+}
+
 void tst_e2e_wayland::pickCommand_alone_printsTheClickedColour()
 {
     QElapsedTimer clock;
     clock.start();
     QProcess pick;
     startPick(pick, environment());
-    QByteArray err;
-    QVERIFY(QTest::qWaitFor(
-        [&] {
-            err += pick.readAllStandardError();
-            return err.contains("overlay shown");
-        },
-        10000));
+    const QByteArray err = waitForOverlay(pick);
+    QVERIFY2(!err.isEmpty(), "the frozen overlay did not show");
     qInfo("--pick to the frozen overlay shown: %lld ms (in the program: %s)", clock.elapsed(),
           err.trimmed().constData());
     QTest::qWait(200); // the overlay mapped and given the pointer's focus
@@ -129,13 +138,8 @@ void tst_e2e_wayland::pickCommand_alone_rightClickCancels()
 {
     QProcess pick;
     startPick(pick, environment());
-    QByteArray err;
-    QVERIFY(QTest::qWaitFor(
-        [&] {
-            err += pick.readAllStandardError();
-            return err.contains("overlay shown");
-        },
-        10000));
+    const QByteArray err = waitForOverlay(pick);
+    QVERIFY2(!err.isEmpty(), "the frozen overlay did not show");
     QTest::qWait(200);
     QVERIFY(moveTo(QPoint(300, 300)));
     QVERIFY(click(273));
