@@ -25,5 +25,9 @@ inline constexpr BoolKey Method{"Options", "Method", true}; // true: the hot-key
 // An index outside the items selects nothing, and -1 is written back at close.
 inline constexpr IntKey ComboxIndex{"Options", "ComboxIndex", 0};
 inline constexpr StringKey Hotkey{"Options", "Hotkey", "Alt+C"};
+// Wayland: whether the window follows the pointer through a screen share, and the token
+// with which the desktop restores the share without asking again.
+inline constexpr BoolKey LiveFollow{"Options", "LiveFollow", false};
+inline constexpr StringKey ScreenCastToken{"Options", "ScreenCastToken", ""};
 
 } // namespace SettingsKeys
