@@ -11,6 +11,7 @@
 #include "online/CompanionLibrary.h"
 #include "online/NoticeHandlers.h"
 #include "palettes/PaletteOpener.h"
+#include "sampling/LiveFollowing.h"
 #include "sampling/Sampler.h"
 
 #include <QAction>
@@ -102,6 +103,21 @@ void TFormGetcolor::createControllers()
     connect(m_listHandlers.get(), &ColorListHandlers::listCleared, m_swatches.get(),
             &Swatches::clearSwatches);
 
+    createWaylandControllers();
+}
+
+void TFormGetcolor::createWaylandControllers()
+{
+    const Ui::TFormGetcolor &ui = *m_ui;
+    if (m_services.live) {
+        auto *follow = new QAction(LiveFollowing::menuText(), this);
+        follow->setObjectName(QStringLiteral("MLiveFollow"));
+        ui.N1->addAction(follow);
+        m_liveFollowing =
+            std::make_unique<LiveFollowing>(LiveFollowing::Widgets{follow}, *m_services.live);
+        connect(m_liveFollowing.get(), &LiveFollowing::message, this,
+                [this](const QString &text) { showHint(text); });
+    }
     if (!m_services.frozen || !m_services.snapshot)
         return;
     QAction *pickCommand = nullptr;
@@ -218,6 +234,8 @@ TFormGetcolor::StartResult TFormGetcolor::FormCreate()
     m_swatches->setupSlots();
     if (m_frozenPick)
         m_frozenPick->setupSlots();
+    if (m_liveFollowing)
+        m_liveFollowing->start(*m_settings);
     resize(Width, Mixer::CollapsedHeight);
     setCaption(captionFor(FileVersionText()));
     m_running = true;
@@ -280,6 +298,8 @@ void TFormGetcolor::FormClose()
         QMessageBox::critical(this, ApplicationTitle(), settings.errorString());
     }
     m_hotkeyCapture->unregisterAtShutdown();
+    if (m_liveFollowing)
+        m_liveFollowing->stop();
 }
 
 void TFormGetcolor::resizeEvent(QResizeEvent *event)

@@ -24,6 +24,8 @@ class Swatches;
 class PaletteOpener;
 class NoticeHandlers;
 class IniSettings;
+class LiveFollowing;
+class LiveScreen;
 
 // What the main window needs from the desktop; tests pass fakes.
 struct DesktopServices
@@ -43,6 +45,9 @@ struct DesktopServices
     // Wayland: the pick has a menu command, a swatch drag starts it, and the hint area says
     // what the desktop does not allow.
     bool waylandSession = false;
+    // Wayland: the screen share that lets the window follow the pointer; null where the
+    // screen is live anyway (X11). screen then reads through it.
+    LiveScreen *live = nullptr;
 };
 
 // The main window: creates the controllers, each the owner of its widgets, wires them,
@@ -76,6 +81,8 @@ public:
     const Sampler &sampler() const { return *m_sampler; }
     // Null without a frozen reader and a snapshot in the services.
     FrozenPick *frozenPick() const { return m_frozenPick.get(); }
+    // Null without a live screen in the services.
+    const LiveFollowing *liveFollowing() const { return m_liveFollowing.get(); }
 
     // One line in the hint area over the status bar (the whole text in its tool tip) and
     // the whole text on standard error; a click on it puts the status bar back.
@@ -106,6 +113,7 @@ private:
     void applyDesignFonts();
     void placeStatusBar();
     void createControllers();
+    void createWaylandControllers();
     void placeHint();
 
     std::unique_ptr<Ui::TFormGetcolor> m_ui;
@@ -122,5 +130,6 @@ private:
     std::unique_ptr<PaletteOpener> m_paletteOpener;
     std::unique_ptr<NoticeHandlers> m_notices;
     std::unique_ptr<FrozenPick> m_frozenPick;
+    std::unique_ptr<LiveFollowing> m_liveFollowing;
     QLabel *m_hint = nullptr;
 };

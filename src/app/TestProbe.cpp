@@ -4,9 +4,11 @@
 #include "capture/HotKeyEdit.h"
 #include "capture/Swatches.h"
 #include "online/NoticeHandlers.h"
+#include "sampling/LiveFollowing.h"
 #include "skin/StatusPanels.h"
 #include "ui_TFormGetcolor.h"
 
+#include <QAction>
 #include <QDateTime>
 #include <QFile>
 #include <QJsonDocument>
@@ -105,6 +107,12 @@ void TestProbe::write()
         {QStringLiteral("hint"), m_window.hintText()},
         {QStringLiteral("stalls"), m_stalls},
     };
+    const LiveFollowing *live = m_window.liveFollowing();
+    snapshot.insert(QStringLiteral("live"), live && live->isFollowing());
+    if (const auto *item = m_window.findChild<QAction *>(QStringLiteral("MLiveFollow")))
+        snapshot.insert(QStringLiteral("MLiveFollow"),
+                        QJsonObject{{QStringLiteral("enabled"), item->isEnabled()},
+                                    {QStringLiteral("checked"), item->isChecked()}});
     const QByteArray json = QJsonDocument(snapshot).toJson(QJsonDocument::Compact);
     if (json == m_last)
         return;

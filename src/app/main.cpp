@@ -12,6 +12,7 @@
 #include "platform/SessionType.h"
 #include "platform/TerminationSignals.h"
 #include "platform/wayland/NoGlobalHotkey.h"
+#include "platform/wayland/PortalLiveScreen.h"
 #include "platform/wayland/PortalScreenshot.h"
 #include "platform/x11/XcbGlobalHotkey.h"
 #include "platform/x11/XcbScreenReader.h"
@@ -69,14 +70,16 @@ QStringList argumentList(int argc, char *argv[])
     return arguments;
 }
 
-// The desktop as this session gives it: on Wayland only the portal's pictures; on X11 the
-// live screen, frozen only while a pick runs.
+// The desktop as this session gives it: on Wayland the portal's pictures, and the live
+// screen while a screen share runs; on X11 the live screen, frozen only while a pick runs.
 struct Backend
 {
     explicit Backend(bool wayland)
     {
         if (wayland) {
-            frozen = std::make_unique<FrozenScreenReader>();
+            liveScreen = std::make_unique<PortalLiveScreen>();
+            watcher = &liveScreen->watcher();
+            frozen = std::make_unique<FrozenScreenReader>(&liveScreen->reader());
             snapshot = std::make_unique<PortalScreenshot>();
             hotkey = std::make_unique<NoGlobalHotkey>();
             return;
@@ -85,9 +88,10 @@ struct Backend
         // COLVANE_SAMPLER=poll keeps the per-frame tick of earlier versions, the reference
         // the benchmarks measure the watcher against.
         if (qEnvironmentVariable("COLVANE_SAMPLER") != QLatin1String("poll")) {
-            watcher = std::make_unique<XcbScreenWatcher>();
-            if (watcher->isEventDriven())
-                live->repairBeforeReads(watcher->damage());
+            xcbWatcher = std::make_unique<XcbScreenWatcher>();
+            watcher = xcbWatcher.get();
+            if (xcbWatcher->isEventDriven())
+                live->repairBeforeReads(xcbWatcher->damage());
         }
         frozen = std::make_unique<FrozenScreenReader>(live.get());
         snapshot = std::make_unique<ReaderSnapshot>(*live);
@@ -95,7 +99,9 @@ struct Backend
     }
 
     std::unique_ptr<XcbScreenReader> live;
-    std::unique_ptr<XcbScreenWatcher> watcher; // null: the sampler looks every frame
+    std::unique_ptr<PortalLiveScreen> liveScreen;
+    std::unique_ptr<XcbScreenWatcher> xcbWatcher;
+    ScreenWatcher *watcher = nullptr; // null: the sampler looks every frame
     std::unique_ptr<FrozenScreenReader> frozen;
     std::unique_ptr<ScreenSnapshot> snapshot;
     std::unique_ptr<GlobalHotkey> hotkey;
@@ -139,7 +145,8 @@ int main(int argc, char *argv[])
     DesktopLinkOpener links;
     DesktopServices services;
     services.screen = backend.frozen.get();
-    services.watcher = backend.watcher.get();
+    services.watcher = backend.watcher;
+    services.live = backend.liveScreen.get();
     services.frozen = backend.frozen.get();
     services.snapshot = backend.snapshot.get();
     services.waylandSession = wayland;

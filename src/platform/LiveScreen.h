@@ -34,8 +34,8 @@ signals:
     void availabilityKnown(bool available, const QString &reason);
     // The share runs; restoreToken is to be kept for the next start (empty: keep none).
     void started(const QString &restoreToken);
-    // The share ended or never began, not at the program's request: refused, revoked,
-    // the stream failed. message is one line for the user. tokenRejected: the token given
-    // to start() no longer restores, so it is not to be offered again.
-    void stopped(const QString &message, bool tokenRejected);
+    // The share ended or never began, not at the program's request. message is one line
+    // for the user; refused: the user said no or took the share back, rather than
+    // something failing.
+    void stopped(const QString &message, bool refused);
 };

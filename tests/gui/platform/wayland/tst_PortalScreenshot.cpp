@@ -1,5 +1,6 @@
 // The Screenshot portal client against a portal of the test's own on a private session bus:
 // the picture it names, each way the portal refuses or fails, and a portal that never answers.
+#include "PrivateSessionBus.h"
 #include "platform/wayland/PortalScreenshot.h"
 
 #include <QDBusConnection>
@@ -74,8 +75,7 @@ private slots:
     void silentPortal_failsAfterTheTimeLimit();
 
 private:
-    QProcess m_bus;
-    QString m_address;
+    PrivateSessionBus m_bus;
     std::unique_ptr<FakePortal> m_portal;
     QTemporaryDir m_dir;
     QString m_png;
@@ -83,24 +83,7 @@ private:
 
 void tst_PortalScreenshot::initTestCase()
 {
-    // A session bus that starts no services: the portal is ours or none.
-    const QString config = m_dir.filePath(QStringLiteral("bus.conf"));
-    QFile file(config);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("<busconfig><type>session</type><listen>unix:tmpdir=/tmp</listen>"
-               "<auth>EXTERNAL</auth><policy context=\"default\"><allow "
-               "send_destination=\"*\"/><allow receive_sender=\"*\"/>"
-               "<allow own=\"*\"/></policy></busconfig>");
-    file.close();
-    m_bus.start(QStringLiteral("dbus-daemon"),
-                {QStringLiteral("--config-file=") + config, QStringLiteral("--nofork"),
-                 QStringLiteral("--print-address")});
-    QVERIFY(m_bus.waitForStarted());
-    while (!m_bus.canReadLine() && m_bus.waitForReadyRead(5000)) {
-    }
-    m_address = QString::fromUtf8(m_bus.readLine()).trimmed();
-    QVERIFY(!m_address.isEmpty());
-    qputenv("DBUS_SESSION_BUS_ADDRESS", m_address.toUtf8());
+    QVERIFY(m_bus.start());
     QVERIFY(QDBusConnection::sessionBus().isConnected());
 
     QImage picture(64, 48, QImage::Format_RGB32);
@@ -112,8 +95,6 @@ void tst_PortalScreenshot::initTestCase()
 void tst_PortalScreenshot::cleanupTestCase()
 {
     m_portal.reset();
-    m_bus.kill();
-    m_bus.waitForFinished();
 }
 
 void tst_PortalScreenshot::localFileOf_acceptsOnlyLocalFileUris_data()
@@ -160,7 +141,8 @@ void tst_PortalScreenshot::noPortal_failsNamingThePackages()
     QVERIFY(!shot.isBusy());
 
     // The portal from here on.
-    QDBusConnection portalBus = QDBusConnection::connectToBus(m_address, QStringLiteral("portal"));
+    QDBusConnection portalBus =
+        QDBusConnection::connectToBus(m_bus.address(), QStringLiteral("portal"));
     m_portal = std::make_unique<FakePortal>(portalBus);
     QVERIFY(portalBus.registerObject(QStringLiteral("/org/freedesktop/portal/desktop"),
                                      m_portal.get(), QDBusConnection::ExportAllSlots));

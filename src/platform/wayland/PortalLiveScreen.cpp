@@ -1,0 +1,68 @@
+#include "PortalLiveScreen.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+PortalLiveScreen::StreamWatcher::StreamWatcher(PipeWireStream &stream) : m_stream(stream)
+{
+    connect(&m_stream, &PipeWireStream::changed, this, [this](bool pointerMayHaveMoved) {
+        if (m_active)
+            emit changed(pointerMayHaveMoved);
+    });
+}
+
+PortalLiveScreen::PortalLiveScreen(QObject *parent) : LiveScreen(parent)
+{
+    connect(&m_cast, &PortalScreenCast::availabilityKnown, this, &LiveScreen::availabilityKnown);
+    connect(&m_cast, &PortalScreenCast::started, this, &PortalLiveScreen::onCastStarted);
+    connect(&m_cast, &PortalScreenCast::failed, this, [this](const QString &message, bool refused) {
+        m_stream.close();
+        emit stopped(message, refused);
+    });
+    connect(&m_stream, &PipeWireStream::failed, this, &PortalLiveScreen::onStreamFailed);
+}
+
+PortalLiveScreen::~PortalLiveScreen()
+{
+    stop();
+}
+
+void PortalLiveScreen::probe()
+{
+    m_cast.probe();
+}
+
+void PortalLiveScreen::start(const QString &restoreToken)
+{
+    stop();
+    m_cast.start(restoreToken);
+}
+
+void PortalLiveScreen::stop()
+{
+    m_stream.close();
+    m_cast.stop();
+}
+
+void PortalLiveScreen::onCastStarted(const QDBusUnixFileDescriptor &remote,
+                                     const QVector<StreamSource> &streams,
+                                     const QString &restoreToken)
+{
+    // The descriptor object closes its own copy; the stream owns the one it is given.
+    const int fd = ::fcntl(remote.fileDescriptor(), F_DUPFD_CLOEXEC, 3);
+    if (fd < 0 || !m_stream.open(fd, streams)) {
+        const QString message =
+            fd < 0 ? QStringLiteral("cannot keep PipeWire's descriptor") : m_stream.errorString();
+        m_cast.stop();
+        emit stopped(message, false);
+        return;
+    }
+    emit started(restoreToken);
+}
+
+void PortalLiveScreen::onStreamFailed(const QString &message)
+{
+    m_stream.close();
+    m_cast.stop();
+    emit stopped(message, false);
+}

@@ -1,0 +1,137 @@
+#include "PortalRequest.h"
+
+#include <QCoreApplication>
+#include <QDBusError>
+#include <QDBusMessage>
+#include <QDBusObjectPath>
+#include <QDBusPendingCallWatcher>
+#include <QDBusPendingReply>
+
+namespace {
+
+const QString PortalService = QStringLiteral("org.freedesktop.portal.Desktop");
+const QString PortalPath = QStringLiteral("/org/freedesktop/portal/desktop");
+const QString RequestInterface = QStringLiteral("org.freedesktop.portal.Request");
+
+} // namespace
+
+QString portalCallError(const QDBusError &error, const QString &what)
+{
+    switch (error.type()) {
+    case QDBusError::ServiceUnknown:
+        return QStringLiteral("no desktop portal answers on the session bus");
+    case QDBusError::UnknownInterface:
+    case QDBusError::UnknownMethod:
+    case QDBusError::UnknownObject:
+        return QStringLiteral("the desktop portal offers no %1").arg(what);
+    case QDBusError::NoReply:
+    case QDBusError::Timeout:
+    case QDBusError::TimedOut:
+        return QStringLiteral("the desktop portal did not answer (%1)").arg(what);
+    default:
+        return QStringLiteral("the desktop portal refused %1: %2").arg(what, error.message());
+    }
+}
+
+PortalRequest::PortalRequest(const QString &interface, const QString &method,
+                             QVariantList arguments, QObject *parent)
+    : QObject(parent), m_interface(interface), m_method(method), m_arguments(std::move(arguments))
+{
+}
+
+PortalRequest::~PortalRequest()
+{
+    stopListening();
+}
+
+QString PortalRequest::newToken(const QString &prefix)
+{
+    static quint32 counter = 0;
+    return QStringLiteral("%1%2_%3")
+        .arg(prefix)
+        .arg(QCoreApplication::applicationPid())
+        .arg(++counter);
+}
+
+QString PortalRequest::objectPath(const QString &kind, const QString &token)
+{
+    QString sender = QDBusConnection::sessionBus().baseService().mid(1);
+    sender.replace(u'.', u'_');
+    return QStringLiteral("/org/freedesktop/portal/desktop/%1/%2/%3").arg(kind, sender, token);
+}
+
+void PortalRequest::send(int callTimeoutMs)
+{
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!bus.isConnected()) {
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                emit failed(QStringLiteral("no session D-Bus"));
+                finish();
+            },
+            Qt::QueuedConnection);
+        return;
+    }
+    const QString token = newToken(QStringLiteral("colvane"));
+    m_path = objectPath(QStringLiteral("request"), token);
+    listenOn(m_path);
+    QVariantMap options = m_arguments.takeLast().toMap();
+    options.insert(QStringLiteral("handle_token"), token);
+    m_arguments.append(options);
+
+    QDBusMessage call = QDBusMessage::createMethodCall(
+        PortalService, PortalPath, QStringLiteral("org.freedesktop.portal.") + m_interface,
+        m_method);
+    call.setArguments(m_arguments);
+    auto *watcher = new QDBusPendingCallWatcher(bus.asyncCall(call, callTimeoutMs), this);
+    connect(watcher, &QDBusPendingCallWatcher::finished, this, [this, watcher] {
+        watcher->deleteLater();
+        if (m_done)
+            return;
+        const QDBusPendingReply<QDBusObjectPath> reply = *watcher;
+        if (reply.isError()) {
+            emit failed(portalCallError(reply.error(), m_interface + u'.' + m_method));
+            finish();
+            return;
+        }
+        // Portals before handle_token answer on a path of their choosing.
+        const QString handle = reply.value().path();
+        if (handle != m_listening)
+            listenOn(handle);
+    });
+}
+
+void PortalRequest::listenOn(const QString &path)
+{
+    stopListening();
+    QDBusConnection::sessionBus().connect(QString(), path, RequestInterface,
+                                          QStringLiteral("Response"), this,
+                                          SLOT(onResponse(uint, QVariantMap)));
+    m_listening = path;
+}
+
+void PortalRequest::stopListening()
+{
+    if (m_listening.isEmpty())
+        return;
+    QDBusConnection::sessionBus().disconnect(QString(), m_listening, RequestInterface,
+                                             QStringLiteral("Response"), this,
+                                             SLOT(onResponse(uint, QVariantMap)));
+    m_listening.clear();
+}
+
+void PortalRequest::onResponse(uint code, const QVariantMap &results)
+{
+    if (m_done)
+        return;
+    emit answered(code, results);
+    finish();
+}
+
+void PortalRequest::finish()
+{
+    m_done = true;
+    stopListening();
+    deleteLater();
+}

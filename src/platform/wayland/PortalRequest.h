@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QDBusConnection>
+#include <QObject>
+#include <QString>
+#include <QVariantList>
+#include <QVariantMap>
+
+// One call of a desktop portal method that answers later through a Request object's
+// Response signal. The Request's path is chosen before the call, so that its answer
+// cannot slip by between the call's reply and the subscription. Exactly one of answered()
+// and failed() is emitted; the request then deletes itself.
+class PortalRequest : public QObject
+{
+    Q_OBJECT
+public:
+    // arguments end with the method's options map; the handle_token is added to it.
+    PortalRequest(const QString &interface, const QString &method, QVariantList arguments,
+                  QObject *parent = nullptr);
+    ~PortalRequest() override;
+
+    // The call's own reply must come within callTimeoutMs; the Response may take as long as
+    // the user takes over the desktop's dialog.
+    void send(int callTimeoutMs = 20000);
+
+    // A short handle_token, unique within this program.
+    static QString newToken(const QString &prefix);
+    // Where the portal puts the Request (or Session) object named by token for this client.
+    static QString objectPath(const QString &kind, const QString &token);
+
+signals:
+    void answered(uint code, const QVariantMap &results);
+    // One line: why the call itself failed (no portal, no such interface, no reply).
+    void failed(const QString &message);
+
+private slots:
+    void onResponse(uint code, const QVariantMap &results);
+
+private:
+    void listenOn(const QString &path);
+    void stopListening();
+    void finish();
+
+    QString m_interface;
+    QString m_method;
+    QVariantList m_arguments;
+    QString m_path;
+    QString m_listening;
+    bool m_done = false;
+};
+
+// The portal's answer to a failed call, in one line.
+QString portalCallError(const QDBusError &error, const QString &what);

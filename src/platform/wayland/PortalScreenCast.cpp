@@ -1,0 +1,263 @@
+#include "PortalScreenCast.h"
+#include "PortalRequest.h"
+
+#include <QDBusArgument>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusObjectPath>
+#include <QDBusPendingCallWatcher>
+#include <QDBusPendingReply>
+#include <QDBusVariant>
+
+namespace {
+
+const QString PortalService = QStringLiteral("org.freedesktop.portal.Desktop");
+const QString PortalPath = QStringLiteral("/org/freedesktop/portal/desktop");
+const QString ScreenCastInterface = QStringLiteral("org.freedesktop.portal.ScreenCast");
+const QString SessionInterface = QStringLiteral("org.freedesktop.portal.Session");
+
+constexpr uint MonitorSources = 1;
+constexpr uint PersistUntilRevoked = 2;
+constexpr uint UserCancelled = 1;
+
+std::optional<QPoint> pairOf(const QVariant &value)
+{
+    if (!value.canConvert<QDBusArgument>())
+        return std::nullopt;
+    const QDBusArgument argument = value.value<QDBusArgument>();
+    if (argument.currentType() != QDBusArgument::StructureType)
+        return std::nullopt;
+    int first = 0;
+    int second = 0;
+    argument.beginStructure();
+    argument >> first >> second;
+    argument.endStructure();
+    return QPoint(first, second);
+}
+
+} // namespace
+
+PortalScreenCast::PortalScreenCast(QObject *parent) : QObject(parent) {}
+
+PortalScreenCast::~PortalScreenCast()
+{
+    stop();
+}
+
+void PortalScreenCast::probe()
+{
+    QDBusMessage get = QDBusMessage::createMethodCall(
+        PortalService, PortalPath, QStringLiteral("org.freedesktop.DBus.Properties"),
+        QStringLiteral("Get"));
+    get << ScreenCastInterface << QStringLiteral("AvailableCursorModes");
+    auto *watcher =
+        new QDBusPendingCallWatcher(QDBusConnection::sessionBus().asyncCall(get, 20000), this);
+    connect(watcher, &QDBusPendingCallWatcher::finished, this, [this, watcher] {
+        watcher->deleteLater();
+        const QDBusPendingReply<QDBusVariant> reply = *watcher;
+        if (reply.isError()) {
+            emit availabilityKnown(
+                false, portalCallError(reply.error(), QStringLiteral("screen sharing")));
+            return;
+        }
+        const uint modes = reply.value().variant().toUInt();
+        if (!(modes & CursorMetadata)) {
+            emit availabilityKnown(false, QStringLiteral("this desktop's screen sharing does not "
+                                                         "tell where the pointer is"));
+            return;
+        }
+        emit availabilityKnown(true, QString());
+    });
+}
+
+void PortalScreenCast::start(const QString &restoreToken)
+{
+    stop();
+    ++m_generation;
+    m_restoreToken = restoreToken;
+    m_state = QStringLiteral("create");
+    const QString sessionToken = PortalRequest::newToken(QStringLiteral("colvanecast"));
+    m_session = PortalRequest::objectPath(QStringLiteral("session"), sessionToken);
+    QDBusConnection::sessionBus().connect(PortalService, m_session, SessionInterface,
+                                          QStringLiteral("Closed"), this,
+                                          SLOT(onSessionClosed(QVariantMap)));
+    call(QStringLiteral("CreateSession"),
+         {QVariantMap{{QStringLiteral("session_handle_token"), sessionToken}}},
+         &PortalScreenCast::onCreated);
+}
+
+void PortalScreenCast::call(const QString &method, QVariantList arguments,
+                            void (PortalScreenCast::*next)(uint, const QVariantMap &))
+{
+    auto *request =
+        new PortalRequest(QStringLiteral("ScreenCast"), method, std::move(arguments), this);
+    const quint64 generation = m_generation;
+    connect(request, &PortalRequest::answered, this,
+            [this, generation, next](uint code, const QVariantMap &results) {
+                if (generation == m_generation && isActive())
+                    (this->*next)(code, results);
+            });
+    connect(request, &PortalRequest::failed, this, [this, generation](const QString &message) {
+        if (generation == m_generation && isActive())
+            fail(message);
+    });
+    request->send();
+}
+
+bool PortalScreenCast::answeredOk(uint code, const QString &step)
+{
+    if (code == 0)
+        return true;
+    if (code == UserCancelled)
+        fail(QStringLiteral("the screen share was declined"), true);
+    else
+        fail(QStringLiteral("the desktop could not %1 the screen share").arg(step));
+    return false;
+}
+
+void PortalScreenCast::onCreated(uint code, const QVariantMap &results)
+{
+    if (!answeredOk(code, QStringLiteral("open")))
+        return;
+    // Portals before session_handle_token name a session of their own choosing.
+    const QString handle = results.value(QStringLiteral("session_handle")).toString();
+    if (!handle.isEmpty() && handle != m_session) {
+        QDBusConnection::sessionBus().disconnect(PortalService, m_session, SessionInterface,
+                                                 QStringLiteral("Closed"), this,
+                                                 SLOT(onSessionClosed(QVariantMap)));
+        m_session = handle;
+        QDBusConnection::sessionBus().connect(PortalService, m_session, SessionInterface,
+                                              QStringLiteral("Closed"), this,
+                                              SLOT(onSessionClosed(QVariantMap)));
+    }
+    selectSources();
+}
+
+void PortalScreenCast::selectSources()
+{
+    m_state = QStringLiteral("select");
+    QVariantMap options{{QStringLiteral("types"), MonitorSources},
+                        {QStringLiteral("multiple"), true},
+                        {QStringLiteral("cursor_mode"), CursorMetadata},
+                        {QStringLiteral("persist_mode"), PersistUntilRevoked}};
+    if (!m_restoreToken.isEmpty())
+        options.insert(QStringLiteral("restore_token"), m_restoreToken);
+    call(QStringLiteral("SelectSources"),
+         {QVariant::fromValue(QDBusObjectPath(m_session)), options}, &PortalScreenCast::onSelected);
+}
+
+void PortalScreenCast::onSelected(uint code, const QVariantMap &)
+{
+    if (answeredOk(code, QStringLiteral("set up")))
+        startSession();
+}
+
+void PortalScreenCast::startSession()
+{
+    m_state = QStringLiteral("start");
+    call(QStringLiteral("Start"),
+         {QVariant::fromValue(QDBusObjectPath(m_session)), QString(), QVariantMap()},
+         &PortalScreenCast::onStarted);
+}
+
+void PortalScreenCast::onStarted(uint code, const QVariantMap &results)
+{
+    if (!answeredOk(code, QStringLiteral("start")))
+        return;
+    const QVector<StreamSource> streams = streamsOf(results);
+    if (streams.isEmpty()) {
+        fail(QStringLiteral("the screen share holds no monitor"));
+        return;
+    }
+    openRemote(streams, results.value(QStringLiteral("restore_token")).toString());
+}
+
+void PortalScreenCast::openRemote(const QVector<StreamSource> &streams, const QString &token)
+{
+    m_state = QStringLiteral("remote");
+    QDBusMessage open = QDBusMessage::createMethodCall(
+        PortalService, PortalPath, ScreenCastInterface, QStringLiteral("OpenPipeWireRemote"));
+    open << QVariant::fromValue(QDBusObjectPath(m_session)) << QVariantMap();
+    auto *watcher =
+        new QDBusPendingCallWatcher(QDBusConnection::sessionBus().asyncCall(open, 20000), this);
+    const quint64 generation = m_generation;
+    connect(watcher, &QDBusPendingCallWatcher::finished, this,
+            [this, watcher, generation, streams, token] {
+                watcher->deleteLater();
+                if (generation != m_generation || !isActive())
+                    return;
+                const QDBusPendingReply<QDBusUnixFileDescriptor> reply = *watcher;
+                if (reply.isError() || !reply.value().isValid()) {
+                    fail(reply.isError()
+                             ? portalCallError(reply.error(), QStringLiteral("PipeWire access"))
+                             : QStringLiteral("the desktop gave no PipeWire access"));
+                    return;
+                }
+                m_state = QStringLiteral("running");
+                emit started(reply.value(), streams, token);
+            });
+}
+
+QVector<StreamSource> PortalScreenCast::streamsOf(const QVariantMap &results)
+{
+    QVector<StreamSource> sources;
+    const QVariant value = results.value(QStringLiteral("streams"));
+    if (!value.canConvert<QDBusArgument>())
+        return sources;
+    const QDBusArgument argument = value.value<QDBusArgument>();
+    if (argument.currentType() != QDBusArgument::ArrayType)
+        return sources;
+    argument.beginArray();
+    while (!argument.atEnd()) {
+        uint node = 0;
+        QVariantMap properties;
+        argument.beginStructure();
+        argument >> node >> properties;
+        argument.endStructure();
+        if (node == 0)
+            continue;
+        StreamSource source;
+        source.node = node;
+        source.position = pairOf(properties.value(QStringLiteral("position")));
+        if (const std::optional<QPoint> size = pairOf(properties.value(QStringLiteral("size"))))
+            if (size->x() > 0 && size->y() > 0)
+                source.size = QSize(size->x(), size->y());
+        sources.append(source);
+    }
+    argument.endArray();
+    return sources;
+}
+
+void PortalScreenCast::onSessionClosed(const QVariantMap &)
+{
+    if (isActive())
+        fail(QStringLiteral("the desktop ended the screen share"), true);
+}
+
+void PortalScreenCast::fail(const QString &message, bool refused)
+{
+    forget();
+    emit failed(message, refused);
+}
+
+void PortalScreenCast::stop()
+{
+    if (!isActive())
+        return;
+    const QString session = m_session;
+    forget();
+    // Before CreateSession's answer the session may not exist yet: the call then fails
+    // harmlessly, and the session ends with our connection at the latest.
+    QDBusConnection::sessionBus().asyncCall(QDBusMessage::createMethodCall(
+        PortalService, session, SessionInterface, QStringLiteral("Close")));
+}
+
+void PortalScreenCast::forget()
+{
+    ++m_generation;
+    QDBusConnection::sessionBus().disconnect(PortalService, m_session, SessionInterface,
+                                             QStringLiteral("Closed"), this,
+                                             SLOT(onSessionClosed(QVariantMap)));
+    m_state.clear();
+    m_session.clear();
+}

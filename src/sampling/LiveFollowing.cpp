@@ -1,0 +1,119 @@
+#include "LiveFollowing.h"
+
+#include "core/IniSettings.h"
+#include "platform/LiveScreen.h"
+
+#include <QAction>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QSignalBlocker>
+
+LiveFollowing::LiveFollowing(const Widgets &widgets, LiveScreen &live, QObject *parent)
+    : QObject(parent), m_w(widgets), m_live(live)
+{
+    m_w.MLiveFollow->setCheckable(true);
+    m_w.MLiveFollow->setEnabled(false);
+    connect(m_w.MLiveFollow, &QAction::toggled, this, &LiveFollowing::onToggled);
+    connect(&m_live, &LiveScreen::availabilityKnown, this, &LiveFollowing::onAvailability);
+    connect(&m_live, &LiveScreen::started, this, &LiveFollowing::onStarted);
+    connect(&m_live, &LiveScreen::stopped, this, &LiveFollowing::onStopped);
+    // The share holds the monitors it was given: a monitor more or less would leave the
+    // picture and the pointer's position out of step.
+    connect(qGuiApp, &QGuiApplication::screenAdded, this, &LiveFollowing::onScreensChanged);
+    connect(qGuiApp, &QGuiApplication::screenRemoved, this, &LiveFollowing::onScreensChanged);
+}
+
+LiveFollowing::~LiveFollowing()
+{
+    stop();
+}
+
+QString LiveFollowing::menuText()
+{
+    return QStringLiteral("实时跟随指针(&L)");
+}
+
+void LiveFollowing::start(IniSettings &settings)
+{
+    m_settings = &settings;
+    m_live.probe();
+}
+
+void LiveFollowing::stop()
+{
+    m_starting = false;
+    m_live.stop();
+}
+
+bool LiveFollowing::isFollowing() const
+{
+    return m_live.isRunning();
+}
+
+void LiveFollowing::onAvailability(bool available, const QString &reason)
+{
+    m_w.MLiveFollow->setEnabled(available);
+    m_w.MLiveFollow->setToolTip(available ? QStringLiteral("通过桌面的屏幕共享跟随指针取色")
+                                          : QStringLiteral("此桌面不能实时跟随指针：") + reason);
+    if (!available) {
+        if (m_settings && m_settings->ReadBool(SettingsKeys::LiveFollow))
+            emit message(QStringLiteral("实时跟随指针不可用：") + reason);
+        return;
+    }
+    if (m_settings && m_settings->ReadBool(SettingsKeys::LiveFollow))
+        m_w.MLiveFollow->setChecked(true); // starts the share through onToggled
+}
+
+void LiveFollowing::onToggled(bool on)
+{
+    storeChoice(on);
+    if (!on) {
+        stop();
+        return;
+    }
+    m_starting = true;
+    m_live.start(m_settings ? m_settings->ReadString(SettingsKeys::ScreenCastToken) : QString());
+}
+
+void LiveFollowing::onStarted(const QString &restoreToken)
+{
+    m_starting = false;
+    // Kept at once: a program that dies later still starts silently next time.
+    if (m_settings && !restoreToken.isEmpty() &&
+        restoreToken != m_settings->ReadString(SettingsKeys::ScreenCastToken) &&
+        !m_settings->WriteString(SettingsKeys::ScreenCastToken, restoreToken))
+        emit message(m_settings->errorString());
+}
+
+void LiveFollowing::onStopped(const QString &reason, bool refused)
+{
+    // A share that failed before it ran may owe that to its token: the next start asks.
+    if (m_starting && m_settings)
+        m_settings->WriteString(SettingsKeys::ScreenCastToken, QString());
+    m_starting = false;
+    showChecked(false);
+    if (refused)
+        storeChoice(false);
+    emit message(QStringLiteral("实时跟随指针已停止：") + reason);
+}
+
+void LiveFollowing::onScreensChanged()
+{
+    if (!m_live.isRunning() && !m_starting)
+        return;
+    stop();
+    showChecked(false);
+    emit message(QStringLiteral("实时跟随指针已停止：显示器有变化，请重新开启"));
+}
+
+void LiveFollowing::showChecked(bool on)
+{
+    const QSignalBlocker quiet(m_w.MLiveFollow);
+    m_w.MLiveFollow->setChecked(on);
+}
+
+void LiveFollowing::storeChoice(bool on)
+{
+    if (m_settings && m_settings->ReadBool(SettingsKeys::LiveFollow) != on)
+        m_settings->WriteBool(SettingsKeys::LiveFollow, on);
+}

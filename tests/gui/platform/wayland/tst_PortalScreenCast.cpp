@@ -1,0 +1,282 @@
+// The ScreenCast portal client against a portal of the test's own on a private session bus:
+// what it asks for, the streams and token it hands on, and each way a share ends.
+#include "PrivateSessionBus.h"
+#include "platform/wayland/PortalScreenCast.h"
+
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusMetaType>
+#include <QDBusObjectPath>
+#include <QDBusUnixFileDescriptor>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace {
+
+const QString PortalName = QStringLiteral("org.freedesktop.portal.Desktop");
+const QString PortalPath = QStringLiteral("/org/freedesktop/portal/desktop");
+
+struct IntPair
+{
+    int first = 0, second = 0;
+};
+struct CastStream
+{
+    uint node = 0;
+    QVariantMap properties;
+};
+
+QDBusArgument &operator<<(QDBusArgument &out, const IntPair &pair)
+{
+    out.beginStructure();
+    out << pair.first << pair.second;
+    out.endStructure();
+    return out;
+}
+const QDBusArgument &operator>>(const QDBusArgument &in, IntPair &pair)
+{
+    in.beginStructure();
+    in >> pair.first >> pair.second;
+    in.endStructure();
+    return in;
+}
+QDBusArgument &operator<<(QDBusArgument &out, const CastStream &stream)
+{
+    out.beginStructure();
+    out << stream.node << stream.properties;
+    out.endStructure();
+    return out;
+}
+const QDBusArgument &operator>>(const QDBusArgument &in, CastStream &stream)
+{
+    in.beginStructure();
+    in >> stream.node >> stream.properties;
+    in.endStructure();
+    return in;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(IntPair)
+Q_DECLARE_METATYPE(CastStream)
+
+namespace {
+
+// Answers each step at once with the code the test sets; records what was asked.
+class FakeScreenCast : public QObject
+{
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.portal.ScreenCast")
+    Q_PROPERTY(uint AvailableCursorModes MEMBER cursorModes)
+public:
+    explicit FakeScreenCast(QDBusConnection bus) : m_bus(bus) {}
+
+    uint cursorModes = 7;
+    uint startCode = 0;
+    QVariantMap selected;
+    QString session;
+    QString client;
+
+    void closeSession()
+    {
+        QDBusMessage closed = QDBusMessage::createTargetedSignal(
+            client, session, QStringLiteral("org.freedesktop.portal.Session"),
+            QStringLiteral("Closed"));
+        closed << QVariantMap();
+        m_bus.send(closed);
+    }
+
+public slots:
+    QDBusObjectPath CreateSession(const QVariantMap &options, const QDBusMessage &message)
+    {
+        client = message.service();
+        session = pathFor(QStringLiteral("session"),
+                          options.value(QStringLiteral("session_handle_token")).toString());
+        return respond(options, 0, {{QStringLiteral("session_handle"), session}});
+    }
+    QDBusObjectPath SelectSources(const QDBusObjectPath &, const QVariantMap &options)
+    {
+        selected = options;
+        return respond(options, 0, {});
+    }
+    QDBusObjectPath Start(const QDBusObjectPath &, const QString &, const QVariantMap &options)
+    {
+        const QList<CastStream> streams{
+            {42,
+             {{QStringLiteral("position"), QVariant::fromValue(IntPair{1280, 0})},
+              {QStringLiteral("size"), QVariant::fromValue(IntPair{1280, 720})}}},
+            {43, {}}};
+        return respond(options, startCode,
+                       {{QStringLiteral("streams"), QVariant::fromValue(streams)},
+                        {QStringLiteral("restore_token"), QStringLiteral("token-new")}});
+    }
+    QDBusUnixFileDescriptor OpenPipeWireRemote(const QDBusObjectPath &, const QVariantMap &)
+    {
+        const int fd = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+        QDBusUnixFileDescriptor remote(fd);
+        ::close(fd);
+        return remote;
+    }
+
+private:
+    QString pathFor(const QString &kind, const QString &token) const
+    {
+        QString sender = client.mid(1);
+        sender.replace(u'.', u'_');
+        return QStringLiteral("/org/freedesktop/portal/desktop/%1/%2/%3").arg(kind, sender, token);
+    }
+
+    QDBusObjectPath respond(const QVariantMap &options, uint code, const QVariantMap &results)
+    {
+        const QString path = pathFor(QStringLiteral("request"),
+                                     options.value(QStringLiteral("handle_token")).toString());
+        const QString to = client;
+        QMetaObject::invokeMethod(
+            this,
+            [this, to, path, code, results] {
+                QDBusMessage response = QDBusMessage::createTargetedSignal(
+                    to, path, QStringLiteral("org.freedesktop.portal.Request"),
+                    QStringLiteral("Response"));
+                response << code << results;
+                m_bus.send(response);
+            },
+            Qt::QueuedConnection);
+        return QDBusObjectPath(path);
+    }
+
+    QDBusConnection m_bus;
+};
+
+} // namespace
+
+class tst_PortalScreenCast : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void noPortal_isUnavailableAndSaysSo();
+    void cursorModes_decideAvailability_data();
+    void cursorModes_decideAvailability();
+    void start_asksForMonitorsWithPointerAndHandsOnStreams();
+    void declinedDialog_failsAsRefused();
+    void desktopClosesSession_failsAsRefused();
+
+private:
+    PrivateSessionBus m_bus;
+    std::unique_ptr<FakeScreenCast> m_portal;
+};
+
+void tst_PortalScreenCast::initTestCase()
+{
+    qDBusRegisterMetaType<IntPair>();
+    qDBusRegisterMetaType<CastStream>();
+    qDBusRegisterMetaType<QList<CastStream>>();
+    QVERIFY(m_bus.start());
+    QVERIFY(QDBusConnection::sessionBus().isConnected());
+}
+
+void tst_PortalScreenCast::noPortal_isUnavailableAndSaysSo()
+{
+    PortalScreenCast cast;
+    QSignalSpy known(&cast, &PortalScreenCast::availabilityKnown);
+    cast.probe();
+    QVERIFY(known.wait(5000));
+    QCOMPARE(known.at(0).at(0).toBool(), false);
+    QVERIFY(known.at(0).at(1).toString().contains(u"no desktop portal"));
+
+    // The portal from here on.
+    QDBusConnection portalBus =
+        QDBusConnection::connectToBus(m_bus.address(), QStringLiteral("portal"));
+    m_portal = std::make_unique<FakeScreenCast>(portalBus);
+    QVERIFY(portalBus.registerObject(PortalPath, m_portal.get(),
+                                     QDBusConnection::ExportAllSlots |
+                                         QDBusConnection::ExportAllProperties));
+    QVERIFY(portalBus.registerService(PortalName));
+}
+
+void tst_PortalScreenCast::cursorModes_decideAvailability_data()
+{
+    QTest::addColumn<uint>("modes");
+    QTest::addColumn<bool>("available");
+    QTest::newRow("hidden, embedded, metadata") << 7u << true;
+    QTest::newRow("no metadata (wlroots)") << 3u << false;
+}
+
+void tst_PortalScreenCast::cursorModes_decideAvailability()
+{
+    QFETCH(uint, modes);
+    QFETCH(bool, available);
+    QVERIFY(m_portal);
+    m_portal->cursorModes = modes;
+    PortalScreenCast cast;
+    QSignalSpy known(&cast, &PortalScreenCast::availabilityKnown);
+    cast.probe();
+    QVERIFY(known.wait(5000));
+    QCOMPARE(known.at(0).at(0).toBool(), available);
+    QCOMPARE(known.at(0).at(1).toString().isEmpty(), available);
+}
+
+void tst_PortalScreenCast::start_asksForMonitorsWithPointerAndHandsOnStreams()
+{
+    QVERIFY(m_portal);
+    m_portal->startCode = 0;
+    PortalScreenCast cast;
+    QSignalSpy started(&cast, &PortalScreenCast::started);
+    QSignalSpy failed(&cast, &PortalScreenCast::failed);
+    cast.start(QStringLiteral("token-old"));
+    QVERIFY(started.wait(5000));
+    QCOMPARE(failed.size(), 0);
+    const QVariantMap &asked = m_portal->selected;
+    QCOMPARE(asked.value(QStringLiteral("types")).toUInt(), 1u);
+    QCOMPARE(asked.value(QStringLiteral("cursor_mode")).toUInt(), PortalScreenCast::CursorMetadata);
+    QCOMPARE(asked.value(QStringLiteral("persist_mode")).toUInt(), 2u);
+    QCOMPARE(asked.value(QStringLiteral("restore_token")).toString(), QStringLiteral("token-old"));
+
+    QVERIFY(started.at(0).at(0).value<QDBusUnixFileDescriptor>().isValid());
+    const auto streams = started.at(0).at(1).value<QVector<StreamSource>>();
+    QCOMPARE(streams.size(), 2);
+    QCOMPARE(streams[0].node, 42u);
+    QCOMPARE(streams[0].position, std::optional<QPoint>(QPoint(1280, 0)));
+    QCOMPARE(streams[0].size, std::optional<QSize>(QSize(1280, 720)));
+    QCOMPARE(streams[1].node, 43u);
+    QVERIFY(!streams[1].position && !streams[1].size);
+    QCOMPARE(started.at(0).at(2).toString(), QStringLiteral("token-new"));
+    QVERIFY(cast.isActive());
+}
+
+void tst_PortalScreenCast::declinedDialog_failsAsRefused()
+{
+    QVERIFY(m_portal);
+    m_portal->startCode = 1;
+    PortalScreenCast cast;
+    QSignalSpy started(&cast, &PortalScreenCast::started);
+    QSignalSpy failed(&cast, &PortalScreenCast::failed);
+    cast.start(QString());
+    QVERIFY(failed.wait(5000));
+    QVERIFY(!m_portal->selected.contains(QStringLiteral("restore_token")));
+    QCOMPARE(failed.at(0).at(1).toBool(), true);
+    QCOMPARE(started.size(), 0);
+    QVERIFY(!cast.isActive());
+}
+
+void tst_PortalScreenCast::desktopClosesSession_failsAsRefused()
+{
+    QVERIFY(m_portal);
+    m_portal->startCode = 0;
+    PortalScreenCast cast;
+    QSignalSpy started(&cast, &PortalScreenCast::started);
+    QSignalSpy failed(&cast, &PortalScreenCast::failed);
+    cast.start(QString());
+    QVERIFY(started.wait(5000));
+    m_portal->closeSession();
+    QVERIFY(failed.wait(5000));
+    QVERIFY(failed.at(0).at(0).toString().contains(u"ended"));
+    QCOMPARE(failed.at(0).at(1).toBool(), true);
+    QVERIFY(!cast.isActive());
+}
+
+QTEST_MAIN(tst_PortalScreenCast)
+#include "tst_PortalScreenCast.moc"
