@@ -133,9 +133,10 @@ void tst_e2e_package::control_namesTheRuntimePackages()
     const QString depends = fields.output.section(QStringLiteral("Depends:"), 1).simplified();
     // The xcb platform plugin ships in libqt6gui6; the CJK font is loaded through fontconfig,
     // the Wayland platform plugin by Qt, the portal over D-Bus: no library scan sees them.
-    for (const char *package : {"libqt6core6", "libqt6gui6", "libqt6widgets6", "libqt6network6",
-                                "libqt6dbus6", "libxcb1", "libxcb-keysyms1", "libxcb-randr0",
-                                "fonts-wqy-microhei", "qt6-wayland", "xdg-desktop-portal"}) {
+    for (const char *package :
+         {"libqt6core6", "libqt6gui6", "libqt6widgets6", "libqt6network6", "libqt6dbus6", "libxcb1",
+          "libxcb-keysyms1", "libxcb-randr0", "libpipewire-0.3-0", "fonts-wqy-microhei",
+          "qt6-wayland", "xdg-desktop-portal"}) {
         const QRegularExpression named(QStringLiteral("(^|[ ,|])") +
                                        QRegularExpression::escape(QLatin1String(package)) +
                                        QStringLiteral("( |,|$)"));
