@@ -12,6 +12,8 @@ namespace {
 const QString PortalService = QStringLiteral("org.freedesktop.portal.Desktop");
 const QString PortalPath = QStringLiteral("/org/freedesktop/portal/desktop");
 const QString RequestInterface = QStringLiteral("org.freedesktop.portal.Request");
+const QString BackEnds =
+    QStringLiteral("xdg-desktop-portal with xdg-desktop-portal-gnome, -kde, or -wlr and -gtk");
 
 } // namespace
 
@@ -19,11 +21,12 @@ QString portalCallError(const QDBusError &error, const QString &what)
 {
     switch (error.type()) {
     case QDBusError::ServiceUnknown:
-        return QStringLiteral("no desktop portal answers on the session bus");
+        return QStringLiteral("no desktop portal answers on the session bus (install %1)")
+            .arg(BackEnds);
     case QDBusError::UnknownInterface:
     case QDBusError::UnknownMethod:
     case QDBusError::UnknownObject:
-        return QStringLiteral("the desktop portal offers no %1").arg(what);
+        return QStringLiteral("the desktop portal offers no %1 (install %2)").arg(what, BackEnds);
     case QDBusError::NoReply:
     case QDBusError::Timeout:
     case QDBusError::TimedOut:

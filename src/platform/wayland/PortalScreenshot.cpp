@@ -1,46 +1,9 @@
 #include "PortalScreenshot.h"
+#include "PortalRequest.h"
 
-#include <QCoreApplication>
-#include <QDBusConnection>
-#include <QDBusError>
-#include <QDBusMessage>
-#include <QDBusObjectPath>
-#include <QDBusPendingCallWatcher>
-#include <QDBusPendingReply>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QUrl>
-
-namespace {
-
-const QString PortalService = QStringLiteral("org.freedesktop.portal.Desktop");
-const QString PortalPath = QStringLiteral("/org/freedesktop/portal/desktop");
-const QString RequestInterface = QStringLiteral("org.freedesktop.portal.Request");
-const QString BackEnds =
-    QStringLiteral("xdg-desktop-portal with xdg-desktop-portal-gnome, -kde, or -wlr and -gtk");
-
-QString callError(const QDBusError &error)
-{
-    switch (error.type()) {
-    case QDBusError::ServiceUnknown:
-        return QStringLiteral("no desktop portal answers on the session bus (install %1)")
-            .arg(BackEnds);
-    case QDBusError::UnknownInterface:
-    case QDBusError::UnknownMethod:
-    case QDBusError::UnknownObject:
-        return QStringLiteral("the desktop portal offers no Screenshot (install %1)").arg(BackEnds);
-    case QDBusError::NoReply:
-    case QDBusError::Timeout:
-    case QDBusError::TimedOut:
-        return QStringLiteral("the desktop portal did not answer the screenshot request");
-    case QDBusError::AccessDenied:
-        return QStringLiteral("the desktop portal refused the screenshot: %1").arg(error.message());
-    default:
-        return QStringLiteral("the screenshot request failed: %1").arg(error.message());
-    }
-}
-
-} // namespace
 
 PortalScreenshot::PortalScreenshot(QObject *parent) : ScreenSnapshot(parent)
 {
@@ -52,10 +15,7 @@ PortalScreenshot::PortalScreenshot(QObject *parent) : ScreenSnapshot(parent)
     });
 }
 
-PortalScreenshot::~PortalScreenshot()
-{
-    stopListening();
-}
+PortalScreenshot::~PortalScreenshot() = default;
 
 std::optional<QString> PortalScreenshot::localFileOf(const QString &uri)
 {
@@ -75,84 +35,43 @@ void PortalScreenshot::take()
 {
     if (isBusy())
         return;
-    QDBusConnection bus = QDBusConnection::sessionBus();
-    if (!bus.isConnected()) {
-        m_requestPath = QStringLiteral("-");
-        fail(QStringLiteral("no session D-Bus: the desktop portal cannot be asked for a "
-                            "screenshot"));
-        return;
-    }
-    // The Request object's path is known before the call, so its Response cannot slip by
-    // between the call's reply and our subscription.
-    const QString token =
-        QStringLiteral("colvane%1_%2").arg(QCoreApplication::applicationPid()).arg(++m_counter);
-    QString sender = bus.baseService().mid(1);
-    sender.replace(u'.', u'_');
-    m_requestPath =
-        QStringLiteral("/org/freedesktop/portal/desktop/request/%1/%2").arg(sender, token);
-    listenOn(m_requestPath);
-
-    QDBusMessage call = QDBusMessage::createMethodCall(
-        PortalService, PortalPath, QStringLiteral("org.freedesktop.portal.Screenshot"),
-        QStringLiteral("Screenshot"));
-    call << QString() // no parent window
-         << QVariantMap{{QStringLiteral("handle_token"), token},
-                        {QStringLiteral("interactive"), false}};
+    m_request = new PortalRequest(
+        QStringLiteral("Screenshot"), QStringLiteral("Screenshot"),
+        {QString() /* no parent window */, QVariantMap{{QStringLiteral("interactive"), false}}},
+        this);
+    connect(m_request, &PortalRequest::answered, this, &PortalScreenshot::onResponse);
+    connect(m_request, &PortalRequest::failed, this, [this](const QString &reason) {
+        m_request = nullptr; // it deletes itself
+        fail(reason);
+    });
+    m_busy = true;
     m_timer.start();
-    auto *watcher = new QDBusPendingCallWatcher(bus.asyncCall(call, m_timer.interval()), this);
-    const QString expected = m_requestPath;
-    connect(watcher, &QDBusPendingCallWatcher::finished, this,
-            [this, watcher, expected](QDBusPendingCallWatcher *) {
-                watcher->deleteLater();
-                if (m_requestPath != expected)
-                    return; // this request is over already
-                const QDBusPendingReply<QDBusObjectPath> reply = *watcher;
-                if (reply.isError()) {
-                    fail(callError(reply.error()));
-                    return;
-                }
-                // Portals before handle_token answer on a path of their choosing.
-                const QString handle = reply.value().path();
-                if (handle != m_requestPath) {
-                    m_requestPath = handle;
-                    listenOn(handle);
-                }
-            });
-}
-
-void PortalScreenshot::listenOn(const QString &path)
-{
-    stopListening();
-    QDBusConnection::sessionBus().connect(QString(), path, RequestInterface,
-                                          QStringLiteral("Response"), this,
-                                          SLOT(onResponse(uint, QVariantMap)));
-    m_listening = path;
-}
-
-void PortalScreenshot::stopListening()
-{
-    if (m_listening.isEmpty())
-        return;
-    QDBusConnection::sessionBus().disconnect(QString(), m_listening, RequestInterface,
-                                             QStringLiteral("Response"), this,
-                                             SLOT(onResponse(uint, QVariantMap)));
-    m_listening.clear();
+    m_request->send(m_timer.interval());
 }
 
 void PortalScreenshot::fail(const QString &message)
 {
     if (!isBusy())
         return;
-    m_timer.stop();
-    stopListening();
-    m_requestPath.clear();
+    finish();
     emit failed(message);
+}
+
+void PortalScreenshot::finish()
+{
+    m_busy = false;
+    m_timer.stop();
+    // A request still out is dropped, and with it any late answer.
+    if (m_request)
+        m_request->deleteLater();
+    m_request = nullptr;
 }
 
 void PortalScreenshot::onResponse(uint code, const QVariantMap &results)
 {
     if (!isBusy())
         return;
+    m_request = nullptr; // it deletes itself
     if (code == 1) {
         fail(QStringLiteral("the screenshot was refused at the desktop"));
         return;
@@ -180,9 +99,7 @@ void PortalScreenshot::onResponse(uint code, const QVariantMap &results)
         fail(QStringLiteral("the screenshot file %1 could not be read").arg(*path));
         return;
     }
-    m_timer.stop();
-    stopListening();
-    m_requestPath.clear();
+    finish();
     FrozenDesktop desktop;
     desktop.areas = screenAreasInPicture(image.size(), true);
     desktop.image = std::move(image);

@@ -8,6 +8,8 @@
 
 #include <optional>
 
+class PortalRequest;
+
 // A picture of the desktop through the desktop portal's Screenshot (without the portal's
 // own dialog): the only way a Wayland client may see other programs' pixels. The portal
 // answers through a Request object's Response signal; a portal that has not answered
@@ -24,22 +26,18 @@ public:
     void setTimeout(int ms) { m_timer.setInterval(ms); }
     // A take() while one is under way joins it.
     void take() override;
-    bool isBusy() const { return !m_requestPath.isEmpty(); }
+    bool isBusy() const { return m_busy; }
 
     // The local file a file:// URI names; nothing for any other kind of URI, another host,
     // or a path that is not absolute.
     static std::optional<QString> localFileOf(const QString &uri);
 
-private slots:
-    void onResponse(uint code, const QVariantMap &results);
-
 private:
-    void listenOn(const QString &path);
-    void stopListening();
+    void onResponse(uint code, const QVariantMap &results);
     void fail(const QString &message);
+    void finish();
 
     QTimer m_timer;
-    QString m_requestPath;
-    QString m_listening;
-    quint32 m_counter = 0;
+    bool m_busy = false;
+    PortalRequest *m_request = nullptr;
 };
