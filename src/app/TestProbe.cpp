@@ -112,7 +112,8 @@ void TestProbe::write()
     if (const auto *item = m_window.findChild<QAction *>(QStringLiteral("MLiveFollow")))
         snapshot.insert(QStringLiteral("MLiveFollow"),
                         QJsonObject{{QStringLiteral("enabled"), item->isEnabled()},
-                                    {QStringLiteral("checked"), item->isChecked()}});
+                                    {QStringLiteral("checked"), item->isChecked()},
+                                    {QStringLiteral("toolTip"), item->toolTip()}});
     const QByteArray json = QJsonDocument(snapshot).toJson(QJsonDocument::Compact);
     if (json == m_last)
         return;

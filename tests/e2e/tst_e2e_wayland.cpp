@@ -203,6 +203,13 @@ void tst_e2e_wayland::pickCommand_toRunningCopy_capturesOverAWindow()
     QVERIFY(program.waitForStarted());
     QVERIFY(QTest::qWaitFor([&] { return !probe().isEmpty(); }, 10000));
     QTest::qWait(300); // the name on the bus and the window mapped
+    // sway shares its screen without the pointer's position: no live following, and why.
+    const auto liveItem = [&] { return probe().value(QStringLiteral("MLiveFollow")).toObject(); };
+    QVERIFY(
+        QTest::qWaitFor([&] { return !liveItem().value("toolTip").toString().isEmpty(); }, 10000));
+    QVERIFY2(!liveItem().value("enabled").toBool() &&
+                 liveItem().value("toolTip").toString().contains(u"pointer"),
+             qPrintable(liveItem().value("toolTip").toString()));
 
     QProcess ask;
     startPick(ask, environment());

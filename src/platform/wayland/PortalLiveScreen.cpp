@@ -9,6 +9,13 @@ PortalLiveScreen::StreamWatcher::StreamWatcher(PipeWireStream &stream) : m_strea
         if (m_active)
             emit changed(pointerMayHaveMoved);
     });
+    connect(&m_ownWindows, &OwnWindowMotion::moved, this, [this] { emit changed(true); });
+}
+
+void PortalLiveScreen::StreamWatcher::setActive(bool active)
+{
+    m_active = active;
+    m_ownWindows.setListening(active);
 }
 
 PortalLiveScreen::PortalLiveScreen(QObject *parent) : LiveScreen(parent)

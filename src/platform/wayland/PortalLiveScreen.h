@@ -3,6 +3,7 @@
 #include "PipeWireStream.h"
 #include "PortalScreenCast.h"
 #include "platform/LiveScreen.h"
+#include "platform/OwnWindowMotion.h"
 #include "platform/ScreenReader.h"
 #include "platform/ScreenWatcher.h"
 
@@ -47,11 +48,13 @@ private:
         explicit StreamWatcher(PipeWireStream &stream);
         bool isEventDriven() const override { return true; }
         void setAreaOfInterest(const QRect &area) override { m_stream.setAreaOfInterest(area); }
-        void setActive(bool active) override { m_active = active; }
+        void setActive(bool active) override;
 
     private:
         PipeWireStream &m_stream;
-        bool m_active = true;
+        // Motion over our own windows, as over a frozen picture, whether or not a share runs.
+        OwnWindowMotion m_ownWindows;
+        bool m_active = false;
     };
 
     void onCastStarted(const QDBusUnixFileDescriptor &remote, const QVector<StreamSource> &streams,

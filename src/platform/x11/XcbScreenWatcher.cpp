@@ -26,6 +26,10 @@ template <typename T> using Reply = std::unique_ptr<T, FreeDeleter<T>>;
 XcbScreenWatcher::XcbScreenWatcher(const QByteArray &displayName, QObject *parent)
     : ScreenWatcher(parent)
 {
+    connect(&m_ownWindows, &OwnWindowMotion::moved, this, [this] {
+        m_moved = true;
+        report();
+    });
     int screenNumber = 0;
     m_conn = xcb_connect(displayName.isEmpty() ? nullptr : displayName.constData(), &screenNumber);
     if (xcb_connection_has_error(m_conn)) {
@@ -114,22 +118,7 @@ void XcbScreenWatcher::setActive(bool active)
     m_moved = m_hit = false;
     selectMotion(active);
     xcb_flush(m_conn);
-    if (QCoreApplication *app = QCoreApplication::instance()) {
-        if (active)
-            app->installEventFilter(this);
-        else
-            app->removeEventFilter(this);
-    }
-}
-
-bool XcbScreenWatcher::eventFilter(QObject *watched, QEvent *event)
-{
-    // The window gets every motion over it, the widgets only with tracking on.
-    if (event->type() == QEvent::MouseMove && watched->isWindowType()) {
-        m_moved = true;
-        report();
-    }
-    return false;
+    m_ownWindows.setListening(active);
 }
 
 void XcbScreenWatcher::setAreaOfInterest(const QRect &area)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "MonitorEvents.h"
+#include "platform/OwnWindowMotion.h"
 #include "platform/ScreenWatcher.h"
 
 #include <QByteArray>
@@ -44,9 +45,6 @@ public:
     void setAreaOfInterest(const QRect &area) override;
     void setActive(bool active) override;
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 private:
     bool setUp();
     void selectMotion(bool on);
@@ -66,6 +64,7 @@ private:
     quint8 m_xiOpcode = 0;
     quint8 m_damageEventBase = 0;
     MonitorEvents m_monitorEvents;
+    OwnWindowMotion m_ownWindows;
     quint32 m_damage = 0;
 
     bool m_moved = false; // pointer motion or a screen change since the last report
