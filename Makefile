@@ -17,10 +17,18 @@ TEST_PACKAGES  = xvfb xauth xdotool xclip x11-utils x11-xserver-utils imagemagic
                  sway grim xdg-desktop-portal xdg-desktop-portal-wlr xdg-desktop-portal-gtk \
                  pipewire pipewire-bin wireplumber dbus-daemon dbus-bin libglib2.0-bin
 
+# Headless GNOME 43 and KDE 5.27 for `make test-desktops` alone: some 400 MB that `make test`
+# never installs. KDE's screen-share dialog needs the pipewire QML module and Kirigami.
+DESKTOP_PACKAGES = gnome-shell xdg-desktop-portal-gnome python3-gi gir1.2-glib-2.0 \
+                 kwin-wayland xdg-desktop-portal-kde qtwayland5 plasma-workspace \
+                 qml-module-org-kde-kirigami2 qml-module-org-kde-pipewire \
+                 qml-module-qtquick-controls2 qml-module-qtquick-layouts qml-module-qtquick2 \
+                 qml-module-qtquick-window2 plasma-wayland-protocols libpipewire-0.3-dev gdb
+
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
 .PHONY: run test soak deps configure build program asan-build fuzz-build fuzz bench format \
-        format-check clean package
+        format-check clean package test-desktops desktop-deps bench-desktops
 
 # Only the program and its companion library: the tests and benchmarks are built by `test`.
 run: deps program
@@ -38,15 +46,35 @@ test: deps format-check build asan-build fuzz-build
 	cd $(ASAN_BUILD) && ctest --output-on-failure -j$(JOBS) -L 'unit|gui'
 
 # Installs only what is missing, so a prepared machine pays nothing.
-deps:
-	@missing=$$(for p in $(BUILD_PACKAGES) $(TEST_PACKAGES); do \
+deps: PACKAGES = $(BUILD_PACKAGES) $(TEST_PACKAGES)
+desktop-deps: PACKAGES = $(BUILD_PACKAGES) $(TEST_PACKAGES) $(DESKTOP_PACKAGES)
+# The desktops' recommendations would add a full session's worth of programs.
+desktop-deps: APT_FLAGS = --no-install-recommends
+deps desktop-deps:
+	@missing=$$(for p in $(PACKAGES); do \
 	    dpkg-query -W -f='$${Status}' $$p 2>/dev/null | grep -q 'install ok installed' || echo $$p; \
 	  done); \
 	if [ -n "$$missing" ]; then \
 	  echo "Installing:" $$missing; \
 	  $(SUDO) apt-get update -qq && \
-	  DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y -qq $$missing; \
+	  DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y -qq $(APT_FLAGS) $$missing; \
 	fi
+
+# The program on headless GNOME and KDE, each desktop started by its test; a build of its own
+# with the desktop level.
+DESKTOP_BUILD ?= build-desktops
+test-desktops: desktop-deps
+	cmake -S . -B $(DESKTOP_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	      -DCOLVANE_TEST_LEVELS=desktop
+	cmake --build $(DESKTOP_BUILD) -j$(JOBS)
+	cd $(DESKTOP_BUILD) && ctest -L desktop --output-on-failure
+
+# Live following on headless GNOME against the X11 sampler on Xvfb, in one run.
+bench-desktops: desktop-deps
+	cmake -S . -B $(DESKTOP_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	      -DCOLVANE_TEST_LEVELS=desktop
+	cmake --build $(DESKTOP_BUILD) -j$(JOBS) --target colvane KVline sampler_driver
+	bench/desktops.sh $(DESKTOP_BUILD)
 
 # One configuration for both, so `make test` after `make run` reuses the program.
 configure:

@@ -1,10 +1,12 @@
 // Drives the X server for bench/cpu.sh: moves the pointer as a mouse does, or changes the
 // colour under a still pointer and times how long the program takes to show it.
 //   sampler_driver move SECONDS
+//   sampler_driver to X Y
 //   sampler_driver flip SECONDS X Y SHOWN_X SHOWN_Y
 // flip paints a 60 x 60 window centred at (X, Y) in a new colour ten times a second, and
 // after each change watches the root window's pixel at (SHOWN_X, SHOWN_Y), where the
-// program shows the colour, until it has the new colour.
+// program shows the colour, until it has the new colour. to moves the pointer once, for
+// bench/desktops.sh's latency.
 #include <xcb/xcb.h>
 #include <xcb/xtest.h>
 
@@ -68,6 +70,14 @@ int move(xcb_connection_t *c, xcb_window_t root, int seconds)
     return 0;
 }
 
+int moveOnce(xcb_connection_t *c, xcb_window_t root, int x, int y)
+{
+    xcb_test_fake_input(c, XCB_MOTION_NOTIFY, 0, XCB_CURRENT_TIME, root, short(x), short(y),
+                        XCB_NONE);
+    sync(c);
+    return 0;
+}
+
 int flip(xcb_connection_t *c, const xcb_screen_t *screen, int seconds, int x, int y, int shownX,
          int shownY)
 {
@@ -126,12 +136,14 @@ int main(int argc, char **argv)
     int result = 2;
     if (argc == 3 && std::strcmp(argv[1], "move") == 0)
         result = move(c, screen->root, std::atoi(argv[2]));
+    else if (argc == 4 && std::strcmp(argv[1], "to") == 0)
+        result = moveOnce(c, screen->root, std::atoi(argv[2]), std::atoi(argv[3]));
     else if (argc == 7 && std::strcmp(argv[1], "flip") == 0)
         result = flip(c, screen, std::atoi(argv[2]), std::atoi(argv[3]), std::atoi(argv[4]),
                       std::atoi(argv[5]), std::atoi(argv[6]));
     else
-        std::fprintf(stderr, "usage: sampler_driver move SECONDS | flip SECONDS X Y SHOWN_X "
-                             "SHOWN_Y\n");
+        std::fprintf(stderr, "usage: sampler_driver move SECONDS | to X Y | flip SECONDS X Y "
+                             "SHOWN_X SHOWN_Y\n");
     xcb_disconnect(c);
     return result;
 }

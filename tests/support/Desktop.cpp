@@ -1,0 +1,305 @@
+#include "Desktop.h"
+
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusReply>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QEventLoop>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QTest>
+#include <QTimer>
+#include <QUrl>
+
+#include <unistd.h>
+
+#include <csignal>
+#include <cstdio>
+#include <vector>
+
+namespace desktop {
+
+void enter(const char *name, const char *script, int argc, char *argv[])
+{
+    if (qEnvironmentVariable("COLVANE_DESKTOP") == QLatin1String(name))
+        return;
+    std::vector<char *> arguments{const_cast<char *>(script)};
+    for (int i = 0; i < argc; ++i)
+        arguments.push_back(argv[i]);
+    arguments.push_back(nullptr);
+    execv(script, arguments.data());
+    perror(script);
+    _exit(1);
+}
+
+bool input(const QByteArray &line)
+{
+    QFile fifo(qEnvironmentVariable("COLVANE_TEST_POINTER"));
+    if (!fifo.open(QIODevice::WriteOnly))
+        return false;
+    const bool ok = fifo.write(line + '\n') == line.size() + 1;
+    fifo.close();
+    QTest::qWait(30);
+    return ok;
+}
+
+bool moveTo(QPoint at)
+{
+    return input(QStringLiteral("move %1 %2").arg(at.x()).arg(at.y()).toLatin1());
+}
+
+bool click(QPoint at)
+{
+    if (!moveTo(at))
+        return false;
+    QTest::qWait(250); // the widget under the pointer lights up before it takes a press
+    return input("down 272") && input("up 272");
+}
+
+bool keys(std::initializer_list<int> codes)
+{
+    for (int code : codes)
+        if (!input("keydown " + QByteArray::number(code)))
+            return false;
+    for (auto code = std::rbegin(codes); code != std::rend(codes); ++code)
+        if (!input("keyup " + QByteArray::number(*code)))
+            return false;
+    return true;
+}
+
+namespace {
+
+// Waits for one Response of a portal request.
+class Response : public QObject
+{
+    Q_OBJECT
+public:
+    QVariantMap results;
+    uint code = 2;
+    bool received = false;
+
+public slots:
+    void take(uint response, const QVariantMap &values)
+    {
+        code = response;
+        results = values;
+        received = true;
+    }
+};
+
+} // namespace
+
+QImage screenshot()
+{
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    static int counter = 0;
+    const QString token = QStringLiteral("colvane_test%1").arg(++counter);
+    QString sender = bus.baseService().mid(1);
+    sender.replace(QLatin1Char('.'), QLatin1Char('_'));
+    const QString request =
+        QStringLiteral("/org/freedesktop/portal/desktop/request/%1/%2").arg(sender, token);
+    Response response;
+    bus.connect(QStringLiteral("org.freedesktop.portal.Desktop"), request,
+                QStringLiteral("org.freedesktop.portal.Request"), QStringLiteral("Response"),
+                &response, SLOT(take(uint, QVariantMap)));
+    QDBusMessage call = QDBusMessage::createMethodCall(
+        QStringLiteral("org.freedesktop.portal.Desktop"),
+        QStringLiteral("/org/freedesktop/portal/desktop"),
+        QStringLiteral("org.freedesktop.portal.Screenshot"), QStringLiteral("Screenshot"));
+    call << QString()
+         << QVariantMap{{QStringLiteral("handle_token"), token},
+                        {QStringLiteral("interactive"), false}};
+    const QDBusMessage reply = bus.call(call, QDBus::Block, 10000);
+    QImage image;
+    if (reply.type() == QDBusMessage::ReplyMessage &&
+        QTest::qWaitFor([&] { return response.received; }, 10000) && response.code == 0) {
+        const QString file =
+            QUrl(response.results.value(QStringLiteral("uri")).toString()).toLocalFile();
+        image.load(file);
+        QFile::remove(file);
+    }
+    bus.disconnect(QStringLiteral("org.freedesktop.portal.Desktop"), request,
+                   QStringLiteral("org.freedesktop.portal.Request"), QStringLiteral("Response"),
+                   &response, SLOT(take(uint, QVariantMap)));
+    return image;
+}
+
+bool looksLike(QRgb pixel, QColor colour, int tolerance)
+{
+    return qAbs(qRed(pixel) - colour.red()) <= tolerance &&
+           qAbs(qGreen(pixel) - colour.green()) <= tolerance &&
+           qAbs(qBlue(pixel) - colour.blue()) <= tolerance;
+}
+
+bool waitForScreen(const std::function<bool(const QImage &)> &condition, int timeoutMs)
+{
+    const QDeadlineTimer deadline(timeoutMs);
+    for (;;) {
+        const QImage shot = screenshot();
+        if (!shot.isNull() && condition(shot))
+            return true;
+        if (deadline.hasExpired())
+            return false;
+        QTest::qWait(200);
+    }
+}
+
+ColourWindow::ColourWindow(QColor colour, QSize size) : m_colour(colour)
+{
+    setWindowTitle(QStringLiteral("colour"));
+    setMouseTracking(true);
+    resize(size);
+}
+
+void ColourWindow::paintEvent(QPaintEvent *)
+{
+    QPainter(this).fillRect(rect(), m_colour);
+}
+
+void ColourWindow::mouseMoveEvent(QMouseEvent *event)
+{
+    m_lastLocal = event->position().toPoint();
+}
+
+QPoint ColourWindow::locate()
+{
+    // A Wayland client never learns where its window is, but it does see the pointer in
+    // its own coordinates.
+    for (int y = 60; y < 720; y += 60) {
+        for (int x = 40; x < 1280; x += 80) {
+            m_lastLocal = {-1, -1};
+            moveTo({x, y});
+            if (QTest::qWaitFor([&] { return m_lastLocal.x() >= 0; }, 60)) {
+                const QPoint origin = QPoint(x, y) - m_lastLocal;
+                m_onScreen = QRect(origin, size());
+                return origin;
+            }
+        }
+    }
+    return {};
+}
+
+bool ColourWindow::isTopmostAt(QPoint at)
+{
+    const QPoint local = at - m_onScreen.topLeft();
+    m_lastLocal = {-1, -1};
+    moveTo(at + QPoint(1, 1));
+    moveTo(at);
+    return QTest::qWaitFor([&] { return m_lastLocal == local; }, 1000);
+}
+
+Program::Program()
+{
+    QDir(m_home.path()).mkpath(QStringLiteral("config"));
+    const QString bin = QFileInfo(QStringLiteral(COLVANE_BIN)).absolutePath();
+    QFile::copy(QStringLiteral(COLVANE_BIN), m_home.filePath(QStringLiteral("colvane")));
+    QFile::copy(bin + QStringLiteral("/kvline-fixtures/offline/libKVline.so"),
+                m_home.filePath(QStringLiteral("libKVline.so")));
+}
+
+Program::~Program()
+{
+    if (isRunning()) {
+        m_process.kill();
+        m_process.waitForFinished(3000);
+    }
+}
+
+QString Program::settingsPath() const
+{
+    // Where the program looks: the generic configuration folder.
+    return m_home.filePath(QStringLiteral("config/Colvane.ini"));
+}
+
+void Program::writeSettings(const QByteArray &content) const
+{
+    QFile file(settingsPath());
+    if (file.open(QIODevice::WriteOnly))
+        file.write(content);
+}
+
+QByteArray Program::readSettings() const
+{
+    QFile file(settingsPath());
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool Program::start()
+{
+    QFile::remove(m_home.filePath(QStringLiteral("probe.json")));
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("HOME"), m_home.path());
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_home.filePath(QStringLiteral("config")));
+    env.insert(QStringLiteral("COLVANE_TEST_PROBE"), m_home.filePath(QStringLiteral("probe.json")));
+    m_process.setProcessEnvironment(env);
+    m_process.setWorkingDirectory(m_home.path());
+    m_process.setStandardOutputFile(QProcess::nullDevice());
+    m_process.start(m_home.filePath(QStringLiteral("colvane")), {});
+    return m_process.waitForStarted(5000);
+}
+
+QJsonObject Program::probe() const
+{
+    QFile file(m_home.filePath(QStringLiteral("probe.json")));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QJsonDocument::fromJson(file.readAll()).object();
+}
+
+bool Program::waitForProbe(const std::function<bool(const QJsonObject &)> &condition,
+                           int timeoutMs) const
+{
+    return QTest::qWaitFor([&] { return condition(probe()); }, timeoutMs);
+}
+
+QJsonObject Program::follow(QPoint at, int timeoutMs) const
+{
+    QJsonObject shown;
+    (void)QTest::qWaitFor(
+        [&] {
+            moveTo(at + QPoint(1, 0));
+            moveTo(at);
+            if (!waitForProbe(
+                    [&](const QJsonObject &p) {
+                        return p.value(QStringLiteral("lab_xy")).toString() == coordinates(at);
+                    },
+                    300))
+                return false;
+            shown = probe();
+            return true;
+        },
+        timeoutMs);
+    return shown;
+}
+
+bool Program::terminate(int timeoutMs)
+{
+    if (!isRunning())
+        return false;
+    ::kill(pid_t(m_process.processId()), SIGTERM);
+    return m_process.state() == QProcess::NotRunning || m_process.waitForFinished(timeoutMs);
+}
+
+QByteArray Program::standardError()
+{
+    m_stderr += m_process.readAllStandardError();
+    return m_stderr;
+}
+
+QString coordinates(QPoint at)
+{
+    return QStringLiteral("[%1, %2]").arg(at.x()).arg(at.y());
+}
+
+QString rgbText(QColor colour)
+{
+    return QStringLiteral("%1,%2,%3").arg(colour.red()).arg(colour.green()).arg(colour.blue());
+}
+
+} // namespace desktop
+
+#include "Desktop.moc"

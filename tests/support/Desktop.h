@@ -1,0 +1,93 @@
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <QJsonObject>
+#include <QPoint>
+#include <QProcess>
+#include <QRect>
+#include <QString>
+#include <QTemporaryDir>
+#include <QWidget>
+#include <functional>
+
+// Helpers for the tests that run the real program on a headless GNOME or KDE desktop
+// (support/with-gnome.sh, support/with-kde.sh): the desktop's own input, its Screenshot
+// portal, and the program with a home of its own.
+namespace desktop {
+
+// Re-runs this test inside a desktop of its own unless it runs in one already (named by
+// COLVANE_DESKTOP); returns only when it does.
+void enter(const char *name, const char *script, int argc, char *argv[]);
+
+// One line to the desktop's input (COLVANE_TEST_POINTER); true once it is written.
+bool input(const QByteArray &line);
+bool moveTo(QPoint at);
+bool click(QPoint at);
+// Presses the keys (evdev codes) in order and lets them go in the reverse order.
+bool keys(std::initializer_list<int> codes);
+
+// The whole screen through the Screenshot portal (the harness has given the permission);
+// a null image when the portal does not answer.
+QImage screenshot();
+// Whether the screen's pixel at `at` is within `tolerance` of `colour` in every channel.
+bool looksLike(QRgb pixel, QColor colour, int tolerance = 6);
+// Takes screenshots until condition holds for one of them.
+bool waitForScreen(const std::function<bool(const QImage &)> &condition, int timeoutMs);
+
+// A window of one colour that reports where in it the pointer is, so the test learns
+// where the desktop put it and that it is the topmost window there.
+class ColourWindow : public QWidget
+{
+public:
+    ColourWindow(QColor colour, QSize size);
+    QColor colour() const { return m_colour; }
+    // The point of the screen that the window's `local` point is on, found by moving the
+    // pointer over the screen; an invalid point when the pointer never reached it.
+    QPoint locate();
+    // Moves the pointer to `at` and waits until the window sees it there.
+    bool isTopmostAt(QPoint at);
+    QRect screenRect() const { return m_onScreen; }
+
+protected:
+    void paintEvent(QPaintEvent *) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+
+private:
+    QColor m_colour;
+    QPoint m_lastLocal{-1, -1};
+    QRect m_onScreen;
+};
+
+// The real program with a private home, configuration and probe file, beside the offline
+// stand-in of its companion library (no notice page traffic).
+class Program
+{
+public:
+    Program();
+    ~Program();
+
+    QString settingsPath() const;
+    void writeSettings(const QByteArray &content) const;
+    QByteArray readSettings() const;
+    bool start();
+    QJsonObject probe() const;
+    bool waitForProbe(const std::function<bool(const QJsonObject &)> &condition,
+                      int timeoutMs = 5000) const;
+    // Moves the pointer to `at` until the probe shows it there; returns the probe then.
+    QJsonObject follow(QPoint at, int timeoutMs = 5000) const;
+    bool terminate(int timeoutMs = 10000); // SIGTERM: closes the ordinary way
+    bool isRunning() const { return m_process.state() != QProcess::NotRunning; }
+    qint64 pid() const { return m_process.processId(); }
+    QByteArray standardError();
+
+private:
+    QTemporaryDir m_home;
+    QProcess m_process;
+    QByteArray m_stderr;
+};
+
+QString coordinates(QPoint at); // as the probe's lab_xy shows them: "[x, y]"
+QString rgbText(QColor colour); // as lab_rgb shows it: "r,g,b"
+
+} // namespace desktop

@@ -1,0 +1,125 @@
+#!/bin/bash
+# with-gnome.sh COMMAND [ARG...]: runs COMMAND in a headless GNOME desktop of its own and
+# stops the desktop when COMMAND ends, passing on its exit status.
+#
+# The desktop: gnome-shell (headless, software rendering, one 1280x720 virtual monitor,
+# the overview left), a private bus that serves as session and system bus, PipeWire with
+# WirePlumber, and the desktop portal with the gnome back end, the permission for
+# screenshots already given. COMMAND gets WAYLAND_DISPLAY, XDG_RUNTIME_DIR, HOME and the
+# XDG folders of the desktop, DBUS_SESSION_BUS_ADDRESS, XDG_SESSION_TYPE=wayland,
+# QT_QPA_PLATFORM=wayland, COLVANE_DESKTOP=gnome and COLVANE_TEST_POINTER, a FIFO that feeds
+# the desktop's remote-desktop input ("move X Y", "down 272", "up 272", "key CODE",
+# "keydown CODE", "keyup CODE" with evdev codes; see wayland/mutter-input.py).
+# As root the desktop lives in a PID namespace of its own, so that nothing outlives it.
+# Logs stay on failure, or always with COLVANE_DESKTOP_KEEP_LOGS=1.
+set -u
+if [ "$(id -u)" = 0 ] && [ -z "${COLVANE_DESKTOP_NAMESPACE:-}" ]; then
+    COLVANE_DESKTOP_NAMESPACE=1 exec unshare --pid --fork --kill-child --mount-proc -- "$0" "$@"
+fi
+here=$(cd "$(dirname "$0")" && pwd)
+
+start_ms=$(date +%s%3N)
+say() { printf 'with-gnome: %5d ms: %s\n' $(( $(date +%s%3N) - start_ms )) "$*" >&2; }
+# until_ready SECONDS WHAT COMMAND...: waits for COMMAND to succeed.
+until_ready() {
+    local seconds=$1 deadline=$(( $(date +%s%3N) + $1 * 1000 )) what=$2
+    shift 2
+    until "$@" > /dev/null 2>&1; do
+        if [ "$(date +%s%3N)" -gt "$deadline" ]; then say "no $what after $seconds s"; return 1; fi
+        sleep 0.05
+    done
+}
+
+base=$(mktemp -d "${TMPDIR:-/tmp}/colvane-gnome.XXXXXX")
+children=()
+stop() {
+    local status=$?
+    for ((i = ${#children[@]} - 1; i >= 0; i--)); do kill "${children[i]}" 2> /dev/null; done
+    sleep 0.5
+    # gnome-shell may leave TERM unanswered.
+    for pid in "${children[@]}"; do kill -9 "$pid" 2> /dev/null; done
+    wait 2> /dev/null
+    if [ "$status" = 0 ] && [ "${COLVANE_DESKTOP_KEEP_LOGS:-}" != 1 ]; then
+        rm -rf "$base"
+    else
+        say "logs in $base/log"
+    fi
+    exit "$status"
+}
+trap stop EXIT INT TERM
+
+export XDG_RUNTIME_DIR=$base/run HOME=$base/home XDG_CONFIG_HOME=$base/config \
+    XDG_DATA_HOME=$base/data XDG_CACHE_HOME=$base/cache XDG_STATE_HOME=$base/state
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$base/log"
+log=$base/log
+
+export XDG_CURRENT_DESKTOP=GNOME XDG_SESSION_DESKTOP=gnome XDG_SESSION_TYPE=wayland
+export GSETTINGS_BACKEND=memory NO_AT_BRIDGE=1 QT_QPA_PLATFORM=wayland COLVANE_DESKTOP=gnome
+unset DISPLAY WAYLAND_DISPLAY
+# gnome-shell asks the system bus for the login manager; the session bus stands in.
+export DBUS_SESSION_BUS_ADDRESS=unix:path=$XDG_RUNTIME_DIR/bus
+export DBUS_SYSTEM_BUS_ADDRESS=$DBUS_SESSION_BUS_ADDRESS
+dbus-daemon --session --nofork --nopidfile --address="$DBUS_SESSION_BUS_ADDRESS" \
+    > "$log/dbus.log" 2>&1 &
+children+=($!)
+until_ready 10 "session bus" dbus-send --session --dest=org.freedesktop.DBus --print-reply / \
+    org.freedesktop.DBus.GetId || exit 1
+
+pipewire > "$log/pipewire.log" 2>&1 &
+children+=($!)
+until_ready 10 "PipeWire" test -S "$XDG_RUNTIME_DIR/pipewire-0" || exit 1
+wireplumber > "$log/wireplumber.log" 2>&1 &
+children+=($!)
+until_ready 10 "WirePlumber" bash -c 'pw-cli ls Client | grep -q "application.name = \"WirePlumber\""' || exit 1
+say "the bus and PipeWire are up"
+
+# gnome-shell 43 may hang for good at start (a forked child deadlocks on a lock held by
+# another thread): a start that does not finish in 20 s is killed and tried again.
+export WAYLAND_DISPLAY=wayland-test
+for attempt in 1 2 3; do
+    rm -f "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY.lock"
+    gnome-shell --headless --wayland --no-x11 --virtual-monitor 1280x720 \
+        --wayland-display "$WAYLAND_DISPLAY" > "$log/gnome-shell.$attempt.log" 2>&1 &
+    shell=$!
+    if until_ready 20 "gnome-shell start (attempt $attempt)" \
+        grep -q 'GNOME Shell started at' "$log/gnome-shell.$attempt.log"; then
+        children+=("$shell")
+        break
+    fi
+    ps -eo pid,stat,etime,args > "$log/ps.$attempt.txt"
+    command -v gdb > /dev/null && gdb -p "$shell" -batch -ex 'thread apply all bt 12' \
+        > "$log/gnome-shell.$attempt.bt" 2>&1
+    kill -9 "$shell" $(pgrep -P "$shell") 2> /dev/null
+    wait "$shell" 2> /dev/null
+    [ "$attempt" = 3 ] && exit 1
+done
+say "gnome-shell is up (attempt $attempt)"
+# The portal's back ends are started by the bus and must find the display.
+dbus-update-activation-environment WAYLAND_DISPLAY XDG_CURRENT_DESKTOP XDG_SESSION_TYPE
+
+export COLVANE_TEST_POINTER=$base/pointer
+mkfifo "$COLVANE_TEST_POINTER"
+sleep 100000 > "$COLVANE_TEST_POINTER" &   # holds the FIFO open between writers
+children+=($!)
+/usr/bin/python3 "$here/wayland/mutter-input.py" < "$COLVANE_TEST_POINTER" \
+    > "$log/input.log" 2>&1 &
+children+=($!)
+until_ready 10 "remote-desktop input" grep -q '^ready' "$log/input.log" || exit 1
+# GNOME starts in the overview; Escape leaves it for the bare desktop.
+echo "key 1" > "$COLVANE_TEST_POINTER"
+
+dbus-send --session --print-reply --dest=org.freedesktop.DBus / \
+    org.freedesktop.DBus.StartServiceByName string:org.freedesktop.portal.Desktop uint32:0 \
+    > /dev/null 2>&1
+until_ready 30 "ScreenCast portal" bash -c 'gdbus introspect --session -d org.freedesktop.portal.Desktop \
+    -o /org/freedesktop/portal/desktop | grep -q "interface org.freedesktop.portal.ScreenCast "' || exit 1
+# Screenshots through the portal would ask the user first.
+gdbus call --session -d org.freedesktop.impl.portal.PermissionStore \
+    -o /org/freedesktop/impl/portal/PermissionStore \
+    -m org.freedesktop.impl.portal.PermissionStore.SetPermission \
+    screenshot true screenshot "" '["yes"]' > /dev/null || exit 1
+sleep 0.5 # the overview's closing animation
+say "the portal answers; running $1"
+
+"$@"
