@@ -11,7 +11,7 @@
 #include "platform/ReaderSnapshot.h"
 #include "platform/SessionType.h"
 #include "platform/TerminationSignals.h"
-#include "platform/wayland/NoGlobalHotkey.h"
+#include "platform/wayland/PortalGlobalHotkey.h"
 #include "platform/wayland/PortalScreenshot.h"
 #include "platform/x11/XcbGlobalHotkey.h"
 #include "platform/x11/XcbScreenReader.h"
@@ -78,7 +78,7 @@ struct Backend
         if (wayland) {
             frozen = std::make_unique<FrozenScreenReader>();
             snapshot = std::make_unique<PortalScreenshot>();
-            hotkey = std::make_unique<NoGlobalHotkey>();
+            hotkey = std::make_unique<PortalGlobalHotkey>();
             return;
         }
         live = std::make_unique<XcbScreenReader>();
