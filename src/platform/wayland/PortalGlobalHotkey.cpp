@@ -92,9 +92,12 @@ PortalGlobalHotkey::PortalGlobalHotkey(QObject *parent) : GlobalHotkey(parent)
     });
     // Activated comes from the portal's own object whatever the session; the handler keeps
     // only ours.
-    QDBusConnection::sessionBus().connect(
-        QString(), PortalPath, ShortcutsInterface, QStringLiteral("Activated"), this,
-        SLOT(onActivated(QDBusObjectPath, QString, qulonglong, QVariantMap)));
+    // The slot's types are looked up by name: unregistered, the connection silently fails.
+    qRegisterMetaType<QDBusObjectPath>();
+    if (!QDBusConnection::sessionBus().connect(
+            QString(), PortalPath, ShortcutsInterface, QStringLiteral("Activated"), this,
+            SLOT(onActivated(QDBusObjectPath, QString, qulonglong, QVariantMap))))
+        qWarning("colvane: the desktop portal's shortcut presses cannot be received");
 }
 
 PortalGlobalHotkey::~PortalGlobalHotkey()

@@ -174,12 +174,13 @@ private:
     QString m_address;
     QTemporaryDir m_dir;
     std::unique_ptr<FakePortal> m_portal;
+    // Made before anything in this process has used the D-Bus types: it must hear presses
+    // all the same (as the program's hot key, made at start-up, must).
+    std::unique_ptr<PortalGlobalHotkey> m_first;
 };
 
 void tst_PortalGlobalHotkey::initTestCase()
 {
-    qDBusRegisterMetaType<Shortcut>();
-    qDBusRegisterMetaType<QList<Shortcut>>();
     // A session bus that starts no services: the portal is ours or none.
     const QString config = m_dir.filePath(QStringLiteral("bus.conf"));
     QFile file(config);
@@ -199,10 +200,14 @@ void tst_PortalGlobalHotkey::initTestCase()
     QVERIFY(!m_address.isEmpty());
     qputenv("DBUS_SESSION_BUS_ADDRESS", m_address.toUtf8());
     QVERIFY(QDBusConnection::sessionBus().isConnected());
+    m_first = std::make_unique<PortalGlobalHotkey>();
+    qDBusRegisterMetaType<Shortcut>();
+    qDBusRegisterMetaType<QList<Shortcut>>();
 }
 
 void tst_PortalGlobalHotkey::cleanupTestCase()
 {
+    m_first.reset();
     m_portal.reset();
     m_bus.kill();
     m_bus.waitForFinished();
@@ -274,7 +279,7 @@ void tst_PortalGlobalHotkey::register_opensTheFixedSessionAndOffersTheKey()
 void tst_PortalGlobalHotkey::activated_reportsOnlyOurShortcut()
 {
     QVERIFY(m_portal);
-    PortalGlobalHotkey hotkey;
+    PortalGlobalHotkey &hotkey = *m_first;
     QSignalSpy activated(&hotkey, &GlobalHotkey::activated);
     QVERIFY(hotkey.registerHotKey(0xC001, Alt, VkC));
     QVERIFY(QTest::qWaitFor([&] { return m_portal->calls.size() == 2; }, 5000));
