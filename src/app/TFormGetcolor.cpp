@@ -6,6 +6,7 @@
 #include "capture/HotkeyCapture.h"
 #include "capture/Mixer.h"
 #include "capture/Swatches.h"
+#include "capture/TFormHotkey.h"
 #include "core/FileVersion.h"
 #include "core/IniSettings.h"
 #include "online/CompanionLibrary.h"
@@ -109,6 +110,12 @@ void TFormGetcolor::createControllers()
 void TFormGetcolor::createWaylandControllers()
 {
     const Ui::TFormGetcolor &ui = *m_ui;
+    if (m_services.waylandSession) {
+        // The desktop decides the binding, and a failure may come long after start-up.
+        m_hotkeyCapture->dialog()->setDesktopOwnsBinding(true);
+        connect(m_hotkeyCapture.get(), &HotkeyCapture::registrationFailed, this,
+                [this](const QString &line) { showHint(line, waylandHintDetails()); });
+    }
     if (m_services.live) {
         auto *follow = new QAction(LiveFollowing::menuText(), this);
         follow->setObjectName(QStringLiteral("MLiveFollow"));
@@ -136,6 +143,12 @@ void TFormGetcolor::createWaylandControllers()
             &FrozenPick::setFormat);
     connect(m_frozenPick.get(), &FrozenPick::message, this,
             [this](const QString &text) { showHint(text); });
+    if (m_services.waylandSession) {
+        // Unless live following reads the screen, the hot key has no pixel to capture.
+        m_hotkeyCapture->setLiveScreen(m_services.screen);
+        connect(m_hotkeyCapture.get(), &HotkeyCapture::frozenPickRequested, m_frozenPick.get(),
+                &FrozenPick::start);
+    }
 }
 
 QString TFormGetcolor::waylandHintLine()
@@ -148,7 +161,10 @@ QString TFormGetcolor::waylandHintDetails()
 {
     return QStringLiteral(
         "On Wayland this window cannot place itself or stay on top, and it cannot see the "
-        "pointer outside its own windows; the global hot key does not work.\n"
+        "pointer outside its own windows. The global hot key works where the desktop offers "
+        "global shortcuts through its portal (KDE Plasma 5.27, GNOME 48): the desktop owns the "
+        "binding and may change it, and a press picks from a frozen screen unless live "
+        "following runs.\n"
         "Pick a colour with 设置 → 冻结屏幕取色, by dragging a swatch (drag method), or with a "
         "desktop shortcut that runs: colvane --pick\n"
         "  sway: bindsym Mod4+c exec colvane --pick\n"

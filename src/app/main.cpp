@@ -11,7 +11,7 @@
 #include "platform/ReaderSnapshot.h"
 #include "platform/SessionType.h"
 #include "platform/TerminationSignals.h"
-#include "platform/wayland/NoGlobalHotkey.h"
+#include "platform/wayland/PortalGlobalHotkey.h"
 #include "platform/wayland/PortalLiveScreen.h"
 #include "platform/wayland/PortalScreenshot.h"
 #include "platform/x11/XcbGlobalHotkey.h"
@@ -81,7 +81,7 @@ struct Backend
             watcher = &liveScreen->watcher();
             frozen = std::make_unique<FrozenScreenReader>(&liveScreen->reader());
             snapshot = std::make_unique<PortalScreenshot>();
-            hotkey = std::make_unique<NoGlobalHotkey>();
+            hotkey = std::make_unique<PortalGlobalHotkey>();
             return;
         }
         live = std::make_unique<XcbScreenReader>();

@@ -6,6 +6,7 @@
 #include "core/IniSettings.h"
 #include "core/PickerState.h"
 #include "platform/GlobalHotkey.h"
+#include "platform/ScreenReader.h"
 #include "sampling/Sampler.h"
 
 #include <QAction>
@@ -36,6 +37,11 @@ HotkeyCapture::HotkeyCapture(const Widgets &widgets, PickerState &state, GlobalH
     m_dialog->setKeyboardLookup(
         [this](quint32 nativeScanCode) { return m_hotkey.keySymbols(nativeScanCode); });
     connect(&m_hotkey, &GlobalHotkey::activated, this, &HotkeyCapture::WMHotKey);
+    connect(&m_hotkey, &GlobalHotkey::registrationFailed, this,
+            [this](quint32 id, const QString &message) {
+                if (id == m_hotkeyAtom && m_registering)
+                    reportFailure(message);
+            });
     connect(m_w.MSethotkey, &QAction::triggered, this, &HotkeyCapture::MSethotkeyClick);
     connect(m_w.Mhotkey, &QAction::triggered, this, [this] { MhotkeyClick(m_w.Mhotkey); });
     connect(m_w.MDrag, &QAction::triggered, this, [this] { MhotkeyClick(m_w.MDrag); });
@@ -50,6 +56,10 @@ void HotkeyCapture::WMHotKey(quint32 id)
 {
     if (id != m_hotkeyAtom)
         return;
+    if (m_liveScreen && !m_liveScreen->canReadScreen()) {
+        emit frozenPickRequested(); // the pick captures and moves the slot itself
+        return;
+    }
     InsertCapture();
     m_state.CurrentSlot = m_state.CurrentSlot == 9 ? 1 : m_state.CurrentSlot + 1;
 }
@@ -144,15 +154,21 @@ void HotkeyCapture::registerShortCut(TShortCut shortCut)
 {
     const KeyAndShift split = ShortCutToKey(shortCut);
     m_hotkeyAtom = m_atoms.add();
+    m_hotkeyText = ShortCutToText(shortCut);
     if (m_hotkey.registerHotKey(m_hotkeyAtom, ShiftStateToModifiers(split.shift), split.key))
         return;
+    reportFailure(m_hotkey.errorString());
+}
+
+void HotkeyCapture::reportFailure(const QString &reason)
+{
     // The window keeps showing the stored text; this line tells why nothing answers it.
-    const QString text = ShortCutToText(shortCut);
     const QString line =
-        QStringLiteral("colvane: the hot key %1 could not be registered: %2\n")
-            .arg(text.isEmpty() ? QStringLiteral("(none)") : text, m_hotkey.errorString());
-    std::fputs(line.toUtf8().constData(), stderr);
+        QStringLiteral("the hot key %1 could not be registered: %2")
+            .arg(m_hotkeyText.isEmpty() ? QStringLiteral("(none)") : m_hotkeyText, reason);
+    std::fputs(QStringLiteral("colvane: %1\n").arg(line).toUtf8().constData(), stderr);
     std::fflush(stderr);
+    emit registrationFailed(line);
 }
 
 void HotkeyCapture::releaseRegistration()

@@ -11,6 +11,7 @@ class Mixer;
 class QAction;
 class QWidget;
 class Sampler;
+class ScreenReader;
 class TFormHotkey;
 struct PickerState;
 
@@ -81,17 +82,27 @@ public:
 
     TFormHotkey *dialog() const { return m_dialog; }
 
+    // Wayland: a press captures the live pixel only while screen can be read; otherwise it
+    // asks for a pick from a frozen screen (frozenPickRequested). Null: always captures.
+    void setLiveScreen(const ScreenReader *screen) { m_liveScreen = screen; }
+
     static QString menuCaption(const QString &hotkeyText);
     static QString hintCaption(bool dragMethod, const QString &hotkeyText);
 
 signals:
     // The method items changed; the sampler ticks only in the hot-key method.
     void methodChanged(bool hotkeyMethod);
+    // A press while the screen cannot be read live.
+    void frozenPickRequested();
+    // The hot key could not be registered, at once or later: one line for the hint area
+    // (standard error has it already).
+    void registrationFailed(const QString &line);
 
 private:
     QString storedText() const;
     void applyCaptions(const QString &hotkeyText);
     void registerShortCut(TShortCut shortCut);
+    void reportFailure(const QString &reason);
     void releaseRegistration();
 
     Widgets m_w;
@@ -100,6 +111,8 @@ private:
     Collaborators m_owners;
     HotkeyAtomTable m_atoms;
     quint32 m_hotkeyAtom = 0;
+    QString m_hotkeyText; // of the current registration, for its failure line
+    const ScreenReader *m_liveScreen = nullptr;
     TFormHotkey *m_dialog;
     bool m_registering = false;
 };

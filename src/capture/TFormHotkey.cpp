@@ -78,6 +78,11 @@ void TFormHotkey::setKeyboardLookup(HotKeyEdit::KeyboardLookup lookup)
     ui->HotKey1->setKeyboardLookup(std::move(lookup));
 }
 
+void TFormHotkey::setDesktopOwnsBinding(bool owns)
+{
+    ui->DesktopNote->setVisible(owns);
+}
+
 void TFormHotkey::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);

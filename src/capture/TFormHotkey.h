@@ -31,6 +31,8 @@ public:
 
     // How the key field reads the keyboard layout.
     void setKeyboardLookup(HotKeyEdit::KeyboardLookup lookup);
+    // Wayland: a line says that the desktop, not this dialog, decides the binding.
+    void setDesktopOwnsBinding(bool owns);
 
 signals:
     // The text is stored by now; the receiver updates the captions and registers.

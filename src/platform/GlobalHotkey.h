@@ -23,7 +23,8 @@ public:
     // Grabs virtualKey (a Windows-style virtual-key code) with the modifiers under id.
     // Returns false, and holds nothing for id, when the combination cannot be had
     // (another program holds it, or the key does not exist on this keyboard);
-    // errorString() then says why.
+    // errorString() then says why. A backend that has to ask the desktop returns true once
+    // it has asked, and a refusal arrives later as registrationFailed.
     virtual bool registerHotKey(quint32 id, quint32 modifiers, quint32 virtualKey) = 0;
     virtual void unregisterHotKey(quint32 id) = 0;
     virtual QString errorString() const = 0;
@@ -39,4 +40,7 @@ public:
 
 signals:
     void activated(quint32 id);
+    // A registration that registerHotKey accepted did not come about, or no longer holds;
+    // message says why, as errorString() would have.
+    void registrationFailed(quint32 id, const QString &message);
 };

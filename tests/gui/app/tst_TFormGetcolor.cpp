@@ -2,22 +2,34 @@
 #include "FakeScreenReader.h"
 #include "RecordingLinkOpener.h"
 #include "app/TFormGetcolor.h"
+#include "capture/FrozenPick.h"
 #include "capture/HotKeyEdit.h"
 #include "capture/Swatches.h"
 #include "capture/TFormHotkey.h"
 #include "core/IniSettings.h"
+#include "platform/ScreenSnapshot.h"
+#include "sampling/FrozenPicker.h"
 #include "sampling/Sampler.h"
 #include "ui_TFormGetcolor.h"
 
 #include <QApplication>
 #include <QCoreApplication>
 #include <QFile>
+#include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
 namespace {
+
+// Counts the pictures asked for; none ever comes.
+class CountingSnapshot : public ScreenSnapshot
+{
+public:
+    void take() override { ++takes; }
+    int takes = 0;
+};
 
 QString fixtureDir(const char *name)
 {
@@ -40,6 +52,7 @@ private slots:
     void montop_togglesTheStackingHint();
     void helpText_hasTheSixLines();
     void statusBar_staysAtTheBottomOfTheVisibleClientArea();
+    void wayland_hotKeyPicksFromAFrozenScreenUnlessLive();
 
 private:
     std::unique_ptr<TFormGetcolor> makeWindow(const char *fixture);
@@ -190,6 +203,56 @@ void tst_TFormGetcolor::statusBar_staysAtTheBottomOfTheVisibleClientArea()
              339 - TFormGetcolor::captionHeight() - 1);
     QCOMPARE(window->form().StatusBar->panelText(0), QStringLiteral(" Kevra在线出品"));
     QVERIFY(window->form().StatusBar->panelText(1).startsWith(QStringLiteral("联系我们: ")));
+}
+
+void tst_TFormGetcolor::wayland_hotKeyPicksFromAFrozenScreenUnlessLive()
+{
+    FakeScreenReader live;
+    FrozenScreenReader frozen(&live);
+    CountingSnapshot snapshot;
+    DesktopServices services;
+    services.screen = &frozen;
+    services.frozen = &frozen;
+    services.snapshot = &snapshot;
+    services.waylandSession = true;
+    services.hotkey = m_hotkey.get();
+    services.links = &m_links;
+    services.companionDir = fixtureDir("offline");
+    services.settingsPath = m_dir.filePath(QStringLiteral("Colvane.ini"));
+    services.noticeBaseAddress = QStringLiteral("http://127.0.0.1:9");
+    TFormGetcolor window(services);
+    QCOMPARE(window.FormCreate(), TFormGetcolor::StartResult::Running);
+    window.show();
+
+    live.setReadable(false);
+    QVERIFY(m_hotkey->press(GlobalHotkey::ModAlt, 0x43));
+    QCOMPARE(snapshot.takes, 1);
+    QCOMPARE(window.state().List.count(), 0);
+    window.frozenPick()->picker().cancel();
+
+    // Following: the live pixel, no picture.
+    live.setReadable(true);
+    QVERIFY(m_hotkey->press(GlobalHotkey::ModAlt, 0x43));
+    QCOMPARE(snapshot.takes, 1);
+    QCOMPARE(window.state().List.count(), 1);
+
+    // A refusal long after start-up reaches the hint line.
+    emit m_hotkey->registrationFailed(m_hotkey->registrations().firstKey(),
+                                      QStringLiteral("the desktop closed the session"));
+    QCOMPARE(window.hintText(),
+             QStringLiteral("the hot key Alt+C could not be registered: the desktop closed the "
+                            "session"));
+
+    // The dialog says who owns the binding.
+    QTimer::singleShot(0, &window, [] {
+        auto *dialog = qobject_cast<TFormHotkey *>(QApplication::activeModalWidget());
+        QVERIFY(dialog);
+        auto *note = dialog->findChild<QLabel *>(QStringLiteral("DesktopNote"));
+        QVERIFY(note && note->isVisible());
+        dialog->reject();
+    });
+    window.form().MSethotkey->trigger();
+    window.close();
 }
 
 QTEST_MAIN(tst_TFormGetcolor)

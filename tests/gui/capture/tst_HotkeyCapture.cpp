@@ -12,8 +12,10 @@
 #include <QDir>
 #include <QFile>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -124,6 +126,10 @@ private slots:
     void dialogShow_startsFromTheStoredKey();
     void dialogOpen_hotKeyStillCaptures();
     void dialogOk_unwritableSettings_reportsAndKeepsTheOldKey();
+
+    void laterFailure_isReportedAsARefusalAtOnce();
+    void press_withoutLiveScreen_asksForTheFrozenPick();
+    void dialog_saysWhenTheDesktopOwnsTheBinding();
 
 private:
     QString settingsPath() const { return m_dir.filePath(QStringLiteral("Colvane.ini")); }
@@ -476,6 +482,74 @@ void tst_HotkeyCapture::dialogOk_unwritableSettings_reportsAndKeepsTheOldKey()
     QVERIFY(stillOpen);
     QCOMPARE(f.hotkey.calls(), QStringList());
     QCOMPARE(f.ui.MSethotkey->text(), QStringLiteral("热键设置(Alt+C)"));
+}
+
+void tst_HotkeyCapture::laterFailure_isReportedAsARefusalAtOnce()
+{
+    Fixture f(settingsPath());
+    QSignalSpy reported(f.capture.get(), &HotkeyCapture::registrationFailed);
+    const QString reason = QStringLiteral("the desktop refused the global shortcut");
+    f.hotkey.refuseWith(reason);
+    f.capture->applyChosenHotkey(TextToShortCut(u"Alt+C"_qs), u"Alt+C"_qs);
+    QCOMPARE(reported.size(), 1);
+    const QString atOnce = reported.at(0).at(0).toString();
+    QCOMPARE(atOnce, QStringLiteral("the hot key Alt+C could not be registered: ") + reason);
+
+    // Accepted first, refused later: the same line.
+    f.hotkey.refuseWith(QString());
+    f.capture->applyChosenHotkey(TextToShortCut(u"Alt+C"_qs), u"Alt+C"_qs);
+    const quint32 atom = f.capture->hotkeyAtom();
+    QCOMPARE(reported.size(), 1);
+    emit f.hotkey.registrationFailed(atom, reason);
+    QCOMPARE(reported.size(), 2);
+    QCOMPARE(reported.at(1).at(0).toString(), atOnce);
+
+    // A registration that was replaced, or one after shutdown, has nothing to report.
+    f.capture->applyChosenHotkey(TextToShortCut(u"Alt+C"_qs), u"Alt+C"_qs);
+    emit f.hotkey.registrationFailed(atom, reason);
+    f.capture->unregisterAtShutdown();
+    emit f.hotkey.registrationFailed(f.capture->hotkeyAtom(), reason);
+    QCOMPARE(reported.size(), 2);
+}
+
+void tst_HotkeyCapture::press_withoutLiveScreen_asksForTheFrozenPick()
+{
+    Fixture f(settingsPath());
+    FakeScreenReader live;
+    live.setReadable(false);
+    f.capture->setLiveScreen(&live);
+    QSignalSpy pickRequested(f.capture.get(), &HotkeyCapture::frozenPickRequested);
+    f.sample(10, 20, 30);
+    QVERIFY(f.hotkey.press(ModAlt, VkC));
+    QCOMPARE(pickRequested.size(), 1);
+    QCOMPARE(f.state.List.count(), 0); // nothing stale is captured
+    QCOMPARE(f.state.CurrentSlot, 1);  // the pick moves the slot when it captures
+
+    // Live following runs: the pixel under the pointer is captured as on X11.
+    live.setReadable(true);
+    QVERIFY(f.hotkey.press(ModAlt, VkC));
+    QCOMPARE(pickRequested.size(), 1);
+    QCOMPARE(f.state.List.count(), 1);
+    QCOMPARE(f.state.List.rowText(0), QStringLiteral("10,20,30"));
+    QCOMPARE(f.state.CurrentSlot, 2);
+}
+
+void tst_HotkeyCapture::dialog_saysWhenTheDesktopOwnsTheBinding()
+{
+    Fixture f(settingsPath());
+    const auto noteShown = [&f] {
+        bool shown = false;
+        f.withDialog([&shown](TFormHotkey &dialog) {
+            auto *note = dialog.findChild<QLabel *>(QStringLiteral("DesktopNote"));
+            shown = note && note->isVisible() && note->text().contains(u"桌面") &&
+                    !note->toolTip().isEmpty();
+            button(dialog, "Button2")->click();
+        });
+        return shown;
+    };
+    QVERIFY(!noteShown());
+    f.capture->dialog()->setDesktopOwnsBinding(true);
+    QVERIFY(noteShown());
 }
 
 QTEST_MAIN(tst_HotkeyCapture)

@@ -1,0 +1,325 @@
+#include "PortalGlobalHotkey.h"
+
+#include "PortalShortcutTrigger.h"
+
+#include <QCoreApplication>
+#include <QDBusArgument>
+#include <QDBusConnection>
+#include <QDBusError>
+#include <QDBusMessage>
+#include <QDBusMetaType>
+#include <QDBusPendingCallWatcher>
+#include <QDBusPendingReply>
+
+// One entry of the portal's a(sa{sv}) list of shortcuts.
+struct PortalShortcut
+{
+    QString id;
+    QVariantMap properties;
+};
+Q_DECLARE_METATYPE(PortalShortcut)
+
+QDBusArgument &operator<<(QDBusArgument &argument, const PortalShortcut &shortcut)
+{
+    argument.beginStructure();
+    argument << shortcut.id << shortcut.properties;
+    argument.endStructure();
+    return argument;
+}
+
+const QDBusArgument &operator>>(const QDBusArgument &argument, PortalShortcut &shortcut)
+{
+    argument.beginStructure();
+    argument >> shortcut.id >> shortcut.properties;
+    argument.endStructure();
+    return argument;
+}
+
+namespace {
+
+const QString PortalService = QStringLiteral("org.freedesktop.portal.Desktop");
+const QString PortalPath = QStringLiteral("/org/freedesktop/portal/desktop");
+const QString ShortcutsInterface = QStringLiteral("org.freedesktop.portal.GlobalShortcuts");
+const QString RequestInterface = QStringLiteral("org.freedesktop.portal.Request");
+const QString SessionInterface = QStringLiteral("org.freedesktop.portal.Session");
+const QString NoShortcuts =
+    QStringLiteral("Wayland gives programs no global hot key without it; bind a desktop "
+                   "shortcut to colvane --pick");
+
+QString callError(const QDBusError &error)
+{
+    switch (error.type()) {
+    case QDBusError::ServiceUnknown:
+        return QStringLiteral("no desktop portal answers on the session bus. %1").arg(NoShortcuts);
+    case QDBusError::UnknownInterface:
+    case QDBusError::UnknownMethod:
+    case QDBusError::UnknownObject:
+        return QStringLiteral("this desktop's portal has no GlobalShortcuts (KDE Plasma 5.27 and "
+                              "GNOME 48 have it). %1")
+            .arg(NoShortcuts);
+    case QDBusError::NoReply:
+    case QDBusError::Timeout:
+    case QDBusError::TimedOut:
+        return QStringLiteral("the desktop portal did not answer the shortcut request");
+    case QDBusError::AccessDenied:
+        return QStringLiteral("the desktop portal refused the shortcut: %1").arg(error.message());
+    default:
+        return QStringLiteral("the shortcut request failed: %1").arg(error.message());
+    }
+}
+
+// The session handle of CreateSession's results: a string in portals up to 1.16, an
+// object path in later ones.
+QString sessionHandleOf(const QVariantMap &results)
+{
+    const QVariant handle = results.value(QStringLiteral("session_handle"));
+    if (handle.metaType() == QMetaType::fromType<QDBusObjectPath>())
+        return handle.value<QDBusObjectPath>().path();
+    return handle.toString();
+}
+
+} // namespace
+
+PortalGlobalHotkey::PortalGlobalHotkey(QObject *parent) : GlobalHotkey(parent)
+{
+    qDBusRegisterMetaType<PortalShortcut>();
+    qDBusRegisterMetaType<QList<PortalShortcut>>();
+    m_timer.setSingleShot(true);
+    m_timer.setInterval(DefaultTimeoutMs);
+    connect(&m_timer, &QTimer::timeout, this, [this] {
+        fail(QStringLiteral("the desktop portal did not answer the shortcut request within %1 s")
+                 .arg(m_timer.interval() / 1000.0));
+    });
+    // Activated comes from the portal's own object whatever the session; the handler keeps
+    // only ours.
+    // The slot's types are looked up by name: unregistered, the connection silently fails.
+    qRegisterMetaType<QDBusObjectPath>();
+    if (!QDBusConnection::sessionBus().connect(
+            QString(), PortalPath, ShortcutsInterface, QStringLiteral("Activated"), this,
+            SLOT(onActivated(QDBusObjectPath, QString, qulonglong, QVariantMap))))
+        qWarning("colvane: the desktop portal's shortcut presses cannot be received");
+}
+
+PortalGlobalHotkey::~PortalGlobalHotkey()
+{
+    stopListening();
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    bus.disconnect(QString(), PortalPath, ShortcutsInterface, QStringLiteral("Activated"), this,
+                   SLOT(onActivated(QDBusObjectPath, QString, qulonglong, QVariantMap)));
+    if (!m_session.isEmpty())
+        bus.disconnect(QString(), m_session, SessionInterface, QStringLiteral("Closed"), this,
+                       SLOT(onSessionClosed()));
+}
+
+bool PortalGlobalHotkey::registerHotKey(quint32 id, quint32 modifiers, quint32 virtualKey)
+{
+    m_error.clear();
+    const QString trigger = PortalShortcutTrigger(modifiers, virtualKey);
+    if (trigger.isEmpty()) {
+        m_error = QStringLiteral("no key to bind");
+        return false;
+    }
+    if (!QDBusConnection::sessionBus().isConnected()) {
+        m_error = QStringLiteral("no session D-Bus: the desktop portal cannot be asked for a "
+                                 "global shortcut. %1")
+                      .arg(NoShortcuts);
+        return false;
+    }
+    m_id = id;
+    m_reporting = true;
+    m_trigger = trigger;
+    if (m_request != Request::None)
+        m_bindAgain = true; // asked for once the request under way is answered
+    else if (m_session.isEmpty())
+        createSession();
+    else
+        bindShortcuts();
+    return true;
+}
+
+void PortalGlobalHotkey::unregisterHotKey(quint32 id)
+{
+    if (id == m_id)
+        m_reporting = false;
+}
+
+void PortalGlobalHotkey::createSession()
+{
+    QVariantMap options{{QStringLiteral("session_handle_token"), QLatin1String(SessionToken)}};
+    // KDE Plasma 5.27 binds the shortcuts CreateSession brings; the others take them from
+    // BindShortcuts, which follows either way.
+    options.insert(
+        QStringLiteral("shortcuts"),
+        QVariant::fromValue(QList<PortalShortcut>{
+            {QLatin1String(ShortcutId),
+             {{QStringLiteral("description"), QStringLiteral("Pick the colour under the pointer")},
+              {QStringLiteral("preferred_trigger"), m_trigger}}}}));
+    send(Request::CreateSession, QStringLiteral("CreateSession"), {}, options);
+}
+
+void PortalGlobalHotkey::bindShortcuts()
+{
+    const QList<PortalShortcut> shortcuts{
+        {QLatin1String(ShortcutId),
+         {{QStringLiteral("description"), QStringLiteral("Pick the colour under the pointer")},
+          {QStringLiteral("preferred_trigger"), m_trigger}}}};
+    send(Request::BindShortcuts, QStringLiteral("BindShortcuts"),
+         {QVariant::fromValue(QDBusObjectPath(m_session)), QVariant::fromValue(shortcuts),
+          QString()}, // no parent window
+         {});
+}
+
+void PortalGlobalHotkey::send(Request kind, const QString &method, const QList<QVariant> &arguments,
+                              QVariantMap options)
+{
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    // The Request object's path is known before the call, so its Response cannot slip by
+    // between the call's reply and our subscription.
+    const QString token =
+        QStringLiteral("colvane%1_%2").arg(QCoreApplication::applicationPid()).arg(++m_counter);
+    QString sender = bus.baseService().mid(1);
+    sender.replace(u'.', u'_');
+    m_request = kind;
+    m_requestPath =
+        QStringLiteral("/org/freedesktop/portal/desktop/request/%1/%2").arg(sender, token);
+    listenOn(m_requestPath);
+
+    options.insert(QStringLiteral("handle_token"), token);
+    QDBusMessage call =
+        QDBusMessage::createMethodCall(PortalService, PortalPath, ShortcutsInterface, method);
+    call.setArguments(QList<QVariant>(arguments) << options);
+    m_timer.start();
+    auto *watcher = new QDBusPendingCallWatcher(bus.asyncCall(call, m_timer.interval()), this);
+    const QString expected = m_requestPath;
+    connect(watcher, &QDBusPendingCallWatcher::finished, this,
+            [this, watcher, expected](QDBusPendingCallWatcher *) {
+                watcher->deleteLater();
+                if (m_requestPath != expected)
+                    return; // this request is over already
+                const QDBusPendingReply<QDBusObjectPath> reply = *watcher;
+                if (reply.isError()) {
+                    fail(callError(reply.error()));
+                    return;
+                }
+                // Portals before handle_token answer on a path of their choosing.
+                const QString handle = reply.value().path();
+                if (handle != m_requestPath) {
+                    m_requestPath = handle;
+                    listenOn(handle);
+                }
+            });
+}
+
+void PortalGlobalHotkey::listenOn(const QString &path)
+{
+    stopListening();
+    QDBusConnection::sessionBus().connect(QString(), path, RequestInterface,
+                                          QStringLiteral("Response"), this,
+                                          SLOT(onResponse(uint, QVariantMap)));
+    m_listening = path;
+}
+
+void PortalGlobalHotkey::stopListening()
+{
+    if (m_listening.isEmpty())
+        return;
+    QDBusConnection::sessionBus().disconnect(QString(), m_listening, RequestInterface,
+                                             QStringLiteral("Response"), this,
+                                             SLOT(onResponse(uint, QVariantMap)));
+    m_listening.clear();
+}
+
+void PortalGlobalHotkey::finishRequest()
+{
+    m_timer.stop();
+    stopListening();
+    m_requestPath.clear();
+    m_request = Request::None;
+}
+
+void PortalGlobalHotkey::fail(const QString &message)
+{
+    const bool creating = m_request == Request::CreateSession;
+    finishRequest();
+    m_bindAgain = false;
+    if (creating)
+        dropSession();
+    m_error = message;
+    if (m_reporting) {
+        m_reporting = false;
+        emit registrationFailed(m_id, message);
+    }
+}
+
+void PortalGlobalHotkey::dropSession()
+{
+    if (m_session.isEmpty())
+        return;
+    QDBusConnection::sessionBus().disconnect(QString(), m_session, SessionInterface,
+                                             QStringLiteral("Closed"), this,
+                                             SLOT(onSessionClosed()));
+    m_session.clear();
+}
+
+void PortalGlobalHotkey::onResponse(uint code, const QVariantMap &results)
+{
+    const Request answered = m_request;
+    if (answered == Request::None)
+        return;
+    if (code != 0) {
+        const bool create = answered == Request::CreateSession;
+        if (code == 1)
+            fail(create ? QStringLiteral("the desktop refused the global shortcut session")
+                        : QStringLiteral("the desktop refused the global shortcut"));
+        else
+            fail(create ? QStringLiteral("the desktop portal could not open a global shortcut "
+                                         "session")
+                        : QStringLiteral("the desktop portal could not bind the global shortcut"));
+        return;
+    }
+    if (answered == Request::CreateSession) {
+        const QString session = sessionHandleOf(results);
+        if (session.isEmpty()) {
+            fail(QStringLiteral("the desktop portal named no global shortcut session"));
+            return;
+        }
+        finishRequest();
+        m_session = session;
+        QDBusConnection::sessionBus().connect(QString(), m_session, SessionInterface,
+                                              QStringLiteral("Closed"), this,
+                                              SLOT(onSessionClosed()));
+        m_bindAgain = false; // the bind carries the latest key
+        bindShortcuts();
+        return;
+    }
+    finishRequest();
+    if (m_bindAgain) {
+        m_bindAgain = false;
+        bindShortcuts();
+    }
+}
+
+void PortalGlobalHotkey::onActivated(const QDBusObjectPath &session, const QString &shortcut,
+                                     qulonglong timestamp, const QVariantMap &options)
+{
+    Q_UNUSED(timestamp);
+    Q_UNUSED(options);
+    if (!m_reporting || m_session.isEmpty() || session.path() != m_session ||
+        shortcut != QLatin1String(ShortcutId))
+        return;
+    emit activated(m_id);
+}
+
+void PortalGlobalHotkey::onSessionClosed()
+{
+    // A request under way belongs to the closed session.
+    finishRequest();
+    m_bindAgain = false;
+    dropSession();
+    const QString message = QStringLiteral("the desktop closed the global shortcut session");
+    m_error = message;
+    if (m_reporting) {
+        m_reporting = false;
+        emit registrationFailed(m_id, message);
+    }
+}

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "platform/GlobalHotkey.h"
+
+#include <QDBusObjectPath>
+#include <QString>
+#include <QTimer>
+#include <QVariantMap>
+
+// The hot key through the desktop portal's GlobalShortcuts (KDE Plasma 5.27, GNOME 48):
+// one shortcut, offered to the desktop with the stored key as its preferred trigger. The
+// desktop owns the binding: the user may change it in the desktop's settings, and the
+// fixed session token lets the desktop recognise the program and keep that change across
+// runs. Every step is a portal request answered later, so registerHotKey only asks; a
+// refusal, a missing portal or a session the desktop closes arrives as registrationFailed.
+// One registration at a time: a new one replaces the last.
+class PortalGlobalHotkey : public GlobalHotkey
+{
+    Q_OBJECT
+public:
+    static constexpr int DefaultTimeoutMs = 20000;
+    static constexpr const char *SessionToken = "colvane";
+    static constexpr const char *ShortcutId = "pick-colour";
+
+    explicit PortalGlobalHotkey(QObject *parent = nullptr);
+    ~PortalGlobalHotkey() override;
+
+    bool registerHotKey(quint32 id, quint32 modifiers, quint32 virtualKey) override;
+    // Only stops reporting: the session and the desktop's binding stay, so nothing the
+    // user set there is lost.
+    void unregisterHotKey(quint32 id) override;
+    QString errorString() const override { return m_error; }
+
+    void setTimeout(int ms) { m_timer.setInterval(ms); }
+    // The portal's session while one is open, empty otherwise.
+    QString sessionHandle() const { return m_session; }
+
+private slots:
+    void onResponse(uint code, const QVariantMap &results);
+    void onActivated(const QDBusObjectPath &session, const QString &shortcut, qulonglong timestamp,
+                     const QVariantMap &options);
+    void onSessionClosed();
+
+private:
+    enum class Request
+    {
+        None,
+        CreateSession,
+        BindShortcuts
+    };
+
+    void createSession();
+    void bindShortcuts();
+    void send(Request kind, const QString &method, const QList<QVariant> &arguments,
+              QVariantMap options);
+    void listenOn(const QString &path);
+    void stopListening();
+    void finishRequest();
+    void fail(const QString &message);
+    void dropSession();
+
+    QTimer m_timer;
+    Request m_request = Request::None;
+    QString m_requestPath;
+    QString m_listening;
+    quint32 m_counter = 0;
+    QString m_session;
+    bool m_bindAgain = false; // the key changed while a request was under way
+
+    quint32 m_id = 0;
+    bool m_reporting = false;
+    QString m_trigger;
+    QString m_error;
+};
