@@ -1,15 +1,12 @@
 #include "PortalGlobalHotkey.h"
 
+#include "PortalRequest.h"
 #include "PortalShortcutTrigger.h"
 
-#include <QCoreApplication>
 #include <QDBusArgument>
 #include <QDBusConnection>
 #include <QDBusError>
-#include <QDBusMessage>
 #include <QDBusMetaType>
-#include <QDBusPendingCallWatcher>
-#include <QDBusPendingReply>
 
 // One entry of the portal's a(sa{sv}) list of shortcuts.
 struct PortalShortcut
@@ -40,7 +37,6 @@ namespace {
 const QString PortalService = QStringLiteral("org.freedesktop.portal.Desktop");
 const QString PortalPath = QStringLiteral("/org/freedesktop/portal/desktop");
 const QString ShortcutsInterface = QStringLiteral("org.freedesktop.portal.GlobalShortcuts");
-const QString RequestInterface = QStringLiteral("org.freedesktop.portal.Request");
 const QString SessionInterface = QStringLiteral("org.freedesktop.portal.Session");
 const QString NoShortcuts =
     QStringLiteral("Wayland gives programs no global hot key without it; bind a desktop "
@@ -68,16 +64,6 @@ QString callError(const QDBusError &error)
     }
 }
 
-// The session handle of CreateSession's results: a string in portals up to 1.16, an
-// object path in later ones.
-QString sessionHandleOf(const QVariantMap &results)
-{
-    const QVariant handle = results.value(QStringLiteral("session_handle"));
-    if (handle.metaType() == QMetaType::fromType<QDBusObjectPath>())
-        return handle.value<QDBusObjectPath>().path();
-    return handle.toString();
-}
-
 } // namespace
 
 PortalGlobalHotkey::PortalGlobalHotkey(QObject *parent) : GlobalHotkey(parent)
@@ -102,7 +88,6 @@ PortalGlobalHotkey::PortalGlobalHotkey(QObject *parent) : GlobalHotkey(parent)
 
 PortalGlobalHotkey::~PortalGlobalHotkey()
 {
-    stopListening();
     QDBusConnection bus = QDBusConnection::sessionBus();
     bus.disconnect(QString(), PortalPath, ShortcutsInterface, QStringLiteral("Activated"), this,
                    SLOT(onActivated(QDBusObjectPath, QString, qulonglong, QVariantMap)));
@@ -154,7 +139,7 @@ void PortalGlobalHotkey::createSession()
             {QLatin1String(ShortcutId),
              {{QStringLiteral("description"), QStringLiteral("Pick the colour under the pointer")},
               {QStringLiteral("preferred_trigger"), m_trigger}}}}));
-    send(Request::CreateSession, QStringLiteral("CreateSession"), {}, options);
+    send(Request::CreateSession, QStringLiteral("CreateSession"), {options});
 }
 
 void PortalGlobalHotkey::bindShortcuts()
@@ -165,75 +150,39 @@ void PortalGlobalHotkey::bindShortcuts()
           {QStringLiteral("preferred_trigger"), m_trigger}}}};
     send(Request::BindShortcuts, QStringLiteral("BindShortcuts"),
          {QVariant::fromValue(QDBusObjectPath(m_session)), QVariant::fromValue(shortcuts),
-          QString()}, // no parent window
-         {});
+          QString() /* no parent window */, QVariantMap()});
 }
 
-void PortalGlobalHotkey::send(Request kind, const QString &method, const QList<QVariant> &arguments,
-                              QVariantMap options)
+void PortalGlobalHotkey::send(Request kind, const QString &method, QVariantList arguments)
 {
-    QDBusConnection bus = QDBusConnection::sessionBus();
-    // The Request object's path is known before the call, so its Response cannot slip by
-    // between the call's reply and our subscription.
-    const QString token =
-        QStringLiteral("colvane%1_%2").arg(QCoreApplication::applicationPid()).arg(++m_counter);
-    QString sender = bus.baseService().mid(1);
-    sender.replace(u'.', u'_');
     m_request = kind;
-    m_requestPath =
-        QStringLiteral("/org/freedesktop/portal/desktop/request/%1/%2").arg(sender, token);
-    listenOn(m_requestPath);
-
-    options.insert(QStringLiteral("handle_token"), token);
-    QDBusMessage call =
-        QDBusMessage::createMethodCall(PortalService, PortalPath, ShortcutsInterface, method);
-    call.setArguments(QList<QVariant>(arguments) << options);
-    m_timer.start();
-    auto *watcher = new QDBusPendingCallWatcher(bus.asyncCall(call, m_timer.interval()), this);
-    const QString expected = m_requestPath;
-    connect(watcher, &QDBusPendingCallWatcher::finished, this,
-            [this, watcher, expected](QDBusPendingCallWatcher *) {
-                watcher->deleteLater();
-                if (m_requestPath != expected)
-                    return; // this request is over already
-                const QDBusPendingReply<QDBusObjectPath> reply = *watcher;
-                if (reply.isError()) {
-                    fail(callError(reply.error()));
-                    return;
-                }
-                // Portals before handle_token answer on a path of their choosing.
-                const QString handle = reply.value().path();
-                if (handle != m_requestPath) {
-                    m_requestPath = handle;
-                    listenOn(handle);
-                }
+    auto *request =
+        new PortalRequest(QStringLiteral("GlobalShortcuts"), method, std::move(arguments), this);
+    m_pending = request;
+    connect(request, &PortalRequest::answered, this,
+            [this, request](uint code, const QVariantMap &results) {
+                if (request != m_pending)
+                    return; // dropped already
+                m_pending = nullptr;
+                onResponse(code, results);
             });
-}
-
-void PortalGlobalHotkey::listenOn(const QString &path)
-{
-    stopListening();
-    QDBusConnection::sessionBus().connect(QString(), path, RequestInterface,
-                                          QStringLiteral("Response"), this,
-                                          SLOT(onResponse(uint, QVariantMap)));
-    m_listening = path;
-}
-
-void PortalGlobalHotkey::stopListening()
-{
-    if (m_listening.isEmpty())
-        return;
-    QDBusConnection::sessionBus().disconnect(QString(), m_listening, RequestInterface,
-                                             QStringLiteral("Response"), this,
-                                             SLOT(onResponse(uint, QVariantMap)));
-    m_listening.clear();
+    connect(request, &PortalRequest::failed, this, [this, request](const QDBusError &error) {
+        if (request != m_pending)
+            return;
+        m_pending = nullptr;
+        fail(callError(error));
+    });
+    m_timer.start();
+    request->send(m_timer.interval());
 }
 
 void PortalGlobalHotkey::finishRequest()
 {
     m_timer.stop();
-    stopListening();
-    m_requestPath.clear();
+    // A request still out is dropped, and with it any late answer.
+    if (m_pending)
+        m_pending->deleteLater();
+    m_pending = nullptr;
     m_request = Request::None;
 }
 
@@ -278,7 +227,7 @@ void PortalGlobalHotkey::onResponse(uint code, const QVariantMap &results)
         return;
     }
     if (answered == Request::CreateSession) {
-        const QString session = sessionHandleOf(results);
+        const QString session = portalSessionHandle(results);
         if (session.isEmpty()) {
             fail(QStringLiteral("the desktop portal named no global shortcut session"));
             return;

@@ -7,6 +7,8 @@
 #include <QTimer>
 #include <QVariantMap>
 
+class PortalRequest;
+
 // The hot key through the desktop portal's GlobalShortcuts (KDE Plasma 5.27, GNOME 48):
 // one shortcut, offered to the desktop with the stored key as its preferred trigger. The
 // desktop owns the binding: the user may change it in the desktop's settings, and the
@@ -36,7 +38,6 @@ public:
     QString sessionHandle() const { return m_session; }
 
 private slots:
-    void onResponse(uint code, const QVariantMap &results);
     void onActivated(const QDBusObjectPath &session, const QString &shortcut, qulonglong timestamp,
                      const QVariantMap &options);
     void onSessionClosed();
@@ -51,19 +52,16 @@ private:
 
     void createSession();
     void bindShortcuts();
-    void send(Request kind, const QString &method, const QList<QVariant> &arguments,
-              QVariantMap options);
-    void listenOn(const QString &path);
-    void stopListening();
+    // arguments end with the options map.
+    void send(Request kind, const QString &method, QVariantList arguments);
+    void onResponse(uint code, const QVariantMap &results);
     void finishRequest();
     void fail(const QString &message);
     void dropSession();
 
     QTimer m_timer;
     Request m_request = Request::None;
-    QString m_requestPath;
-    QString m_listening;
-    quint32 m_counter = 0;
+    PortalRequest *m_pending = nullptr;
     QString m_session;
     bool m_bindAgain = false; // the key changed while a request was under way
 

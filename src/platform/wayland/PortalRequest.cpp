@@ -20,6 +20,9 @@ const QString BackEnds =
 QString portalCallError(const QDBusError &error, const QString &what)
 {
     switch (error.type()) {
+    case QDBusError::Disconnected:
+        return QStringLiteral("no session D-Bus: the desktop portal cannot be asked (%1)")
+            .arg(what);
     case QDBusError::ServiceUnknown:
         return QStringLiteral("no desktop portal answers on the session bus (install %1)")
             .arg(BackEnds);
@@ -34,6 +37,14 @@ QString portalCallError(const QDBusError &error, const QString &what)
     default:
         return QStringLiteral("the desktop portal refused %1: %2").arg(what, error.message());
     }
+}
+
+QString portalSessionHandle(const QVariantMap &results)
+{
+    const QVariant handle = results.value(QStringLiteral("session_handle"));
+    if (handle.metaType() == QMetaType::fromType<QDBusObjectPath>())
+        return handle.value<QDBusObjectPath>().path();
+    return handle.toString();
 }
 
 PortalRequest::PortalRequest(const QString &interface, const QString &method,
@@ -70,7 +81,8 @@ void PortalRequest::send(int callTimeoutMs)
         QMetaObject::invokeMethod(
             this,
             [this] {
-                emit failed(QStringLiteral("no session D-Bus"));
+                emit failed(
+                    QDBusError(QDBusError::Disconnected, QStringLiteral("no session D-Bus")));
                 finish();
             },
             Qt::QueuedConnection);
@@ -94,7 +106,7 @@ void PortalRequest::send(int callTimeoutMs)
             return;
         const QDBusPendingReply<QDBusObjectPath> reply = *watcher;
         if (reply.isError()) {
-            emit failed(portalCallError(reply.error(), m_interface + u'.' + m_method));
+            emit failed(reply.error());
             finish();
             return;
         }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDBusConnection>
+#include <QDBusError>
 #include <QObject>
 #include <QString>
 #include <QVariantList>
@@ -30,8 +31,8 @@ public:
 
 signals:
     void answered(uint code, const QVariantMap &results);
-    // One line: why the call itself failed (no portal, no such interface, no reply).
-    void failed(const QString &message);
+    // The call itself failed: no bus, no portal, no such interface, no reply.
+    void failed(const QDBusError &error);
 
 private slots:
     void onResponse(uint code, const QVariantMap &results);
@@ -49,5 +50,8 @@ private:
     bool m_done = false;
 };
 
-// The portal's answer to a failed call, in one line.
+// A failed call in one line; what names the request ("Screenshot", "ScreenCast").
 QString portalCallError(const QDBusError &error, const QString &what);
+// The session handle of a CreateSession answer: a string up to portal 1.16, an object
+// path in later ones.
+QString portalSessionHandle(const QVariantMap &results);

@@ -97,10 +97,11 @@ void PortalScreenCast::call(const QString &method, QVariantList arguments,
                 if (generation == m_generation && isActive())
                     (this->*next)(code, results);
             });
-    connect(request, &PortalRequest::failed, this, [this, generation](const QString &message) {
-        if (generation == m_generation && isActive())
-            fail(message);
-    });
+    connect(request, &PortalRequest::failed, this,
+            [this, generation, method](const QDBusError &error) {
+                if (generation == m_generation && isActive())
+                    fail(portalCallError(error, QStringLiteral("ScreenCast.") + method));
+            });
     request->send();
 }
 
@@ -120,7 +121,7 @@ void PortalScreenCast::onCreated(uint code, const QVariantMap &results)
     if (!answeredOk(code, QStringLiteral("open")))
         return;
     // Portals before session_handle_token name a session of their own choosing.
-    const QString handle = results.value(QStringLiteral("session_handle")).toString();
+    const QString handle = portalSessionHandle(results);
     if (!handle.isEmpty() && handle != m_session) {
         QDBusConnection::sessionBus().disconnect(PortalService, m_session, SessionInterface,
                                                  QStringLiteral("Closed"), this,

@@ -40,9 +40,9 @@ void PortalScreenshot::take()
         {QString() /* no parent window */, QVariantMap{{QStringLiteral("interactive"), false}}},
         this);
     connect(m_request, &PortalRequest::answered, this, &PortalScreenshot::onResponse);
-    connect(m_request, &PortalRequest::failed, this, [this](const QString &reason) {
+    connect(m_request, &PortalRequest::failed, this, [this](const QDBusError &error) {
         m_request = nullptr; // it deletes itself
-        fail(reason);
+        fail(portalCallError(error, QStringLiteral("Screenshot")));
     });
     m_busy = true;
     m_timer.start();

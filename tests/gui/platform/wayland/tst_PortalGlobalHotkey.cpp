@@ -1,6 +1,7 @@
 // The GlobalShortcuts client against a portal of the test's own on a private session bus:
 // the session it opens and the key it offers, presses of its shortcut, and each way the
 // desktop can fail it, all of which arrive after registerHotKey has returned.
+#include "PrivateSessionBus.h"
 #include "platform/wayland/PortalGlobalHotkey.h"
 
 #include <QDBusArgument>
@@ -8,9 +9,7 @@
 #include <QDBusMessage>
 #include <QDBusMetaType>
 #include <QDBusObjectPath>
-#include <QProcess>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QTest>
 
 struct Shortcut
@@ -170,9 +169,7 @@ private slots:
     void unnamedKey_failsAtOnce();
 
 private:
-    QProcess m_bus;
-    QString m_address;
-    QTemporaryDir m_dir;
+    PrivateSessionBus m_bus;
     std::unique_ptr<FakePortal> m_portal;
     // Made before anything in this process has used the D-Bus types: it must hear presses
     // all the same (as the program's hot key, made at start-up, must).
@@ -181,24 +178,7 @@ private:
 
 void tst_PortalGlobalHotkey::initTestCase()
 {
-    // A session bus that starts no services: the portal is ours or none.
-    const QString config = m_dir.filePath(QStringLiteral("bus.conf"));
-    QFile file(config);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("<busconfig><type>session</type><listen>unix:tmpdir=/tmp</listen>"
-               "<auth>EXTERNAL</auth><policy context=\"default\"><allow "
-               "send_destination=\"*\"/><allow receive_sender=\"*\"/>"
-               "<allow own=\"*\"/></policy></busconfig>");
-    file.close();
-    m_bus.start(QStringLiteral("dbus-daemon"),
-                {QStringLiteral("--config-file=") + config, QStringLiteral("--nofork"),
-                 QStringLiteral("--print-address")});
-    QVERIFY(m_bus.waitForStarted());
-    while (!m_bus.canReadLine() && m_bus.waitForReadyRead(5000)) {
-    }
-    m_address = QString::fromUtf8(m_bus.readLine()).trimmed();
-    QVERIFY(!m_address.isEmpty());
-    qputenv("DBUS_SESSION_BUS_ADDRESS", m_address.toUtf8());
+    QVERIFY(m_bus.start());
     QVERIFY(QDBusConnection::sessionBus().isConnected());
     m_first = std::make_unique<PortalGlobalHotkey>();
     qDBusRegisterMetaType<Shortcut>();
@@ -209,8 +189,6 @@ void tst_PortalGlobalHotkey::cleanupTestCase()
 {
     m_first.reset();
     m_portal.reset();
-    m_bus.kill();
-    m_bus.waitForFinished();
 }
 
 void tst_PortalGlobalHotkey::init()
@@ -243,7 +221,8 @@ void tst_PortalGlobalHotkey::missingPortal_failsLaterSayingWhatToDoInstead()
              qPrintable(message));
 
     // A portal that offers something else.
-    QDBusConnection portalBus = QDBusConnection::connectToBus(m_address, QStringLiteral("portal"));
+    QDBusConnection portalBus =
+        QDBusConnection::connectToBus(m_bus.address(), QStringLiteral("portal"));
     OtherPortal other;
     QVERIFY(portalBus.registerObject(PortalPath, &other, QDBusConnection::ExportAllSlots));
     QVERIFY(portalBus.registerService(PortalName));
