@@ -153,15 +153,18 @@ void TFormGetcolor::createWaylandControllers()
 
 QString TFormGetcolor::waylandHintLine()
 {
-    return QStringLiteral("Wayland：窗口无法定位或置顶，窗口外的指针不可见。"
-                          "取色：设置 → 冻结屏幕取色，或为 colvane --pick 设桌面快捷键");
+    return QStringLiteral("Wayland：窗口无法定位或置顶。取色：设置 → 实时跟随指针 (GNOME/KDE)、"
+                          "冻结屏幕取色，或为 colvane --pick 设桌面快捷键");
 }
 
 QString TFormGetcolor::waylandHintDetails()
 {
     return QStringLiteral(
-        "On Wayland this window cannot place itself or stay on top, and it cannot see the "
-        "pointer outside its own windows. The global hot key works where the desktop offers "
+        "On Wayland this window cannot place itself or stay on top, and it sees the pointer "
+        "outside its own windows only through a screen share: on GNOME and KDE, 设置 → "
+        "实时跟随指针 asks the desktop once (it remembers the answer) and then follows the "
+        "pointer live; the desktop's sharing indicator shows while it runs. The global hot key "
+        "works where the desktop offers "
         "global shortcuts through its portal (KDE Plasma 5.27, GNOME 48): the desktop owns the "
         "binding and may change it, and a press picks from a frozen screen unless live "
         "following runs.\n"
