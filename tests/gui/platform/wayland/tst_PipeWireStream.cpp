@@ -115,12 +115,11 @@ public:
         pw_thread_loop_lock(m_loop);
         const QByteArray out = QByteArray::number(pw_stream_get_node_id(m_stream));
         const QByteArray in = QByteArray::number(m_consumer);
+        pw_properties *props = pw_properties_new(PW_KEY_LINK_OUTPUT_NODE, out.constData(),
+                                                 PW_KEY_LINK_INPUT_NODE, in.constData(), nullptr);
         m_link = static_cast<pw_proxy *>(pw_core_create_object(
-            m_core, "link-factory", PW_TYPE_INTERFACE_Link, PW_VERSION_LINK,
-            &pw_properties_new(PW_KEY_LINK_OUTPUT_NODE, out.constData(), PW_KEY_LINK_INPUT_NODE,
-                               in.constData(), nullptr)
-                 ->dict,
-            0));
+            m_core, "link-factory", PW_TYPE_INTERFACE_Link, PW_VERSION_LINK, &props->dict, 0));
+        pw_properties_free(props);
         pw_thread_loop_unlock(m_loop);
         return m_link != nullptr;
     }
