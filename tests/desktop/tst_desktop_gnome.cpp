@@ -132,6 +132,7 @@ void tst_desktop_gnome::liveFollow_restoreTokenStartsSilently()
     QVERIFY2(m_program.waitForProbe(isLive, 5000), m_program.standardError().constData());
     QVERIFY2(!shareButtonIs(ShareDisabled, 0), "the dialog asked again");
 
+    QTest::qWait(1000); // mutter's opening animation of the program's window
     const QPoint bare = bareCorner(m_window);
     QVERIFY2(!bare.isNull(), "no corner of the desktop is bare");
     const QJsonObject shown = m_program.follow(bare);

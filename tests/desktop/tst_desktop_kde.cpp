@@ -13,7 +13,6 @@ using namespace desktop;
 namespace {
 
 const QColor Orange(0xff, 0x80, 0x00);
-const QColor Background(0x00, 0x00, 0x00); // KWin alone paints no wallpaper
 
 // The portal's screen-share dialog, a window centred on the 1280x720 output (seen on KDE
 // 5.27 with one output, types=monitor, multiple=true, persist_mode=2): title bar at
@@ -59,12 +58,12 @@ class tst_desktop_kde : public QObject
     Q_OBJECT
 private slots:
     void initTestCase();
-    void liveFollow_firstStartAsksThenFollows();
-    void hotkey_capturesThePixelUnderThePointer();
+    void liveFollow_shareStartsThenStopsWithoutPictures();
     void liveFollow_restoreTokenStartsSilently();
+    void hotkey_picksFromTheFrozenScreen();
 
 private:
-    QPoint overWindow();
+    QPoint overWindow(QPoint awayFrom = {});
 
     ColourWindow m_window{Orange, QSize(480, 320)};
     Program m_program;
@@ -80,26 +79,30 @@ void tst_desktop_kde::initTestCase()
     m_program.writeSettings("[Options]\nLiveFollow=1\n");
 }
 
-// A point of the colour window where it is the topmost window.
-QPoint tst_desktop_kde::overWindow()
+// A point of the colour window where it is the topmost window, at least 60 pixels from
+// awayFrom when that is given.
+QPoint tst_desktop_kde::overWindow(QPoint awayFrom)
 {
     const QRect inside = m_window.screenRect().adjusted(20, 20, -20, -20);
     for (QPoint at : {inside.topLeft(), inside.topRight(), inside.bottomLeft(),
                       inside.bottomRight(), inside.center()})
-        if (m_window.isTopmostAt(at))
+        if ((awayFrom.isNull() || (at - awayFrom).manhattanLength() > 60) &&
+            m_window.isTopmostAt(at))
             return at;
     return {};
 }
 
-void tst_desktop_kde::liveFollow_firstStartAsksThenFollows()
+// KWin's virtual output (no display hardware) shares the pointer's position but never a
+// picture: a share that stays without pixels stops, says why, and the window keeps
+// answering. On a desktop with a display the first picture comes with the next repaint.
+void tst_desktop_kde::liveFollow_shareStartsThenStopsWithoutPictures()
 {
     QVERIFY(m_program.start());
-    QVERIFY(m_program.waitForProbe([](const QJsonObject &p) { return !p.isEmpty(); }, 10000));
-    QVERIFY(m_program.probe()
-                .value(QStringLiteral("MLiveFollow"))
-                .toObject()
-                .value("enabled")
-                .toBool());
+    QVERIFY(m_program.waitForProbe(
+        [](const QJsonObject &p) {
+            return p.value(QStringLiteral("MLiveFollow")).toObject().value("enabled").toBool();
+        },
+        10000));
 
     QVERIFY2(dialogShows(TileColour, 15000), "the screen-share dialog did not show");
     QVERIFY(!isLive(m_program.probe()));
@@ -107,53 +110,22 @@ void tst_desktop_kde::liveFollow_firstStartAsksThenFollows()
     QVERIFY(dialogShows(ChosenTileColour, 5000));
     QVERIFY(click(ShareButton));
     QVERIFY2(m_program.waitForProbe(isLive, 10000), m_program.standardError().constData());
-
-    const QPoint over = overWindow();
-    QVERIFY2(!over.isNull(), "the program's window covers the colour window");
-    QJsonObject shown = m_program.follow(over);
-    QCOMPARE(shown.value(QStringLiteral("lab_xy")).toString(), coordinates(over));
-    QCOMPARE(shown.value(QStringLiteral("lab_rgb")).toString(), rgbText(Orange));
-    QVERIFY(shown.value(QStringLiteral("magnifier")).toBool());
-
-    // The screenshot shows the pointer: it rests on the colour window meanwhile.
-    const QImage screen = screenshot();
-    QVERIFY(!screen.isNull());
-    QPoint bare;
-    for (QPoint at : {QPoint(1260, 700), QPoint(20, 700), QPoint(1260, 20), QPoint(20, 20)})
-        if (!m_window.screenRect().contains(at) && looksLike(screen.pixel(at), Background, 0)) {
-            bare = at;
-            break;
-        }
-    QVERIFY2(!bare.isNull(), "no corner of the desktop is bare");
-    shown = m_program.follow(bare);
-    QCOMPARE(shown.value(QStringLiteral("lab_rgb")).toString(), rgbText(Background));
-}
-
-void tst_desktop_kde::hotkey_capturesThePixelUnderThePointer()
-{
-    if (!isLive(m_program.probe()))
-        QSKIP("live following did not start");
-    const QPoint over = overWindow();
-    QVERIFY(!over.isNull());
-    QCOMPARE(m_program.follow(over).value(QStringLiteral("lab_rgb")).toString(), rgbText(Orange));
-    const qsizetype before = rowCount(m_program.probe());
-    QVERIFY(keys({LeftAlt, KeyC}));
-    QVERIFY2(m_program.waitForProbe([&](const QJsonObject &p) { return rowCount(p) == before + 1; },
-                                    5000),
-             m_program.standardError().constData());
-    const QJsonObject p = m_program.probe();
-    const QJsonObject row = p.value(QStringLiteral("rows")).toArray().last().toObject();
-    QCOMPARE(row.value(QStringLiteral("text")).toString(), rgbText(Orange));
-    // One press, one row: no second capture from the release or a repeat.
-    QTest::qWait(500);
-    QCOMPARE(rowCount(m_program.probe()), before + 1);
-
-    QVERIFY(m_program.terminate());
-    const QByteArray settings = m_program.readSettings();
+    // The token is kept at once, not only at a clean exit.
     QVERIFY2(QRegularExpression(QStringLiteral("ScreenCastToken=\\S+"))
-                 .match(QString::fromUtf8(settings))
+                 .match(QString::fromUtf8(m_program.readSettings()))
                  .hasMatch(),
-             settings.constData());
+             m_program.readSettings().constData());
+
+    QVERIFY2(m_program.waitForProbe([](const QJsonObject &p) { return !isLive(p); }, 15000),
+             "following went on without a picture");
+    const QJsonObject p = m_program.probe();
+    QVERIFY2(p.value(QStringLiteral("hint")).toString().contains(u"no picture"),
+             qPrintable(p.value(QStringLiteral("hint")).toString()));
+    QVERIFY(!p.value(QStringLiteral("MLiveFollow")).toObject().value("checked").toBool());
+    for (const QJsonValue &stall : p.value(QStringLiteral("stalls")).toArray())
+        QVERIFY2(stall.toArray().at(1).toInt() < 1000, "the window stopped answering");
+    QVERIFY(m_program.terminate());
+    QVERIFY(m_program.readSettings().contains("LiveFollow=1")); // a fault is not a refusal
 }
 
 void tst_desktop_kde::liveFollow_restoreTokenStartsSilently()
@@ -163,9 +135,38 @@ void tst_desktop_kde::liveFollow_restoreTokenStartsSilently()
     QVERIFY(m_program.start());
     QVERIFY2(m_program.waitForProbe(isLive, 5000), m_program.standardError().constData());
     QVERIFY2(!dialogShows(TileColour, 0), "the dialog asked again");
-    const QPoint over = overWindow();
-    QVERIFY(!over.isNull());
-    QCOMPARE(m_program.follow(over).value(QStringLiteral("lab_rgb")).toString(), rgbText(Orange));
+    QVERIFY(m_program.terminate());
+}
+
+// Alt+C through the GlobalShortcuts portal, with live following off: the press freezes the
+// screen and the click captures from the picture.
+void tst_desktop_kde::hotkey_picksFromTheFrozenScreen()
+{
+    m_program.writeSettings("[Options]\nLiveFollow=0\n");
+    QVERIFY(m_program.start());
+    QVERIFY(m_program.waitForProbe([](const QJsonObject &p) { return !p.isEmpty(); }, 10000));
+    QTest::qWait(1000); // the shortcut bound through the portal
+
+    // KWin's screenshots show the pointer: press where it does not matter, click elsewhere.
+    const QPoint pressed = overWindow();
+    QVERIFY(!pressed.isNull());
+    const QPoint clicked = overWindow(pressed);
+    QVERIFY(!clicked.isNull());
+    QVERIFY(moveTo(pressed));
+    QVERIFY(keys({LeftAlt, KeyC}));
+    // Over the frozen picture the window follows the pointer.
+    const QJsonObject shown = m_program.follow(clicked, 10000);
+    QCOMPARE(shown.value(QStringLiteral("lab_xy")).toString(), coordinates(clicked));
+    QCOMPARE(shown.value(QStringLiteral("lab_rgb")).toString(), rgbText(Orange));
+    QVERIFY(click(clicked));
+    QVERIFY2(m_program.waitForProbe([](const QJsonObject &p) { return rowCount(p) == 1; }, 5000),
+             m_program.standardError().constData());
+    const QJsonObject row =
+        m_program.probe().value(QStringLiteral("rows")).toArray().first().toObject();
+    QCOMPARE(row.value(QStringLiteral("text")).toString(), rgbText(Orange));
+    // One press, one capture: no second one from the release or a repeat.
+    QTest::qWait(500);
+    QCOMPARE(rowCount(m_program.probe()), 1);
     QVERIFY(m_program.terminate());
 }
 

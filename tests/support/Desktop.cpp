@@ -235,6 +235,7 @@ bool Program::start()
     env.insert(QStringLiteral("HOME"), m_home.path());
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_home.filePath(QStringLiteral("config")));
     env.insert(QStringLiteral("COLVANE_TEST_PROBE"), m_home.filePath(QStringLiteral("probe.json")));
+    env.insert(QStringLiteral("COLVANE_TRACE_PICK"), QStringLiteral("1"));
     m_process.setProcessEnvironment(env);
     m_process.setWorkingDirectory(m_home.path());
     m_process.setStandardOutputFile(QProcess::nullDevice());

@@ -1,7 +1,6 @@
 #include "PortalLiveScreen.h"
 
 #include <fcntl.h>
-#include <unistd.h>
 
 PortalLiveScreen::StreamWatcher::StreamWatcher(PipeWireStream &stream) : m_stream(stream)
 {
@@ -27,6 +26,16 @@ PortalLiveScreen::PortalLiveScreen(QObject *parent) : LiveScreen(parent)
         emit stopped(message, refused);
     });
     connect(&m_stream, &PipeWireStream::failed, this, &PortalLiveScreen::onStreamFailed);
+    m_firstFrame.setSingleShot(true);
+    m_firstFrame.setInterval(FirstFrameTimeoutMs);
+    connect(&m_firstFrame, &QTimer::timeout, this, [this] {
+        onStreamFailed(QStringLiteral("the screen share sent no picture within %1 s")
+                           .arg(FirstFrameTimeoutMs / 1000));
+    });
+    connect(&m_stream, &PipeWireStream::changed, this, [this] {
+        if (!m_stream.monitors().isEmpty())
+            m_firstFrame.stop();
+    });
 }
 
 PortalLiveScreen::~PortalLiveScreen()
@@ -47,6 +56,7 @@ void PortalLiveScreen::start(const QString &restoreToken)
 
 void PortalLiveScreen::stop()
 {
+    m_firstFrame.stop();
     m_stream.close();
     m_cast.stop();
 }
@@ -64,11 +74,13 @@ void PortalLiveScreen::onCastStarted(const QDBusUnixFileDescriptor &remote,
         emit stopped(message, false);
         return;
     }
+    m_firstFrame.start();
     emit started(restoreToken);
 }
 
 void PortalLiveScreen::onStreamFailed(const QString &message)
 {
+    m_firstFrame.stop();
     m_stream.close();
     m_cast.stop();
     emit stopped(message, false);

@@ -7,6 +7,8 @@
 #include "platform/ScreenReader.h"
 #include "platform/ScreenWatcher.h"
 
+#include <QTimer>
+
 // The desktop live on GNOME and KDE: a screen share through the portal whose frames and
 // pointer positions arrive over PipeWire. The reader answers from the newest frame, and
 // nothing while no share runs, so a stopped share leaves nothing stale to capture.
@@ -14,6 +16,8 @@ class PortalLiveScreen : public LiveScreen
 {
     Q_OBJECT
 public:
+    static constexpr int FirstFrameTimeoutMs = 10000;
+
     explicit PortalLiveScreen(QObject *parent = nullptr);
     ~PortalLiveScreen() override;
 
@@ -63,6 +67,8 @@ private:
 
     PortalScreenCast m_cast;
     PipeWireStream m_stream;
+    // A share whose stream never sends a picture would leave the item on and nothing live.
+    QTimer m_firstFrame;
     StreamReader m_reader{m_stream};
     StreamWatcher m_watcher{m_stream};
 };
