@@ -1,9 +1,11 @@
 #include "TestProbe.h"
 
 #include "TFormGetcolor.h"
+#include "capture/FrozenPick.h"
 #include "capture/HotKeyEdit.h"
 #include "capture/Swatches.h"
 #include "online/NoticeHandlers.h"
+#include "sampling/FrozenPicker.h"
 #include "sampling/LiveFollowing.h"
 #include "skin/StatusPanels.h"
 #include "ui_TFormGetcolor.h"
@@ -109,6 +111,8 @@ void TestProbe::write()
     };
     const LiveFollowing *live = m_window.liveFollowing();
     snapshot.insert(QStringLiteral("live"), live && live->isFollowing());
+    const FrozenPick *pick = m_window.frozenPick();
+    snapshot.insert(QStringLiteral("frozen"), pick && pick->picker().isShown());
     if (const auto *item = m_window.findChild<QAction *>(QStringLiteral("MLiveFollow")))
         snapshot.insert(QStringLiteral("MLiveFollow"),
                         QJsonObject{{QStringLiteral("enabled"), item->isEnabled()},

@@ -145,7 +145,7 @@ void tst_desktop_kde::hotkey_picksFromTheFrozenScreen()
     m_program.writeSettings("[Options]\nLiveFollow=0\n");
     QVERIFY(m_program.start());
     QVERIFY(m_program.waitForProbe([](const QJsonObject &p) { return !p.isEmpty(); }, 10000));
-    QTest::qWait(1000); // the shortcut bound through the portal
+    QTest::qWait(2000); // the window mapped, the shortcut bound through the portal
 
     // KWin's screenshots show the pointer: press where it does not matter, click elsewhere.
     const QPoint pressed = overWindow();
@@ -153,7 +153,14 @@ void tst_desktop_kde::hotkey_picksFromTheFrozenScreen()
     const QPoint clicked = overWindow(pressed);
     QVERIFY(!clicked.isNull());
     QVERIFY(moveTo(pressed));
+    QVERIFY2(
+        waitForScreen([&](const QImage &s) { return looksLike(s.pixel(clicked), Orange); }, 5000),
+        "the program's window covers the colour window");
     QVERIFY(keys({LeftAlt, KeyC}));
+    QVERIFY2(
+        m_program.waitForProbe(
+            [](const QJsonObject &p) { return p.value(QStringLiteral("frozen")).toBool(); }, 10000),
+        m_program.standardError().constData());
     // Over the frozen picture the window follows the pointer.
     const QJsonObject shown = m_program.follow(clicked, 10000);
     QCOMPARE(shown.value(QStringLiteral("lab_xy")).toString(), coordinates(clicked));

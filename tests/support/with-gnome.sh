@@ -11,42 +11,12 @@
 # the desktop's remote-desktop input ("move X Y", "down 272", "up 272", "key CODE",
 # "keydown CODE", "keyup CODE" with evdev codes; see wayland/mutter-input.py).
 # As root the desktop lives in a PID namespace of its own, so that nothing outlives it.
-# Logs stay on failure, or always with COLVANE_DESKTOP_KEEP_LOGS=1.
-set -u
-if [ "$(id -u)" = 0 ] && [ -z "${COLVANE_DESKTOP_NAMESPACE:-}" ]; then
-    COLVANE_DESKTOP_NAMESPACE=1 exec unshare --pid --fork --kill-child --mount-proc -- "$0" "$@"
-fi
+# Logs stay on failure, or always with COLVANE_DESKTOP_KEEP_LOGS=1 (=0: never).
+desktop=gnome keep_logs=failed
+stop_grace=0.5 # gnome-shell may leave TERM unanswered
+# shellcheck source=desktop-session.sh
+source "$(dirname "$0")/desktop-session.sh"
 here=$(cd "$(dirname "$0")" && pwd)
-
-start_ms=$(date +%s%3N)
-say() { printf 'with-gnome: %5d ms: %s\n' $(( $(date +%s%3N) - start_ms )) "$*" >&2; }
-# until_ready SECONDS WHAT COMMAND...: waits for COMMAND to succeed.
-until_ready() {
-    local seconds=$1 deadline=$(( $(date +%s%3N) + $1 * 1000 )) what=$2
-    shift 2
-    until "$@" > /dev/null 2>&1; do
-        if [ "$(date +%s%3N)" -gt "$deadline" ]; then say "no $what after $seconds s"; return 1; fi
-        sleep 0.05
-    done
-}
-
-base=$(mktemp -d "${TMPDIR:-/tmp}/colvane-gnome.XXXXXX")
-children=()
-stop() {
-    local status=$?
-    for ((i = ${#children[@]} - 1; i >= 0; i--)); do kill "${children[i]}" 2> /dev/null; done
-    sleep 0.5
-    # gnome-shell may leave TERM unanswered.
-    for pid in "${children[@]}"; do kill -9 "$pid" 2> /dev/null; done
-    wait 2> /dev/null
-    if [ "$status" = 0 ] && [ "${COLVANE_DESKTOP_KEEP_LOGS:-}" != 1 ]; then
-        rm -rf "$base"
-    else
-        say "logs in $base/log"
-    fi
-    exit "$status"
-}
-trap stop EXIT INT TERM
 
 export XDG_RUNTIME_DIR=$base/run HOME=$base/home XDG_CONFIG_HOME=$base/config \
     XDG_DATA_HOME=$base/data XDG_CACHE_HOME=$base/cache XDG_STATE_HOME=$base/state

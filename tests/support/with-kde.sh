@@ -11,39 +11,11 @@
 # codes; see wayland/fakeinput.c). COLVANE_FAKEINPUT names the fake input program (default:
 # fakeinput beside the tests).
 # As root the desktop lives in a PID namespace of its own, so that nothing outlives it.
-# Logs stay on failure, or always with COLVANE_DESKTOP_KEEP_LOGS=1.
-set -u
-if [ "$(id -u)" = 0 ] && [ -z "${COLVANE_DESKTOP_NAMESPACE:-}" ]; then
-    COLVANE_DESKTOP_NAMESPACE=1 exec unshare --pid --fork --kill-child --mount-proc -- "$0" "$@"
-fi
+# Logs stay on failure, or always with COLVANE_DESKTOP_KEEP_LOGS=1 (=0: never).
+desktop=kde keep_logs=failed
+# shellcheck source=desktop-session.sh
+source "$(dirname "$0")/desktop-session.sh"
 fakeinput=${COLVANE_FAKEINPUT:-$(cd "$(dirname "$0")" && pwd)/fakeinput}
-
-start_ms=$(date +%s%3N)
-say() { printf 'with-kde: %5d ms: %s\n' $(( $(date +%s%3N) - start_ms )) "$*" >&2; }
-# until_ready SECONDS WHAT COMMAND...: waits for COMMAND to succeed.
-until_ready() {
-    local seconds=$1 deadline=$(( $(date +%s%3N) + $1 * 1000 )) what=$2
-    shift 2
-    until "$@" > /dev/null 2>&1; do
-        if [ "$(date +%s%3N)" -gt "$deadline" ]; then say "no $what after $seconds s"; return 1; fi
-        sleep 0.05
-    done
-}
-
-base=$(mktemp -d "${TMPDIR:-/tmp}/colvane-kde.XXXXXX")
-children=()
-stop() {
-    local status=$?
-    for ((i = ${#children[@]} - 1; i >= 0; i--)); do kill "${children[i]}" 2> /dev/null; done
-    wait 2> /dev/null
-    if [ "$status" = 0 ] && [ "${COLVANE_DESKTOP_KEEP_LOGS:-}" != 1 ]; then
-        rm -rf "$base"
-    else
-        say "logs in $base/log"
-    fi
-    exit "$status"
-}
-trap stop EXIT INT TERM
 
 export XDG_RUNTIME_DIR=$base/run HOME=$base/home XDG_CONFIG_HOME=$base/config \
     XDG_DATA_HOME=$base/data XDG_CACHE_HOME=$base/cache XDG_STATE_HOME=$base/state

@@ -10,37 +10,14 @@
 # feeds a virtual pointer ("move X Y 1280 720", "down 272", "up 272"; see vpointer.c).
 # COLVANE_VPOINTER names the virtual pointer program (default: vpointer beside the tests).
 # As root the desktop lives in a PID namespace of its own, so that nothing outlives it.
-set -u
-if [ "$(id -u)" = 0 ] && [ -z "${COLVANE_SWAY_NAMESPACE:-}" ]; then
-    COLVANE_SWAY_NAMESPACE=1 exec unshare --pid --fork --kill-child --mount-proc -- "$0" "$@"
-fi
-
-start_ms=$(date +%s%3N)
-say() { printf 'with-sway: %5d ms: %s\n' $(( $(date +%s%3N) - start_ms )) "$*" >&2; }
-# until SECONDS WHAT COMMAND...: waits for COMMAND to succeed.
-until_ready() {
-    local seconds=$1 deadline=$(( $(date +%s%3N) + $1 * 1000 )) what=$2
-    shift 2
-    until "$@" > /dev/null 2>&1; do
-        if [ "$(date +%s%3N)" -gt "$deadline" ]; then say "no $what after $seconds s"; return 1; fi
-        sleep 0.02
-    done
-}
-
-base=$(mktemp -d "${TMPDIR:-/tmp}/colvane-sway.XXXXXX")
-children=()
-stop() {
-    local status=$?
-    for ((i = ${#children[@]} - 1; i >= 0; i--)); do kill "${children[i]}" 2> /dev/null; done
-    wait 2> /dev/null
-    if [ "$status" = 0 ] || [ -z "${COLVANE_SWAY_KEEP_LOGS:-}" ]; then rm -rf "$base"; else say "logs in $base/log"; fi
-    exit "$status"
-}
-trap stop EXIT INT TERM
+# Logs stay with COLVANE_DESKTOP_KEEP_LOGS=1 (always) or =failed.
+desktop=sway
+# shellcheck source=desktop-session.sh
+source "$(dirname "$0")/desktop-session.sh"
 
 export XDG_RUNTIME_DIR=$base/run
 compositor_run=$base/compositor
-mkdir -m 700 "$XDG_RUNTIME_DIR" "$compositor_run" "$base/log"
+mkdir -m 700 "$XDG_RUNTIME_DIR" "$compositor_run"
 
 # Every cursor one transparent pixel: a headless output paints its cursor into captures.
 python3 - "$base/icons/invisible/cursors" <<'PY'
