@@ -1,6 +1,7 @@
 // The GlobalShortcuts client against a portal of the test's own on a private session bus:
 // the session it opens and the key it offers, presses of its shortcut, and each way the
 // desktop can fail it, all of which arrive after registerHotKey has returned.
+#include "FakePortalResponder.h"
 #include "PrivateSessionBus.h"
 #include "platform/wayland/PortalGlobalHotkey.h"
 
@@ -56,7 +57,7 @@ class FakePortal : public QObject
     Q_OBJECT
     Q_CLASSINFO("D-Bus Interface", "org.freedesktop.portal.GlobalShortcuts")
 public:
-    explicit FakePortal(QDBusConnection bus) : m_bus(bus) {}
+    explicit FakePortal(QDBusConnection bus) : m_portal(bus) {}
 
     uint createCode = 0;
     uint bindCode = 0;
@@ -71,15 +72,10 @@ public:
             QStringLiteral("Activated"));
         signal << QVariant::fromValue(QDBusObjectPath(sessionHandle)) << shortcut
                << qulonglong(1234) << QVariantMap();
-        m_bus.send(signal);
+        m_portal.bus().send(signal);
     }
 
-    void closeSession()
-    {
-        m_bus.send(QDBusMessage::createTargetedSignal(
-            client, session, QStringLiteral("org.freedesktop.portal.Session"),
-            QStringLiteral("Closed")));
-    }
+    void closeSession() { m_portal.closeSession(client, session); }
 
 public slots:
     QDBusObjectPath CreateSession(const QVariantMap &options, const QDBusMessage &message)
@@ -89,8 +85,7 @@ public slots:
             options.value(QStringLiteral("shortcuts")).value<QDBusArgument>());
         calls << QStringLiteral("CreateSession %1 %2").arg(token, describe(shortcuts).join(u','));
         client = message.service();
-        session = QStringLiteral("/org/freedesktop/portal/desktop/session/%1/%2")
-                      .arg(sender(message), token);
+        session = FakePortalResponder::objectPath(message, QStringLiteral("session"), token);
         QVariantMap results;
         if (createCode == 0)
             results.insert(QStringLiteral("session_handle"), session); // a string, as in 1.16
@@ -107,34 +102,13 @@ public slots:
     }
 
 private:
-    static QString sender(const QDBusMessage &message)
-    {
-        QString name = message.service().mid(1);
-        name.replace(u'.', u'_');
-        return name;
-    }
-
     QDBusObjectPath respond(const QDBusMessage &message, const QVariantMap &options, uint code,
                             const QVariantMap &results)
     {
-        const QString path =
-            QStringLiteral("/org/freedesktop/portal/desktop/request/%1/%2")
-                .arg(sender(message), options.value(QStringLiteral("handle_token")).toString());
-        const QString to = message.service();
-        QMetaObject::invokeMethod(
-            this,
-            [this, to, path, code, results] {
-                QDBusMessage response = QDBusMessage::createTargetedSignal(
-                    to, path, QStringLiteral("org.freedesktop.portal.Request"),
-                    QStringLiteral("Response"));
-                response << code << results;
-                m_bus.send(response);
-            },
-            Qt::QueuedConnection);
-        return QDBusObjectPath(path);
+        return m_portal.respond(this, message, options, code, results);
     }
 
-    QDBusConnection m_bus;
+    FakePortalResponder m_portal;
 };
 
 // A portal object that offers other portals but no GlobalShortcuts.

@@ -1,5 +1,6 @@
 // The ScreenCast portal client against a portal of the test's own on a private session bus:
 // what it asks for, the streams and token it hands on, and each way a share ends.
+#include "FakePortalResponder.h"
 #include "PrivateSessionBus.h"
 #include "platform/wayland/PortalScreenCast.h"
 
@@ -72,7 +73,7 @@ class FakeScreenCast : public QObject
     Q_CLASSINFO("D-Bus Interface", "org.freedesktop.portal.ScreenCast")
     Q_PROPERTY(uint AvailableCursorModes MEMBER cursorModes)
 public:
-    explicit FakeScreenCast(QDBusConnection bus) : m_bus(bus) {}
+    explicit FakeScreenCast(QDBusConnection bus) : m_portal(bus) {}
 
     uint cursorModes = 7;
     uint startCode = 0;
@@ -80,38 +81,35 @@ public:
     QString session;
     QString client;
 
-    void closeSession()
-    {
-        QDBusMessage closed = QDBusMessage::createTargetedSignal(
-            client, session, QStringLiteral("org.freedesktop.portal.Session"),
-            QStringLiteral("Closed"));
-        closed << QVariantMap();
-        m_bus.send(closed);
-    }
+    void closeSession() { m_portal.closeSession(client, session); }
 
 public slots:
     QDBusObjectPath CreateSession(const QVariantMap &options, const QDBusMessage &message)
     {
         client = message.service();
-        session = pathFor(QStringLiteral("session"),
-                          options.value(QStringLiteral("session_handle_token")).toString());
-        return respond(options, 0, {{QStringLiteral("session_handle"), session}});
+        session = FakePortalResponder::objectPath(
+            message, QStringLiteral("session"),
+            options.value(QStringLiteral("session_handle_token")).toString());
+        return m_portal.respond(this, message, options, 0,
+                                {{QStringLiteral("session_handle"), session}});
     }
-    QDBusObjectPath SelectSources(const QDBusObjectPath &, const QVariantMap &options)
+    QDBusObjectPath SelectSources(const QDBusObjectPath &, const QVariantMap &options,
+                                  const QDBusMessage &message)
     {
         selected = options;
-        return respond(options, 0, {});
+        return m_portal.respond(this, message, options, 0, {});
     }
-    QDBusObjectPath Start(const QDBusObjectPath &, const QString &, const QVariantMap &options)
+    QDBusObjectPath Start(const QDBusObjectPath &, const QString &, const QVariantMap &options,
+                          const QDBusMessage &message)
     {
         const QList<CastStream> streams{
             {42,
              {{QStringLiteral("position"), QVariant::fromValue(IntPair{1280, 0})},
               {QStringLiteral("size"), QVariant::fromValue(IntPair{1280, 720})}}},
             {43, {}}};
-        return respond(options, startCode,
-                       {{QStringLiteral("streams"), QVariant::fromValue(streams)},
-                        {QStringLiteral("restore_token"), QStringLiteral("token-new")}});
+        return m_portal.respond(this, message, options, startCode,
+                                {{QStringLiteral("streams"), QVariant::fromValue(streams)},
+                                 {QStringLiteral("restore_token"), QStringLiteral("token-new")}});
     }
     QDBusUnixFileDescriptor OpenPipeWireRemote(const QDBusObjectPath &, const QVariantMap &)
     {
@@ -122,32 +120,7 @@ public slots:
     }
 
 private:
-    QString pathFor(const QString &kind, const QString &token) const
-    {
-        QString sender = client.mid(1);
-        sender.replace(u'.', u'_');
-        return QStringLiteral("/org/freedesktop/portal/desktop/%1/%2/%3").arg(kind, sender, token);
-    }
-
-    QDBusObjectPath respond(const QVariantMap &options, uint code, const QVariantMap &results)
-    {
-        const QString path = pathFor(QStringLiteral("request"),
-                                     options.value(QStringLiteral("handle_token")).toString());
-        const QString to = client;
-        QMetaObject::invokeMethod(
-            this,
-            [this, to, path, code, results] {
-                QDBusMessage response = QDBusMessage::createTargetedSignal(
-                    to, path, QStringLiteral("org.freedesktop.portal.Request"),
-                    QStringLiteral("Response"));
-                response << code << results;
-                m_bus.send(response);
-            },
-            Qt::QueuedConnection);
-        return QDBusObjectPath(path);
-    }
-
-    QDBusConnection m_bus;
+    FakePortalResponder m_portal;
 };
 
 } // namespace

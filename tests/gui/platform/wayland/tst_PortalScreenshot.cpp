@@ -1,5 +1,6 @@
 // The Screenshot portal client against a portal of the test's own on a private session bus:
 // the picture it names, each way the portal refuses or fails, and a portal that never answers.
+#include "FakePortalResponder.h"
 #include "PrivateSessionBus.h"
 #include "platform/wayland/PortalScreenshot.h"
 
@@ -20,7 +21,7 @@ class FakePortal : public QObject
     Q_OBJECT
     Q_CLASSINFO("D-Bus Interface", "org.freedesktop.portal.Screenshot")
 public:
-    explicit FakePortal(QDBusConnection bus) : m_bus(bus) {}
+    explicit FakePortal(QDBusConnection bus) : m_portal(bus) {}
 
     bool answers = true;
     uint code = 0;
@@ -32,29 +33,15 @@ public slots:
                                const QDBusMessage &message)
     {
         lastOptions = options;
-        QString sender = message.service().mid(1);
-        sender.replace(u'.', u'_');
-        const QString path =
-            QStringLiteral("/org/freedesktop/portal/desktop/request/%1/%2")
-                .arg(sender, options.value(QStringLiteral("handle_token")).toString());
-        if (answers) {
-            const QString to = message.service();
-            QMetaObject::invokeMethod(
-                this,
-                [this, to, path] {
-                    QDBusMessage response = QDBusMessage::createTargetedSignal(
-                        to, path, QStringLiteral("org.freedesktop.portal.Request"),
-                        QStringLiteral("Response"));
-                    response << code << QVariantMap{{QStringLiteral("uri"), uri}};
-                    m_bus.send(response);
-                },
-                Qt::QueuedConnection);
-        }
-        return QDBusObjectPath(path);
+        if (!answers)
+            return QDBusObjectPath(FakePortalResponder::objectPath(
+                message, QStringLiteral("request"),
+                options.value(QStringLiteral("handle_token")).toString()));
+        return m_portal.respond(this, message, options, code, {{QStringLiteral("uri"), uri}});
     }
 
 private:
-    QDBusConnection m_bus;
+    FakePortalResponder m_portal;
 };
 
 } // namespace
