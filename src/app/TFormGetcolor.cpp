@@ -348,4 +348,6 @@ void TFormGetcolor::applyDesignFonts()
         label->setFont(designFont(12));
     for (QLabel *label : {m_ui->lab_r, m_ui->lab_g, m_ui->lab_b})
         label->setFont(designFont(13));
+    // The menu bar keeps its designed height: a desktop's larger menu font would not fit.
+    m_ui->bsSkinMainMenuBar1->setFont(designFont(12));
 }
