@@ -75,9 +75,12 @@ void tst_desktop_gnome::initTestCase()
 void tst_desktop_gnome::liveFollow_firstStartAsksThenFollows()
 {
     QVERIFY(m_program.start());
-    QVERIFY(m_program.waitForProbe([](const QJsonObject &p) { return !p.isEmpty(); }, 10000));
-    const QJsonObject item = m_program.probe().value(QStringLiteral("MLiveFollow")).toObject();
-    QVERIFY(item.value(QStringLiteral("enabled")).toBool());
+    // The item is on once the desktop has said it can share the pointer.
+    QVERIFY(m_program.waitForProbe(
+        [](const QJsonObject &p) {
+            return p.value(QStringLiteral("MLiveFollow")).toObject().value("enabled").toBool();
+        },
+        10000));
 
     // The desktop asks once: choose the monitor, then share.
     QVERIFY2(shareButtonIs(ShareDisabled, 15000), "the screen-share dialog did not show");

@@ -41,3 +41,22 @@ stop() {
     exit "$status"
 }
 trap stop EXIT INT TERM
+
+# start_bus_and_pipewire: a private session bus at $XDG_RUNTIME_DIR/bus, then PipeWire and
+# WirePlumber on it, as the portals' screen casts need them.
+start_bus_and_pipewire() {
+    export DBUS_SESSION_BUS_ADDRESS=unix:path=$XDG_RUNTIME_DIR/bus
+    dbus-daemon --session --nofork --nopidfile --address="$DBUS_SESSION_BUS_ADDRESS" \
+        > "$base/log/dbus.log" 2>&1 &
+    children+=($!)
+    until_ready 10 "session bus" dbus-send --session --dest=org.freedesktop.DBus --print-reply / \
+        org.freedesktop.DBus.GetId || return 1
+    pipewire > "$base/log/pipewire.log" 2>&1 &
+    children+=($!)
+    until_ready 10 "PipeWire" test -S "$XDG_RUNTIME_DIR/pipewire-0" || return 1
+    wireplumber > "$base/log/wireplumber.log" 2>&1 &
+    children+=($!)
+    until_ready 10 "WirePlumber" \
+        bash -c 'pw-cli ls Client | grep -q "application.name = \"WirePlumber\""' || return 1
+    say "the bus and PipeWire are up"
+}

@@ -28,21 +28,8 @@ export XDG_CURRENT_DESKTOP=GNOME XDG_SESSION_DESKTOP=gnome XDG_SESSION_TYPE=wayl
 export GSETTINGS_BACKEND=memory NO_AT_BRIDGE=1 QT_QPA_PLATFORM=wayland COLVANE_DESKTOP=gnome
 unset DISPLAY WAYLAND_DISPLAY
 # gnome-shell asks the system bus for the login manager; the session bus stands in.
-export DBUS_SESSION_BUS_ADDRESS=unix:path=$XDG_RUNTIME_DIR/bus
-export DBUS_SYSTEM_BUS_ADDRESS=$DBUS_SESSION_BUS_ADDRESS
-dbus-daemon --session --nofork --nopidfile --address="$DBUS_SESSION_BUS_ADDRESS" \
-    > "$log/dbus.log" 2>&1 &
-children+=($!)
-until_ready 10 "session bus" dbus-send --session --dest=org.freedesktop.DBus --print-reply / \
-    org.freedesktop.DBus.GetId || exit 1
-
-pipewire > "$log/pipewire.log" 2>&1 &
-children+=($!)
-until_ready 10 "PipeWire" test -S "$XDG_RUNTIME_DIR/pipewire-0" || exit 1
-wireplumber > "$log/wireplumber.log" 2>&1 &
-children+=($!)
-until_ready 10 "WirePlumber" bash -c 'pw-cli ls Client | grep -q "application.name = \"WirePlumber\""' || exit 1
-say "the bus and PipeWire are up"
+export DBUS_SYSTEM_BUS_ADDRESS=unix:path=$XDG_RUNTIME_DIR/bus
+start_bus_and_pipewire || exit 1
 
 # gnome-shell 43 may hang for good at start (a forked child deadlocks on a lock held by
 # another thread): a start that does not finish in 20 s is killed and tried again.

@@ -27,20 +27,7 @@ log=$base/log
 export XDG_CURRENT_DESKTOP=KDE KDE_FULL_SESSION=true KDE_SESSION_VERSION=5 \
     XDG_SESSION_TYPE=wayland QT_QPA_PLATFORM=wayland COLVANE_DESKTOP=kde
 unset DISPLAY WAYLAND_DISPLAY
-export DBUS_SESSION_BUS_ADDRESS=unix:path=$XDG_RUNTIME_DIR/bus
-dbus-daemon --session --nofork --nopidfile --address="$DBUS_SESSION_BUS_ADDRESS" \
-    > "$log/dbus.log" 2>&1 &
-children+=($!)
-until_ready 10 "session bus" dbus-send --session --dest=org.freedesktop.DBus --print-reply / \
-    org.freedesktop.DBus.GetId || exit 1
-
-pipewire > "$log/pipewire.log" 2>&1 &
-children+=($!)
-until_ready 10 "PipeWire" test -S "$XDG_RUNTIME_DIR/pipewire-0" || exit 1
-wireplumber > "$log/wireplumber.log" 2>&1 &
-children+=($!)
-until_ready 10 "WirePlumber" bash -c 'pw-cli ls Client | grep -q "application.name = \"WirePlumber\""' || exit 1
-say "the bus and PipeWire are up"
+start_bus_and_pipewire || exit 1
 
 # The installed kwin_wayland carries a file capability (cap_sys_resource) that a container's
 # bounding set may lack, and then it does not start at all: a plain copy does.
