@@ -8,7 +8,8 @@
 #            bench/sampler_driver.cpp takes on X11
 #   latency  from one pointer move to the probe file showing the new coordinates, over 20
 #            moves; the probe writes every 50 ms, so each figure is up to 50 ms late.
-# CPU is utime + stime from /proc/PID/stat, in % of one core. The first start on GNOME
+# CPU is utime + stime from /proc/PID/stat, in % of one core, of a copy without the test
+# probe (whose heartbeat would be most of the figure while still). The first start on GNOME
 # answers the desktop's screen-share dialog by clicks (see tests/desktop/tst_desktop_gnome.cpp).
 set -euo pipefail
 build=$(cd "${1:-build}" && pwd)
@@ -20,7 +21,7 @@ fi
 driver="$build/bin/sampler_driver"
 work=$(mktemp -d)
 pids=()
-trap 'kill "${pids[@]}" 2>/dev/null; rm -rf "$work"' EXIT
+trap 'kill "${pids[@]}" 2>/dev/null; sleep 0.5; rm -rf "$work"' EXIT
 exec 5> "$COLVANE_TEST_POINTER"   # the desktop's input, held open for the whole run
 
 ticks=$(getconf CLK_TCK)
@@ -66,13 +67,20 @@ wayland_path() { # SECONDS: the sampler driver's path, 60 moves a second
 }
 x11_move() { "$driver" to "$1" "$2"; }
 
-start_program() { # HOME-DIR [ENV...]: starts the program, prints its pid
-    local home=$1
+start_program() { # HOME-DIR [ENV...]: starts the program, prints its pid; PROBE=0 runs it
+    local home=$1 #                   without the test probe, whose own timers cost CPU
     shift
-    cp "$build/bin/colvane" "$build/bin/kvline-fixtures/offline/libKVline.so" "$home/"
-    env HOME="$home" XDG_CONFIG_HOME="$home/config" COLVANE_TEST_PROBE="$home/probe.json" "$@" \
+    [ -e "$home/colvane" ] ||
+        cp "$build/bin/colvane" "$build/bin/kvline-fixtures/offline/libKVline.so" "$home/"
+    local probing=(COLVANE_TEST_PROBE="$home/probe.json")
+    [ "${PROBE:-1}" = 0 ] && probing=()
+    env HOME="$home" XDG_CONFIG_HOME="$home/config" "${probing[@]}" "$@" \
         "$home/colvane" > /dev/null 2> "$home/stderr" &
     echo $!
+}
+stop_program() { # PID: ends the program the ordinary way and waits until it has gone
+    kill "$1" 2> /dev/null
+    wait_for 10 bash -c "! grep -qv '^[0-9]* (.*) Z' /proc/$1/stat 2> /dev/null"
 }
 wait_for() { # SECONDS COMMAND...
     local end=$(( $(date +%s) + $1 ))
@@ -118,10 +126,44 @@ pids+=("$xpid")
 wait_for 10 test -s "$x11/probe.json" || { echo "the program did not start on Xvfb" >&2; exit 1; }
 sleep 2
 
+# CPU is measured on copies without the test probe; the share restarts silently with the
+# token the first start stored.
+gnome_quiet() {
+    stop_program "$gpid"
+    gpid=$(PROBE=0 start_program "$gnome")
+    pids+=("$gpid")
+    wait_for 10 bash -c 'pw-cli ls Node | grep -q "node.name = \"colvane\""' ||
+        { echo "the quiet copy shares no screen" >&2; exit 1; }
+    sleep 2
+}
+gnome_probed() {
+    stop_program "$gpid"
+    gpid=$(start_program "$gnome")
+    pids+=("$gpid")
+    wait_for 10 live || { echo "the share did not restore" >&2; exit 1; }
+}
+x11_quiet() {
+    stop_program "$xpid"
+    xpid=$(PROBE=0 start_program "$x11" DISPLAY=":$display" QT_QPA_PLATFORM=xcb \
+        WAYLAND_DISPLAY= XDG_SESSION_TYPE=x11)
+    pids+=("$xpid")
+    sleep 2
+}
+x11_probed() {
+    stop_program "$xpid"
+    xpid=$(start_program "$x11" DISPLAY=":$display" QT_QPA_PLATFORM=xcb \
+        WAYLAND_DISPLAY= XDG_SESSION_TYPE=x11)
+    pids+=("$xpid")
+    wait_for 10 test -s "$x11/probe.json"
+    sleep 2
+}
+
 echo "live following: GNOME 43 (headless, screen share) against X11 (Xvfb), ${seconds} s stretches"
 printf '  %-26s %10s %10s %16s %16s\n' "" "still CPU%" "moving CPU%" "latency median" "latency max"
-row() { # LABEL PID PROBE MOVE-FUNCTION
-    local label=$1 pid=$2 probe=$3 move=$4 still moving lat
+row() { # LABEL SIDE PROBE MOVE-FUNCTION; SIDE_quiet and SIDE_probed restart the program
+    local label=$1 side=$2 probe=$3 move=$4 pid still moving lat
+    "${side}_quiet"
+    pid=$([ "$side" = gnome ] && echo "$gpid" || echo "$xpid")
     "$move" 60 60
     sleep 1
     still=$(measure "$pid" sleep "$seconds")
@@ -130,8 +172,9 @@ row() { # LABEL PID PROBE MOVE-FUNCTION
     else
         moving=$(measure "$pid" "$driver" move "$seconds")
     fi
+    "${side}_probed"
     lat=$(latency "$probe" "$move")
     printf '  %-26s %10s %10s %13s ms %13s ms\n' "$label" "$still" "$moving" ${lat}
 }
-row "GNOME live following" "$gpid" "$gnome/probe.json" wayland_move
-DISPLAY=":$display" row "X11 sampler" "$xpid" "$x11/probe.json" x11_move
+row "GNOME live following" gnome "$gnome/probe.json" wayland_move
+DISPLAY=":$display" row "X11 sampler" x11 "$x11/probe.json" x11_move
