@@ -114,7 +114,7 @@ void TFormGetcolor::createWaylandControllers()
         // The desktop decides the binding, and a failure may come long after start-up.
         m_hotkeyCapture->dialog()->setDesktopOwnsBinding(true);
         connect(m_hotkeyCapture.get(), &HotkeyCapture::registrationFailed, this,
-                [this](const QString &line) { showHint(line, waylandHintDetails()); });
+                [this](const QString &line) { showHint(line, waylandHintDetails(), false); });
     }
     if (m_services.live) {
         auto *follow = new QAction(LiveFollowing::menuText(), this);
@@ -175,7 +175,7 @@ QString TFormGetcolor::waylandHintDetails()
         "Custom Shortcuts → +, Command: colvane --pick, then set the shortcut.");
 }
 
-void TFormGetcolor::showHint(const QString &line, const QString &details)
+void TFormGetcolor::showHint(const QString &line, const QString &details, bool toStandardError)
 {
     if (!m_hint) {
         m_hint = new QLabel(client());
@@ -190,8 +190,10 @@ void TFormGetcolor::showHint(const QString &line, const QString &details)
     const QString whole = details.isEmpty() ? line : line + u'\n' + details;
     m_hint->setProperty("line", line);
     m_hint->setToolTip(whole);
-    std::fprintf(stderr, "colvane: %s\n", qPrintable(whole));
-    std::fflush(stderr);
+    if (toStandardError) {
+        std::fprintf(stderr, "colvane: %s\n", qPrintable(whole));
+        std::fflush(stderr);
+    }
     placeHint();
     m_hint->show();
     m_hint->raise();

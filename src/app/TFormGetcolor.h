@@ -84,9 +84,10 @@ public:
     // Null without a live screen in the services.
     const LiveFollowing *liveFollowing() const { return m_liveFollowing.get(); }
 
-    // One line in the hint area over the status bar (the whole text in its tool tip) and
-    // the whole text on standard error; a click on it puts the status bar back.
-    void showHint(const QString &line, const QString &details = {});
+    // One line in the hint area over the status bar (the whole text in its tool tip) and,
+    // unless its sender printed it already, the whole text on standard error; a click on it
+    // puts the status bar back.
+    void showHint(const QString &line, const QString &details = {}, bool toStandardError = true);
     QString hintText() const;
     // What the hint area says on a Wayland session.
     static QString waylandHintLine();

@@ -87,10 +87,19 @@ void LiveFollowing::onStarted(const QString &restoreToken)
 
 void LiveFollowing::onStopped(const QString &reason, bool refused)
 {
-    // A share that failed before it ran may owe that to its token: the next start asks.
-    if (m_starting && m_settings)
-        m_settings->WriteString(SettingsKeys::ScreenCastToken, QString());
+    const bool failedStart = m_starting;
     m_starting = false;
+    // A share that failed before it ran may owe that to its token, which the desktop may have
+    // forgotten or never taken: it goes, and the desktop is asked once more without it.
+    if (failedStart && m_settings &&
+        !m_settings->ReadString(SettingsKeys::ScreenCastToken).isEmpty()) {
+        m_settings->WriteString(SettingsKeys::ScreenCastToken, QString());
+        if (!refused) {
+            m_starting = true;
+            m_live.start(QString());
+            return;
+        }
+    }
     showChecked(false);
     if (refused)
         storeChoice(false);

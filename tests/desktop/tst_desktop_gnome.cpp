@@ -54,10 +54,14 @@ class tst_desktop_gnome : public QObject
     Q_OBJECT
 private slots:
     void initTestCase();
+    void init();
     void liveFollow_firstStartAsksThenFollows();
     void liveFollow_restoreTokenStartsSilently();
+    void liveFollow_staleTokenAsksAgainAndIsReplaced();
 
 private:
+    void answerDialog();
+
     ColourWindow m_window{Orange, QSize(480, 320)};
     Program m_program;
 };
@@ -72,6 +76,24 @@ void tst_desktop_gnome::initTestCase()
     m_program.writeSettings("[Options]\nLiveFollow=1\n");
 }
 
+// A test that failed half-way leaves no program running into the next.
+void tst_desktop_gnome::init()
+{
+    if (m_program.isRunning())
+        QVERIFY(m_program.terminate());
+}
+
+// The desktop's dialog: choose the monitor, then share; following starts.
+void tst_desktop_gnome::answerDialog()
+{
+    QVERIFY2(shareButtonIs(ShareDisabled, 15000), "the screen-share dialog did not show");
+    QVERIFY(!isLive(m_program.probe()));
+    QVERIFY(click(MonitorRow));
+    QVERIFY(shareButtonIs(ShareEnabled, 5000));
+    QVERIFY(click(ShareButton));
+    QVERIFY2(m_program.waitForProbe(isLive, 10000), m_program.standardError().constData());
+}
+
 void tst_desktop_gnome::liveFollow_firstStartAsksThenFollows()
 {
     QVERIFY(m_program.start());
@@ -82,13 +104,10 @@ void tst_desktop_gnome::liveFollow_firstStartAsksThenFollows()
         },
         10000));
 
-    // The desktop asks once: choose the monitor, then share.
-    QVERIFY2(shareButtonIs(ShareDisabled, 15000), "the screen-share dialog did not show");
-    QVERIFY(!isLive(m_program.probe()));
-    QVERIFY(click(MonitorRow));
-    QVERIFY(shareButtonIs(ShareEnabled, 5000));
-    QVERIFY(click(ShareButton));
-    QVERIFY2(m_program.waitForProbe(isLive, 10000), m_program.standardError().constData());
+    // The desktop asks once.
+    answerDialog();
+    if (QTest::currentTestFailed())
+        return;
     QVERIFY(m_program.probe()
                 .value(QStringLiteral("MLiveFollow"))
                 .toObject()
@@ -141,6 +160,22 @@ void tst_desktop_gnome::liveFollow_restoreTokenStartsSilently()
     const QJsonObject shown = m_program.follow(bare);
     QCOMPARE(shown.value(QStringLiteral("lab_xy")).toString(), coordinates(bare));
     QCOMPARE(shown.value(QStringLiteral("lab_rgb")).toString(), rgbText(Background));
+    QVERIFY(m_program.terminate());
+}
+
+// A token the desktop no longer knows: it asks again, and the new token takes its place.
+void tst_desktop_gnome::liveFollow_staleTokenAsksAgainAndIsReplaced()
+{
+    m_program.writeSettings("[Options]\nLiveFollow=1\nScreenCastToken=no-longer-known\n");
+    QVERIFY(m_program.start());
+    answerDialog();
+    if (QTest::currentTestFailed())
+        return;
+    const QString settings = QString::fromUtf8(m_program.readSettings());
+    QVERIFY2(
+        QRegularExpression(QStringLiteral("ScreenCastToken=\\S+")).match(settings).hasMatch() &&
+            !settings.contains(u"no-longer-known"),
+        qPrintable(settings));
     QVERIFY(m_program.terminate());
 }
 

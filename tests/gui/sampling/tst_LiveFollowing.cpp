@@ -20,6 +20,7 @@ private slots:
     void menuItem_startsAndStopsAndRemembers();
     void shareEnds_itemOffAndTokenAsDeserved_data();
     void shareEnds_itemOffAndTokenAsDeserved();
+    void tokenRefused_asksOnceMoreWithoutIt();
     void monitorAdded_stopsTheShare();
 
 private:
@@ -96,33 +97,49 @@ void tst_LiveFollowing::menuItem_startsAndStopsAndRemembers()
 
 void tst_LiveFollowing::shareEnds_itemOffAndTokenAsDeserved_data()
 {
+    QTest::addColumn<QString>("token");
     QTest::addColumn<bool>("wasRunning");
     QTest::addColumn<bool>("refused");
     QTest::addColumn<bool>("stillChosen");
     QTest::addColumn<QString>("tokenAfter");
-    // A start that fails may owe it to a token that no longer restores.
-    QTest::newRow("start failed") << false << false << true << QString();
-    QTest::newRow("dialog declined") << false << true << false << QString();
-    QTest::newRow("stream failed") << true << false << true << QStringLiteral("old");
-    QTest::newRow("share revoked") << true << true << false << QStringLiteral("old");
+    QTest::newRow("start failed") << QString() << false << false << true << QString();
+    // The dialog showed, so the token restored nothing.
+    QTest::newRow("dialog declined") << "old" << false << true << false << QString();
+    QTest::newRow("stream failed") << "old" << true << false << true << QStringLiteral("old");
+    QTest::newRow("share revoked") << "old" << true << true << false << QStringLiteral("old");
 }
 
 void tst_LiveFollowing::shareEnds_itemOffAndTokenAsDeserved()
 {
+    QFETCH(QString, token);
     QFETCH(bool, wasRunning);
     QFETCH(bool, refused);
     QFETCH(bool, stillChosen);
     QFETCH(QString, tokenAfter);
-    startWith(true, QStringLiteral("old"));
+    startWith(true, token);
     m_live->answerAvailability(true);
     if (wasRunning)
         m_live->answerStarted(QString());
     m_live->answerStopped(QStringLiteral("the stream ended"), refused);
+    QCOMPARE(m_live->startTokens.size(), 1); // no second try
     QVERIFY(!m_item->isChecked());
     QCOMPARE(m_settings->ReadBool(SettingsKeys::LiveFollow), stillChosen);
     QCOMPARE(m_settings->ReadString(SettingsKeys::ScreenCastToken), tokenAfter);
     QCOMPARE(m_messages->size(), 1);
     QVERIFY(m_messages->first().first().toString().contains(u"the stream ended"));
+}
+
+void tst_LiveFollowing::tokenRefused_asksOnceMoreWithoutIt()
+{
+    startWith(true, QStringLiteral("stale"));
+    m_live->answerAvailability(true);
+    m_live->answerStopped(QStringLiteral("not a valid token"), false);
+    QCOMPARE(m_live->startTokens, (QStringList{QStringLiteral("stale"), QString()}));
+    QVERIFY(m_item->isChecked());
+    QVERIFY(m_messages->isEmpty());
+    m_live->answerStarted(QStringLiteral("fresh"));
+    QCOMPARE(m_settings->ReadString(SettingsKeys::ScreenCastToken), QStringLiteral("fresh"));
+    QVERIFY(m_messages->isEmpty());
 }
 
 void tst_LiveFollowing::monitorAdded_stopsTheShare()
