@@ -60,3 +60,13 @@ start_bus_and_pipewire() {
         bash -c 'pw-cli ls Client | grep -q "application.name = \"WirePlumber\""' || return 1
     say "the bus and PipeWire are up"
 }
+
+# start_portal SECONDS INTERFACE: starts the desktop portal and waits until it offers
+# org.freedesktop.portal.INTERFACE.
+start_portal() {
+    dbus-send --session --print-reply --dest=org.freedesktop.DBus / \
+        org.freedesktop.DBus.StartServiceByName string:org.freedesktop.portal.Desktop uint32:0 \
+        > /dev/null 2>&1
+    until_ready "$1" "$2 portal" bash -c "gdbus introspect --session -d org.freedesktop.portal.Desktop \
+        -o /org/freedesktop/portal/desktop | grep -q 'interface org.freedesktop.portal.$2 '"
+}

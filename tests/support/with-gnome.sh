@@ -66,11 +66,7 @@ until_ready 10 "remote-desktop input" grep -q '^ready' "$log/input.log" || exit 
 # GNOME starts in the overview; Escape leaves it for the bare desktop.
 echo "key 1" > "$COLVANE_TEST_POINTER"
 
-dbus-send --session --print-reply --dest=org.freedesktop.DBus / \
-    org.freedesktop.DBus.StartServiceByName string:org.freedesktop.portal.Desktop uint32:0 \
-    > /dev/null 2>&1
-until_ready 30 "ScreenCast portal" bash -c 'gdbus introspect --session -d org.freedesktop.portal.Desktop \
-    -o /org/freedesktop/portal/desktop | grep -q "interface org.freedesktop.portal.ScreenCast "' || exit 1
+start_portal 30 ScreenCast || exit 1
 # Screenshots through the portal would ask the user first.
 gdbus call --session -d org.freedesktop.impl.portal.PermissionStore \
     -o /org/freedesktop/impl/portal/PermissionStore \

@@ -51,11 +51,7 @@ children+=($!)
 children+=($!)
 until_ready 10 "fake input" grep -q '^ready' "$log/input.log" || exit 1
 
-dbus-send --session --print-reply --dest=org.freedesktop.DBus / \
-    org.freedesktop.DBus.StartServiceByName string:org.freedesktop.portal.Desktop uint32:0 \
-    > /dev/null 2>&1
-until_ready 30 "ScreenCast portal" bash -c 'gdbus introspect --session -d org.freedesktop.portal.Desktop \
-    -o /org/freedesktop/portal/desktop | grep -q "interface org.freedesktop.portal.ScreenCast "' || exit 1
+start_portal 30 ScreenCast || exit 1
 say "the portal answers; running $1"
 
 "$@"

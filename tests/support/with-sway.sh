@@ -67,21 +67,10 @@ until_ready 10 "output" bash -c 'swaymsg -t get_outputs | grep -q HEADLESS-1' ||
 say "sway is up"
 
 export XDG_CURRENT_DESKTOP=sway XDG_SESSION_TYPE=wayland QT_QPA_PLATFORM=wayland
-export DBUS_SESSION_BUS_ADDRESS=unix:path=$XDG_RUNTIME_DIR/bus
 export XDG_CONFIG_HOME=$base/config
 unset DISPLAY
-dbus-daemon --session --nofork --nopidfile --address="$DBUS_SESSION_BUS_ADDRESS" \
-    > "$base/log/dbus.log" 2>&1 &
-children+=($!)
-until_ready 10 "session bus" dbus-send --session --dest=org.freedesktop.DBus --print-reply / \
-    org.freedesktop.DBus.GetId || exit 1
-
 # xdg-desktop-portal-wlr 0.7 exits at start without PipeWire.
-pipewire > "$base/log/pipewire.log" 2>&1 &
-children+=($!)
-until_ready 10 "PipeWire" test -S "$XDG_RUNTIME_DIR/pipewire-0" || exit 1
-wireplumber > "$base/log/wireplumber.log" 2>&1 &
-children+=($!)
+start_bus_and_pipewire || exit 1
 
 # xdg-desktop-portal-wlr 0.7.0 may leave a message unread until the next one comes (fixed
 # in 0.7.1): a ping every half second keeps it from stalling for 25 s.
@@ -89,11 +78,7 @@ children+=($!)
     dbus-send --session --dest=org.freedesktop.impl.portal.desktop.wlr / org.freedesktop.DBus.Peer.Ping
 done) > /dev/null 2>&1 &
 children+=($!)
-dbus-send --session --print-reply --dest=org.freedesktop.DBus / \
-    org.freedesktop.DBus.StartServiceByName string:org.freedesktop.portal.Desktop uint32:0 \
-    > /dev/null 2>&1
-until_ready 20 "Screenshot portal" bash -c 'gdbus introspect --session -d org.freedesktop.portal.Desktop \
-    -o /org/freedesktop/portal/desktop | grep -q "interface org.freedesktop.portal.Screenshot "' || exit 1
+start_portal 20 Screenshot || exit 1
 say "the Screenshot portal answers"
 
 export COLVANE_TEST_POINTER=$base/pointer
