@@ -68,10 +68,8 @@ void PortalLiveScreen::onCastStarted(const QDBusUnixFileDescriptor &remote,
     // The descriptor object closes its own copy; the stream owns the one it is given.
     const int fd = ::fcntl(remote.fileDescriptor(), F_DUPFD_CLOEXEC, 3);
     if (fd < 0 || !m_stream.open(fd, streams)) {
-        const QString message =
-            fd < 0 ? QStringLiteral("cannot keep PipeWire's descriptor") : m_stream.errorString();
-        m_cast.stop();
-        emit stopped(message, false);
+        onStreamFailed(fd < 0 ? QStringLiteral("cannot keep PipeWire's descriptor")
+                              : m_stream.errorString());
         return;
     }
     m_firstFrame.start();
@@ -80,8 +78,6 @@ void PortalLiveScreen::onCastStarted(const QDBusUnixFileDescriptor &remote,
 
 void PortalLiveScreen::onStreamFailed(const QString &message)
 {
-    m_firstFrame.stop();
-    m_stream.close();
-    m_cast.stop();
+    stop();
     emit stopped(message, false);
 }

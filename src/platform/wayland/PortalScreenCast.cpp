@@ -75,12 +75,8 @@ void PortalScreenCast::start(const QString &restoreToken)
     stop();
     ++m_generation;
     m_restoreToken = restoreToken;
-    m_state = QStringLiteral("create");
     const QString sessionToken = PortalRequest::newToken(QStringLiteral("colvanecast"));
-    m_session = PortalRequest::objectPath(QStringLiteral("session"), sessionToken);
-    QDBusConnection::sessionBus().connect(PortalService, m_session, SessionInterface,
-                                          QStringLiteral("Closed"), this,
-                                          SLOT(onSessionClosed(QVariantMap)));
+    followSession(PortalRequest::objectPath(QStringLiteral("session"), sessionToken));
     call(QStringLiteral("CreateSession"),
          {QVariantMap{{QStringLiteral("session_handle_token"), sessionToken}}},
          &PortalScreenCast::onCreated);
@@ -122,21 +118,13 @@ void PortalScreenCast::onCreated(uint code, const QVariantMap &results)
         return;
     // Portals before session_handle_token name a session of their own choosing.
     const QString handle = portalSessionHandle(results);
-    if (!handle.isEmpty() && handle != m_session) {
-        QDBusConnection::sessionBus().disconnect(PortalService, m_session, SessionInterface,
-                                                 QStringLiteral("Closed"), this,
-                                                 SLOT(onSessionClosed(QVariantMap)));
-        m_session = handle;
-        QDBusConnection::sessionBus().connect(PortalService, m_session, SessionInterface,
-                                              QStringLiteral("Closed"), this,
-                                              SLOT(onSessionClosed(QVariantMap)));
-    }
+    if (!handle.isEmpty() && handle != m_session)
+        followSession(handle);
     selectSources();
 }
 
 void PortalScreenCast::selectSources()
 {
-    m_state = QStringLiteral("select");
     QVariantMap options{{QStringLiteral("types"), MonitorSources},
                         {QStringLiteral("multiple"), true},
                         {QStringLiteral("cursor_mode"), CursorMetadata},
@@ -155,7 +143,6 @@ void PortalScreenCast::onSelected(uint code, const QVariantMap &)
 
 void PortalScreenCast::startSession()
 {
-    m_state = QStringLiteral("start");
     call(QStringLiteral("Start"),
          {QVariant::fromValue(QDBusObjectPath(m_session)), QString(), QVariantMap()},
          &PortalScreenCast::onStarted);
@@ -175,7 +162,6 @@ void PortalScreenCast::onStarted(uint code, const QVariantMap &results)
 
 void PortalScreenCast::openRemote(const QVector<StreamSource> &streams, const QString &token)
 {
-    m_state = QStringLiteral("remote");
     QDBusMessage open = QDBusMessage::createMethodCall(
         PortalService, PortalPath, ScreenCastInterface, QStringLiteral("OpenPipeWireRemote"));
     open << QVariant::fromValue(QDBusObjectPath(m_session)) << QVariantMap();
@@ -194,7 +180,6 @@ void PortalScreenCast::openRemote(const QVector<StreamSource> &streams, const QS
                              : QStringLiteral("the desktop gave no PipeWire access"));
                     return;
                 }
-                m_state = QStringLiteral("running");
                 emit started(reply.value(), streams, token);
             });
 }
@@ -256,9 +241,18 @@ void PortalScreenCast::stop()
 void PortalScreenCast::forget()
 {
     ++m_generation;
-    QDBusConnection::sessionBus().disconnect(PortalService, m_session, SessionInterface,
-                                             QStringLiteral("Closed"), this,
-                                             SLOT(onSessionClosed(QVariantMap)));
-    m_state.clear();
-    m_session.clear();
+    followSession(QString());
+}
+
+// The session to hear Closed from; an empty path hears none.
+void PortalScreenCast::followSession(const QString &path)
+{
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!m_session.isEmpty())
+        bus.disconnect(PortalService, m_session, SessionInterface, QStringLiteral("Closed"), this,
+                       SLOT(onSessionClosed(QVariantMap)));
+    m_session = path;
+    if (!m_session.isEmpty())
+        bus.connect(PortalService, m_session, SessionInterface, QStringLiteral("Closed"), this,
+                    SLOT(onSessionClosed(QVariantMap)));
 }

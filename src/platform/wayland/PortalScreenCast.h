@@ -25,7 +25,7 @@ public:
     void probe();
     void start(const QString &restoreToken);
     void stop();
-    bool isActive() const { return !m_state.isEmpty(); }
+    bool isActive() const { return !m_session.isEmpty(); }
 
     // The streams of a Start response; sources without a node are left out.
     static QVector<StreamSource> streamsOf(const QVariantMap &results);
@@ -46,6 +46,7 @@ private:
     void openRemote(const QVector<StreamSource> &streams, const QString &token);
     void fail(const QString &message, bool refused = false);
     void forget();
+    void followSession(const QString &path);
     void call(const QString &method, QVariantList arguments,
               void (PortalScreenCast::*next)(uint, const QVariantMap &));
     void onCreated(uint code, const QVariantMap &results);
@@ -53,8 +54,7 @@ private:
     void onStarted(uint code, const QVariantMap &results);
     bool answeredOk(uint code, const QString &step);
 
-    QString m_state; // empty while no session is under way
-    QString m_session;
+    QString m_session; // empty while no session is under way
     QString m_restoreToken;
     quint64 m_generation = 0; // answers for an older session are dropped
 };
