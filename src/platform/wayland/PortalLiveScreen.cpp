@@ -22,7 +22,7 @@ PortalLiveScreen::PortalLiveScreen(QObject *parent) : LiveScreen(parent)
     connect(&m_cast, &PortalScreenCast::availabilityKnown, this, &LiveScreen::availabilityKnown);
     connect(&m_cast, &PortalScreenCast::started, this, &PortalLiveScreen::onCastStarted);
     connect(&m_cast, &PortalScreenCast::failed, this, [this](const QString &message, bool refused) {
-        m_stream.close();
+        stop(); // with the first-frame watch, which would report a second time
         emit stopped(message, refused);
     });
     connect(&m_stream, &PipeWireStream::failed, this, &PortalLiveScreen::onStreamFailed);
