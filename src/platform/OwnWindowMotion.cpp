@@ -18,7 +18,16 @@ void OwnWindowMotion::setListening(bool on)
 bool OwnWindowMotion::eventFilter(QObject *watched, QEvent *event)
 {
     // The window gets every motion over it, the widgets only with tracking on.
-    if (event->type() == QEvent::MouseMove && watched->isWindowType())
-        emit moved();
+    if (event->type() != QEvent::MouseMove || !watched->isWindowType() || m_reportDue)
+        return false;
+    m_reportDue = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_reportDue = false;
+            if (m_listening)
+                emit moved();
+        },
+        Qt::QueuedConnection);
     return false;
 }

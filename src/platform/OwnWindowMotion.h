@@ -3,7 +3,9 @@
 #include <QObject>
 
 // Pointer motion over this program's own windows, from Qt's events: what a watcher of the
-// desktop may not see (a grab, a warp, a window that covers the screen).
+// desktop may not see (a grab, a warp, a window that covers the screen). Reported once the
+// window has handled the motion, so that what it learnt of the pointer is what a sample reads;
+// motions before the report are one report.
 class OwnWindowMotion : public QObject
 {
     Q_OBJECT
@@ -21,4 +23,5 @@ protected:
 
 private:
     bool m_listening = false;
+    bool m_reportDue = false;
 };
