@@ -1,18 +1,17 @@
 // The real program in a headless sway with the real Screenshot portal (support/with-sway.sh,
 // which this test starts around itself): picks from the frozen screen with a virtual
 // pointer, by `colvane --pick` alone and through a running copy, a cancel, and no portal.
+#include "SessionHarness.h"
+
 #include <QElapsedTimer>
 #include <QFile>
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
 #include <QPainter>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWidget>
-
-#include <unistd.h>
 
 namespace {
 
@@ -21,11 +20,7 @@ const QColor Orange(0xff, 0x80, 0x00);
 
 bool pointer(const QByteArray &command)
 {
-    QFile fifo(qEnvironmentVariable("COLVANE_TEST_POINTER"));
-    if (!fifo.open(QIODevice::WriteOnly))
-        return false;
-    const bool ok = fifo.write(command + '\n') == command.size() + 1;
-    fifo.close();
+    const bool ok = harness::sendPointerCommand(command);
     QTest::qWait(50);
     return ok;
 }
@@ -190,11 +185,7 @@ void tst_e2e_wayland::pickCommand_toRunningCopy_capturesOverAWindow()
     QVERIFY(QTest::qWaitForWindowExposed(&window));
 
     const QString probePath = m_home.filePath(QStringLiteral("probe.json"));
-    const auto probe = [&] {
-        QFile f(probePath);
-        return f.open(QIODevice::ReadOnly) ? QJsonDocument::fromJson(f.readAll()).object()
-                                           : QJsonObject();
-    };
+    const auto probe = [&] { return harness::readProbe(probePath); };
     QProcessEnvironment env = environment();
     env.insert(QStringLiteral("COLVANE_TEST_PROBE"), probePath);
     QProcess program;
@@ -248,13 +239,7 @@ int main(int argc, char *argv[])
     // Outside a desktop of its own the test starts one around itself.
     if (!qEnvironmentVariableIsSet("COLVANE_TEST_POINTER")) {
         qputenv("COLVANE_VPOINTER", COLVANE_VPOINTER);
-        std::vector<char *> arguments{const_cast<char *>(COLVANE_WITH_SWAY)};
-        for (int i = 0; i < argc; ++i)
-            arguments.push_back(argv[i]);
-        arguments.push_back(nullptr);
-        execv(COLVANE_WITH_SWAY, arguments.data());
-        perror("with-sway.sh");
-        return 1;
+        harness::execUnder(COLVANE_WITH_SWAY, argc, argv);
     }
     QApplication app(argc, argv);
     tst_e2e_wayland test;

@@ -1,5 +1,7 @@
 #include "Desktop.h"
 
+#include "SessionHarness.h"
+
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusReply>
@@ -8,7 +10,6 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
-#include <QJsonDocument>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTest>
@@ -18,31 +19,18 @@
 #include <unistd.h>
 
 #include <csignal>
-#include <cstdio>
-#include <vector>
 
 namespace desktop {
 
 void enter(const char *name, const char *script, int argc, char *argv[])
 {
-    if (qEnvironmentVariable("COLVANE_DESKTOP") == QLatin1String(name))
-        return;
-    std::vector<char *> arguments{const_cast<char *>(script)};
-    for (int i = 0; i < argc; ++i)
-        arguments.push_back(argv[i]);
-    arguments.push_back(nullptr);
-    execv(script, arguments.data());
-    perror(script);
-    _exit(1);
+    if (qEnvironmentVariable("COLVANE_DESKTOP") != QLatin1String(name))
+        harness::execUnder(script, argc, argv);
 }
 
 bool input(const QByteArray &line)
 {
-    QFile fifo(qEnvironmentVariable("COLVANE_TEST_POINTER"));
-    if (!fifo.open(QIODevice::WriteOnly))
-        return false;
-    const bool ok = fifo.write(line + '\n') == line.size() + 1;
-    fifo.close();
+    const bool ok = harness::sendPointerCommand(line);
     QTest::qWait(30);
     return ok;
 }
@@ -245,10 +233,7 @@ bool Program::start()
 
 QJsonObject Program::probe() const
 {
-    QFile file(m_home.filePath(QStringLiteral("probe.json")));
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return QJsonDocument::fromJson(file.readAll()).object();
+    return harness::readProbe(m_home.filePath(QStringLiteral("probe.json")));
 }
 
 bool Program::waitForProbe(const std::function<bool(const QJsonObject &)> &condition,

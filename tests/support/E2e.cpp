@@ -1,5 +1,7 @@
 #include "E2e.h"
 
+#include "SessionHarness.h"
+
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
@@ -7,7 +9,6 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QTest>
 #include <QThread>
 
@@ -330,10 +331,7 @@ bool Colvane::start(const QProcessEnvironment &extra, const QString &binary)
 
 QJsonObject Colvane::probe() const
 {
-    QFile file(m_home.filePath(QStringLiteral("probe.json")));
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return QJsonDocument::fromJson(file.readAll()).object();
+    return harness::readProbe(m_home.filePath(QStringLiteral("probe.json")));
 }
 
 bool Colvane::waitForProbe(const std::function<bool(const QJsonObject &)> &condition,
