@@ -1,15 +1,27 @@
-# Two commands do everything on a fresh Debian 12 machine: `make run` and `make test`.
+# Two commands do everything on a fresh Debian 12 or 13 machine: `make run` and `make test`.
 BUILD      ?= build
 ASAN_BUILD ?= build-asan
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 60
 JOBS       ?= $(shell nproc)
 
+# Names valid on both releases where there are such; the rest is chosen by the release.
+DEBIAN_CODENAME := $(shell . /etc/os-release 2>/dev/null && echo $$VERSION_CODENAME)
+ifeq ($(DEBIAN_CODENAME),bookworm)
+KDE_QML_PACKAGES = qml-module-org-kde-kirigami2 qml-module-org-kde-pipewire \
+                 qml-module-qtquick-controls2 qml-module-qtquick-layouts qml-module-qtquick2 \
+                 qml-module-qtquick-window2 qtwayland5
+else
+KDE_QML_PACKAGES = qml6-module-org-kde-kirigami qml6-module-org-kde-pipewire \
+                 qml6-module-qtquick-controls qml6-module-qtquick-layouts qml6-module-qtquick \
+                 qml6-module-qtquick-window
+endif
+
 BUILD_PACKAGES = qt6-base-dev qt6-base-dev-tools libx11-dev libxcb1-dev libxcb-shm0-dev \
                  libxcb-keysyms1-dev libxcb-xfixes0-dev libxcb-randr0-dev libxcb-xinput-dev \
                  libxcb-damage0-dev libxcb-xtest0-dev libbenchmark-dev \
                  cmake ninja-build pkg-config g++ fonts-wqy-microhei dpkg-dev file \
-                 clang libclang-rt-14-dev qt6-wayland libwayland-dev libpipewire-0.3-dev
+                 clang libclang-rt-dev qt6-wayland libwayland-dev libpipewire-0.3-dev
 # The Wayland end-to-end tests: headless sway with the desktop portal (Screenshot needs the
 # wlr and gtk back ends, and the wlr one PipeWire).
 TEST_PACKAGES  = xvfb xauth xdotool xclip x11-utils x11-xserver-utils imagemagick openbox \
@@ -17,18 +29,18 @@ TEST_PACKAGES  = xvfb xauth xdotool xclip x11-utils x11-xserver-utils imagemagic
                  sway grim xdg-desktop-portal xdg-desktop-portal-wlr xdg-desktop-portal-gtk \
                  pipewire pipewire-bin wireplumber dbus-daemon dbus-bin libglib2.0-bin
 
-# Headless GNOME 43 and KDE 5.27 for `make test-desktops` alone: some 400 MB that `make test`
-# never installs. KDE's screen-share dialog needs the pipewire QML module and Kirigami.
+# Headless GNOME and KDE (43 and 5.27 on Debian 12, 48 and 6.3 on 13) for `make test-desktops`
+# alone: some 400 MB that `make test` never installs. KDE's screen-share dialog needs the
+# pipewire QML module and Kirigami.
 DESKTOP_PACKAGES = gnome-shell xdg-desktop-portal-gnome python3-gi gir1.2-glib-2.0 \
-                 kwin-wayland xdg-desktop-portal-kde qtwayland5 plasma-workspace \
-                 qml-module-org-kde-kirigami2 qml-module-org-kde-pipewire \
-                 qml-module-qtquick-controls2 qml-module-qtquick-layouts qml-module-qtquick2 \
-                 qml-module-qtquick-window2 plasma-wayland-protocols libpipewire-0.3-dev gdb
+                 kwin-wayland xdg-desktop-portal-kde plasma-workspace $(KDE_QML_PACKAGES) \
+                 plasma-wayland-protocols libpipewire-0.3-dev gdb
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
 .PHONY: run test soak deps configure build program asan-build fuzz-build fuzz bench format \
-        format-check clean package test-desktops desktop-deps bench-desktops
+        format-check clean package test-desktops desktop-deps bench-desktops build-deps \
+        test-debian13 program-debian13
 
 # Only the program and its companion library: the tests and benchmarks are built by `test`.
 run: deps program
@@ -47,10 +59,11 @@ test: deps format-check build asan-build fuzz-build
 
 # Installs only what is missing, so a prepared machine pays nothing.
 deps: PACKAGES = $(BUILD_PACKAGES) $(TEST_PACKAGES)
+build-deps: PACKAGES = $(BUILD_PACKAGES)
 desktop-deps: PACKAGES = $(BUILD_PACKAGES) $(TEST_PACKAGES) $(DESKTOP_PACKAGES)
 # The desktops' recommendations would add a full session's worth of programs.
 desktop-deps: APT_FLAGS = --no-install-recommends
-deps desktop-deps:
+deps build-deps desktop-deps:
 	@missing=$$(for p in $(PACKAGES); do \
 	    dpkg-query -W -f='$${Status}' $$p 2>/dev/null | grep -q 'install ok installed' || echo $$p; \
 	  done); \
@@ -67,7 +80,17 @@ test-desktops: desktop-deps
 	cmake -S . -B $(DESKTOP_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 	      -DCOLVANE_TEST_LEVELS=desktop
 	cmake --build $(DESKTOP_BUILD) -j$(JOBS)
-	cd $(DESKTOP_BUILD) && ctest -L desktop --output-on-failure
+	cd $(DESKTOP_BUILD) && ctest -L desktop --output-on-failure $(if $(DESKTOPS),-R '$(DESKTOPS)')
+
+# A fresh Debian 13 root (made by debootstrap, cached for a week): `make test` there on a clone
+# of the committed HEAD, then the GNOME 48 desktop tests (KDE 6.3 shares no screen without a
+# render node).
+test-debian13:
+	tests/debian13/in-root.sh 'make test && make test-desktops DESKTOPS=gnome'
+
+# The program alone in the Debian 13 root: CI's guard of the Qt 6.8 and GCC 14 build.
+program-debian13:
+	tests/debian13/in-root.sh 'make build-deps program'
 
 # Live following on headless GNOME against the X11 sampler on Xvfb, in one run.
 bench-desktops: desktop-deps

@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <optional>
 
+using namespace Qt::StringLiterals;
+
 namespace HtmlText {
 namespace {
 
@@ -189,20 +191,20 @@ constexpr char16_t C1Replacements[32] = {
 const QHash<QString, char32_t> &namedReferences()
 {
     static const QHash<QString, char32_t> table = {
-        {u"amp"_qs, 0x26},      {u"lt"_qs, 0x3C},      {u"gt"_qs, 0x3E},
-        {u"quot"_qs, 0x22},     {u"apos"_qs, 0x27},    {u"nbsp"_qs, 0xA0},
-        {u"copy"_qs, 0xA9},     {u"reg"_qs, 0xAE},     {u"trade"_qs, 0x2122},
-        {u"hellip"_qs, 0x2026}, {u"mdash"_qs, 0x2014}, {u"ndash"_qs, 0x2013},
-        {u"lsquo"_qs, 0x2018},  {u"rsquo"_qs, 0x2019}, {u"ldquo"_qs, 0x201C},
-        {u"rdquo"_qs, 0x201D},  {u"laquo"_qs, 0xAB},   {u"raquo"_qs, 0xBB},
-        {u"middot"_qs, 0xB7},   {u"bull"_qs, 0x2022},  {u"times"_qs, 0xD7},
-        {u"divide"_qs, 0xF7},   {u"deg"_qs, 0xB0},     {u"plusmn"_qs, 0xB1},
-        {u"para"_qs, 0xB6},     {u"sect"_qs, 0xA7},    {u"cent"_qs, 0xA2},
-        {u"pound"_qs, 0xA3},    {u"yen"_qs, 0xA5},     {u"euro"_qs, 0x20AC},
-        {u"iexcl"_qs, 0xA1},    {u"iquest"_qs, 0xBF},  {u"shy"_qs, 0xAD},
-        {u"ensp"_qs, 0x2002},   {u"emsp"_qs, 0x2003},  {u"thinsp"_qs, 0x2009},
-        {u"zwnj"_qs, 0x200C},   {u"zwj"_qs, 0x200D},   {u"larr"_qs, 0x2190},
-        {u"rarr"_qs, 0x2192},   {u"uarr"_qs, 0x2191},  {u"darr"_qs, 0x2193},
+        {u"amp"_s, 0x26},      {u"lt"_s, 0x3C},      {u"gt"_s, 0x3E},
+        {u"quot"_s, 0x22},     {u"apos"_s, 0x27},    {u"nbsp"_s, 0xA0},
+        {u"copy"_s, 0xA9},     {u"reg"_s, 0xAE},     {u"trade"_s, 0x2122},
+        {u"hellip"_s, 0x2026}, {u"mdash"_s, 0x2014}, {u"ndash"_s, 0x2013},
+        {u"lsquo"_s, 0x2018},  {u"rsquo"_s, 0x2019}, {u"ldquo"_s, 0x201C},
+        {u"rdquo"_s, 0x201D},  {u"laquo"_s, 0xAB},   {u"raquo"_s, 0xBB},
+        {u"middot"_s, 0xB7},   {u"bull"_s, 0x2022},  {u"times"_s, 0xD7},
+        {u"divide"_s, 0xF7},   {u"deg"_s, 0xB0},     {u"plusmn"_s, 0xB1},
+        {u"para"_s, 0xB6},     {u"sect"_s, 0xA7},    {u"cent"_s, 0xA2},
+        {u"pound"_s, 0xA3},    {u"yen"_s, 0xA5},     {u"euro"_s, 0x20AC},
+        {u"iexcl"_s, 0xA1},    {u"iquest"_s, 0xBF},  {u"shy"_s, 0xAD},
+        {u"ensp"_s, 0x2002},   {u"emsp"_s, 0x2003},  {u"thinsp"_s, 0x2009},
+        {u"zwnj"_s, 0x200C},   {u"zwj"_s, 0x200D},   {u"larr"_s, 0x2190},
+        {u"rarr"_s, 0x2192},   {u"uarr"_s, 0x2191},  {u"darr"_s, 0x2193},
     };
     return table;
 }
@@ -211,11 +213,11 @@ const QHash<QString, char32_t> &namedReferences()
 const QList<QString> &legacyNames()
 {
     static const QList<QString> names = [] {
-        QList<QString> list = {u"amp"_qs,    u"lt"_qs,    u"gt"_qs,    u"quot"_qs,   u"nbsp"_qs,
-                               u"copy"_qs,   u"reg"_qs,   u"deg"_qs,   u"times"_qs,  u"divide"_qs,
-                               u"yen"_qs,    u"pound"_qs, u"cent"_qs,  u"sect"_qs,   u"para"_qs,
-                               u"middot"_qs, u"laquo"_qs, u"raquo"_qs, u"plusmn"_qs, u"shy"_qs,
-                               u"iexcl"_qs,  u"iquest"_qs};
+        QList<QString> list = {u"amp"_s,    u"lt"_s,    u"gt"_s,    u"quot"_s,   u"nbsp"_s,
+                               u"copy"_s,   u"reg"_s,   u"deg"_s,   u"times"_s,  u"divide"_s,
+                               u"yen"_s,    u"pound"_s, u"cent"_s,  u"sect"_s,   u"para"_s,
+                               u"middot"_s, u"laquo"_s, u"raquo"_s, u"plusmn"_s, u"shy"_s,
+                               u"iexcl"_s,  u"iquest"_s};
         // Longest first, so "&copyright" reads as "©right" and not via a shorter name.
         std::sort(list.begin(), list.end(),
                   [](const QString &a, const QString &b) { return a.size() > b.size(); });
@@ -290,24 +292,24 @@ std::optional<std::pair<char32_t, qsizetype>> characterReference(const QString &
 // Elements whose content is not markup; the browser shows none of it.
 bool isHiddenRawText(const QString &name)
 {
-    static const QSet<QString> names = {u"script"_qs,   u"style"_qs,    u"title"_qs,
-                                        u"textarea"_qs, u"noscript"_qs, u"iframe"_qs,
-                                        u"noembed"_qs,  u"noframes"_qs, u"xmp"_qs};
+    static const QSet<QString> names = {u"script"_s,   u"style"_s,    u"title"_s,
+                                        u"textarea"_s, u"noscript"_s, u"iframe"_s,
+                                        u"noembed"_s,  u"noframes"_s, u"xmp"_s};
     return names.contains(name);
 }
 
 bool isBlock(const QString &name)
 {
     static const QSet<QString> names = {
-        u"address"_qs,    u"article"_qs, u"aside"_qs,    u"blockquote"_qs, u"body"_qs,
-        u"caption"_qs,    u"center"_qs,  u"dd"_qs,       u"details"_qs,    u"dialog"_qs,
-        u"dir"_qs,        u"div"_qs,     u"dl"_qs,       u"dt"_qs,         u"fieldset"_qs,
-        u"figcaption"_qs, u"figure"_qs,  u"footer"_qs,   u"form"_qs,       u"h1"_qs,
-        u"h2"_qs,         u"h3"_qs,      u"h4"_qs,       u"h5"_qs,         u"h6"_qs,
-        u"header"_qs,     u"hgroup"_qs,  u"hr"_qs,       u"html"_qs,       u"legend"_qs,
-        u"li"_qs,         u"listing"_qs, u"main"_qs,     u"menu"_qs,       u"nav"_qs,
-        u"ol"_qs,         u"pre"_qs,     u"section"_qs,  u"summary"_qs,    u"table"_qs,
-        u"tr"_qs,         u"ul"_qs,      u"plaintext"_qs};
+        u"address"_s,    u"article"_s, u"aside"_s,    u"blockquote"_s, u"body"_s,
+        u"caption"_s,    u"center"_s,  u"dd"_s,       u"details"_s,    u"dialog"_s,
+        u"dir"_s,        u"div"_s,     u"dl"_s,       u"dt"_s,         u"fieldset"_s,
+        u"figcaption"_s, u"figure"_s,  u"footer"_s,   u"form"_s,       u"h1"_s,
+        u"h2"_s,         u"h3"_s,      u"h4"_s,       u"h5"_s,         u"h6"_s,
+        u"header"_s,     u"hgroup"_s,  u"hr"_s,       u"html"_s,       u"legend"_s,
+        u"li"_s,         u"listing"_s, u"main"_s,     u"menu"_s,       u"nav"_s,
+        u"ol"_s,         u"pre"_s,     u"section"_s,  u"summary"_s,    u"table"_s,
+        u"tr"_s,         u"ul"_s,      u"plaintext"_s};
     return names.contains(name);
 }
 
@@ -386,7 +388,7 @@ QString decodePage(const QByteArray &body, const QByteArray &contentType)
     QString text = decoder->decode(body);
     if (text.startsWith(QChar::ByteOrderMark))
         text.remove(0, 1);
-    text.replace(u"\r\n"_qs, u"\n"_qs);
+    text.replace(u"\r\n"_s, u"\n"_s);
     text.replace(u'\r', u'\n');
     return text;
 }
@@ -431,7 +433,7 @@ QString renderedText(const QString &html)
                 dropNextNewline = false;
                 if (!tag.end && isHiddenRawText(tag.name)) {
                     const qsizetype close =
-                        html.indexOf(QString(u"</"_qs + tag.name), i, Qt::CaseInsensitive);
+                        html.indexOf(QString(u"</"_s + tag.name), i, Qt::CaseInsensitive);
                     if (close < 0) {
                         i = n;
                     } else {

@@ -1,5 +1,7 @@
 #include "NoticeLines.h"
 
+using namespace Qt::StringLiterals;
+
 namespace NoticeLines {
 namespace {
 
@@ -28,7 +30,7 @@ QString leadingBytes(const QString &line, qsizetype maxBytes)
 QStringList split(const QString &text)
 {
     QString normalized = text;
-    normalized.replace(u"\r\n"_qs, u"\n"_qs);
+    normalized.replace(u"\r\n"_s, u"\n"_s);
     normalized.replace(u'\r', u'\n');
     if (normalized.endsWith(u'\n'))
         normalized.chop(1);
@@ -109,7 +111,7 @@ QUrl feedbackMailUrl(const QString &mailAddress)
 {
     const QByteArray encoded =
         "Mailto:" + QUrl::toPercentEncoding(mailAddress, "@+") +
-        "?subject=" + QUrl::toPercentEncoding(u"Kevra屏幕取色精灵软件用户意见或建议"_qs) + "&cc=";
+        "?subject=" + QUrl::toPercentEncoding(u"Kevra屏幕取色精灵软件用户意见或建议"_s) + "&cc=";
     return QUrl::fromEncoded(encoded, QUrl::StrictMode);
 }
 

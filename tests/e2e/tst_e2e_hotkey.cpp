@@ -7,6 +7,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+using namespace Qt::StringLiterals;
+
 using namespace e2e;
 
 namespace {
@@ -301,19 +303,19 @@ void tst_e2e_hotkey::layout_dialogRecordsTheKeyPressedAndItCaptures_data()
     const auto layout = [](const char *name) {
         return QStringList{QStringLiteral("-layout"), QLatin1String(name)};
     };
-    QTest::newRow("us") << layout("us") << u"ctrl+1"_qs << u"Ctrl+1"_qs << u"alt+a"_qs
-                        << u"Alt+A"_qs << QString();
+    QTest::newRow("us") << layout("us") << u"ctrl+1"_s << u"Ctrl+1"_s << u"alt+a"_s
+                        << u"Alt+A"_s << QString();
     // The key labelled "1/&" types "&" without Shift; "2/é" types "é".
-    QTest::newRow("fr 1") << layout("fr") << u"ctrl+ampersand"_qs << u"Ctrl+1"_qs << u"alt+a"_qs
-                          << u"Alt+A"_qs << u"alt+q"_qs;
-    QTest::newRow("fr 2") << layout("fr") << u"ctrl+eacute"_qs << u"Ctrl+2"_qs << u"alt+m"_qs
-                          << u"Alt+M"_qs << u"alt+comma"_qs;
-    QTest::newRow("de") << layout("de") << u"ctrl+1"_qs << u"Ctrl+1"_qs << u"alt+z"_qs
-                        << u"Alt+Z"_qs << u"alt+y"_qs;
+    QTest::newRow("fr 1") << layout("fr") << u"ctrl+ampersand"_s << u"Ctrl+1"_s << u"alt+a"_s
+                          << u"Alt+A"_s << u"alt+q"_s;
+    QTest::newRow("fr 2") << layout("fr") << u"ctrl+eacute"_s << u"Ctrl+2"_s << u"alt+m"_s
+                          << u"Alt+M"_s << u"alt+comma"_s;
+    QTest::newRow("de") << layout("de") << u"ctrl+1"_s << u"Ctrl+1"_s << u"alt+z"_s
+                        << u"Alt+Z"_s << u"alt+y"_s;
     QTest::newRow("us dvorak") << (layout("us")
                                    << QStringLiteral("-variant") << QStringLiteral("dvorak"))
-                               << u"ctrl+1"_qs << u"Ctrl+1"_qs << u"alt+j"_qs << u"Alt+J"_qs
-                               << u"alt+h"_qs;
+                               << u"ctrl+1"_s << u"Ctrl+1"_s << u"alt+j"_s << u"Alt+J"_s
+                               << u"alt+h"_s;
 }
 
 void tst_e2e_hotkey::layout_dialogRecordsTheKeyPressedAndItCaptures()

@@ -21,6 +21,8 @@
 #include <QTimer>
 #include <functional>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 HotKeyEdit *hotKey1(TFormHotkey &dialog)
@@ -227,16 +229,16 @@ void tst_HotkeyCapture::captions_followStoredTextAndMethod_data()
     QTest::addColumn<QString>("hint");
     QTest::addColumn<quint32>("modifiers");
     QTest::addColumn<quint32>("key");
-    QTest::newRow("no key stored") << QByteArray() << false << u"热键设置(Alt+C)"_qs
-                                   << u"热键 ( Alt+C ) 取色"_qs << ModAlt << VkC;
+    QTest::newRow("no key stored") << QByteArray() << false << u"热键设置(Alt+C)"_s
+                                   << u"热键 ( Alt+C ) 取色"_s << ModAlt << VkC;
     QTest::newRow("stored text as written")
-        << QByteArray("[Options]\nHotkey=ctrl+shift+f5\n") << false << u"热键设置(ctrl+shift+f5)"_qs
-        << u"热键 ( ctrl+shift+f5 ) 取色"_qs << ModCtrlShift << VkF5;
+        << QByteArray("[Options]\nHotkey=ctrl+shift+f5\n") << false << u"热键设置(ctrl+shift+f5)"_s
+        << u"热键 ( ctrl+shift+f5 ) 取色"_s << ModCtrlShift << VkF5;
     QTest::newRow("drag method") << QByteArray("[Options]\nHotkey=Alt+C\n") << true
-                                 << u"热键设置(Alt+C)"_qs << u"调色盘拖动取色"_qs << ModAlt << VkC;
+                                 << u"热键设置(Alt+C)"_s << u"调色盘拖动取色"_s << ModAlt << VkC;
     QTest::newRow("unreadable text registers nothing usable")
-        << QByteArray("[Options]\nHotkey=Alt+Foo\n") << false << u"热键设置(Alt+Foo)"_qs
-        << u"热键 ( Alt+Foo ) 取色"_qs << 0u << 0u;
+        << QByteArray("[Options]\nHotkey=Alt+Foo\n") << false << u"热键设置(Alt+Foo)"_s
+        << u"热键 ( Alt+Foo ) 取色"_s << 0u << 0u;
 }
 
 void tst_HotkeyCapture::captions_followStoredTextAndMethod()
@@ -297,15 +299,15 @@ void tst_HotkeyCapture::hotKeyEdit_takesTheCombination_data()
     QTest::addColumn<int>("value");
     const int none = Qt::NoModifier, shift = Qt::ShiftModifier, ctrl = Qt::ControlModifier,
               alt = Qt::AltModifier, pad = Qt::KeypadModifier;
-    QTest::newRow("C alone gets Alt") << int(Qt::Key_C) << none << u"Alt+C"_qs << 0x8043;
-    QTest::newRow("Shift alone gets Alt") << int(Qt::Key_C) << shift << u"Shift+Alt+C"_qs << 0xA043;
-    QTest::newRow("Ctrl is enough") << int(Qt::Key_C) << ctrl << u"Ctrl+C"_qs << 0x4043;
+    QTest::newRow("C alone gets Alt") << int(Qt::Key_C) << none << u"Alt+C"_s << 0x8043;
+    QTest::newRow("Shift alone gets Alt") << int(Qt::Key_C) << shift << u"Shift+Alt+C"_s << 0xA043;
+    QTest::newRow("Ctrl is enough") << int(Qt::Key_C) << ctrl << u"Ctrl+C"_s << 0x4043;
     QTest::newRow("Ctrl+Shift+F5")
-        << int(Qt::Key_F5) << (ctrl | shift) << u"Shift+Ctrl+F5"_qs << 0x6074;
-    QTest::newRow("pad 1 keeps its key") << int(Qt::Key_1) << (alt | pad) << u"Alt+1"_qs << 0x8061;
+        << int(Qt::Key_F5) << (ctrl | shift) << u"Shift+Ctrl+F5"_s << 0x6074;
+    QTest::newRow("pad 1 keeps its key") << int(Qt::Key_1) << (alt | pad) << u"Alt+1"_s << 0x8061;
     QTest::newRow("Backspace empties") << int(Qt::Key_Backspace) << none << QString() << 0;
     QTest::newRow("modifier alone keeps the value")
-        << int(Qt::Key_Control) << ctrl << u"Alt+C"_qs << 0x8043;
+        << int(Qt::Key_Control) << ctrl << u"Alt+C"_s << 0x8043;
 }
 
 void tst_HotkeyCapture::hotKeyEdit_takesTheCombination()
@@ -335,20 +337,20 @@ void tst_HotkeyCapture::dialogOk_namesAndGrabsTheKeyPressedOnItsLayout_data()
     constexpr quint32 ampersand = 0x26, eacute = 0xe9, ugrave = 0xf9, percent = 0x25;
     const KeySymbols frOne{ampersand, '1', ampersand, '1'};
     QTest::newRow("fr: the 1 under &")
-        << frOne << int(Qt::Key_Ampersand) << ctrl << u"Ctrl+1"_qs << 2u << quint32('1');
+        << frOne << int(Qt::Key_Ampersand) << ctrl << u"Ctrl+1"_s << 2u << quint32('1');
     QTest::newRow("fr: the 1 with Shift")
-        << frOne << int(Qt::Key_1) << (ctrl | shift) << u"Shift+Ctrl+1"_qs << 6u << quint32('1');
+        << frOne << int(Qt::Key_1) << (ctrl | shift) << u"Shift+Ctrl+1"_s << 6u << quint32('1');
     QTest::newRow("fr: the 2 under é")
-        << KeySymbols{eacute, '2', eacute, '2'} << int(Qt::Key_Eacute) << ctrl << u"Ctrl+2"_qs << 2u
+        << KeySymbols{eacute, '2', eacute, '2'} << int(Qt::Key_Eacute) << ctrl << u"Ctrl+2"_s << 2u
         << quint32('2');
     QTest::newRow("dvorak: J where us has C") << KeySymbols{'j', 'J', 'j', 'J'} << int(Qt::Key_J)
-                                              << alt << u"Alt+J"_qs << 1u << quint32('J');
+                                              << alt << u"Alt+J"_s << 1u << quint32('J');
     // Qt reports the shifted symbol, which on a US keyboard sits on the 5.
     QTest::newRow("fr: ù% names no key")
         << KeySymbols{ugrave, percent, ugrave, percent} << int(Qt::Key_Percent) << (ctrl | shift)
-        << u"Alt+C"_qs << 1u << quint32('C');
+        << u"Alt+C"_s << 1u << quint32('C');
     QTest::newRow("layout unknown: Qt's key")
-        << KeySymbols{} << int(Qt::Key_Exclam) << ctrl << u"Ctrl+1"_qs << 2u << quint32('1');
+        << KeySymbols{} << int(Qt::Key_Exclam) << ctrl << u"Ctrl+1"_s << 2u << quint32('1');
 }
 
 void tst_HotkeyCapture::dialogOk_namesAndGrabsTheKeyPressedOnItsLayout()
@@ -370,7 +372,7 @@ void tst_HotkeyCapture::dialogOk_namesAndGrabsTheKeyPressedOnItsLayout()
         button(dialog, "Button1")->click();
     });
     QCOMPARE(shown, text);
-    QCOMPARE(f.settings.ReadString(u"Options"_qs, u"Hotkey"_qs, QString()), text);
+    QCOMPARE(f.settings.ReadString(u"Options"_s, u"Hotkey"_s, QString()), text);
     QCOMPARE(f.hotkey.registrations().value(f.capture->hotkeyAtom()),
              (FakeGlobalHotkey::Combination{grabModifiers, grabKey}));
 }
@@ -384,7 +386,7 @@ void tst_HotkeyCapture::dialogOk_typedC_storesAltC()
         QTest::keyClick(hotKey1(dialog), Qt::Key_C);
         button(dialog, "Button1")->click();
     });
-    QCOMPARE(f.settings.ReadString(u"Options"_qs, u"Hotkey"_qs, QString()), u"Alt+C"_qs);
+    QCOMPARE(f.settings.ReadString(u"Options"_s, u"Hotkey"_s, QString()), u"Alt+C"_s);
     // Even an unchanged key is released and taken again, under a fresh identifier.
     QCOMPARE(f.hotkey.calls(),
              (QStringList{QStringLiteral("unregister %1").arg(old),
@@ -433,7 +435,7 @@ void tst_HotkeyCapture::dialogCancel_changesNothing()
 void tst_HotkeyCapture::dialogShow_startsFromTheStoredKey()
 {
     Fixture f(settingsPath());
-    QVERIFY(f.settings.WriteString(u"Options"_qs, u"Hotkey"_qs, u"^Q"_qs));
+    QVERIFY(f.settings.WriteString(u"Options"_s, u"Hotkey"_s, u"^Q"_s));
     f.withDialog([](TFormHotkey &dialog) {
         QCOMPARE(hotKey1(dialog)->text(), QStringLiteral("Ctrl+Q"));
         QTest::keyClick(hotKey1(dialog), Qt::Key_F5, Qt::ControlModifier);
@@ -490,14 +492,14 @@ void tst_HotkeyCapture::laterFailure_isReportedAsARefusalAtOnce()
     QSignalSpy reported(f.capture.get(), &HotkeyCapture::registrationFailed);
     const QString reason = QStringLiteral("the desktop refused the global shortcut");
     f.hotkey.refuseWith(reason);
-    f.capture->applyChosenHotkey(TextToShortCut(u"Alt+C"_qs), u"Alt+C"_qs);
+    f.capture->applyChosenHotkey(TextToShortCut(u"Alt+C"_s), u"Alt+C"_s);
     QCOMPARE(reported.size(), 1);
     const QString atOnce = reported.at(0).at(0).toString();
     QCOMPARE(atOnce, QStringLiteral("the hot key Alt+C could not be registered: ") + reason);
 
     // Accepted first, refused later: the same line.
     f.hotkey.refuseWith(QString());
-    f.capture->applyChosenHotkey(TextToShortCut(u"Alt+C"_qs), u"Alt+C"_qs);
+    f.capture->applyChosenHotkey(TextToShortCut(u"Alt+C"_s), u"Alt+C"_s);
     const quint32 atom = f.capture->hotkeyAtom();
     QCOMPARE(reported.size(), 1);
     emit f.hotkey.registrationFailed(atom, reason);
@@ -505,7 +507,7 @@ void tst_HotkeyCapture::laterFailure_isReportedAsARefusalAtOnce()
     QCOMPARE(reported.at(1).at(0).toString(), atOnce);
 
     // A registration that was replaced, or one after shutdown, has nothing to report.
-    f.capture->applyChosenHotkey(TextToShortCut(u"Alt+C"_qs), u"Alt+C"_qs);
+    f.capture->applyChosenHotkey(TextToShortCut(u"Alt+C"_s), u"Alt+C"_s);
     emit f.hotkey.registrationFailed(atom, reason);
     f.capture->unregisterAtShutdown();
     emit f.hotkey.registrationFailed(f.capture->hotkeyAtom(), reason);

@@ -11,6 +11,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 using NoticeServer = LocalNoticeServer;
@@ -35,7 +37,7 @@ private:
     qint64 m_worst = 0;
 };
 
-const QString GoodPage = u"好消息@http://colvane.example/news<br>第二行<br>133<br>无"_qs;
+const QString GoodPage = u"好消息@http://colvane.example/news<br>第二行<br>133<br>无"_s;
 
 } // namespace
 
@@ -79,7 +81,7 @@ void tst_NoticeHandlers::init()
     m_notices = std::make_unique<NoticeHandlers>(
         NoticeHandlers::Widgets{m_ui->StatusBar, m_ui->memads, m_ui->N12, m_ui->N13}, *m_links,
         m_server->base());
-    m_notices->setVersionText(u"1.4.6.133"_qs);
+    m_notices->setVersionText(u"1.4.6.133"_s);
 }
 
 void tst_NoticeHandlers::cleanup()
@@ -101,8 +103,8 @@ void tst_NoticeHandlers::page_setsNoticeAndLink_fromRequestedAddress()
 {
     fetch();
     QCOMPARE(m_server->paths, QList<QByteArray>{"/derove/softurl/ColvaneAds.asp?id=133"});
-    QCOMPARE(m_ui->StatusBar->panelText(2), u"好消息"_qs);
-    QCOMPARE(m_notices->noticeLink(), u"http://colvane.example/news"_qs);
+    QCOMPARE(m_ui->StatusBar->panelText(2), u"好消息"_s);
+    QCOMPARE(m_notices->noticeLink(), u"http://colvane.example/news"_s);
     QCOMPARE(m_notices->lines().size(), 4);
     QCOMPARE(m_ui->memads->toPlainText(), m_notices->lines().join(u'\n'));
     QVERIFY(m_notices->versionNoticePending()); // build 133 is not newer
@@ -114,7 +116,7 @@ void tst_NoticeHandlers::newerBuild_remindsOnceWithLine4()
     m_server->page = "a@http://colvane.example/a<br><br>134<br>发现新版本点击这里";
     fetch();
     QVERIFY(!m_notices->versionNoticePending());
-    QCOMPARE(m_notices->toast().text(), u"发现新版本点击这里"_qs);
+    QCOMPARE(m_notices->toast().text(), u"发现新版本点击这里"_s);
     QVERIFY(m_notices->toast().isVisible());
     QCOMPARE(m_notices->toast().phase(), MSNVersion::Phase::SlidingIn);
 
@@ -122,8 +124,8 @@ void tst_NoticeHandlers::newerBuild_remindsOnceWithLine4()
     m_notices->toast().hide();
     m_server->page = "b@http://colvane.example/b<br><br>200<br>再次提醒";
     fetch();
-    QCOMPARE(m_ui->StatusBar->panelText(2), u"b"_qs);
-    QCOMPARE(m_notices->toast().text(), u"发现新版本点击这里"_qs);
+    QCOMPARE(m_ui->StatusBar->panelText(2), u"b"_s);
+    QCOMPARE(m_notices->toast().text(), u"发现新版本点击这里"_s);
     QVERIFY(!m_notices->toast().isVisible());
 }
 
@@ -143,8 +145,8 @@ void tst_NoticeHandlers::badResponse_keepsPreviousLines()
     fetch();
     const QStringList previous = m_notices->lines();
     // Show that the kept lines are read again, not merely left alone.
-    m_ui->StatusBar->setPanelText(2, u"changed"_qs);
-    m_notices->setNoticeLink(u"changed"_qs);
+    m_ui->StatusBar->setPanelText(2, u"changed"_s);
+    m_notices->setNoticeLink(u"changed"_s);
 
     m_server->mode = mode;
     m_notices->setTimeLimit(400);
@@ -154,10 +156,10 @@ void tst_NoticeHandlers::badResponse_keepsPreviousLines()
     fetch();
     QVERIFY2(took.elapsed() < 3000, "a bad page must be given up quickly");
     QVERIFY2(watch.worstGap() < 500,
-             qPrintable(u"event loop stalled for %1 ms"_qs.arg(watch.worstGap())));
+             qPrintable(u"event loop stalled for %1 ms"_s.arg(watch.worstGap())));
     QCOMPARE(m_notices->lines(), previous);
-    QCOMPARE(m_ui->StatusBar->panelText(2), u"好消息"_qs);
-    QCOMPARE(m_notices->noticeLink(), u"http://colvane.example/news"_qs);
+    QCOMPARE(m_ui->StatusBar->panelText(2), u"好消息"_s);
+    QCOMPARE(m_notices->noticeLink(), u"http://colvane.example/news"_s);
     QVERIFY(m_notices->versionNoticePending()); // the lure announces build 999
     QVERIFY(!m_server->paths.contains("/moved"));
 }
@@ -165,11 +167,11 @@ void tst_NoticeHandlers::badResponse_keepsPreviousLines()
 void tst_NoticeHandlers::downloadBeforeAnyPage_clearsLinkKeepsPanel()
 {
     m_server->mode = NoticeServer::Serve::NotFound;
-    m_ui->StatusBar->setPanelText(2, u"keep"_qs);
-    m_notices->setNoticeLink(u"http://colvane.example/stale"_qs);
+    m_ui->StatusBar->setPanelText(2, u"keep"_s);
+    m_notices->setNoticeLink(u"http://colvane.example/stale"_s);
     fetch();
     QVERIFY(m_notices->lines().isEmpty());
-    QCOMPARE(m_ui->StatusBar->panelText(2), u"keep"_qs);
+    QCOMPARE(m_ui->StatusBar->panelText(2), u"keep"_s);
     QCOMPARE(m_notices->noticeLink(), QString());
 }
 
@@ -182,7 +184,7 @@ void tst_NoticeHandlers::noticeTimer_fetchesOnlyOnceStarted()
     QSignalSpy handled(m_notices.get(), &NoticeHandlers::downloadHandled);
     m_notices->startNoticeTimer();
     QVERIFY(handled.wait(5000));
-    QCOMPARE(m_ui->StatusBar->panelText(2), u"好消息"_qs);
+    QCOMPARE(m_ui->StatusBar->panelText(2), u"好消息"_s);
 }
 
 void tst_NoticeHandlers::statusBarClick_opensPanelLink_data()
@@ -190,9 +192,9 @@ void tst_NoticeHandlers::statusBarClick_opensPanelLink_data()
     QTest::addColumn<int>("x");
     QTest::addColumn<QString>("noticeLink");
     QTest::addColumn<QString>("opened"); // empty: nothing opens
-    const QString product = u"/derove/softurl/Colvane.htm"_qs;
+    const QString product = u"/derove/softurl/Colvane.htm"_s;
     const QString mail = NoticeLines::feedbackMailUrl(SupportMail()).toString();
-    const QString link = u"http://colvane.example/news?id=1"_qs;
+    const QString link = u"http://colvane.example/news?id=1"_s;
     QTest::newRow("x 0: product page") << 0 << link << product;
     QTest::newRow("x 85: product page") << 85 << link << product;
     QTest::newRow("x 86: mail") << 86 << link << mail;
@@ -200,11 +202,11 @@ void tst_NoticeHandlers::statusBarClick_opensPanelLink_data()
     QTest::newRow("x 244: notice link") << 244 << link << link;
     QTest::newRow("far right: notice link") << 400 << link << link;
     QTest::newRow("https notice link")
-        << 300 << u"https://colvane.example/x"_qs << u"https://colvane.example/x"_qs;
+        << 300 << u"https://colvane.example/x"_s << u"https://colvane.example/x"_s;
     QTest::newRow("empty notice link") << 244 << QString() << QString();
-    QTest::newRow("file link refused") << 244 << u"file:///etc/passwd"_qs << QString();
-    QTest::newRow("smb link refused") << 244 << u"smb://server/share"_qs << QString();
-    QTest::newRow("custom scheme refused") << 244 << u"colvane-update:run"_qs << QString();
+    QTest::newRow("file link refused") << 244 << u"file:///etc/passwd"_s << QString();
+    QTest::newRow("smb link refused") << 244 << u"smb://server/share"_s << QString();
+    QTest::newRow("custom scheme refused") << 244 << u"colvane-update:run"_s << QString();
 }
 
 void tst_NoticeHandlers::statusBarClick_opensPanelLink()
@@ -247,7 +249,7 @@ void tst_NoticeHandlers::toast_slidesInAtDesktopCornerAndAway()
     QVERIFY(toast.windowFlags().testFlag(Qt::WindowDoesNotAcceptFocus));
     QVERIFY(toast.testAttribute(Qt::WA_ShowWithoutActivating));
     QVERIFY(!toast.testAttribute(Qt::WA_QuitOnClose));
-    QCOMPARE(toast.title(), u"版本提醒"_qs);
+    QCOMPARE(toast.title(), u"版本提醒"_s);
     toast.setTimeOut(200);
     toast.ShowPopUp();
 

@@ -47,7 +47,7 @@ void tst_XcbGlobalHotkey::initTestCase()
     while (!display.endsWith('\n') && m_server.waitForReadyRead(10000))
         display += m_server.readAllStandardOutput();
     QVERIFY2(!display.trimmed().isEmpty(), "Xvfb did not report its display");
-    qputenv("DISPLAY", ':' + display.trimmed());
+    qputenv("DISPLAY", QByteArray(':' + display.trimmed()));
 }
 
 void tst_XcbGlobalHotkey::cleanupTestCase()

@@ -2,6 +2,8 @@
 
 #include <QTest>
 
+using namespace Qt::StringLiterals;
+
 class tst_CommandLine : public QObject
 {
     Q_OBJECT
@@ -17,21 +19,21 @@ void tst_CommandLine::parse_findsTheFirstAnsweredOption_data()
     QTest::addColumn<CommandLineRequest>("request");
     const auto run = CommandLineRequest::Run, help = CommandLineRequest::Help,
                version = CommandLineRequest::Version;
-    QTest::newRow("nothing") << QStringList{u"colvane"_qs} << run;
+    QTest::newRow("nothing") << QStringList{u"colvane"_s} << run;
     QTest::newRow("no program name") << QStringList{} << run;
-    QTest::newRow("--help") << QStringList{u"colvane"_qs, u"--help"_qs} << help;
-    QTest::newRow("-h") << QStringList{u"colvane"_qs, u"-h"_qs} << help;
-    QTest::newRow("-?") << QStringList{u"colvane"_qs, u"-?"_qs} << help;
-    QTest::newRow("--version") << QStringList{u"colvane"_qs, u"--version"_qs} << version;
-    QTest::newRow("-v") << QStringList{u"colvane"_qs, u"-v"_qs} << version;
-    QTest::newRow("first wins") << QStringList{u"colvane"_qs, u"-v"_qs, u"--help"_qs} << version;
+    QTest::newRow("--help") << QStringList{u"colvane"_s, u"--help"_s} << help;
+    QTest::newRow("-h") << QStringList{u"colvane"_s, u"-h"_s} << help;
+    QTest::newRow("-?") << QStringList{u"colvane"_s, u"-?"_s} << help;
+    QTest::newRow("--version") << QStringList{u"colvane"_s, u"--version"_s} << version;
+    QTest::newRow("-v") << QStringList{u"colvane"_s, u"-v"_s} << version;
+    QTest::newRow("first wins") << QStringList{u"colvane"_s, u"-v"_s, u"--help"_s} << version;
     QTest::newRow("after Qt's options")
-        << QStringList{u"colvane"_qs, u"-display"_qs, u":1"_qs, u"--help"_qs} << help;
+        << QStringList{u"colvane"_s, u"-display"_s, u":1"_s, u"--help"_s} << help;
     QTest::newRow("Qt's options are left alone")
-        << QStringList{u"colvane"_qs, u"-platform"_qs, u"offscreen"_qs} << run;
-    QTest::newRow("the program name is no option") << QStringList{u"--help"_qs} << run;
-    QTest::newRow("after --") << QStringList{u"colvane"_qs, u"--"_qs, u"--help"_qs} << run;
-    QTest::newRow("no prefix match") << QStringList{u"colvane"_qs, u"--helpme"_qs} << run;
+        << QStringList{u"colvane"_s, u"-platform"_s, u"offscreen"_s} << run;
+    QTest::newRow("the program name is no option") << QStringList{u"--help"_s} << run;
+    QTest::newRow("after --") << QStringList{u"colvane"_s, u"--"_s, u"--help"_s} << run;
+    QTest::newRow("no prefix match") << QStringList{u"colvane"_s, u"--helpme"_s} << run;
 }
 
 void tst_CommandLine::parse_findsTheFirstAnsweredOption()
@@ -43,12 +45,12 @@ void tst_CommandLine::parse_findsTheFirstAnsweredOption()
 
 void tst_CommandLine::texts_nameTheOptionsAndTheVersion()
 {
-    const QString help = HelpText(u"colvane"_qs);
-    QVERIFY(help.startsWith(u"Usage: colvane "_qs));
-    QVERIFY(help.contains(u"--help"_qs) && help.contains(u"--version"_qs));
+    const QString help = HelpText(u"colvane"_s);
+    QVERIFY(help.startsWith(u"Usage: colvane "_s));
+    QVERIFY(help.contains(u"--help"_s) && help.contains(u"--version"_s));
     QVERIFY(help.endsWith(u'\n'));
-    QCOMPARE(VersionText(u"1.4.6.133"_qs), u"colvane 1.4.6.133\n"_qs);
-    QCOMPARE(VersionText(QString()), u"colvane\n"_qs);
+    QCOMPARE(VersionText(u"1.4.6.133"_s), u"colvane 1.4.6.133\n"_s);
+    QCOMPARE(VersionText(QString()), u"colvane\n"_s);
 }
 
 QTEST_GUILESS_MAIN(tst_CommandLine)

@@ -2,6 +2,8 @@
 
 #include <QTest>
 
+using namespace Qt::StringLiterals;
+
 class tst_ShortcutText : public QObject
 {
     Q_OBJECT
@@ -23,23 +25,23 @@ void tst_ShortcutText::shortCutToText_writesPrefixesInFixedOrder_data()
 {
     QTest::addColumn<int>("shortCut");
     QTest::addColumn<QString>("text");
-    QTest::newRow("layout default") << 0x8043 << u"Alt+C"_qs;
-    QTest::newRow("ctrl shift f5") << (0x2000 | 0x4000 | 0x74) << u"Shift+Ctrl+F5"_qs;
-    QTest::newRow("all three") << 0xE041 << u"Shift+Ctrl+Alt+A"_qs;
-    QTest::newRow("pad 1 like main 1") << 0x8061 << u"Alt+1"_qs;
-    QTest::newRow("pad 0") << 0x0060 << u"0"_qs;
-    QTest::newRow("F1") << 0x70 << u"F1"_qs;
-    QTest::newRow("F24") << 0x87 << u"F24"_qs;
-    QTest::newRow("BkSp") << 0x08 << u"BkSp"_qs;
-    QTest::newRow("Enter") << 0x0D << u"Enter"_qs;
-    QTest::newRow("Esc") << 0x1B << u"Esc"_qs;
-    QTest::newRow("Space") << 0x20 << u"Space"_qs;
-    QTest::newRow("PgUp") << 0x21 << u"PgUp"_qs;
-    QTest::newRow("PgDn") << 0x22 << u"PgDn"_qs;
-    QTest::newRow("Ins") << 0x2D << u"Ins"_qs;
-    QTest::newRow("Del") << 0x2E << u"Del"_qs;
-    QTest::newRow("other key: keysym name") << (0x4000 | 0xBA) << u"Ctrl+semicolon"_qs;
-    QTest::newRow("pad operator") << 0x6B << u"KP_Add"_qs;
+    QTest::newRow("layout default") << 0x8043 << u"Alt+C"_s;
+    QTest::newRow("ctrl shift f5") << (0x2000 | 0x4000 | 0x74) << u"Shift+Ctrl+F5"_s;
+    QTest::newRow("all three") << 0xE041 << u"Shift+Ctrl+Alt+A"_s;
+    QTest::newRow("pad 1 like main 1") << 0x8061 << u"Alt+1"_s;
+    QTest::newRow("pad 0") << 0x0060 << u"0"_s;
+    QTest::newRow("F1") << 0x70 << u"F1"_s;
+    QTest::newRow("F24") << 0x87 << u"F24"_s;
+    QTest::newRow("BkSp") << 0x08 << u"BkSp"_s;
+    QTest::newRow("Enter") << 0x0D << u"Enter"_s;
+    QTest::newRow("Esc") << 0x1B << u"Esc"_s;
+    QTest::newRow("Space") << 0x20 << u"Space"_s;
+    QTest::newRow("PgUp") << 0x21 << u"PgUp"_s;
+    QTest::newRow("PgDn") << 0x22 << u"PgDn"_s;
+    QTest::newRow("Ins") << 0x2D << u"Ins"_s;
+    QTest::newRow("Del") << 0x2E << u"Del"_s;
+    QTest::newRow("other key: keysym name") << (0x4000 | 0xBA) << u"Ctrl+semicolon"_s;
+    QTest::newRow("pad operator") << 0x6B << u"KP_Add"_s;
     QTest::newRow("empty") << 0 << QString();
     QTest::newRow("unnamed key drops its prefixes") << (0x8000 | 0x07) << QString();
     QTest::newRow("F25 has no name") << 0x88 << QString();
@@ -56,21 +58,21 @@ void tst_ShortcutText::textToShortCut_readsLeniently_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("shortCut");
-    QTest::newRow("alt+c") << u"alt+c"_qs << 0x8043;
-    QTest::newRow("ALT+C") << u"ALT+C"_qs << 0x8043;
-    QTest::newRow("Alt+c") << u"Alt+c"_qs << 0x8043;
-    QTest::newRow("caret is ctrl") << u"^Q"_qs << 0x4051;
-    QTest::newRow("any order") << u"Alt+Ctrl+shift+F5"_qs << 0xE074;
-    QTest::newRow("repetition") << u"Alt+alt+^Ctrl+C"_qs << 0xC043;
-    QTest::newRow("digit is the main key") << u"Alt+1"_qs << 0x8031;
-    QTest::newRow("named key") << u"ctrl+pgdn"_qs << 0x4022;
-    QTest::newRow("keysym name") << u"Shift+SEMICOLON"_qs << 0x20BA;
-    QTest::newRow("prefix alone") << u"Alt+"_qs << 0;
-    QTest::newRow("unknown key") << u"Alt+Foo"_qs << 0;
+    QTest::newRow("alt+c") << u"alt+c"_s << 0x8043;
+    QTest::newRow("ALT+C") << u"ALT+C"_s << 0x8043;
+    QTest::newRow("Alt+c") << u"Alt+c"_s << 0x8043;
+    QTest::newRow("caret is ctrl") << u"^Q"_s << 0x4051;
+    QTest::newRow("any order") << u"Alt+Ctrl+shift+F5"_s << 0xE074;
+    QTest::newRow("repetition") << u"Alt+alt+^Ctrl+C"_s << 0xC043;
+    QTest::newRow("digit is the main key") << u"Alt+1"_s << 0x8031;
+    QTest::newRow("named key") << u"ctrl+pgdn"_s << 0x4022;
+    QTest::newRow("keysym name") << u"Shift+SEMICOLON"_s << 0x20BA;
+    QTest::newRow("prefix alone") << u"Alt+"_s << 0;
+    QTest::newRow("unknown key") << u"Alt+Foo"_s << 0;
     QTest::newRow("empty") << QString() << 0;
-    QTest::newRow("spaces are not skipped") << u"Alt + C"_qs << 0;
-    QTest::newRow("prefix after the key") << u"C+Alt"_qs << 0;
-    QTest::newRow("two keys") << u"Alt+CC"_qs << 0;
+    QTest::newRow("spaces are not skipped") << u"Alt + C"_s << 0;
+    QTest::newRow("prefix after the key") << u"C+Alt"_s << 0;
+    QTest::newRow("two keys") << u"Alt+CC"_s << 0;
 }
 
 void tst_ShortcutText::textToShortCut_readsLeniently()

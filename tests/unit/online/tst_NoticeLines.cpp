@@ -4,6 +4,8 @@
 #include <QFile>
 #include <QTest>
 
+using namespace Qt::StringLiterals;
+
 using namespace NoticeLines;
 using OptionalNumber = std::optional<qint64>;
 Q_DECLARE_METATYPE(OptionalNumber)
@@ -32,11 +34,11 @@ void tst_NoticeLines::split_lines_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QStringList>("lines");
     QTest::newRow("empty body is one empty line") << QString() << QStringList{QString()};
-    QTest::newRow("final break adds no line") << u"a\n"_qs << QStringList{u"a"_qs};
+    QTest::newRow("final break adds no line") << u"a\n"_s << QStringList{u"a"_s};
     QTest::newRow("only the final break is dropped")
-        << u"a\n\n"_qs << QStringList{u"a"_qs, QString()};
-    QTest::newRow("lone break") << u"\n"_qs << QStringList{QString()};
-    QTest::newRow("CR LF and CR") << u"a\r\nb\rc"_qs << QStringList{u"a"_qs, u"b"_qs, u"c"_qs};
+        << u"a\n\n"_s << QStringList{u"a"_s, QString()};
+    QTest::newRow("lone break") << u"\n"_s << QStringList{QString()};
+    QTest::newRow("CR LF and CR") << u"a\r\nb\rc"_s << QStringList{u"a"_s, u"b"_s, u"c"_s};
 }
 
 void tst_NoticeLines::split_lines()
@@ -51,7 +53,7 @@ void tst_NoticeLines::split_longLine_cutAtByteLimitOnCharacterBoundary()
     QCOMPARE(split(QString(5000, u'a')).first().size(), MaxLineBytes);
     // Three bytes each in UTF-8: 1365 whole characters fit, the 1366th would not.
     const QString han(2000, QChar(0x6C49));
-    QCOMPARE(split(han + u"\nnext"_qs), (QStringList{han.left(1365), u"next"_qs}));
+    QCOMPARE(split(han + u"\nnext"_s), (QStringList{han.left(1365), u"next"_s}));
 }
 
 void tst_NoticeLines::read_linesGiveNoticeAndReminder_data()
@@ -64,28 +66,28 @@ void tst_NoticeLines::read_linesGiveNoticeAndReminder_data()
     QTest::addColumn<QString>("reminderText");
     // The running build is 133 throughout.
     QTest::newRow("two @: link keeps the second")
-        << u"新品@http://h.example/a@b\nx\n133\nr"_qs << true << u"新品"_qs
-        << u"http://h.example/a@b"_qs << false << QString();
-    QTest::newRow("no @: whole line is the link") << u"http://h.example/\n"_qs << true << QString()
-                                                  << u"http://h.example/"_qs << false << QString();
+        << u"新品@http://h.example/a@b\nx\n133\nr"_s << true << u"新品"_s
+        << u"http://h.example/a@b"_s << false << QString();
+    QTest::newRow("no @: whole line is the link") << u"http://h.example/\n"_s << true << QString()
+                                                  << u"http://h.example/"_s << false << QString();
     QTest::newRow("trailing @: empty link")
-        << u"通知@"_qs << true << u"通知"_qs << QString() << false << QString();
+        << u"通知@"_s << true << u"通知"_s << QString() << false << QString();
     QTest::newRow("build equal: no reminder")
-        << u"a@l\n\n133\n新版本"_qs << true << u"a"_qs << u"l"_qs << false << QString();
+        << u"a@l\n\n133\n新版本"_s << true << u"a"_s << u"l"_s << false << QString();
     QTest::newRow("build one greater: reminder with line 4")
-        << u"a@l\n\n134\n新版本"_qs << true << u"a"_qs << u"l"_qs << true << u"新版本"_qs;
+        << u"a@l\n\n134\n新版本"_s << true << u"a"_s << u"l"_s << true << u"新版本"_s;
     QTest::newRow("greater but already reminded")
-        << u"a@l\n\n134\n新版本"_qs << false << u"a"_qs << u"l"_qs << false << QString();
+        << u"a@l\n\n134\n新版本"_s << false << u"a"_s << u"l"_s << false << QString();
     QTest::newRow("greater, line 4 missing: empty text")
-        << u"a@l\n\n200"_qs << true << u"a"_qs << u"l"_qs << true << QString();
+        << u"a@l\n\n200"_s << true << u"a"_s << u"l"_s << true << QString();
     QTest::newRow("empty body") << QString() << true << QString() << QString() << false
                                 << QString();
     QTest::newRow("missing line 3")
-        << u"a@l"_qs << true << u"a"_qs << u"l"_qs << false << QString();
+        << u"a@l"_s << true << u"a"_s << u"l"_s << false << QString();
     // Regression: a non-numeric version line used to abort the handler with an error box
     // every ten seconds and leave the notice unapplied.
     QTest::newRow("non-integer line 3 still applies line 1")
-        << u"a@l\n\nv134\n新版本"_qs << true << u"a"_qs << u"l"_qs << false << QString();
+        << u"a@l\n\nv134\n新版本"_s << true << u"a"_s << u"l"_s << false << QString();
 }
 
 void tst_NoticeLines::read_linesGiveNoticeAndReminder()
@@ -104,24 +106,24 @@ void tst_NoticeLines::read_noPageYet_onlyClearsTheLink()
 {
     QVERIFY(!read({}, true, 133).hasLines);
     // Without a running build number nothing is newer.
-    QVERIFY(!read(split(u"a@l\n\n134\nx"_qs), true, std::nullopt).showReminder);
+    QVERIFY(!read(split(u"a@l\n\n134\nx"_s), true, std::nullopt).showReminder);
 }
 
 void tst_NoticeLines::decimal_acceptsOnlyDecimalIntegers_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<OptionalNumber>("value");
-    QTest::newRow("plain") << u"134"_qs << OptionalNumber(134);
-    QTest::newRow("blanks around") << u" 134 "_qs << OptionalNumber(134);
-    QTest::newRow("signed") << u"-3"_qs << OptionalNumber(-3);
+    QTest::newRow("plain") << u"134"_s << OptionalNumber(134);
+    QTest::newRow("blanks around") << u" 134 "_s << OptionalNumber(134);
+    QTest::newRow("signed") << u"-3"_s << OptionalNumber(-3);
     QTest::newRow("empty") << QString() << OptionalNumber();
-    QTest::newRow("word") << u"abc"_qs << OptionalNumber();
-    QTest::newRow("fraction") << u"1.5"_qs << OptionalNumber();
-    QTest::newRow("hex") << u"0x10"_qs << OptionalNumber();
-    QTest::newRow("trailing junk") << u"12a"_qs << OptionalNumber();
-    QTest::newRow("inner blank") << u"1 2"_qs << OptionalNumber();
-    QTest::newRow("lone sign") << u"-"_qs << OptionalNumber();
-    QTest::newRow("overflow") << u"99999999999999999999"_qs << OptionalNumber();
+    QTest::newRow("word") << u"abc"_s << OptionalNumber();
+    QTest::newRow("fraction") << u"1.5"_s << OptionalNumber();
+    QTest::newRow("hex") << u"0x10"_s << OptionalNumber();
+    QTest::newRow("trailing junk") << u"12a"_s << OptionalNumber();
+    QTest::newRow("inner blank") << u"1 2"_s << OptionalNumber();
+    QTest::newRow("lone sign") << u"-"_s << OptionalNumber();
+    QTest::newRow("overflow") << u"99999999999999999999"_s << OptionalNumber();
 }
 
 void tst_NoticeLines::decimal_acceptsOnlyDecimalIntegers()
@@ -134,13 +136,13 @@ void tst_NoticeLines::buildNumberOf_readsNumberAfterLastDot_data()
 {
     QTest::addColumn<QString>("version");
     QTest::addColumn<OptionalNumber>("build");
-    QTest::newRow("four parts") << u"1.4.6.133"_qs << OptionalNumber(133);
-    QTest::newRow("no dot: whole text") << u"133"_qs << OptionalNumber(133);
-    QTest::newRow("leading zeros") << u"1.4.6.0133"_qs << OptionalNumber(133);
-    QTest::newRow("ends in dot") << u"1.4.6."_qs << OptionalNumber();
+    QTest::newRow("four parts") << u"1.4.6.133"_s << OptionalNumber(133);
+    QTest::newRow("no dot: whole text") << u"133"_s << OptionalNumber(133);
+    QTest::newRow("leading zeros") << u"1.4.6.0133"_s << OptionalNumber(133);
+    QTest::newRow("ends in dot") << u"1.4.6."_s << OptionalNumber();
     QTest::newRow("no version") << QString() << OptionalNumber();
-    QTest::newRow("not a number") << u"1.4.6.b7"_qs << OptionalNumber();
-    QTest::newRow("negative") << u"1.4.6.-1"_qs << OptionalNumber();
+    QTest::newRow("not a number") << u"1.4.6.b7"_s << OptionalNumber();
+    QTest::newRow("negative") << u"1.4.6.-1"_s << OptionalNumber();
 }
 
 void tst_NoticeLines::buildNumberOf_readsNumberAfterLastDot()
@@ -151,16 +153,16 @@ void tst_NoticeLines::buildNumberOf_readsNumberAfterLastDot()
 
 void tst_NoticeLines::addresses_carryHostBuildAndEncodedSubject()
 {
-    const QString base = u"http://colvane.example"_qs;
+    const QString base = u"http://colvane.example"_s;
     QCOMPARE(noticePageAddress(base, 133),
-             u"http://colvane.example/derove/softurl/ColvaneAds.asp?id=133"_qs);
-    QCOMPARE(productPageAddress(base), u"http://colvane.example/derove/softurl/Colvane.htm"_qs);
+             u"http://colvane.example/derove/softurl/ColvaneAds.asp?id=133"_s);
+    QCOMPARE(productPageAddress(base), u"http://colvane.example/derove/softurl/Colvane.htm"_s);
 
-    const QUrl mail = feedbackMailUrl(u"support@colvane.example"_qs);
+    const QUrl mail = feedbackMailUrl(u"support@colvane.example"_s);
     QVERIFY(mail.isValid());
-    QCOMPARE(mail.scheme(), u"mailto"_qs); // URL schemes are case-insensitive; Qt keeps them lower
-    QCOMPARE(mail.path(), u"support@colvane.example"_qs);
-    QCOMPARE(mail.query(QUrl::FullyDecoded), u"subject=Kevra屏幕取色精灵软件用户意见或建议&cc="_qs);
+    QCOMPARE(mail.scheme(), u"mailto"_s); // URL schemes are case-insensitive; Qt keeps them lower
+    QCOMPARE(mail.path(), u"support@colvane.example"_s);
+    QCOMPARE(mail.query(QUrl::FullyDecoded), u"subject=Kevra屏幕取色精灵软件用户意见或建议&cc="_s);
     // Mail programs read the subject as percent-encoded UTF-8.
     QVERIFY(mail.toEncoded().contains("subject=Kevra%E5%B1%8F%E5%B9%95"));
     QVERIFY(mail.toEncoded().endsWith("&cc="));
@@ -170,16 +172,16 @@ void tst_NoticeLines::webLink_opensOnlyWebAddresses_data()
 {
     QTest::addColumn<QString>("link");
     QTest::addColumn<bool>("opens");
-    QTest::newRow("http") << u"http://colvane.example/a?b=1"_qs << true;
-    QTest::newRow("https, capitals") << u"HTTPS://Colvane.example/"_qs << true;
-    QTest::newRow("blank before") << u" http://colvane.example/"_qs << true;
+    QTest::newRow("http") << u"http://colvane.example/a?b=1"_s << true;
+    QTest::newRow("https, capitals") << u"HTTPS://Colvane.example/"_s << true;
+    QTest::newRow("blank before") << u" http://colvane.example/"_s << true;
     QTest::newRow("empty") << QString() << false;
-    QTest::newRow("file") << u"file:///etc/passwd"_qs << false;
-    QTest::newRow("smb") << u"smb://server/share"_qs << false;
-    QTest::newRow("custom scheme") << u"colvane-update:run"_qs << false;
-    QTest::newRow("javascript") << u"javascript:alert(1)"_qs << false;
-    QTest::newRow("no host") << u"http:///etc/passwd"_qs << false;
-    QTest::newRow("no scheme") << u"www.colvane.example"_qs << false;
+    QTest::newRow("file") << u"file:///etc/passwd"_s << false;
+    QTest::newRow("smb") << u"smb://server/share"_s << false;
+    QTest::newRow("custom scheme") << u"colvane-update:run"_s << false;
+    QTest::newRow("javascript") << u"javascript:alert(1)"_s << false;
+    QTest::newRow("no host") << u"http:///etc/passwd"_s << false;
+    QTest::newRow("no scheme") << u"www.colvane.example"_s << false;
 }
 
 void tst_NoticeLines::webLink_opensOnlyWebAddresses()
