@@ -96,10 +96,14 @@ run_build() { # label binary-dir [env assignments...]
     mkdir -p "$home/config"
     printf '[Form]\nLeft=%d\nTop=%d\n' "$left" "$top" >"$home/config/Colvane.ini"
     # Offline stand-in: no notice page traffic in the figures.
-    cp "$bin/colvane" "$bin/kvline-fixtures/offline/libKVline.so" "$home/"
+    # The probed build reads the benchmark's variables; an older build's program did itself.
+    local program=$bin/colvane-probed
+    [ -x "$program" ] || program=$bin/colvane
+    cp "$program" "$home/colvane"
+    cp "$bin/kvline-fixtures/offline/libKVline.so" "$home/"
     env XDG_CONFIG_HOME="$home/config" HOME="$home" COLVANE_READ_COUNTS=1 "$@" \
         "$home/colvane" >/dev/null 2>"$home/stderr" &
-    local program=$!
+    program=$!
     pids+=("$program")
     sleep 3
     xdotool mousemove "${still_at[@]}"

@@ -2,7 +2,9 @@
 include(GNUInstallDirs)
 
 set(COLVANE_PACKAGING_DIR ${CMAKE_SOURCE_DIR}/packaging)
-set(COLVANE_APPSTREAM_ID io.github.colvane.Colvane)
+# One reverse-DNS ID names the desktop entry, the AppStream component and the program to the
+# desktop portals (appstream 1.0 wants it in lower case).
+set(COLVANE_APPSTREAM_ID ${COLVANE_APP_ID})
 # The companion library is private to the program, so it stays out of the shared library
 # directory; the executable's run path points at it. Debian's place for it is the
 # architecture's folder, whatever the prefix (and there ldconfig has nothing to do, so the
@@ -28,7 +30,7 @@ set_target_properties(colvane PROPERTIES
     INSTALL_RPATH "$ORIGIN/${colvane_bin_to_lib}" BUILD_WITH_INSTALL_RPATH ON)
 target_link_options(colvane PRIVATE LINKER:--disable-new-dtags)
 
-install(FILES ${COLVANE_PACKAGING_DIR}/colvane.desktop
+install(FILES ${COLVANE_PACKAGING_DIR}/${COLVANE_APP_ID}.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${COLVANE_PACKAGING_DIR}/colvane.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo
@@ -102,7 +104,7 @@ include(CPack)
 
 if(BUILD_TESTING)
     add_test(NAME desktop_entry_validates
-             COMMAND desktop-file-validate ${COLVANE_PACKAGING_DIR}/colvane.desktop)
+             COMMAND desktop-file-validate ${COLVANE_PACKAGING_DIR}/${COLVANE_APP_ID}.desktop)
     add_test(NAME metainfo_validates
              COMMAND appstreamcli validate --no-net --pedantic
                      ${COLVANE_PACKAGING_DIR}/colvane.metainfo.xml)
@@ -114,6 +116,7 @@ if(BUILD_TESTING)
             COLVANE_VERSION="${PROJECT_VERSION}"
             COLVANE_CAPTION_VERSION="${COLVANE_FILE_VERSION}"
             COLVANE_APPSTREAM_ID="${COLVANE_APPSTREAM_ID}"
+            COLVANE_APP_ID="${COLVANE_APP_ID}"
             COLVANE_PRIVATE_LIBDIR="${COLVANE_PRIVATE_LIBDIR}")
     endif()
 endif()

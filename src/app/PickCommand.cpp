@@ -1,4 +1,5 @@
 #include "PickCommand.h"
+#include "core/Logging.h"
 
 #include "core/IniSettings.h"
 #include "platform/FrozenScreenReader.h"
@@ -38,16 +39,14 @@ int runPickCommand(ScreenSnapshot &snapshot, FrozenScreenReader &reader,
     });
     QObject::connect(&picker, &FrozenPicker::cancelled, [] { QCoreApplication::exit(1); });
     QObject::connect(&picker, &FrozenPicker::failed, [](const QString &message) {
-        std::fprintf(stderr, "colvane: %s\n", qPrintable(message));
+        printUserMessage(message);
         QCoreApplication::exit(1);
     });
-    if (qEnvironmentVariableIsSet("COLVANE_TRACE_PICK")) {
-        // For the figures: how long from the request to the frozen screen.
-        QObject::connect(&picker, &FrozenPicker::shown, [&picker] {
-            std::fprintf(stderr, "colvane: pick overlay shown after %lld ms\n",
-                         static_cast<long long>(picker.shownAfterMs()));
-        });
-    }
+    // For the figures: how long from the request to the frozen screen.
+    QObject::connect(&picker, &FrozenPicker::shown, [&picker] {
+        qCDebug(lcPick, "pick overlay shown after %lld ms",
+                static_cast<long long>(picker.shownAfterMs()));
+    });
     picker.start();
     QCoreApplication::exec();
     return status;

@@ -1,4 +1,5 @@
 #include "TFormGetcolor.h"
+#include "core/Logging.h"
 #include "ui_TFormGetcolor.h"
 
 #include "capture/ColorListHandlers.h"
@@ -12,6 +13,8 @@
 #include "online/CompanionLibrary.h"
 #include "online/NoticeHandlers.h"
 #include "palettes/PaletteOpener.h"
+#include "platform/DesktopBackend.h"
+#include "platform/LiveScreen.h"
 #include "sampling/LiveFollowing.h"
 #include "sampling/Sampler.h"
 
@@ -68,8 +71,8 @@ void TFormGetcolor::createControllers()
     const Ui::TFormGetcolor &ui = *m_ui;
     m_sampler = std::make_unique<Sampler>(
         Sampler::Widgets{ui.lab_xy, ui.lab_rgb, ui.img_zoom, ui.Mzoom, ui.M9, ui.Mnot}, m_state,
-        *m_services.screen);
-    m_sampler->setWatcher(m_services.watcher);
+        m_services.desktop.screen());
+    m_sampler->setWatcher(m_services.desktop.watcher());
     m_mixer = std::make_unique<Mixer>(Mixer::Widgets{ui.SB_R, ui.SB_G, ui.SB_B, ui.Shape, ui.lab_r,
                                                      ui.lab_g, ui.lab_b, ui.Button2, ui.bevel},
                                       this);
@@ -79,17 +82,17 @@ void TFormGetcolor::createControllers()
         m_state, *m_mixer, this);
     m_hotkeyCapture = std::make_unique<HotkeyCapture>(
         HotkeyCapture::Widgets{ui.Mhotkey, ui.MDrag, ui.MSethotkey, ui.Minfo}, m_state,
-        *m_services.hotkey, HotkeyCapture::Collaborators{*m_sampler, *m_listHandlers, *m_mixer},
-        this);
-    m_swatches =
-        std::make_unique<Swatches>(Swatches::Widgets{{ui.img1, ui.img2, ui.img3, ui.img4, ui.img5,
-                                                      ui.img6, ui.img7, ui.img8, ui.img9},
-                                                     ui.N3},
-                                   m_state, *m_services.screen, *m_sampler, *m_hotkeyCapture);
+        m_services.desktop.hotkey(),
+        HotkeyCapture::Collaborators{*m_sampler, *m_listHandlers, *m_mixer}, this);
+    m_swatches = std::make_unique<Swatches>(
+        Swatches::Widgets{
+            {ui.img1, ui.img2, ui.img3, ui.img4, ui.img5, ui.img6, ui.img7, ui.img8, ui.img9},
+            ui.N3},
+        m_state, m_services.desktop.screen(), *m_sampler, *m_hotkeyCapture);
     m_paletteOpener =
         std::make_unique<PaletteOpener>(PaletteOpener::Widgets{ui.Button3, ui.N14}, this);
     m_notices = std::make_unique<NoticeHandlers>(
-        NoticeHandlers::Widgets{ui.StatusBar, ui.memads, ui.N12, ui.N13}, *m_services.links,
+        NoticeHandlers::Widgets{ui.StatusBar, ui.memads, ui.N12, ui.N13}, m_services.links,
         m_services.noticeBaseAddress);
     if (m_services.noticeInterval > 0)
         m_notices->setInterval(m_services.noticeInterval);
@@ -104,48 +107,50 @@ void TFormGetcolor::createControllers()
     connect(m_listHandlers.get(), &ColorListHandlers::listCleared, m_swatches.get(),
             &Swatches::clearSwatches);
 
-    createWaylandControllers();
+    createDesktopControllers();
 }
 
-void TFormGetcolor::createWaylandControllers()
+void TFormGetcolor::createDesktopControllers()
 {
     const Ui::TFormGetcolor &ui = *m_ui;
-    if (m_services.waylandSession) {
+    DesktopBackend &desktop = m_services.desktop;
+    const DesktopCapabilities can = desktop.capabilities();
+    if (can.desktopOwnsHotkey) {
         // The desktop decides the binding, and a failure may come long after start-up.
         m_hotkeyCapture->dialog()->setDesktopOwnsBinding(true);
         connect(m_hotkeyCapture.get(), &HotkeyCapture::registrationFailed, this,
                 [this](const QString &line) { showHint(line, waylandHintDetails(), false); });
+        connect(m_hotkeyCapture.get(), &HotkeyCapture::awaitingApproval, this,
+                [this](const QString &line) { showHint(line, waylandHintDetails()); });
     }
-    if (m_services.live) {
+    if (LiveScreen *live = desktop.liveScreen()) {
         auto *follow = new QAction(LiveFollowing::menuText(), this);
         follow->setObjectName(QStringLiteral("MLiveFollow"));
         ui.N1->addAction(follow);
-        m_liveFollowing =
-            std::make_unique<LiveFollowing>(LiveFollowing::Widgets{follow}, *m_services.live);
+        m_liveFollowing = std::make_unique<LiveFollowing>(LiveFollowing::Widgets{follow}, *live);
         connect(m_liveFollowing.get(), &LiveFollowing::message, this,
                 [this](const QString &text) { showHint(text); });
     }
-    if (!m_services.frozen || !m_services.snapshot)
-        return;
     QAction *pickCommand = nullptr;
-    if (m_services.waylandSession) {
-        // Wayland menus only: the X11 menus keep their designed tree.
+    if (can.pickNeedsFrozenScreen) {
+        // Only where a pick needs the frozen screen: elsewhere the menus keep their designed
+        // tree.
         pickCommand = new QAction(QStringLiteral("冻结屏幕取色(&P)"), this);
         pickCommand->setObjectName(QStringLiteral("MFrozenPick"));
         ui.N1->addAction(pickCommand);
     }
     m_frozenPick = std::make_unique<FrozenPick>(
-        FrozenPick::Widgets{pickCommand}, m_state, *m_services.snapshot, *m_services.frozen,
+        FrozenPick::Widgets{pickCommand}, m_state, desktop.snapshot(), desktop.frozen(),
         FrozenPick::Collaborators{*m_sampler, *m_hotkeyCapture, *m_swatches},
-        m_services.waylandSession);
+        can.pickNeedsFrozenScreen);
     m_frozenPick->setFormat(m_listHandlers->formatIndex());
     connect(m_listHandlers.get(), &ColorListHandlers::formatChanged, m_frozenPick.get(),
             &FrozenPick::setFormat);
     connect(m_frozenPick.get(), &FrozenPick::message, this,
             [this](const QString &text) { showHint(text); });
-    if (m_services.waylandSession) {
+    if (can.pickNeedsFrozenScreen) {
         // Unless live following reads the screen, the hot key has no pixel to capture.
-        m_hotkeyCapture->setLiveScreen(m_services.screen);
+        m_hotkeyCapture->setLiveScreen(&desktop.screen());
         connect(m_hotkeyCapture.get(), &HotkeyCapture::frozenPickRequested, m_frozenPick.get(),
                 &FrozenPick::start);
     }
@@ -190,10 +195,8 @@ void TFormGetcolor::showHint(const QString &line, const QString &details, bool t
     const QString whole = details.isEmpty() ? line : line + u'\n' + details;
     m_hint->setProperty("line", line);
     m_hint->setToolTip(whole);
-    if (toStandardError) {
-        std::fprintf(stderr, "colvane: %s\n", qPrintable(whole));
-        std::fflush(stderr);
-    }
+    if (toStandardError)
+        printUserMessage(whole);
     placeHint();
     m_hint->show();
     m_hint->raise();

@@ -8,14 +8,10 @@
 namespace Ui {
 class TFormGetcolor;
 }
+class DesktopBackend;
 class FrozenPick;
-class FrozenScreenReader;
-class GlobalHotkey;
 class QLabel;
-class ScreenSnapshot;
 class LinkOpener;
-class ScreenReader;
-class ScreenWatcher;
 class Sampler;
 class ColorListHandlers;
 class Mixer;
@@ -25,29 +21,20 @@ class PaletteOpener;
 class NoticeHandlers;
 class IniSettings;
 class LiveFollowing;
-class LiveScreen;
 
 // What the main window needs from the desktop; tests pass fakes.
 struct DesktopServices
 {
-    ScreenReader *screen = nullptr;
-    ScreenWatcher *watcher = nullptr; // null: the sampler looks every display frame
-    GlobalHotkey *hotkey = nullptr;
-    LinkOpener *links = nullptr;
+    DesktopServices(DesktopBackend &desktop, LinkOpener &links) : desktop(desktop), links(links)
+    {
+    }
+
+    DesktopBackend &desktop;
+    LinkOpener &links;
     QString companionDir;      // where libKVline.so is looked for first
     QString settingsPath;      // Colvane.ini
     QString noticeBaseAddress; // "http://host"
     int noticeInterval = 0;    // milliseconds; 0 keeps the standard ten seconds
-    // The pick from a frozen screen: both or neither. screen answers from frozen while a
-    // picture is frozen (it is the same reader, or frozen wraps it).
-    FrozenScreenReader *frozen = nullptr;
-    ScreenSnapshot *snapshot = nullptr;
-    // Wayland: the pick has a menu command, a swatch drag starts it, and the hint area says
-    // what the desktop does not allow.
-    bool waylandSession = false;
-    // Wayland: the screen share that lets the window follow the pointer; null where the
-    // screen is live anyway (X11). screen then reads through it.
-    LiveScreen *live = nullptr;
 };
 
 // The main window: creates the controllers, each the owner of its widgets, wires them,
@@ -79,9 +66,8 @@ public:
     const NoticeHandlers &notices() const { return *m_notices; }
     const Swatches &swatches() const { return *m_swatches; }
     const Sampler &sampler() const { return *m_sampler; }
-    // Null without a frozen reader and a snapshot in the services.
     FrozenPick *frozenPick() const { return m_frozenPick.get(); }
-    // Null without a live screen in the services.
+    // Null where the desktop has no live following to ask for.
     const LiveFollowing *liveFollowing() const { return m_liveFollowing.get(); }
 
     // One line in the hint area over the status bar (the whole text in its tool tip) and,
@@ -114,7 +100,7 @@ private:
     void applyDesignFonts();
     void placeStatusBar();
     void createControllers();
-    void createWaylandControllers();
+    void createDesktopControllers();
     void placeHint();
 
     std::unique_ptr<Ui::TFormGetcolor> m_ui;

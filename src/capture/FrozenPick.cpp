@@ -23,6 +23,7 @@ FrozenPick::FrozenPick(const Widgets &widgets, PickerState &state, ScreenSnapsho
         connect(m_w.MFrozenPick, &QAction::triggered, this, &FrozenPick::start);
     connect(m_picker, &FrozenPicker::picked, this, &FrozenPick::onPicked);
     connect(m_picker, &FrozenPicker::failed, this, &FrozenPick::message);
+    connect(m_picker, &FrozenPicker::waiting, this, &FrozenPick::message);
 }
 
 FrozenPick::~FrozenPick() = default;

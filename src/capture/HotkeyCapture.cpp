@@ -1,4 +1,5 @@
 #include "HotkeyCapture.h"
+#include "core/Logging.h"
 
 #include "ColorListHandlers.h"
 #include "Mixer.h"
@@ -42,6 +43,12 @@ HotkeyCapture::HotkeyCapture(const Widgets &widgets, PickerState &state, GlobalH
                 if (id == m_hotkeyAtom && m_registering)
                     reportFailure(message);
             });
+    connect(&m_hotkey, &GlobalHotkey::waitingForApproval, this, [this](quint32 id) {
+        if (id == m_hotkeyAtom && m_registering)
+            emit awaitingApproval(
+                QStringLiteral("the desktop asks you to approve the hot key %1: answer its dialog")
+                    .arg(m_hotkeyText));
+    });
     connect(m_w.MSethotkey, &QAction::triggered, this, &HotkeyCapture::MSethotkeyClick);
     connect(m_w.Mhotkey, &QAction::triggered, this, [this] { MhotkeyClick(m_w.Mhotkey); });
     connect(m_w.MDrag, &QAction::triggered, this, [this] { MhotkeyClick(m_w.MDrag); });
@@ -166,8 +173,7 @@ void HotkeyCapture::reportFailure(const QString &reason)
     const QString line =
         QStringLiteral("the hot key %1 could not be registered: %2")
             .arg(m_hotkeyText.isEmpty() ? QStringLiteral("(none)") : m_hotkeyText, reason);
-    std::fputs(QStringLiteral("colvane: %1\n").arg(line).toUtf8().constData(), stderr);
-    std::fflush(stderr);
+    printUserMessage(line);
     emit registrationFailed(line);
 }
 

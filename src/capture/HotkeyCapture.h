@@ -97,6 +97,8 @@ signals:
     // The hot key could not be registered, at once or later: one line for the hint area
     // (standard error has it already).
     void registrationFailed(const QString &line);
+    // The desktop asks the user to approve the hot key (GNOME): one line for the hint area.
+    void awaitingApproval(const QString &line);
 
 private:
     QString storedText() const;

@@ -21,3 +21,8 @@ QString SupportMail()
 {
     return QStringLiteral(COLVANE_SUPPORT_MAIL);
 }
+
+QString ApplicationId()
+{
+    return QStringLiteral(COLVANE_APP_ID);
+}

@@ -13,3 +13,7 @@ QString ApplicationTitle();
 // Where the notice page, the product page and the support mail point; fixed at build time.
 QString NoticeHost();
 QString SupportMail();
+
+// The reverse-DNS ID of the desktop entry and the AppStream component, by which the desktop
+// knows the program ("io.github.colvane.colvane").
+QString ApplicationId();

@@ -43,4 +43,6 @@ signals:
     // A registration that registerHotKey accepted did not come about, or no longer holds;
     // message says why, as errorString() would have.
     void registrationFailed(quint32 id, const QString &message);
+    // A backend that asks the desktop: the desktop is asking the user to approve the key.
+    void waitingForApproval(quint32 id);
 };

@@ -18,6 +18,8 @@ public:
 signals:
     void taken(const FrozenDesktop &desktop);
     void failed(const QString &message);
+    // The picture is late because the desktop asks the user first; one line for the user.
+    void waiting(const QString &message);
 };
 
 // Where each of the application's screens lies in a picture of the virtual desktop.

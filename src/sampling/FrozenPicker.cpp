@@ -13,6 +13,10 @@ FrozenPicker::FrozenPicker(ScreenSnapshot &snapshot, FrozenScreenReader &reader,
 {
     connect(&m_snapshot, &ScreenSnapshot::taken, this, &FrozenPicker::show);
     connect(&m_snapshot, &ScreenSnapshot::failed, this, &FrozenPicker::onFailed);
+    connect(&m_snapshot, &ScreenSnapshot::waiting, this, [this](const QString &message) {
+        if (m_phase == Phase::Waiting)
+            emit waiting(message);
+    });
     if (auto *app = qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
         connect(app, &QGuiApplication::screenRemoved, this, &FrozenPicker::onScreenRemoved);
 }

@@ -48,6 +48,8 @@ signals:
     void picked(QPoint at, QRgb colour);
     void cancelled();
     void failed(const QString &message);
+    // The picture is late: the desktop asks the user first.
+    void waiting(const QString &message);
 
 private:
     enum class Phase

@@ -1,6 +1,8 @@
-// Live following on headless GNOME (support/with-gnome.sh, which this test starts around
-// itself): the desktop's dialog answered once by clicks, the window following the pointer
-// that the desktop's remote-desktop input moves, then a silent start with the restore token.
+// Live following and the hot key on headless GNOME 43 and 48 (support/with-gnome.sh, which
+// this test starts around itself): the desktop's dialogs answered by clicks on their
+// suggested button, wherever this GNOME puts it; the window following the pointer that the
+// desktop's remote-desktop input moves, then a silent start with the restore token; on
+// GNOME 48 the hot key approved once through the GlobalShortcuts portal.
 #include "Desktop.h"
 
 #include <QApplication>
@@ -13,37 +15,61 @@ using namespace desktop;
 namespace {
 
 const QColor Orange(0xff, 0x80, 0x00);
-const QColor Background(0x02, 0x3c, 0x88); // GNOME's plain desktop
-
-// The portal's screen-share dialog, centred on the 1280x720 monitor (seen on GNOME 43 with
-// one monitor, types=monitor, multiple=true, persist_mode=2): the header bar has Cancel at
-// (430, 249) and Share at (852, 248); the one monitor's row is at (640, 402). Share is pale
-// until a row is chosen, then the accent blue; clicking a row again unchooses it.
-const QPoint ShareButton(852, 248);
-const QPoint MonitorRow(640, 402);
-const QColor ShareDisabled(0x90, 0xb7, 0xe7);
-const QColor ShareEnabled(0x35, 0x84, 0xe4);
+// A dialog's suggested button (Share, Add, Allow) in GNOME's accent blue; GNOME 43's Share is
+// pale until a monitor is chosen, where GNOME 48 has chosen the only one already.
+const QColor Accent(0x35, 0x84, 0xe4);
+const QColor PaleAccent(0x90, 0xb7, 0xe7);
+// GNOME 43 lists the monitor this far below the header bar's Share button.
+const QPoint MonitorRowBelowShare(0, 154);
+// evdev codes of the stored hot key, Alt+C.
+constexpr int LeftAlt = 56;
+constexpr int KeyC = 46;
 
 bool isLive(const QJsonObject &probe)
 {
     return probe.value(QStringLiteral("live")).toBool();
 }
 
-bool shareButtonIs(QColor colour, int timeoutMs)
+qsizetype rowCount(const QJsonObject &probe)
 {
-    return waitForScreen([&](const QImage &s) { return looksLike(s.pixel(ShareButton), colour); },
-                         timeoutMs);
+    return probe.value(QStringLiteral("rows")).toArray().size();
 }
 
-// A corner of the screen that shows the bare desktop, away from both windows.
-QPoint bareCorner(const ColourWindow &window)
+bool hintSays(const QJsonObject &probe, QStringView words)
+{
+    return probe.value(QStringLiteral("hint")).toString().contains(words);
+}
+
+// The dialog's suggested button once it shows: new accent-blue pixels the largest patch of
+// which is the button, or (GNOME 43's share dialog) a pale one.
+QPoint suggestedButton(const QImage &before, int timeoutMs, bool *pale = nullptr)
+{
+    QPoint button;
+    waitForScreen(
+        [&](const QImage &s) {
+            button = largestPatch(s, Accent, before);
+            if (pale)
+                *pale = button.isNull();
+            if (button.isNull() && pale)
+                button = largestPatch(s, PaleAccent, before);
+            return !button.isNull();
+        },
+        timeoutMs);
+    return button;
+}
+
+// A corner of the screen away from both windows and GNOME's notifications (top middle); the
+// colour it should show is the screenshot's, whatever the wallpaper.
+QPoint bareCorner(const ColourWindow &window, QColor *shows)
 {
     const QImage screen = screenshot();
     if (screen.isNull())
         return {};
     for (QPoint at : {QPoint(1260, 700), QPoint(20, 700), QPoint(1260, 60), QPoint(20, 60)})
-        if (!window.screenRect().contains(at) && looksLike(screen.pixel(at), Background, 0))
+        if (!window.screenRect().contains(at)) {
+            *shows = QColor(screen.pixel(at));
             return at;
+        }
     return {};
 }
 
@@ -58,9 +84,12 @@ private slots:
     void liveFollow_firstStartAsksThenFollows();
     void liveFollow_restoreTokenStartsSilently();
     void liveFollow_staleTokenAsksAgainAndIsReplaced();
+    void hotkey_approvedOnceThenPicksFromTheFrozenScreen();
 
 private:
-    void answerDialog();
+    void answerDialog(const QImage &before);
+    void pickWithTheHotkey();
+    QPoint overWindow(QPoint awayFrom = {});
 
     ColourWindow m_window{Orange, QSize(480, 320)};
     Program m_program;
@@ -83,19 +112,39 @@ void tst_desktop_gnome::init()
         QVERIFY(m_program.terminate());
 }
 
-// The desktop's dialog: choose the monitor, then share; following starts.
-void tst_desktop_gnome::answerDialog()
+// The desktop's dialog: the monitor chosen (GNOME 43 leaves that to the user), then Share;
+// following starts.
+void tst_desktop_gnome::answerDialog(const QImage &before)
 {
-    QVERIFY2(shareButtonIs(ShareDisabled, 15000), "the screen-share dialog did not show");
+    bool pale = false;
+    QPoint share = suggestedButton(before, 15000, &pale);
+    QVERIFY2(!share.isNull(), "the screen-share dialog did not show");
     QVERIFY(!isLive(m_program.probe()));
-    QVERIFY(click(MonitorRow));
-    QVERIFY(shareButtonIs(ShareEnabled, 5000));
-    QVERIFY(click(ShareButton));
+    if (pale) {
+        QVERIFY(click(QPoint(640, share.y()) + MonitorRowBelowShare));
+        share = suggestedButton(before, 5000);
+        QVERIFY2(!share.isNull(), "choosing the monitor did not enable Share");
+    }
+    QVERIFY(click(share));
     QVERIFY2(m_program.waitForProbe(isLive, 10000), m_program.standardError().constData());
+}
+
+// A point of the colour window where it is the topmost window, at least 60 pixels from
+// awayFrom when that is given.
+QPoint tst_desktop_gnome::overWindow(QPoint awayFrom)
+{
+    const QRect inside = m_window.screenRect().adjusted(20, 20, -20, -20);
+    for (QPoint at : {inside.topLeft(), inside.topRight(), inside.bottomLeft(),
+                      inside.bottomRight(), inside.center()})
+        if ((awayFrom.isNull() || (at - awayFrom).manhattanLength() > 60) &&
+            m_window.isTopmostAt(at))
+            return at;
+    return {};
 }
 
 void tst_desktop_gnome::liveFollow_firstStartAsksThenFollows()
 {
+    const QImage before = screenshot();
     QVERIFY(m_program.start());
     // The item is on once the desktop has said it can share the pointer.
     QVERIFY(m_program.waitForProbe(
@@ -105,7 +154,7 @@ void tst_desktop_gnome::liveFollow_firstStartAsksThenFollows()
         10000));
 
     // The desktop asks once.
-    answerDialog();
+    answerDialog(before);
     if (QTest::currentTestFailed())
         return;
     QVERIFY(m_program.probe()
@@ -129,11 +178,12 @@ void tst_desktop_gnome::liveFollow_firstStartAsksThenFollows()
     QCOMPARE(shown.value(QStringLiteral("lab_rgb")).toString(), rgbText(Orange));
     QVERIFY(shown.value(QStringLiteral("magnifier")).toBool());
 
-    const QPoint bare = bareCorner(m_window);
+    QColor background;
+    const QPoint bare = bareCorner(m_window, &background);
     QVERIFY2(!bare.isNull(), "no corner of the desktop is bare");
     shown = m_program.follow(bare);
     QCOMPARE(shown.value(QStringLiteral("lab_xy")).toString(), coordinates(bare));
-    QCOMPARE(shown.value(QStringLiteral("lab_rgb")).toString(), rgbText(Background));
+    QCOMPARE(shown.value(QStringLiteral("lab_rgb")).toString(), rgbText(background));
     QVERIFY(shown.value(QStringLiteral("magnifier")).toBool());
 
     QVERIFY(m_program.terminate());
@@ -149,17 +199,19 @@ void tst_desktop_gnome::liveFollow_restoreTokenStartsSilently()
 {
     if (!m_program.readSettings().contains("ScreenCastToken="))
         QSKIP("no token from the first start");
+    const QImage before = screenshot();
     QVERIFY(m_program.start());
     // No click: the token restores the share without the dialog.
     QVERIFY2(m_program.waitForProbe(isLive, 5000), m_program.standardError().constData());
-    QVERIFY2(!shareButtonIs(ShareDisabled, 0), "the dialog asked again");
+    QVERIFY2(suggestedButton(before, 0).isNull(), "the dialog asked again");
 
     QTest::qWait(1000); // mutter's opening animation of the program's window
-    const QPoint bare = bareCorner(m_window);
+    QColor background;
+    const QPoint bare = bareCorner(m_window, &background);
     QVERIFY2(!bare.isNull(), "no corner of the desktop is bare");
     const QJsonObject shown = m_program.follow(bare);
     QCOMPARE(shown.value(QStringLiteral("lab_xy")).toString(), coordinates(bare));
-    QCOMPARE(shown.value(QStringLiteral("lab_rgb")).toString(), rgbText(Background));
+    QCOMPARE(shown.value(QStringLiteral("lab_rgb")).toString(), rgbText(background));
     QVERIFY(m_program.terminate());
 }
 
@@ -167,8 +219,9 @@ void tst_desktop_gnome::liveFollow_restoreTokenStartsSilently()
 void tst_desktop_gnome::liveFollow_staleTokenAsksAgainAndIsReplaced()
 {
     m_program.writeSettings("[Options]\nLiveFollow=1\nScreenCastToken=no-longer-known\n");
+    const QImage before = screenshot();
     QVERIFY(m_program.start());
-    answerDialog();
+    answerDialog(before);
     if (QTest::currentTestFailed())
         return;
     const QString settings = QString::fromUtf8(m_program.readSettings());
@@ -176,6 +229,66 @@ void tst_desktop_gnome::liveFollow_staleTokenAsksAgainAndIsReplaced()
         QRegularExpression(QStringLiteral("ScreenCastToken=\\S+")).match(settings).hasMatch() &&
             !settings.contains(u"no-longer-known"),
         qPrintable(settings));
+    QVERIFY(m_program.terminate());
+}
+
+// Alt+C with live following off: the press freezes the screen and the click captures from
+// the picture.
+void tst_desktop_gnome::pickWithTheHotkey()
+{
+    const QPoint pressed = overWindow();
+    QVERIFY(!pressed.isNull());
+    const QPoint clicked = overWindow(pressed);
+    QVERIFY(!clicked.isNull());
+    QVERIFY(moveTo(pressed));
+    const qsizetype rows = rowCount(m_program.probe());
+    QVERIFY(keys({LeftAlt, KeyC}));
+    QVERIFY2(
+        m_program.waitForProbe(
+            [](const QJsonObject &p) { return p.value(QStringLiteral("frozen")).toBool(); }, 10000),
+        m_program.standardError().constData());
+    const QJsonObject shown = m_program.follow(clicked, 10000);
+    QCOMPARE(shown.value(QStringLiteral("lab_rgb")).toString(), rgbText(Orange));
+    QVERIFY(click(clicked));
+    QVERIFY2(m_program.waitForProbe(
+                 [rows](const QJsonObject &p) { return rowCount(p) == rows + 1; }, 5000),
+             m_program.standardError().constData());
+    const QJsonObject row =
+        m_program.probe().value(QStringLiteral("rows")).toArray().first().toObject();
+    QCOMPARE(row.value(QStringLiteral("text")).toString(), rgbText(Orange));
+}
+
+// GNOME 48 binds a program's shortcut only for a program with an ID (the desktop entry the
+// test installs, as the package does) and asks the user once; the desktop keeps the binding
+// for the next run.
+void tst_desktop_gnome::hotkey_approvedOnceThenPicksFromTheFrozenScreen()
+{
+    if (!portalHas(QStringLiteral("org.freedesktop.portal.GlobalShortcuts")))
+        QSKIP("this GNOME's portal has no GlobalShortcuts (GNOME 48 has)");
+    m_program.writeSettings("[Options]\nLiveFollow=0\n");
+    const QImage before = screenshot();
+    QVERIFY(m_program.start());
+    QVERIFY2(
+        m_program.waitForProbe([](const QJsonObject &p) { return hintSays(p, u"approve"); }, 15000),
+        m_program.standardError().constData());
+    const QPoint add = suggestedButton(before, 10000);
+    QVERIFY2(!add.isNull(), "GNOME's Add Keyboard Shortcuts dialog did not show");
+    QVERIFY(click(add));
+    QTest::qWait(1000); // the dialog closes, the shell grabs the key
+    pickWithTheHotkey();
+    if (QTest::currentTestFailed())
+        return;
+    const QByteArray errors = m_program.standardError();
+    QVERIFY2(!errors.contains("could not be registered"), errors.constData());
+    QVERIFY(m_program.terminate());
+
+    // Bound already: no question, and the key works at once.
+    const QImage again = screenshot();
+    QVERIFY(m_program.start());
+    QTest::qWait(3000);
+    QVERIFY2(!hintSays(m_program.probe(), u"approve"), "the desktop asked again");
+    QVERIFY2(suggestedButton(again, 0).isNull(), "the desktop asked again");
+    pickWithTheHotkey();
     QVERIFY(m_program.terminate());
 }
 

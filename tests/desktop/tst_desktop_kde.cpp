@@ -58,6 +58,7 @@ class tst_desktop_kde : public QObject
     Q_OBJECT
 private slots:
     void initTestCase();
+    void init();
     void liveFollow_shareStartsThenStopsWithoutPictures();
     void liveFollow_restoreTokenStartsSilently();
     void hotkey_picksFromTheFrozenScreen();
@@ -77,6 +78,13 @@ void tst_desktop_kde::initTestCase()
     QTest::qWait(300);
     QVERIFY2(!m_window.locate().isNull(), "the pointer never reached the colour window");
     m_program.writeSettings("[Options]\nLiveFollow=1\n");
+}
+
+// A test that failed half-way leaves no program running into the next.
+void tst_desktop_kde::init()
+{
+    if (m_program.isRunning())
+        QVERIFY(m_program.terminate());
 }
 
 // A point of the colour window where it is the topmost window, at least 60 pixels from

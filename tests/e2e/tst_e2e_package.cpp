@@ -133,13 +133,14 @@ void tst_e2e_package::control_namesTheRuntimePackages()
     const QString depends = fields.output.section(QStringLiteral("Depends:"), 1).simplified();
     // The xcb platform plugin ships in libqt6gui6; the CJK font is loaded through fontconfig,
     // the Wayland platform plugin by Qt, the portal over D-Bus: no library scan sees them.
+    // Debian 13 renamed the libraries of the 64-bit time transition with a "t64" suffix.
     for (const char *package :
          {"libqt6core6", "libqt6gui6", "libqt6widgets6", "libqt6network6", "libqt6dbus6", "libxcb1",
           "libxcb-keysyms1", "libxcb-randr0", "libpipewire-0.3-0", "fonts-wqy-microhei",
           "qt6-wayland", "xdg-desktop-portal"}) {
         const QRegularExpression named(QStringLiteral("(^|[ ,|])") +
                                        QRegularExpression::escape(QLatin1String(package)) +
-                                       QStringLiteral("( |,|$)"));
+                                       QStringLiteral("(t64)?( |,|$)"));
         QVERIFY2(named.match(depends).hasMatch(),
                  qPrintable(QLatin1String(package) + QStringLiteral(" missing from: ") + depends));
     }
@@ -150,7 +151,7 @@ void tst_e2e_package::contents_layOutTheStandardTree_data()
     QTest::addColumn<QString>("path");
     QTest::newRow("program") << "usr/bin/colvane";
     QTest::newRow("companion library") << "usr/" COLVANE_PRIVATE_LIBDIR "/libKVline.so";
-    QTest::newRow("desktop entry") << "usr/share/applications/colvane.desktop";
+    QTest::newRow("desktop entry") << "usr/share/applications/" COLVANE_APP_ID ".desktop";
     QTest::newRow("metainfo") << "usr/share/metainfo/" COLVANE_APPSTREAM_ID ".metainfo.xml";
     QTest::newRow("scalable icon") << "usr/share/icons/hicolor/scalable/apps/colvane.svg";
     QTest::newRow("copyright") << "usr/share/doc/colvane/copyright";
@@ -186,7 +187,8 @@ void tst_e2e_package::installedMetadata_passesTreeValidation()
         runTool(QStringLiteral("appstreamcli"),
                 {QStringLiteral("validate-tree"), QStringLiteral("--no-net"), m_root});
     QVERIFY2(check.ok, qPrintable(check.output));
-    const QString entry = m_root + QStringLiteral("/usr/share/applications/colvane.desktop");
+    const QString entry =
+        m_root + QStringLiteral("/usr/share/applications/" COLVANE_APP_ID ".desktop");
     const ToolResult desktop = runTool(QStringLiteral("desktop-file-validate"), {entry});
     QVERIFY2(desktop.ok, qPrintable(desktop.output));
     const QString icon = desktopValue(entry, QStringLiteral("Icon"));
@@ -247,7 +249,8 @@ void tst_e2e_package::installedProgram_answersHelpAndVersionWithoutADisplay()
 
 void tst_e2e_package::desktopEntry_startsTheInstalledProgramWithItsLibrary()
 {
-    const QString entry = m_root + QStringLiteral("/usr/share/applications/colvane.desktop");
+    const QString entry =
+        m_root + QStringLiteral("/usr/share/applications/" COLVANE_APP_ID ".desktop");
     const QString exec = desktopValue(entry, QStringLiteral("Exec"));
     const QString command = exec.section(u' ', 0, 0);
     QVERIFY2(!command.isEmpty(), "the desktop entry has no Exec key");

@@ -12,6 +12,7 @@
 #include <QFileInfo>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStandardPaths>
 #include <QTest>
 #include <QTimer>
 #include <QUrl>
@@ -123,6 +124,62 @@ bool looksLike(QRgb pixel, QColor colour, int tolerance)
            qAbs(qBlue(pixel) - colour.blue()) <= tolerance;
 }
 
+QPoint largestPatch(const QImage &screen, QColor colour, const QImage &before, int minPixels,
+                    int tolerance)
+{
+    const int w = screen.width();
+    const int h = screen.height();
+    QVector<bool> seen(qsizetype(w) * h, false);
+    if (before.size() == screen.size()) {
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                seen[y * w + x] = looksLike(before.pixel(x, y), colour, tolerance);
+    }
+    QPoint best;
+    int bestSize = 0;
+    QVector<QPoint> stack;
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            if (seen[y * w + x] || !looksLike(screen.pixel(x, y), colour, tolerance))
+                continue;
+            qint64 sumX = 0, sumY = 0;
+            int size = 0;
+            seen[y * w + x] = true;
+            stack.append({x, y});
+            while (!stack.isEmpty()) {
+                const QPoint p = stack.takeLast();
+                sumX += p.x();
+                sumY += p.y();
+                ++size;
+                for (QPoint n :
+                     {p + QPoint(1, 0), p - QPoint(1, 0), p + QPoint(0, 1), p - QPoint(0, 1)}) {
+                    if (n.x() < 0 || n.y() < 0 || n.x() >= w || n.y() >= h ||
+                        seen[n.y() * w + n.x()] || !looksLike(screen.pixel(n), colour, tolerance))
+                        continue;
+                    seen[n.y() * w + n.x()] = true;
+                    stack.append(n);
+                }
+            }
+            if (size > bestSize) {
+                bestSize = size;
+                best = QPoint(int(sumX / size), int(sumY / size));
+            }
+        }
+    }
+    return bestSize >= minPixels ? best : QPoint();
+}
+
+bool portalHas(const QString &interface)
+{
+    QDBusMessage get = QDBusMessage::createMethodCall(
+        QStringLiteral("org.freedesktop.portal.Desktop"),
+        QStringLiteral("/org/freedesktop/portal/desktop"),
+        QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"));
+    get << interface << QStringLiteral("version");
+    return QDBusConnection::sessionBus().call(get, QDBus::Block, 10000).type() ==
+           QDBusMessage::ReplyMessage;
+}
+
 bool waitForScreen(const std::function<bool(const QImage &)> &condition, int timeoutMs)
 {
     const QDeadlineTimer deadline(timeoutMs);
@@ -187,6 +244,14 @@ Program::Program()
     QFile::copy(QStringLiteral(COLVANE_BIN), m_home.filePath(QStringLiteral("colvane")));
     QFile::copy(bin + QStringLiteral("/kvline-fixtures/offline/libKVline.so"),
                 m_home.filePath(QStringLiteral("libKVline.so")));
+    // As the package installs it, where the desktop's portal looks: its host registry takes
+    // the program's ID only with a desktop entry of that name.
+    const QString applications =
+        QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+        QStringLiteral("/applications");
+    QDir().mkpath(applications);
+    const QString entry = QStringLiteral(COLVANE_DESKTOP_ENTRY);
+    QFile::copy(entry, applications + u'/' + QFileInfo(entry).fileName());
 }
 
 Program::~Program()
@@ -223,7 +288,7 @@ bool Program::start()
     env.insert(QStringLiteral("HOME"), m_home.path());
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_home.filePath(QStringLiteral("config")));
     env.insert(QStringLiteral("COLVANE_TEST_PROBE"), m_home.filePath(QStringLiteral("probe.json")));
-    env.insert(QStringLiteral("COLVANE_TRACE_PICK"), QStringLiteral("1"));
+    env.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("colvane.pick.debug=true"));
     m_process.setProcessEnvironment(env);
     m_process.setWorkingDirectory(m_home.path());
     m_process.setStandardOutputFile(QProcess::nullDevice());

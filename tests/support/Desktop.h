@@ -32,6 +32,14 @@ bool keys(std::initializer_list<int> codes);
 QImage screenshot();
 // Whether the screen's pixel at `at` is within `tolerance` of `colour` in every channel.
 bool looksLike(QRgb pixel, QColor colour, int tolerance = 6);
+// The centre of the largest patch of touching pixels that look like colour (a dialog's
+// suggested button, whatever the desktop's layout); a null point when there is none of at
+// least minPixels.
+// Pixels that already looked so in `before` (the wallpaper, another window) do not count.
+QPoint largestPatch(const QImage &screen, QColor colour, const QImage &before = {},
+                    int minPixels = 200, int tolerance = 6);
+// Whether the desktop's portal offers the interface ("org.freedesktop.portal.X").
+bool portalHas(const QString &interface);
 // Takes screenshots until condition holds for one of them.
 bool waitForScreen(const std::function<bool(const QImage &)> &condition, int timeoutMs);
 

@@ -67,11 +67,15 @@ until_ready 10 "remote-desktop input" grep -q '^ready' "$log/input.log" || exit 
 echo "key 1" > "$COLVANE_TEST_POINTER"
 
 start_portal 30 ScreenCast || exit 1
-# Screenshots through the portal would ask the user first.
-gdbus call --session -d org.freedesktop.impl.portal.PermissionStore \
-    -o /org/freedesktop/impl/portal/PermissionStore \
-    -m org.freedesktop.impl.portal.PermissionStore.SetPermission \
-    screenshot true screenshot "" '["yes"]' > /dev/null || exit 1
+# Screenshots through the portal would ask the user first: given to programs without an ID
+# (the tests' own, and the program on GNOME 43) and to the program by its ID (GNOME 48).
+app_id=$(basename "$(ls "$here"/../../packaging/*.desktop)" .desktop)
+for id in "" "$app_id"; do
+    gdbus call --session -d org.freedesktop.impl.portal.PermissionStore \
+        -o /org/freedesktop/impl/portal/PermissionStore \
+        -m org.freedesktop.impl.portal.PermissionStore.SetPermission \
+        screenshot true screenshot "$id" '["yes"]' > /dev/null || exit 1
+done
 sleep 0.5 # the overview's closing animation
 say "the portal answers; running $1"
 

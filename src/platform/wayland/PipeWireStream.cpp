@@ -3,6 +3,7 @@
 
 #include <QMutex>
 #include <QMutexLocker>
+#include <QTimer>
 
 #include <pipewire/pipewire.h>
 #include <spa/buffer/meta.h>
@@ -85,10 +86,10 @@ struct PipeWireStream::Private
     std::vector<std::unique_ptr<Stream>> streams;
     QString errorString;
 
-    // What open() waits for: the remote's answer to a round trip, or its error.
+    // The remote's answer to open()'s round trip: until it comes, a core error means the
+    // remote cannot be reached.
     int syncSeq = -1;
-    bool synced = false;
-    QString syncError;
+    std::atomic<bool> synced{false};
 
     mutable QMutex mutex; // the desktop, the held buffers and the area
     StreamDesktop desktop;
@@ -280,10 +281,8 @@ const pw_stream_events PipeWireStream::Private::streamEvents = [] {
 void PipeWireStream::Private::onCoreDone(void *data, uint32_t id, int seq)
 {
     auto *d = static_cast<Private *>(data);
-    if (id == PW_ID_CORE && seq == d->syncSeq) {
+    if (id == PW_ID_CORE && seq == d->syncSeq)
         d->synced = true;
-        pw_thread_loop_signal(d->loop, false);
-    }
 }
 
 void PipeWireStream::Private::onCoreError(void *data, uint32_t id, int, int res,
@@ -294,8 +293,7 @@ void PipeWireStream::Private::onCoreError(void *data, uint32_t id, int, int res,
         return;
     const QString text = message && *message ? QString::fromUtf8(message) : errorText(res);
     if (!d->synced) {
-        d->syncError = text;
-        pw_thread_loop_signal(d->loop, false);
+        d->postFailure(QStringLiteral("PipeWire cannot be reached: %1").arg(text));
         return;
     }
     d->postFailure(res == -EPIPE ? QStringLiteral("PipeWire closed the screen share")
@@ -409,7 +407,6 @@ bool PipeWireStream::open(int fd, const QVector<StreamSource> &sources)
         d->desktop.reset(logical);
     }
     d->synced = false;
-    d->syncError.clear();
     d->changeQueued = false;
     d->pointerMoved = false;
     d->failureQueued = false;
@@ -478,18 +475,15 @@ bool PipeWireStream::open(int fd, const QVector<StreamSource> &sources)
             QStringLiteral("the screen share's stream cannot be opened: %1").arg(streamError));
     }
 
-    // One round trip: a remote that does not answer is not there.
+    // One round trip, answered in PipeWire's thread: a remote that does not answer is not
+    // there, which failed() says later. Nothing here waits for it.
     d->syncSeq = pw_core_sync(d->core, PW_ID_CORE, 0);
-    while (!d->synced && d->syncError.isEmpty()) {
-        if (pw_thread_loop_timed_wait(d->loop, 5) != 0) {
-            d->syncError = QStringLiteral("no answer");
-            break;
-        }
-    }
-    const QString syncError = d->syncError;
     pw_thread_loop_unlock(d->loop);
-    if (!syncError.isEmpty())
-        return fail(QStringLiteral("PipeWire cannot be reached: %1").arg(syncError));
+    const quint64 generation = d->generation;
+    QTimer::singleShot(SyncTimeoutMs, this, [this, generation] {
+        if (!d->synced)
+            deliverFailure(generation, QStringLiteral("PipeWire cannot be reached: no answer"));
+    });
 
     QMutexLocker lock(&d->mutex);
     d->open = true;

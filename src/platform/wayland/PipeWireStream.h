@@ -32,9 +32,13 @@ public:
     explicit PipeWireStream(QObject *parent = nullptr);
     ~PipeWireStream() override;
 
+    // A remote that has not answered open()'s round trip by then is not there.
+    static constexpr int SyncTimeoutMs = 5000;
+
     // Connects to the PipeWire remote the portal opened (takes ownership of fd, closes it on
-    // failure) and to each source's node. False, with errorString() one line for the user,
-    // when PipeWire cannot be reached.
+    // failure) and to each source's node, without waiting for the remote: a remote that
+    // cannot be reached is reported by failed(). False at once, with errorString() one line
+    // for the user, when the connection cannot even be set up.
     bool open(int fd, const QVector<StreamSource> &sources);
     // No signal is delivered after it returns; reads answer nothing.
     void close();

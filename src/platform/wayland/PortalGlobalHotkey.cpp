@@ -1,4 +1,5 @@
 #include "PortalGlobalHotkey.h"
+#include "core/Logging.h"
 
 #include "PortalRequest.h"
 #include "PortalShortcutTrigger.h"
@@ -70,29 +71,23 @@ PortalGlobalHotkey::PortalGlobalHotkey(QObject *parent) : GlobalHotkey(parent)
 {
     qDBusRegisterMetaType<PortalShortcut>();
     qDBusRegisterMetaType<QList<PortalShortcut>>();
-    m_timer.setSingleShot(true);
-    m_timer.setInterval(DefaultTimeoutMs);
-    connect(&m_timer, &QTimer::timeout, this, [this] {
-        fail(QStringLiteral("the desktop portal did not answer the shortcut request within %1 s")
-                 .arg(m_timer.interval() / 1000.0));
-    });
     // Activated comes from the portal's own object whatever the session; the handler keeps
     // only ours.
     // The slot's types are looked up by name: unregistered, the connection silently fails.
     qRegisterMetaType<QDBusObjectPath>();
     if (!QDBusConnection::sessionBus().connect(
-            QString(), PortalPath, ShortcutsInterface, QStringLiteral("Activated"), this,
+            PortalService, PortalPath, ShortcutsInterface, QStringLiteral("Activated"), this,
             SLOT(onActivated(QDBusObjectPath, QString, qulonglong, QVariantMap))))
-        qWarning("colvane: the desktop portal's shortcut presses cannot be received");
+        qCWarning(lcPortal, "the desktop portal's shortcut presses cannot be received");
 }
 
 PortalGlobalHotkey::~PortalGlobalHotkey()
 {
     QDBusConnection bus = QDBusConnection::sessionBus();
-    bus.disconnect(QString(), PortalPath, ShortcutsInterface, QStringLiteral("Activated"), this,
+    bus.disconnect(PortalService, PortalPath, ShortcutsInterface, QStringLiteral("Activated"), this,
                    SLOT(onActivated(QDBusObjectPath, QString, qulonglong, QVariantMap)));
     if (!m_session.isEmpty())
-        bus.disconnect(QString(), m_session, SessionInterface, QStringLiteral("Closed"), this,
+        bus.disconnect(PortalService, m_session, SessionInterface, QStringLiteral("Closed"), this,
                        SLOT(onSessionClosed()));
 }
 
@@ -172,13 +167,15 @@ void PortalGlobalHotkey::send(Request kind, const QString &method, QVariantList 
         m_pending = nullptr;
         fail(callError(error));
     });
-    m_timer.start();
-    request->send(m_timer.interval());
+    connect(request, &PortalRequest::waitingForUser, this, [this, request, kind] {
+        if (request == m_pending && kind == Request::BindShortcuts && m_reporting)
+            emit waitingForApproval(m_id);
+    });
+    request->send();
 }
 
 void PortalGlobalHotkey::finishRequest()
 {
-    m_timer.stop();
     // A request still out is dropped, and with it any late answer.
     if (m_pending)
         m_pending->deleteLater();
@@ -204,7 +201,7 @@ void PortalGlobalHotkey::dropSession()
 {
     if (m_session.isEmpty())
         return;
-    QDBusConnection::sessionBus().disconnect(QString(), m_session, SessionInterface,
+    QDBusConnection::sessionBus().disconnect(PortalService, m_session, SessionInterface,
                                              QStringLiteral("Closed"), this,
                                              SLOT(onSessionClosed()));
     m_session.clear();
@@ -215,6 +212,11 @@ void PortalGlobalHotkey::onResponse(uint code, const QVariantMap &results)
     const Request answered = m_request;
     if (answered == Request::None)
         return;
+    // xdg-desktop-portal-gnome 48 answers a bind it made with whatever its response variable
+    // held (it is set on the failure paths only, and was 2 here); the shortcuts it lists are
+    // the truth.
+    if (answered == Request::BindShortcuts && bindsOurShortcut(results))
+        code = 0;
     if (code != 0) {
         const bool create = answered == Request::CreateSession;
         if (code == 1)
@@ -234,7 +236,7 @@ void PortalGlobalHotkey::onResponse(uint code, const QVariantMap &results)
         }
         finishRequest();
         m_session = session;
-        QDBusConnection::sessionBus().connect(QString(), m_session, SessionInterface,
+        QDBusConnection::sessionBus().connect(PortalService, m_session, SessionInterface,
                                               QStringLiteral("Closed"), this,
                                               SLOT(onSessionClosed()));
         m_bindAgain = false; // the bind carries the latest key
@@ -246,6 +248,20 @@ void PortalGlobalHotkey::onResponse(uint code, const QVariantMap &results)
         m_bindAgain = false;
         bindShortcuts();
     }
+}
+
+bool PortalGlobalHotkey::bindsOurShortcut(const QVariantMap &results) const
+{
+    const QVariant value = results.value(QStringLiteral("shortcuts"));
+    if (!value.canConvert<QDBusArgument>())
+        return false;
+    QList<PortalShortcut> shortcuts;
+    value.value<QDBusArgument>() >> shortcuts;
+    for (const PortalShortcut &shortcut : std::as_const(shortcuts)) {
+        if (shortcut.id == QLatin1String(ShortcutId))
+            return true;
+    }
+    return false;
 }
 
 void PortalGlobalHotkey::onActivated(const QDBusObjectPath &session, const QString &shortcut,

@@ -4,7 +4,6 @@
 
 #include <QDBusObjectPath>
 #include <QString>
-#include <QTimer>
 #include <QVariantMap>
 
 class PortalRequest;
@@ -15,12 +14,12 @@ class PortalRequest;
 // fixed session token lets the desktop recognise the program and keep that change across
 // runs. Every step is a portal request answered later, so registerHotKey only asks; a
 // refusal, a missing portal or a session the desktop closes arrives as registrationFailed.
+// GNOME asks the user to approve the binding first: nothing gives up while it does.
 // One registration at a time: a new one replaces the last.
 class PortalGlobalHotkey : public GlobalHotkey
 {
     Q_OBJECT
 public:
-    static constexpr int DefaultTimeoutMs = 20000;
     static constexpr const char *SessionToken = "colvane";
     static constexpr const char *ShortcutId = "pick-colour";
 
@@ -33,7 +32,6 @@ public:
     void unregisterHotKey(quint32 id) override;
     QString errorString() const override { return m_error; }
 
-    void setTimeout(int ms) { m_timer.setInterval(ms); }
     // The portal's session while one is open, empty otherwise.
     QString sessionHandle() const { return m_session; }
 
@@ -55,11 +53,11 @@ private:
     // arguments end with the options map.
     void send(Request kind, const QString &method, QVariantList arguments);
     void onResponse(uint code, const QVariantMap &results);
+    bool bindsOurShortcut(const QVariantMap &results) const;
     void finishRequest();
     void fail(const QString &message);
     void dropSession();
 
-    QTimer m_timer;
     Request m_request = Request::None;
     PortalRequest *m_pending = nullptr;
     QString m_session;

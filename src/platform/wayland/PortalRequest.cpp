@@ -1,4 +1,5 @@
 #include "PortalRequest.h"
+#include "PortalAppId.h"
 
 #include <QCoreApplication>
 #include <QDBusError>
@@ -51,6 +52,9 @@ PortalRequest::PortalRequest(const QString &interface, const QString &method,
                              QVariantList arguments, QObject *parent)
     : QObject(parent), m_interface(interface), m_method(method), m_arguments(std::move(arguments))
 {
+    m_prompt.setSingleShot(true);
+    m_prompt.setInterval(PromptDelayMs);
+    connect(&m_prompt, &QTimer::timeout, this, &PortalRequest::waitingForUser);
 }
 
 PortalRequest::~PortalRequest()
@@ -75,6 +79,11 @@ QString PortalRequest::objectPath(const QString &kind, const QString &token)
 }
 
 void PortalRequest::send(int callTimeoutMs)
+{
+    PortalAppId::whenRegistered(this, [this, callTimeoutMs] { sendNow(callTimeoutMs); });
+}
+
+void PortalRequest::sendNow(int callTimeoutMs)
 {
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected()) {
@@ -114,13 +123,15 @@ void PortalRequest::send(int callTimeoutMs)
         const QString handle = reply.value().path();
         if (handle != m_listening)
             listenOn(handle);
+        m_prompt.start();
     });
 }
 
 void PortalRequest::listenOn(const QString &path)
 {
     stopListening();
-    QDBusConnection::sessionBus().connect(QString(), path, RequestInterface,
+    // Only the portal answers: another program on the bus could send a Response of its own.
+    QDBusConnection::sessionBus().connect(PortalService, path, RequestInterface,
                                           QStringLiteral("Response"), this,
                                           SLOT(onResponse(uint, QVariantMap)));
     m_listening = path;
@@ -130,7 +141,7 @@ void PortalRequest::stopListening()
 {
     if (m_listening.isEmpty())
         return;
-    QDBusConnection::sessionBus().disconnect(QString(), m_listening, RequestInterface,
+    QDBusConnection::sessionBus().disconnect(PortalService, m_listening, RequestInterface,
                                              QStringLiteral("Response"), this,
                                              SLOT(onResponse(uint, QVariantMap)));
     m_listening.clear();
@@ -147,6 +158,7 @@ void PortalRequest::onResponse(uint code, const QVariantMap &results)
 void PortalRequest::finish()
 {
     m_done = true;
+    m_prompt.stop();
     stopListening();
     deleteLater();
 }

@@ -4,6 +4,7 @@
 #include <QDBusError>
 #include <QObject>
 #include <QString>
+#include <QTimer>
 #include <QVariantList>
 #include <QVariantMap>
 
@@ -20,9 +21,13 @@ public:
                   QObject *parent = nullptr);
     ~PortalRequest() override;
 
+    static constexpr int CallTimeoutMs = 20000;
+    // A Response this long after the call's reply has, in practice, waited for the user.
+    static constexpr int PromptDelayMs = 1500;
+
     // The call's own reply must come within callTimeoutMs; the Response may take as long as
-    // the user takes over the desktop's dialog.
-    void send(int callTimeoutMs = 20000);
+    // the user takes over the desktop's dialog, so nothing gives up on it.
+    void send(int callTimeoutMs = CallTimeoutMs);
 
     // A short handle_token, unique within this program.
     static QString newToken(const QString &prefix);
@@ -31,6 +36,9 @@ public:
 
 signals:
     void answered(uint code, const QVariantMap &results);
+    // No Response PromptDelayMs after the call's reply: the desktop is most likely asking the
+    // user (GNOME's first screenshot, a shortcut to approve). At most once.
+    void waitingForUser();
     // The call itself failed: no bus, no portal, no such interface, no reply.
     void failed(const QDBusError &error);
 
@@ -38,6 +46,7 @@ private slots:
     void onResponse(uint code, const QVariantMap &results);
 
 private:
+    void sendNow(int callTimeoutMs);
     void listenOn(const QString &path);
     void stopListening();
     void finish();
@@ -47,6 +56,7 @@ private:
     QVariantList m_arguments;
     QString m_path;
     QString m_listening;
+    QTimer m_prompt;
     bool m_done = false;
 };
 

@@ -1,4 +1,5 @@
 #include "PortalScreenCast.h"
+#include "PortalAppId.h"
 #include "PortalRequest.h"
 
 #include <QDBusArgument>
@@ -45,6 +46,11 @@ PortalScreenCast::~PortalScreenCast()
 }
 
 void PortalScreenCast::probe()
+{
+    PortalAppId::whenRegistered(this, [this] { askCursorModes(); });
+}
+
+void PortalScreenCast::askCursorModes()
 {
     QDBusMessage get = QDBusMessage::createMethodCall(
         PortalService, PortalPath, QStringLiteral("org.freedesktop.DBus.Properties"),

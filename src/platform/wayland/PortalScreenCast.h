@@ -41,6 +41,7 @@ private slots:
     void onSessionClosed(const QVariantMap &details);
 
 private:
+    void askCursorModes();
     void selectSources();
     void startSession();
     void openRemote(const QVector<StreamSource> &streams, const QString &token);

@@ -5,15 +5,7 @@
 #include <QImageReader>
 #include <QUrl>
 
-PortalScreenshot::PortalScreenshot(QObject *parent) : ScreenSnapshot(parent)
-{
-    m_timer.setSingleShot(true);
-    m_timer.setInterval(DefaultTimeoutMs);
-    connect(&m_timer, &QTimer::timeout, this, [this] {
-        fail(QStringLiteral("the desktop portal gave no screenshot within %1 s")
-                 .arg(m_timer.interval() / 1000.0));
-    });
-}
+PortalScreenshot::PortalScreenshot(QObject *parent) : ScreenSnapshot(parent) {}
 
 PortalScreenshot::~PortalScreenshot() = default;
 
@@ -44,9 +36,12 @@ void PortalScreenshot::take()
         m_request = nullptr; // it deletes itself
         fail(portalCallError(error, QStringLiteral("Screenshot")));
     });
+    connect(m_request, &PortalRequest::waitingForUser, this, [this] {
+        emit waiting(QStringLiteral("waiting for the desktop: if it asks whether Colvane may "
+                                    "take screenshots, answer there"));
+    });
     m_busy = true;
-    m_timer.start();
-    m_request->send(m_timer.interval());
+    m_request->send(m_callTimeoutMs);
 }
 
 void PortalScreenshot::fail(const QString &message)
@@ -60,7 +55,6 @@ void PortalScreenshot::fail(const QString &message)
 void PortalScreenshot::finish()
 {
     m_busy = false;
-    m_timer.stop();
     // A request still out is dropped, and with it any late answer.
     if (m_request)
         m_request->deleteLater();

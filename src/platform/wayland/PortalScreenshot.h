@@ -3,7 +3,6 @@
 #include "platform/ScreenSnapshot.h"
 
 #include <QString>
-#include <QTimer>
 #include <QVariantMap>
 
 #include <optional>
@@ -12,18 +11,17 @@ class PortalRequest;
 
 // A picture of the desktop through the desktop portal's Screenshot (without the portal's
 // own dialog): the only way a Wayland client may see other programs' pixels. The portal
-// answers through a Request object's Response signal; a portal that has not answered
-// within the time limit counts as failed, and a late answer is ignored.
+// answers through a Request object's Response signal. The call itself must be answered
+// within the time limit; the picture may take as long as the desktop's question to the user
+// (GNOME asks before the first screenshot), announced by waiting().
 class PortalScreenshot : public ScreenSnapshot
 {
     Q_OBJECT
 public:
-    static constexpr int DefaultTimeoutMs = 20000;
-
     explicit PortalScreenshot(QObject *parent = nullptr);
     ~PortalScreenshot() override;
 
-    void setTimeout(int ms) { m_timer.setInterval(ms); }
+    void setCallTimeout(int ms) { m_callTimeoutMs = ms; }
     // A take() while one is under way joins it.
     void take() override;
     bool isBusy() const { return m_busy; }
@@ -37,7 +35,7 @@ private:
     void fail(const QString &message);
     void finish();
 
-    QTimer m_timer;
+    int m_callTimeoutMs = 20000;
     bool m_busy = false;
     PortalRequest *m_request = nullptr;
 };

@@ -1,4 +1,5 @@
 #include "XcbGlobalHotkey.h"
+#include "core/Logging.h"
 
 #include "core/ShortcutText.h"
 
@@ -308,9 +309,10 @@ void XcbGlobalHotkey::readEvents()
             d->ungrab(registration);
             const QString error = d->grab(registration);
             if (!error.isEmpty())
-                qWarning("colvane: the hot key could not be grabbed again after a keyboard "
-                         "change: %s",
-                         qPrintable(error));
+                qCWarning(lcHotkey,
+                          "the hot key could not be grabbed again after a keyboard "
+                          "change: %s",
+                          qPrintable(error));
         }
         drainLater();
     }

@@ -1,4 +1,5 @@
 #include "XcbScreenWatcher.h"
+#include "core/Logging.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -81,10 +82,9 @@ bool XcbScreenWatcher::setUp()
             missing = "DAMAGE";
     }
     if (missing) {
-        std::fprintf(stderr,
-                     "colvane: the X server has no %s extension; the sampler looks every "
-                     "display frame instead of waiting for changes\n",
-                     missing);
+        printUserMessage(QStringLiteral("the X server has no %1 extension; the sampler looks "
+                                        "every display frame instead of waiting for changes")
+                             .arg(QLatin1String(missing)));
         return false;
     }
     m_xiOpcode = xi->major_opcode;

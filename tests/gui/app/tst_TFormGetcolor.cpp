@@ -1,5 +1,4 @@
-#include "FakeGlobalHotkey.h"
-#include "FakeScreenReader.h"
+#include "FakeDesktopBackend.h"
 #include "RecordingLinkOpener.h"
 #include "app/TFormGetcolor.h"
 #include "capture/FrozenPick.h"
@@ -22,14 +21,6 @@
 #include <QTimer>
 
 namespace {
-
-// Counts the pictures asked for; none ever comes.
-class CountingSnapshot : public ScreenSnapshot
-{
-public:
-    void take() override { ++takes; }
-    int takes = 0;
-};
 
 QString fixtureDir(const char *name)
 {
@@ -58,23 +49,21 @@ private:
     std::unique_ptr<TFormGetcolor> makeWindow(const char *fixture);
 
     QTemporaryDir m_dir;
-    FakeScreenReader m_screen;
-    std::unique_ptr<FakeGlobalHotkey> m_hotkey;
+    std::unique_ptr<FakeDesktopBackend> m_desktop;
+    FakeGlobalHotkey *m_hotkey = nullptr;
     RecordingLinkOpener m_links;
 };
 
 void tst_TFormGetcolor::init()
 {
     QFile::remove(m_dir.filePath(QStringLiteral("Colvane.ini")));
-    m_hotkey = std::make_unique<FakeGlobalHotkey>();
+    m_desktop = std::make_unique<FakeDesktopBackend>();
+    m_hotkey = &m_desktop->keys;
 }
 
 std::unique_ptr<TFormGetcolor> tst_TFormGetcolor::makeWindow(const char *fixture)
 {
-    DesktopServices services;
-    services.screen = &m_screen;
-    services.hotkey = m_hotkey.get();
-    services.links = &m_links;
+    DesktopServices services{*m_desktop, m_links};
     services.companionDir = fixtureDir(fixture);
     services.settingsPath = m_dir.filePath(QStringLiteral("Colvane.ini"));
     services.noticeBaseAddress = QStringLiteral("http://127.0.0.1:9");
@@ -207,16 +196,15 @@ void tst_TFormGetcolor::statusBar_staysAtTheBottomOfTheVisibleClientArea()
 
 void tst_TFormGetcolor::wayland_hotKeyPicksFromAFrozenScreenUnlessLive()
 {
-    FakeScreenReader live;
-    FrozenScreenReader frozen(&live);
-    CountingSnapshot snapshot;
-    DesktopServices services;
-    services.screen = &frozen;
-    services.frozen = &frozen;
-    services.snapshot = &snapshot;
-    services.waylandSession = true;
-    services.hotkey = m_hotkey.get();
-    services.links = &m_links;
+    DesktopCapabilities wayland;
+    wayland.desktopOwnsHotkey = true;
+    wayland.canPlaceWindow = false;
+    wayland.pickNeedsFrozenScreen = true;
+    FakeDesktopBackend desktop(wayland);
+    FakeScreenReader &live = desktop.live;
+    CountingSnapshot &snapshot = desktop.pictures;
+    m_hotkey = &desktop.keys;
+    DesktopServices services{desktop, m_links};
     services.companionDir = fixtureDir("offline");
     services.settingsPath = m_dir.filePath(QStringLiteral("Colvane.ini"));
     services.noticeBaseAddress = QStringLiteral("http://127.0.0.1:9");

@@ -3,6 +3,7 @@
 // cursor-only buffers, its end) and what the client makes of it.
 #include "platform/wayland/PipeWireStream.h"
 
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QStandardPaths>
@@ -297,24 +298,39 @@ private slots:
         m_daemon.waitForFinished(5000);
     }
 
-    // A remote that is not there: open() says so at once, and the descriptor is closed.
-    void unreachableRemote_failsToOpen()
+    // A descriptor that is no connection fails at once; a remote that is gone, or that never
+    // answers, fails later through failed(): open() itself never waits for PipeWire, which
+    // froze the window for up to 5 s while a slow PipeWire answered.
+    void unreachableRemote_failsWithoutBlocking()
     {
         PipeWireStream stream;
         QVERIFY(!stream.open(-1, {StreamSource{}}));
         QVERIFY(!stream.errorString().isEmpty());
         QVERIFY(!stream.isOpen());
 
-        int pair[2];
-        QCOMPARE(socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, pair), 0);
-        ::close(pair[1]);
-        QVERIFY(!stream.open(pair[0], {StreamSource{}}));
-        QVERIFY2(stream.errorString().contains(QStringLiteral("PipeWire")),
-                 qPrintable(stream.errorString()));
-        QVERIFY(!stream.isOpen());
-        QCOMPARE(fcntl(pair[0], F_GETFD), -1); // closed
-        QCOMPARE(stream.pixel(QPoint()), std::nullopt);
-        QVERIFY(stream.square(QPoint(), 4).isNull());
+        for (bool peerSilent : {false, true}) {
+            int pair[2];
+            QCOMPARE(socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, pair), 0);
+            if (!peerSilent)
+                ::close(pair[1]);
+            QSignalSpy failed(&stream, &PipeWireStream::failed);
+            QElapsedTimer clock;
+            clock.start();
+            const bool opened = stream.open(pair[0], {StreamSource{}});
+            // A blocked thread waits out the whole time limit; a busy machine takes far less.
+            QVERIFY2(clock.elapsed() < PipeWireStream::SyncTimeoutMs / 2,
+                     qPrintable(QString::number(clock.elapsed())));
+            QCOMPARE(fcntl(pair[0], F_GETFD), -1); // ours is closed either way
+            if (opened)
+                QVERIFY(failed.wait(PipeWireStream::SyncTimeoutMs + 5000));
+            const QString message = opened ? failed.at(0).at(0).toString() : stream.errorString();
+            QVERIFY2(message.contains(QStringLiteral("PipeWire")), qPrintable(message));
+            QVERIFY(!stream.isOpen());
+            QCOMPARE(stream.pixel(QPoint()), std::nullopt);
+            QVERIFY(stream.square(QPoint(), 4).isNull());
+            if (peerSilent)
+                ::close(pair[1]);
+        }
     }
 
     void followsTheSource()

@@ -1,5 +1,6 @@
 // The Screenshot portal client against a portal of the test's own on a private session bus:
-// the picture it names, each way the portal refuses or fails, and a portal that never answers.
+// the picture it names, each way the portal refuses or fails, a desktop that asks the user
+// first, and a portal that never answers the call.
 #include "FakePortalResponder.h"
 #include "PrivateSessionBus.h"
 #include "platform/wayland/PortalScreenshot.h"
@@ -23,7 +24,8 @@ class FakePortal : public QObject
 public:
     explicit FakePortal(QDBusConnection bus) : m_portal(bus) {}
 
-    bool answers = true;
+    bool replies = true; // false: the call itself is never answered
+    bool answers = true; // false: the Response waits for answerLater()
     uint code = 0;
     QString uri;
     QVariantMap lastOptions;
@@ -33,15 +35,32 @@ public slots:
                                const QDBusMessage &message)
     {
         lastOptions = options;
-        if (!answers)
+        if (!replies) {
+            message.setDelayedReply(true);
+            return {};
+        }
+        if (!answers) {
+            m_pendingCall = message;
+            m_pendingOptions = options;
             return QDBusObjectPath(FakePortalResponder::objectPath(
                 message, QStringLiteral("request"),
                 options.value(QStringLiteral("handle_token")).toString()));
+        }
         return m_portal.respond(this, message, options, code, {{QStringLiteral("uri"), uri}});
+    }
+
+public:
+    // The user has answered the desktop's question.
+    void answerLater()
+    {
+        m_portal.respond(this, m_pendingCall, m_pendingOptions, code,
+                         {{QStringLiteral("uri"), uri}});
     }
 
 private:
     FakePortalResponder m_portal;
+    QDBusMessage m_pendingCall;
+    QVariantMap m_pendingOptions;
 };
 
 } // namespace
@@ -58,7 +77,8 @@ private slots:
     void answer_givesThePictureAndLeavesTheFile();
     void refusalOrBadPicture_failsWithItsReason_data();
     void refusalOrBadPicture_failsWithItsReason();
-    void silentPortal_failsAfterTheTimeLimit();
+    void userAsked_waitsForTheAnswerWithoutGivingUp();
+    void silentCall_failsAfterTheTimeLimit();
 
 private:
     PrivateSessionBus m_bus;
@@ -193,19 +213,46 @@ void tst_PortalScreenshot::refusalOrBadPicture_failsWithItsReason()
     QCOMPARE(taken.size(), 0);
 }
 
-void tst_PortalScreenshot::silentPortal_failsAfterTheTimeLimit()
+// GNOME asks before the first screenshot: the pick waits for the user, says why, and takes
+// the picture whenever the answer comes.
+void tst_PortalScreenshot::userAsked_waitsForTheAnswerWithoutGivingUp()
 {
     QVERIFY(m_portal);
     m_portal->answers = false;
+    m_portal->code = 0;
+    m_portal->uri = QUrl::fromLocalFile(m_png).toString();
     PortalScreenshot shot;
-    shot.setTimeout(300);
+    shot.setCallTimeout(300);
+    QSignalSpy failed(&shot, &ScreenSnapshot::failed);
+    QSignalSpy waiting(&shot, &ScreenSnapshot::waiting);
+    QSignalSpy taken(&shot, &ScreenSnapshot::taken);
+    shot.take();
+    QVERIFY(waiting.wait(5000));
+    QVERIFY2(waiting.at(0).at(0).toString().contains(QLatin1String("answer there")),
+             qPrintable(waiting.at(0).at(0).toString()));
+    QTest::qWait(1000); // well past the call's time limit
+    QCOMPARE(failed.size(), 0);
+    QVERIFY(shot.isBusy());
+    m_portal->answerLater();
+    QVERIFY(taken.wait(5000));
+    QCOMPARE(failed.size(), 0);
+    QCOMPARE(waiting.size(), 1);
+}
+
+void tst_PortalScreenshot::silentCall_failsAfterTheTimeLimit()
+{
+    QVERIFY(m_portal);
+    m_portal->replies = false;
+    PortalScreenshot shot;
+    shot.setCallTimeout(300);
     QSignalSpy failed(&shot, &ScreenSnapshot::failed);
     shot.take();
     QVERIFY(shot.isBusy());
     QVERIFY(failed.wait(5000));
-    QVERIFY2(failed.at(0).at(0).toString().contains(QLatin1String("no screenshot within")),
+    QVERIFY2(failed.at(0).at(0).toString().contains(QLatin1String("did not answer")),
              qPrintable(failed.at(0).at(0).toString()));
     // The next take starts afresh.
+    m_portal->replies = true;
     m_portal->answers = true;
     m_portal->code = 0;
     m_portal->uri = QUrl::fromLocalFile(m_png).toString();

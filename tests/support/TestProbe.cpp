@@ -1,6 +1,6 @@
 #include "TestProbe.h"
 
-#include "TFormGetcolor.h"
+#include "app/TFormGetcolor.h"
 #include "capture/FrozenPick.h"
 #include "capture/HotKeyEdit.h"
 #include "capture/Swatches.h"

@@ -1,0 +1,143 @@
+#include "Startup.h"
+
+#include "CommandLine.h"
+#include "PickCommand.h"
+#include "PickService.h"
+#include "TFormGetcolor.h"
+#include "capture/FrozenPick.h"
+#include "core/FileVersion.h"
+#include "core/IniSettings.h"
+#include "core/Logging.h"
+#include "platform/DesktopLinkOpener.h"
+#include "platform/FrozenScreenReader.h"
+#include "platform/ScreenReader.h"
+#include "platform/ScreenSnapshot.h"
+#include "platform/SessionType.h"
+#include "platform/TerminationSignals.h"
+#include "platform/wayland/WaylandBackend.h"
+#include "platform/x11/X11Backend.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QLibraryInfo>
+#include <QMessageBox>
+
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+QStringList argumentList(int argc, char *argv[])
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    return arguments;
+}
+
+// The one place that names the backends.
+std::unique_ptr<DesktopBackend> makeBackend(bool wayland, const StartupHooks &hooks)
+{
+    if (wayland)
+        return std::make_unique<WaylandBackend>();
+    return std::make_unique<X11Backend>(X11Backend::Options{hooks.x11EventDriven});
+}
+
+std::unique_ptr<ScreenSnapshot> makeSnapshot(bool wayland)
+{
+    return wayland ? makeWaylandSnapshot() : makeX11Snapshot();
+}
+
+// What the window cannot do on this desktop, said once over the status bar.
+void tellWhatTheDesktopWithholds(TFormGetcolor &window, DesktopBackend &backend)
+{
+    if (!backend.capabilities().canPlaceWindow) {
+        QString line = TFormGetcolor::waylandHintLine();
+        if (QGuiApplication::platformName() != u"wayland") {
+            const bool plugin =
+                QFileInfo::exists(QLibraryInfo::path(QLibraryInfo::PluginsPath) +
+                                  QStringLiteral("/platforms/libqwayland-generic.so"));
+            line = (plugin ? QStringLiteral("This window runs through XWayland. ")
+                           : QStringLiteral("qt6-wayland is not installed: this window runs "
+                                            "through XWayland. ")) +
+                   line;
+        }
+        window.showHint(line, TFormGetcolor::waylandHintDetails());
+    } else if (!backend.screen().canReadScreen()) {
+        QMessageBox::warning(
+            &window, ApplicationTitle(),
+            QStringLiteral(
+                "无法读取屏幕：取色需要 X11 会话。在 Wayland 会话中只能看到 X 程序的窗口，"
+                "其余像素将显示为黑色。\n\n"
+                "The screen cannot be read: colour picking needs an X11 session. "
+                "Under Wayland only the windows of X programs are visible."));
+    }
+}
+
+} // namespace
+
+int colvaneMain(int argc, char *argv[], const StartupHooks &hooks)
+{
+    // Answered before QApplication, which would need a display.
+    const CommandLineRequest request = ParseCommandLine(argumentList(argc, argv));
+    switch (request) {
+    case CommandLineRequest::Help:
+        std::fputs(HelpText(QStringLiteral("colvane")).toLocal8Bit().constData(), stdout);
+        return 0;
+    case CommandLineRequest::Version:
+        std::fputs(VersionText(FileVersionText()).toLocal8Bit().constData(), stdout);
+        return 0;
+    case CommandLineRequest::Run:
+    case CommandLineRequest::Pick:
+        break;
+    }
+
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("colvane"));
+    QApplication::setApplicationVersion(FileVersionText());
+    // The desktop entry's name: the Wayland app ID, and the program's name to the portals.
+    QGuiApplication::setDesktopFileName(ApplicationId());
+
+    const bool wayland = isWaylandSession();
+    if (request == CommandLineRequest::Pick) {
+        if (PickService::askRunningCopy())
+            return 0;
+        // Only a picture of the screen: no hot key, no watcher, no live screen.
+        const std::unique_ptr<ScreenSnapshot> snapshot = makeSnapshot(wayland);
+        FrozenScreenReader reader;
+        return runPickCommand(*snapshot, reader, IniSettings::defaultFilePath());
+    }
+
+    const std::unique_ptr<DesktopBackend> backend = makeBackend(wayland, hooks);
+    DesktopLinkOpener links;
+    DesktopServices services{*backend, links};
+    services.companionDir = QCoreApplication::applicationDirPath();
+    services.settingsPath = IniSettings::defaultFilePath();
+    services.noticeBaseAddress = QStringLiteral("http://") + NoticeHost();
+    if (hooks.services)
+        hooks.services(services);
+
+    TFormGetcolor window(services);
+    switch (window.FormCreate()) {
+    case TFormGetcolor::StartResult::Terminate:
+        printUserMessage(QStringLiteral("cannot load the companion library libKVline.so"));
+        return 1;
+    case TFormGetcolor::StartResult::Inert:
+    case TFormGetcolor::StartResult::Running:
+        break;
+    }
+
+    TerminationSignals terminationSignals;
+    QObject::connect(&terminationSignals, &TerminationSignals::terminationRequested, &window,
+                     &QWidget::close);
+    // `colvane --pick` asks this copy to pick.
+    PickService pickService([&window] {
+        if (FrozenPick *pick = window.frozenPick())
+            pick->start();
+    });
+    window.show();
+    if (hooks.shown)
+        hooks.shown(window, *backend);
+    tellWhatTheDesktopWithholds(window, *backend);
+    return QApplication::exec();
+}

@@ -1,0 +1,14 @@
+#include "Logging.h"
+
+#include <cstdio>
+
+Q_LOGGING_CATEGORY(lcSampler, "colvane.sampler", QtInfoMsg)
+Q_LOGGING_CATEGORY(lcPortal, "colvane.portal", QtInfoMsg)
+Q_LOGGING_CATEGORY(lcHotkey, "colvane.hotkey", QtInfoMsg)
+Q_LOGGING_CATEGORY(lcPick, "colvane.pick", QtInfoMsg)
+
+void printUserMessage(const QString &line)
+{
+    std::fputs(("colvane: " + line + u'\n').toLocal8Bit().constData(), stderr);
+    std::fflush(stderr);
+}

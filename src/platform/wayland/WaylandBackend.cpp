@@ -1,0 +1,56 @@
+#include "WaylandBackend.h"
+
+#include "PortalGlobalHotkey.h"
+#include "PortalLiveScreen.h"
+#include "PortalScreenshot.h"
+#include "platform/FrozenScreenReader.h"
+
+WaylandBackend::WaylandBackend()
+    : m_live(std::make_unique<PortalLiveScreen>()),
+      m_frozen(std::make_unique<FrozenScreenReader>(&m_live->reader())),
+      m_snapshot(std::make_unique<PortalScreenshot>()),
+      m_hotkey(std::make_unique<PortalGlobalHotkey>())
+{
+}
+
+WaylandBackend::~WaylandBackend() = default;
+
+DesktopCapabilities WaylandBackend::capabilities() const
+{
+    DesktopCapabilities can;
+    can.desktopOwnsHotkey = true;
+    can.canPlaceWindow = false;
+    can.pickNeedsFrozenScreen = true;
+    can.canFollowLive = true;
+    return can;
+}
+
+ScreenReader &WaylandBackend::screen()
+{
+    return *m_frozen;
+}
+
+ScreenSnapshot &WaylandBackend::snapshot()
+{
+    return *m_snapshot;
+}
+
+ScreenWatcher *WaylandBackend::watcher()
+{
+    return &m_live->watcher();
+}
+
+GlobalHotkey &WaylandBackend::hotkey()
+{
+    return *m_hotkey;
+}
+
+LiveScreen *WaylandBackend::liveScreen()
+{
+    return m_live.get();
+}
+
+std::unique_ptr<ScreenSnapshot> makeWaylandSnapshot()
+{
+    return std::make_unique<PortalScreenshot>();
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "platform/DesktopBackend.h"
+
+#include <memory>
+
+class FrozenScreenReader;
+class PortalGlobalHotkey;
+class PortalLiveScreen;
+class PortalScreenshot;
+
+// A Wayland session: other programs' pixels only through the desktop's portals, as a
+// screenshot to pick from or a screen share to follow; the hot key, where the desktop has
+// one, through its GlobalShortcuts portal. The window can neither place itself nor stay
+// on top.
+class WaylandBackend : public DesktopBackend
+{
+public:
+    WaylandBackend();
+    ~WaylandBackend() override;
+
+    DesktopCapabilities capabilities() const override;
+    ScreenReader &screen() override;
+    FrozenScreenReader &frozen() override { return *m_frozen; }
+    ScreenSnapshot &snapshot() override;
+    ScreenWatcher *watcher() override;
+    GlobalHotkey &hotkey() override;
+    LiveScreen *liveScreen() override;
+
+private:
+    std::unique_ptr<PortalLiveScreen> m_live;
+    std::unique_ptr<FrozenScreenReader> m_frozen;
+    std::unique_ptr<PortalScreenshot> m_snapshot;
+    std::unique_ptr<PortalGlobalHotkey> m_hotkey;
+};
+
+// What `colvane --pick` needs alone: one picture of the screen.
+std::unique_ptr<ScreenSnapshot> makeWaylandSnapshot();

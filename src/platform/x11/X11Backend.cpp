@@ -1,0 +1,59 @@
+#include "X11Backend.h"
+
+#include "XcbGlobalHotkey.h"
+#include "XcbScreenReader.h"
+#include "XcbScreenWatcher.h"
+#include "platform/FrozenScreenReader.h"
+#include "platform/ReaderSnapshot.h"
+
+X11Backend::X11Backend(Options options) : m_live(std::make_unique<XcbScreenReader>())
+{
+    if (options.eventDriven) {
+        m_watcher = std::make_unique<XcbScreenWatcher>();
+        m_watcherUsed = m_watcher.get();
+        if (m_watcher->isEventDriven())
+            m_live->repairBeforeReads(m_watcher->damage());
+    }
+    m_frozen = std::make_unique<FrozenScreenReader>(m_live.get());
+    m_snapshot = std::make_unique<ReaderSnapshot>(*m_live);
+    m_hotkey = std::make_unique<XcbGlobalHotkey>();
+}
+
+X11Backend::~X11Backend() = default;
+
+ScreenReader &X11Backend::screen()
+{
+    return *m_frozen;
+}
+
+ScreenSnapshot &X11Backend::snapshot()
+{
+    return *m_snapshot;
+}
+
+GlobalHotkey &X11Backend::hotkey()
+{
+    return *m_hotkey;
+}
+
+namespace {
+
+// The snapshot owns the reader it reads through.
+class X11Snapshot : public ReaderSnapshot
+{
+public:
+    explicit X11Snapshot(std::unique_ptr<XcbScreenReader> reader)
+        : ReaderSnapshot(*reader), m_reader(std::move(reader))
+    {
+    }
+
+private:
+    std::unique_ptr<XcbScreenReader> m_reader;
+};
+
+} // namespace
+
+std::unique_ptr<ScreenSnapshot> makeX11Snapshot()
+{
+    return std::make_unique<X11Snapshot>(std::make_unique<XcbScreenReader>());
+}
