@@ -1,4 +1,5 @@
 #include "TFormGetcolor.h"
+#include "FormWidgets.h"
 #include "core/Logging.h"
 #include "ui_TFormGetcolor.h"
 
@@ -69,91 +70,111 @@ TFormGetcolor::~TFormGetcolor() = default;
 void TFormGetcolor::createControllers()
 {
     const Ui::TFormGetcolor &ui = *m_ui;
-    m_sampler = std::make_unique<Sampler>(
-        Sampler::Widgets{ui.lab_xy, ui.lab_rgb, ui.img_zoom, ui.Mzoom, ui.M9, ui.Mnot}, m_state,
-        m_services.desktop.screen());
-    m_sampler->setWatcher(m_services.desktop.watcher());
-    m_mixer = std::make_unique<Mixer>(Mixer::Widgets{ui.SB_R, ui.SB_G, ui.SB_B, ui.Shape, ui.lab_r,
-                                                     ui.lab_g, ui.lab_b, ui.Button2, ui.bevel},
-                                      this);
-    m_listHandlers = std::make_unique<ColorListHandlers>(
-        ColorListHandlers::Widgets{ui.ListBox, ui.edt_rgb, ui.Button1, ui.combox_rgb, ui.Mopen,
-                                   ui.Msave, ui.Mclear},
-        m_state, *m_mixer, this);
-    m_hotkeyCapture = std::make_unique<HotkeyCapture>(
-        HotkeyCapture::Widgets{ui.Mhotkey, ui.MDrag, ui.MSethotkey, ui.Minfo}, m_state,
-        m_services.desktop.hotkey(),
-        HotkeyCapture::Collaborators{*m_sampler, *m_listHandlers, *m_mixer}, this);
-    m_swatches = std::make_unique<Swatches>(
-        Swatches::Widgets{
-            {ui.img1, ui.img2, ui.img3, ui.img4, ui.img5, ui.img6, ui.img7, ui.img8, ui.img9},
-            ui.N3},
-        m_state, m_services.desktop.screen(), *m_sampler, *m_hotkeyCapture);
-    m_paletteOpener =
-        std::make_unique<PaletteOpener>(PaletteOpener::Widgets{ui.Button3, ui.N14}, this);
+    DesktopBackend &desktop = m_services.desktop;
+    m_sampler = std::make_unique<Sampler>(FormWidgets::sampler(ui), desktop.screen());
+    m_sampler->setWatcher(desktop.watcher());
+    m_mixer = std::make_unique<Mixer>(FormWidgets::mixer(ui), this);
+    m_listHandlers = std::make_unique<ColorListHandlers>(FormWidgets::list(ui), m_state, this);
+    m_hotkeyCapture =
+        std::make_unique<HotkeyCapture>(FormWidgets::hotkey(ui), desktop.hotkey(), this);
+    m_swatches = std::make_unique<Swatches>(FormWidgets::swatches(ui), desktop.screen());
+    m_frozenPick = std::make_unique<FrozenPick>(FrozenPick::Widgets{createFrozenPickCommand()},
+                                                desktop.snapshot(), desktop.frozen());
+    m_paletteOpener = std::make_unique<PaletteOpener>(FormWidgets::paletteOpener(ui), this);
     m_notices = std::make_unique<NoticeHandlers>(
         NoticeHandlers::Widgets{ui.StatusBar, ui.memads, ui.N12, ui.N13}, m_services.links,
         m_services.noticeBaseAddress);
     if (m_services.noticeInterval > 0)
         m_notices->setInterval(m_services.noticeInterval);
-
-    m_sampler->setFormat(m_listHandlers->formatIndex());
-    m_sampler->setHotkeyMethod(m_hotkeyCapture->hotkeyMethod());
-    connect(m_listHandlers.get(), &ColorListHandlers::formatChanged, m_sampler.get(),
-            &Sampler::setFormat);
-    connect(m_hotkeyCapture.get(), &HotkeyCapture::methodChanged, m_sampler.get(),
-            &Sampler::setHotkeyMethod);
-    connect(m_sampler.get(), &Sampler::liveSampled, m_swatches.get(), &Swatches::showLiveColour);
-    connect(m_listHandlers.get(), &ColorListHandlers::listCleared, m_swatches.get(),
-            &Swatches::clearSwatches);
-
-    createDesktopControllers();
-}
-
-void TFormGetcolor::createDesktopControllers()
-{
-    const Ui::TFormGetcolor &ui = *m_ui;
-    DesktopBackend &desktop = m_services.desktop;
-    const DesktopCapabilities can = desktop.capabilities();
-    if (can.desktopOwnsHotkey) {
-        // The desktop decides the binding, and a failure may come long after start-up.
-        m_hotkeyCapture->dialog()->setDesktopOwnsBinding(true);
-        connect(m_hotkeyCapture.get(), &HotkeyCapture::registrationFailed, this,
-                [this](const QString &line) { showHint(line, waylandHintDetails(), false); });
-        connect(m_hotkeyCapture.get(), &HotkeyCapture::awaitingApproval, this,
-                [this](const QString &line) { showHint(line, waylandHintDetails()); });
-    }
     if (LiveScreen *live = desktop.liveScreen()) {
         auto *follow = new QAction(LiveFollowing::menuText(), this);
         follow->setObjectName(QStringLiteral("MLiveFollow"));
         ui.N1->addAction(follow);
         m_liveFollowing = std::make_unique<LiveFollowing>(LiveFollowing::Widgets{follow}, *live);
+    }
+    wireControllers();
+}
+
+QAction *TFormGetcolor::createFrozenPickCommand()
+{
+    // Only where a pick needs the frozen screen: elsewhere the menus keep their designed tree.
+    if (!m_services.desktop.capabilities().pickNeedsFrozenScreen)
+        return nullptr;
+    auto *command = new QAction(QStringLiteral("冻结屏幕取色(&P)"), this);
+    command->setObjectName(QStringLiteral("MFrozenPick"));
+    m_ui->N1->addAction(command);
+    return command;
+}
+
+// The one place where the controllers meet: each tells what happened, and the others
+// that care are connected here.
+void TFormGetcolor::wireControllers()
+{
+    Sampler *sampler = m_sampler.get();
+    Swatches *swatches = m_swatches.get();
+    ColorListHandlers *list = m_listHandlers.get();
+    HotkeyCapture *hotkey = m_hotkeyCapture.get();
+    FrozenPick *pick = m_frozenPick.get();
+    const DesktopCapabilities can = m_services.desktop.capabilities();
+
+    sampler->setFormat(list->formatIndex());
+    pick->setFormat(list->formatIndex());
+    connect(list, &ColorListHandlers::formatChanged, sampler, &Sampler::setFormat);
+    connect(list, &ColorListHandlers::formatChanged, pick, &FrozenPick::setFormat);
+    connect(list, &ColorListHandlers::rowChosen, m_mixer.get(), &Mixer::showColour);
+    connect(list, &ColorListHandlers::listCleared, swatches, &Swatches::clearSwatches);
+
+    sampler->setHotkeyMethod(hotkey->hotkeyMethod());
+    swatches->setDragMethod(hotkey->dragMethod());
+    connect(hotkey, &HotkeyCapture::methodChanged, sampler, &Sampler::setHotkeyMethod);
+    connect(hotkey, &HotkeyCapture::methodChanged, swatches,
+            [swatches](bool hotkeyMethod) { swatches->setDragMethod(!hotkeyMethod); });
+
+    pick->setZoom(sampler->zoomOn(), sampler->zoomRadius());
+    connect(sampler, &Sampler::zoomChanged, pick, &FrozenPick::setZoom);
+    connect(sampler, &Sampler::liveSampled, swatches, &Swatches::showLiveColour);
+    connect(sampler, &Sampler::dragSampled, swatches, &Swatches::showDragColour);
+    connect(swatches, &Swatches::dragMoved, sampler, &Sampler::sampleDragAt);
+
+    // Every capture, whatever its source, is the sampler's colour in this order: the
+    // swatch, the list's new top row, the mixer.
+    connect(hotkey, &HotkeyCapture::captureRequested, sampler,
+            [sampler] { sampler->capture(CaptureSource::HotKey); });
+    connect(swatches, &Swatches::dropped, sampler,
+            [sampler] { sampler->capture(CaptureSource::SwatchDrop); });
+    connect(pick, &FrozenPick::picked, sampler, [sampler](QPoint at, bool drop) {
+        sampler->captureAt(at, drop ? CaptureSource::FrozenDrop : CaptureSource::FrozenPick);
+    });
+    connect(sampler, &Sampler::colourCaptured, swatches,
+            [swatches](COLORREF colour, const QString &, CaptureSource source) {
+                swatches->showCaptured(colour, source);
+            });
+    connect(sampler, &Sampler::colourCaptured, list,
+            [list](COLORREF colour, const QString &text) { list->insertCapture(text, colour); });
+    connect(sampler, &Sampler::colourCaptured, m_mixer.get(),
+            [mixer = m_mixer.get()](COLORREF colour) { mixer->showColour(colour); });
+
+    connect(pick, &FrozenPick::message, this, [this](const QString &text) { showHint(text); });
+    if (can.pickNeedsFrozenScreen) {
+        // A swatch drag picks from the frozen screen.
+        swatches->setDragHandedOver(true);
+        connect(swatches, &Swatches::dragStarted, pick,
+                [pick, swatches](int slot) { pick->startDrag(swatches->slotImage(slot)); });
+        // Unless live following reads the screen, the hot key has no pixel to capture.
+        hotkey->setLiveScreen(&m_services.desktop.screen());
+        connect(hotkey, &HotkeyCapture::frozenPickRequested, pick, &FrozenPick::start);
+    }
+    if (can.desktopOwnsHotkey) {
+        // The desktop decides the binding, and a failure may come long after start-up.
+        hotkey->dialog()->setDesktopOwnsBinding(true);
+        connect(hotkey, &HotkeyCapture::registrationFailed, this,
+                [this](const QString &line) { showHint(line, waylandHintDetails(), false); });
+        connect(hotkey, &HotkeyCapture::awaitingApproval, this,
+                [this](const QString &line) { showHint(line, waylandHintDetails()); });
+    }
+    if (m_liveFollowing)
         connect(m_liveFollowing.get(), &LiveFollowing::message, this,
                 [this](const QString &text) { showHint(text); });
-    }
-    QAction *pickCommand = nullptr;
-    if (can.pickNeedsFrozenScreen) {
-        // Only where a pick needs the frozen screen: elsewhere the menus keep their designed
-        // tree.
-        pickCommand = new QAction(QStringLiteral("冻结屏幕取色(&P)"), this);
-        pickCommand->setObjectName(QStringLiteral("MFrozenPick"));
-        ui.N1->addAction(pickCommand);
-    }
-    m_frozenPick = std::make_unique<FrozenPick>(
-        FrozenPick::Widgets{pickCommand}, m_state, desktop.snapshot(), desktop.frozen(),
-        FrozenPick::Collaborators{*m_sampler, *m_hotkeyCapture, *m_swatches},
-        can.pickNeedsFrozenScreen);
-    m_frozenPick->setFormat(m_listHandlers->formatIndex());
-    connect(m_listHandlers.get(), &ColorListHandlers::formatChanged, m_frozenPick.get(),
-            &FrozenPick::setFormat);
-    connect(m_frozenPick.get(), &FrozenPick::message, this,
-            [this](const QString &text) { showHint(text); });
-    if (can.pickNeedsFrozenScreen) {
-        // Unless live following reads the screen, the hot key has no pixel to capture.
-        m_hotkeyCapture->setLiveScreen(&desktop.screen());
-        connect(m_hotkeyCapture.get(), &HotkeyCapture::frozenPickRequested, m_frozenPick.get(),
-                &FrozenPick::start);
-    }
 }
 
 QString TFormGetcolor::waylandHintLine()
@@ -244,9 +265,9 @@ TFormGetcolor::StartResult TFormGetcolor::FormCreate()
     case CompanionResult::Offline:
         break;
     }
-    m_state.SelectedIndex = 0;
     m_settings = std::make_unique<IniSettings>(m_services.settingsPath);
-    m_state.Settings = m_settings.get();
+    m_hotkeyCapture->setSettings(m_settings.get());
+    m_frozenPick->setSettings(m_settings.get());
 
     m_hotkeyCapture->setHotkeyMethod(m_settings->ReadBool(SettingsKeys::Method));
     move(m_settings->ReadInteger(SettingsKeys::Left), m_settings->ReadInteger(SettingsKeys::Top));
@@ -254,10 +275,7 @@ TFormGetcolor::StartResult TFormGetcolor::FormCreate()
     m_hotkeyCapture->applyStoredCaptions();
     m_sampler->start();
     m_hotkeyCapture->registerAtStartup();
-    m_state.CurrentSlot = 1;
     m_swatches->setupSlots();
-    if (m_frozenPick)
-        m_frozenPick->setupSlots();
     if (m_liveFollowing)
         m_liveFollowing->start(*m_settings);
     resize(Width, Mixer::CollapsedHeight);

@@ -10,6 +10,7 @@ class TFormGetcolor;
 }
 class DesktopBackend;
 class FrozenPick;
+class QAction;
 class QLabel;
 class LinkOpener;
 class Sampler;
@@ -25,9 +26,7 @@ class LiveFollowing;
 // What the main window needs from the desktop; tests pass fakes.
 struct DesktopServices
 {
-    DesktopServices(DesktopBackend &desktop, LinkOpener &links) : desktop(desktop), links(links)
-    {
-    }
+    DesktopServices(DesktopBackend &desktop, LinkOpener &links) : desktop(desktop), links(links) {}
 
     DesktopBackend &desktop;
     LinkOpener &links;
@@ -100,7 +99,8 @@ private:
     void applyDesignFonts();
     void placeStatusBar();
     void createControllers();
-    void createDesktopControllers();
+    QAction *createFrozenPickCommand();
+    void wireControllers();
     void placeHint();
 
     std::unique_ptr<Ui::TFormGetcolor> m_ui;

@@ -1,7 +1,6 @@
 #include "ColorListHandlers.h"
 
 #include "ColorFile.h"
-#include "Mixer.h"
 #include "core/FileVersion.h"
 #include "core/PickerState.h"
 #include "sampling/ExColor.h"
@@ -65,9 +64,9 @@ void ColorListDelegate::ListBoxDrawItem(QPainter *painter, const QStyleOptionVie
     painter->restore();
 }
 
-ColorListHandlers::ColorListHandlers(const Widgets &widgets, PickerState &state, Mixer &mixer,
-                                     QWidget *window, QObject *parent)
-    : QObject(parent), m_w(widgets), m_state(state), m_mixer(mixer), m_window(window)
+ColorListHandlers::ColorListHandlers(const Widgets &widgets, PickerState &state, QWidget *window,
+                                     QObject *parent)
+    : QObject(parent), m_w(widgets), m_state(state), m_window(window)
 {
     QListView *view = m_w.ListBox;
     view->setModel(&state.List);
@@ -162,7 +161,7 @@ void ColorListHandlers::ListBoxDblClick(const QModelIndex &index)
         return;
     m_state.SelectedIndex = row;
     m_w.edt_rgb->setText(list.rowText(row));
-    m_mixer.showColour(list.colorOfRow(row));
+    emit rowChosen(list.colorOfRow(row));
 }
 
 void ColorListHandlers::MopenClick()

@@ -6,7 +6,6 @@
 #include <QStyledItemDelegate>
 #include <functional>
 
-class Mixer;
 class QAction;
 class QComboBox;
 class QLineEdit;
@@ -50,7 +49,7 @@ public:
         QAction *Mopen, *Msave, *Mclear;
     };
 
-    ColorListHandlers(const Widgets &widgets, PickerState &state, Mixer &mixer, QWidget *window,
+    ColorListHandlers(const Widgets &widgets, PickerState &state, QWidget *window,
                       QObject *parent = nullptr);
 
     // TFormGetcolor: a row of the colour list is double-clicked.
@@ -90,12 +89,13 @@ signals:
     void formatChanged(int index);
     // 全部清除 emptied the list.
     void listCleared();
+    // A double-clicked row's colour, for the mixer.
+    void rowChosen(COLORREF colour);
 
 private:
     QString runFileDialog(bool save) const;
 
     Widgets m_w;
     PickerState &m_state;
-    Mixer &m_mixer;
     QWidget *m_window;
 };

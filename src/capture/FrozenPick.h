@@ -1,25 +1,19 @@
 #pragma once
 
-#include "core/Colorref.h"
-
 #include <QObject>
 #include <QPoint>
 
 class FrozenPicker;
 class FrozenScreenReader;
-class HotkeyCapture;
+class IniSettings;
 class QAction;
-class QLabel;
-class Sampler;
+class QWidget;
 class ScreenSnapshot;
-class Swatches;
-struct PickerState;
 
 // The main window's pick from a frozen screen, where the screen cannot be read live
-// (Wayland) or when another program asks for one: the menu command, a swatch drag (where
-// the desktop keeps the pointer from us), the running copy's answer to `colvane --pick`.
-// Through the frozen reader the sampler shows the picture under the overlay's pointer, and
-// a pick is captured as the hot key captures; a drag's drop as a swatch release does.
+// (Wayland) or when another program asks for one: the menu command, a swatch drag handed
+// over (where the desktop keeps the pointer from us), the running copy's answer to
+// `colvane --pick`. The point picked goes out through picked; the capture is the sampler's.
 class FrozenPick : public QObject
 {
     Q_OBJECT
@@ -30,48 +24,40 @@ public:
     {
         QAction *MFrozenPick = nullptr;
     };
-    struct Collaborators
-    {
-        Sampler &sampler;
-        HotkeyCapture &capture;
-        Swatches &swatches;
-    };
 
-    // dragStartsPick: a swatch drag in the drag method starts the pick instead of reading
-    // the live screen.
-    FrozenPick(const Widgets &widgets, PickerState &state, ScreenSnapshot &snapshot,
-               FrozenScreenReader &reader, Collaborators collaborators, bool dragStartsPick,
+    FrozenPick(const Widgets &widgets, ScreenSnapshot &snapshot, FrozenScreenReader &reader,
                QObject *parent = nullptr);
     ~FrozenPick() override;
 
-    // Start-up: the swatches' drag watch.
-    void setupSlots();
+    // Where the hot key is stored: a press of it over the overlay picks too.
+    void setSettings(const IniSettings *settings) { m_settings = settings; }
+    void setFormat(int format) { m_format = format; }
+    void setZoom(bool on, int radius);
+
     // The menu command and the D-Bus request.
     void start();
-    void setFormat(int format) { m_format = format; }
+    // A swatch dragged out of the window: the drop on the frozen screen picks. Returns
+    // when the drag ends.
+    void startDrag(QWidget *swatch);
+
     const FrozenPicker &picker() const { return *m_picker; }
     FrozenPicker &picker() { return *m_picker; }
 
 signals:
-    // A failed pick, in one line, for the hint area.
+    // A pick at a device point of the frozen picture, while it is still frozen; drop: by a
+    // swatch's drag.
+    void picked(QPoint at, bool drop);
+    // A failed or waiting pick, in one line, for the hint area.
     void message(const QString &text);
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void applyLook();
-    void onPicked(QPoint at);
 
     Widgets m_w;
-    PickerState &m_state;
-    FrozenScreenReader &m_reader;
-    Collaborators m_owners;
-    bool m_dragStartsPick;
     FrozenPicker *m_picker;
+    const IniSettings *m_settings = nullptr;
     int m_format = 0;
+    bool m_zoomOn = true;
+    int m_zoomRadius = 21;
     bool m_dragging = false;
-    bool m_swallowRelease = false;
-    QLabel *m_pressed = nullptr;
-    QPoint m_pressAt;
 };

@@ -1,14 +1,10 @@
 #include "HotkeyCapture.h"
 #include "core/Logging.h"
 
-#include "ColorListHandlers.h"
-#include "Mixer.h"
 #include "TFormHotkey.h"
 #include "core/IniSettings.h"
-#include "core/PickerState.h"
 #include "platform/GlobalHotkey.h"
 #include "platform/ScreenReader.h"
-#include "sampling/Sampler.h"
 
 #include <QAction>
 
@@ -29,10 +25,9 @@ quint16 HotkeyAtomTable::add()
     return 0;
 }
 
-HotkeyCapture::HotkeyCapture(const Widgets &widgets, PickerState &state, GlobalHotkey &hotkey,
-                             Collaborators collaborators, QWidget *window, QObject *parent)
-    : QObject(parent), m_w(widgets), m_state(state), m_hotkey(hotkey), m_owners(collaborators),
-      m_dialog(new TFormHotkey(state, window))
+HotkeyCapture::HotkeyCapture(const Widgets &widgets, GlobalHotkey &hotkey, QWidget *window,
+                             QObject *parent)
+    : QObject(parent), m_w(widgets), m_hotkey(hotkey), m_dialog(new TFormHotkey(window))
 {
     // The field names keys as the grab finds them.
     m_dialog->setKeyboardLookup(
@@ -67,16 +62,13 @@ void HotkeyCapture::WMHotKey(quint32 id)
         emit frozenPickRequested(); // the pick captures and moves the slot itself
         return;
     }
-    InsertCapture();
-    m_state.CurrentSlot = m_state.CurrentSlot == 9 ? 1 : m_state.CurrentSlot + 1;
+    emit captureRequested();
 }
 
-void HotkeyCapture::InsertCapture()
+void HotkeyCapture::setSettings(IniSettings *settings)
 {
-    // Read the components first: each slider's change handler may run in between.
-    const COLORREF colour = RGB(m_state.CurR, m_state.CurG, m_state.CurB);
-    m_owners.list.insertCapture(m_owners.sampler.valueText(), colour);
-    m_owners.mixer.showColour(colour);
+    m_settings = settings;
+    m_dialog->setSettings(settings);
 }
 
 bool HotkeyCapture::hotkeyMethod() const
@@ -146,9 +138,9 @@ QString HotkeyCapture::hintCaption(bool dragMethod, const QString &hotkeyText)
 
 QString HotkeyCapture::storedText() const
 {
-    if (!m_state.Settings)
+    if (!m_settings)
         return SettingsKeys::Hotkey.defaultText();
-    return m_state.Settings->ReadString(SettingsKeys::Hotkey);
+    return m_settings->ReadString(SettingsKeys::Hotkey);
 }
 
 void HotkeyCapture::applyCaptions(const QString &hotkeyText)

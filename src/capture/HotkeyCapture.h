@@ -5,15 +5,12 @@
 #include <QObject>
 #include <QSet>
 
-class ColorListHandlers;
 class GlobalHotkey;
-class Mixer;
+class IniSettings;
 class QAction;
 class QWidget;
-class Sampler;
 class ScreenReader;
 class TFormHotkey;
-struct PickerState;
 
 // Identifiers for hot keys, handed out like global atoms: every add yields one that is
 // not in use and differs from the one handed out before, so a press still queued for a
@@ -31,8 +28,8 @@ private:
     quint16 m_next = First;
 };
 
-// The hot-key capture method: the global hot key, its dialog, the method items and the
-// commit step both capture methods share.
+// The hot-key capture method: the global hot key, its dialog and the method items. A press
+// asks for a capture (captureRequested); what is captured is the sampler's.
 class HotkeyCapture : public QObject
 {
     Q_OBJECT
@@ -42,22 +39,15 @@ public:
     {
         QAction *Mhotkey, *MDrag, *MSethotkey, *Minfo;
     };
-    // The owners a capture hands its colour to.
-    struct Collaborators
-    {
-        Sampler &sampler;
-        ColorListHandlers &list;
-        Mixer &mixer;
-    };
-
-    HotkeyCapture(const Widgets &widgets, PickerState &state, GlobalHotkey &hotkey,
-                  Collaborators collaborators, QWidget *window, QObject *parent = nullptr);
+    HotkeyCapture(const Widgets &widgets, GlobalHotkey &hotkey, QWidget *window,
+                  QObject *parent = nullptr);
     ~HotkeyCapture() override;
+
+    // Where the hot key is stored; none: the default key, nothing written.
+    void setSettings(IniSettings *settings);
 
     // TFormGetcolor: the global hot key was pressed.
     void WMHotKey(quint32 id);
-    // The commit step of both methods: the row with the sampled colour, then the mixer.
-    void InsertCapture();
     // TFormGetcolor: 设置 → 热键设置(...).
     void MSethotkeyClick();
     // TFormGetcolor: 设置 → 取色方式 → 热键取色 / 调色盘拖动取色.
@@ -92,6 +82,8 @@ public:
 signals:
     // The method items changed; the sampler ticks only in the hot-key method.
     void methodChanged(bool hotkeyMethod);
+    // A press over a screen that can be read: capture what the sampler shows.
+    void captureRequested();
     // A press while the screen cannot be read live.
     void frozenPickRequested();
     // The hot key could not be registered, at once or later: one line for the hint area
@@ -108,9 +100,8 @@ private:
     void releaseRegistration();
 
     Widgets m_w;
-    PickerState &m_state;
     GlobalHotkey &m_hotkey;
-    Collaborators m_owners;
+    IniSettings *m_settings = nullptr;
     HotkeyAtomTable m_atoms;
     quint32 m_hotkeyAtom = 0;
     QString m_hotkeyText; // of the current registration, for its failure line

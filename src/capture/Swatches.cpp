@@ -1,11 +1,9 @@
 #include "Swatches.h"
 
-#include "HotkeyCapture.h"
-#include "core/PickerState.h"
 #include "platform/ScreenReader.h"
-#include "sampling/Sampler.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDateTime>
 #include <QGuiApplication>
 #include <QLabel>
@@ -25,10 +23,8 @@ void fillSwatch(QLabel *swatch, const QColor &colour)
 
 } // namespace
 
-Swatches::Swatches(const Widgets &widgets, PickerState &state, ScreenReader &screen,
-                   Sampler &sampler, HotkeyCapture &capture, QObject *parent)
-    : QObject(parent), m_w(widgets), m_state(state), m_screen(screen), m_sampler(sampler),
-      m_capture(capture)
+Swatches::Swatches(const Widgets &widgets, ScreenReader &screen, QObject *parent)
+    : QObject(parent), m_w(widgets), m_screen(screen)
 {
     connect(m_w.N3, &QAction::triggered, this, &Swatches::N3Click);
 }
@@ -71,12 +67,16 @@ bool Swatches::eventFilter(QObject *watched, QEvent *event)
         return QObject::eventFilter(watched, event);
     switch (event->type()) {
     case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonDblClick: // the second press of a quick double click
-        img1MouseDown(swatch, static_cast<QMouseEvent *>(event)->button());
+    case QEvent::MouseButtonDblClick: { // the second press of a quick double click
+        auto *press = static_cast<QMouseEvent *>(event);
+        img1MouseDown(swatch, press->button(), press->position().toPoint());
         return true;
-    case QEvent::MouseMove:
-        img1MouseMove(swatch);
+    }
+    case QEvent::MouseMove: {
+        auto *move = static_cast<QMouseEvent *>(event);
+        img1MouseMove(swatch, move->position().toPoint(), move->buttons());
         return true;
+    }
     case QEvent::MouseButtonRelease:
         img1MouseUp(swatch, static_cast<QMouseEvent *>(event)->button());
         return true;
@@ -85,27 +85,45 @@ bool Swatches::eventFilter(QObject *watched, QEvent *event)
     }
 }
 
-void Swatches::img1MouseDown(QLabel *sender, Qt::MouseButton button)
+void Swatches::img1MouseDown(QLabel *sender, Qt::MouseButton button, QPoint at)
 {
     m_dragSlot = tagOf(sender);
+    m_swallowRelease = false;
+    m_dragging = false;
+    m_pressAt = at;
+    m_lastPointer = QPoint();
     // Qt sends every later move and the release to the pressed widget, wherever the
     // pointer goes, until the buttons are up: that is the capture moves rely on.
     if (button == Qt::LeftButton)
         m_captured = true;
 }
 
-void Swatches::img1MouseMove(QLabel *)
+void Swatches::img1MouseMove(QLabel *, QPoint at, Qt::MouseButtons buttons)
 {
-    if (!m_captured || !m_capture.dragMethod())
+    if (!m_captured || !m_dragMethod)
+        return;
+    if (!m_dragging && (buttons & Qt::LeftButton) &&
+        (at - m_pressAt).manhattanLength() >= QApplication::startDragDistance()) {
+        m_dragging = true;
+        if (m_handedOver) {
+            // The taker's drag runs to its drop inside this call; its release is not ours.
+            m_captured = false;
+            m_swallowRelease = true;
+            emit dragStarted(m_dragSlot);
+            return;
+        }
+        emit dragStarted(m_dragSlot);
+    }
+    if (m_handedOver)
         return;
     try {
         // Device pixels of the root window, whatever Qt's scale factor is.
-        const std::optional<QPoint> at = m_screen.pointerPosition();
-        if (!at)
+        const std::optional<QPoint> pointer = m_screen.pointerPosition();
+        if (!pointer)
             return;
         setCrossHair();
-        if (const std::optional<COLORREF> c = m_sampler.sampleAt(*at))
-            showColour(m_dragSlot, *c);
+        m_lastPointer = *pointer;
+        emit dragMoved(*pointer);
     } catch (...) {
         // A failed move is forgotten; the next one tries again.
     }
@@ -113,15 +131,14 @@ void Swatches::img1MouseMove(QLabel *)
 
 void Swatches::img1MouseUp(QLabel *, Qt::MouseButton)
 {
-    const bool dragMethod = m_capture.dragMethod();
     m_captured = false;
+    m_dragging = false;
     // The cross-hair only ever shows while a drag samples; never leave it behind, even
     // when the method changed under the held button.
     restoreCursor();
-    if (!dragMethod)
+    if (std::exchange(m_swallowRelease, false) || !m_dragMethod)
         return;
-    m_sampler.clearMagnifier();
-    m_capture.InsertCapture();
+    emit dropped(m_dragSlot, m_lastPointer);
 }
 
 void Swatches::N3Click()
@@ -138,7 +155,23 @@ void Swatches::N3Click()
 
 void Swatches::showLiveColour(COLORREF c)
 {
-    showColour(m_state.CurrentSlot, c);
+    showColour(m_currentSlot, c);
+}
+
+void Swatches::showCaptured(COLORREF c, CaptureSource source)
+{
+    switch (source) {
+    case CaptureSource::HotKey:
+    case CaptureSource::FrozenPick:
+        showLiveColour(c);
+        m_currentSlot = m_currentSlot == 9 ? 1 : m_currentSlot + 1;
+        break;
+    case CaptureSource::FrozenDrop:
+        showDragColour(c);
+        break;
+    case CaptureSource::SwatchDrop:
+        break; // its moves showed it
+    }
 }
 
 void Swatches::showColour(int slot, COLORREF c)

@@ -2,7 +2,6 @@
 
 #include "core/FileVersion.h"
 #include "core/IniSettings.h"
-#include "core/PickerState.h"
 #include "ui_TFormHotkey.h"
 
 #include <QApplication>
@@ -22,10 +21,10 @@ QFont dialogFont()
 
 } // namespace
 
-TFormHotkey::TFormHotkey(PickerState &state, QWidget *parent)
+TFormHotkey::TFormHotkey(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
-      ui(std::make_unique<Ui::TFormHotkey>()), m_state(state)
+      ui(std::make_unique<Ui::TFormHotkey>())
 {
     ui->setupUi(this);
     setFont(dialogFont());
@@ -45,9 +44,9 @@ void TFormHotkey::Button1Click()
 {
     const TShortCut value = ui->HotKey1->value();
     const QString text = ShortCutToText(value);
-    if (m_state.Settings && !m_state.Settings->WriteString(SettingsKeys::Hotkey, text)) {
+    if (m_settings && !m_settings->WriteString(SettingsKeys::Hotkey, text)) {
         // Nothing else happens: the old key stays registered and the dialog stays open.
-        QMessageBox::critical(this, ApplicationTitle(), m_state.Settings->errorString());
+        QMessageBox::critical(this, ApplicationTitle(), m_settings->errorString());
         return;
     }
     emit hotkeyChosen(value, text);
@@ -56,8 +55,8 @@ void TFormHotkey::Button1Click()
 
 void TFormHotkey::FormShow()
 {
-    const QString stored = m_state.Settings ? m_state.Settings->ReadString(SettingsKeys::Hotkey)
-                                            : SettingsKeys::Hotkey.defaultText();
+    const QString stored = m_settings ? m_settings->ReadString(SettingsKeys::Hotkey)
+                                      : SettingsKeys::Hotkey.defaultText();
     ui->HotKey1->setValue(TextToShortCut(stored));
     ui->HotKey1->setFocus();
 }

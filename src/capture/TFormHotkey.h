@@ -6,7 +6,7 @@
 #include <QDialog>
 #include <memory>
 
-struct PickerState;
+class IniSettings;
 namespace Ui {
 class TFormHotkey;
 }
@@ -17,7 +17,7 @@ class TFormHotkey : public QDialog
 {
     Q_OBJECT
 public:
-    TFormHotkey(PickerState &state, QWidget *parent = nullptr);
+    explicit TFormHotkey(QWidget *parent = nullptr);
     ~TFormHotkey() override;
 
     // TFormHotkey "热键设置": the button "取消".
@@ -29,6 +29,8 @@ public:
 
     void setVisible(bool visible) override;
 
+    // Where the key is stored; none: the default key, nothing written.
+    void setSettings(IniSettings *settings) { m_settings = settings; }
     // How the key field reads the keyboard layout.
     void setKeyboardLookup(HotKeyEdit::KeyboardLookup lookup);
     // Wayland: a line says that the desktop, not this dialog, decides the binding.
@@ -43,5 +45,5 @@ protected:
 
 private:
     std::unique_ptr<Ui::TFormHotkey> ui;
-    PickerState &m_state;
+    IniSettings *m_settings = nullptr;
 };

@@ -2,7 +2,6 @@
 
 #include "ExColor.h"
 #include "Magnifier.h"
-#include "core/PickerState.h"
 #include "platform/ScreenReader.h"
 #include "platform/ScreenWatcher.h"
 
@@ -30,8 +29,8 @@ void setTextIfChanged(QLabel *label, const QString &text)
 
 } // namespace
 
-Sampler::Sampler(const Widgets &widgets, PickerState &state, ScreenReader &screen, QObject *parent)
-    : QObject(parent), m_w(widgets), m_state(state), m_screen(screen),
+Sampler::Sampler(const Widgets &widgets, ScreenReader &screen, QObject *parent)
+    : QObject(parent), m_w(widgets), m_screen(screen),
       m_frameInterval(intervalForRefreshRate(DefaultRefreshRate))
 {
     m_clock.start();
@@ -245,14 +244,12 @@ void Sampler::drawMagnifierFrom(const QImage &square)
 
 void Sampler::ShowSample(QPoint at, COLORREF c)
 {
-    m_state.CurR = GetRValue(c);
-    m_state.CurG = GetGValue(c);
-    m_state.CurB = GetBValue(c);
+    m_current = c;
 
     if (m_format >= FormatRGB && m_format <= FormatHSV)
         setTextIfChanged(
             m_w.lab_rgb,
-            RGBTextToValueText(rgbText(m_state.CurR, m_state.CurG, m_state.CurB), m_format));
+            RGBTextToValueText(rgbText(GetRValue(c), GetGValue(c), GetBValue(c)), m_format));
     setTextIfChanged(m_w.lab_xy, QLatin1Char('[') % QString::number(at.x()) % QLatin1String(", ") %
                                      QString::number(at.y()) % QLatin1Char(']'));
 }
@@ -272,5 +269,27 @@ void Sampler::MzoomClick(QAction *item)
         m_lastSquare = QImage();
         m_zoomKey = 0;
     }
+    emit zoomChanged(m_zoomOn, m_zoomRadius);
     resampleSoon();
+}
+
+void Sampler::capture(CaptureSource source)
+{
+    // A drop ends the drag whose samples the magnifier showed.
+    if (source == CaptureSource::FrozenDrop || source == CaptureSource::SwatchDrop)
+        clearMagnifier();
+    emit colourCaptured(m_current, valueText(), source);
+}
+
+void Sampler::captureAt(QPoint at, CaptureSource source)
+{
+    // The frozen picture: the window's texts, magnifier and the colour come from the pixel.
+    if (sampleAt(at))
+        capture(source);
+}
+
+void Sampler::sampleDragAt(QPoint at)
+{
+    if (const std::optional<COLORREF> c = sampleAt(at))
+        emit dragSampled(*c);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CaptureSource.h"
 #include "core/Colorref.h"
 
 #include <QElapsedTimer>
@@ -15,12 +16,13 @@ class QAction;
 class QLabel;
 class ScreenReader;
 class ScreenWatcher;
-struct PickerState;
 
 // The live sampler: while the hot-key method is on, it reads the pixel under the pointer,
 // draws the magnifier and writes the coordinates and the value text. With an event-driven
 // watcher it samples when the watcher reports a change, at most once per display frame,
-// and sleeps while nothing changes; otherwise it samples every display frame.
+// and sleeps while nothing changes; otherwise it samples every display frame. It owns the
+// colour of the last sample, and a capture of any kind commits that colour through
+// colourCaptured.
 class Sampler : public QObject
 {
     Q_OBJECT
@@ -32,8 +34,7 @@ public:
         QAction *Mzoom, *M9, *Mnot;
     };
 
-    Sampler(const Widgets &widgets, PickerState &state, ScreenReader &screen,
-            QObject *parent = nullptr);
+    Sampler(const Widgets &widgets, ScreenReader &screen, QObject *parent = nullptr);
 
     // Before start(); null or a watcher that is not event-driven keeps the per-frame tick.
     void setWatcher(ScreenWatcher *watcher);
@@ -48,6 +49,15 @@ public:
 
     // The value text of the last sample, as shown.
     QString valueText() const;
+    // The colour of the last sample.
+    COLORREF currentColour() const { return m_current; }
+
+    // Commits the last sample (the hot key, a swatch's release).
+    void capture(CaptureSource source);
+    // Samples at a point of the frozen screen and commits it; nothing when the sample fails.
+    void captureAt(QPoint at, CaptureSource source);
+    // A live drag's move: samples there and reports it through dragSampled.
+    void sampleDragAt(QPoint at);
     // A drag's end takes the magnifier's picture away.
     void clearMagnifier();
 
@@ -75,6 +85,12 @@ public:
 signals:
     // A tick's sample, for the live swatch.
     void liveSampled(COLORREF c);
+    // A live drag's sample, for the dragged swatch.
+    void dragSampled(COLORREF c);
+    // The one capture path: the list, the mixer and the swatches take it from here.
+    void colourCaptured(COLORREF colour, const QString &valueText, CaptureSource source);
+    // The magnifier's size changed (on, radius), for the frozen screen's lens.
+    void zoomChanged(bool on, int radius);
 
 private:
     void drawMagnifierFrom(const QImage &square);
@@ -85,8 +101,8 @@ private:
     bool eventDriven() const;
 
     Widgets m_w;
-    PickerState &m_state;
     ScreenReader &m_screen;
+    COLORREF m_current = 0;
     // Polling: the per-frame tick. Event-driven: armed only when a change comes within a
     // frame of the last sample, for the rest of that frame.
     QTimer m_timer;

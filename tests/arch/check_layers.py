@@ -30,6 +30,26 @@ def owner(folder, allowed):
     return folder if folder in allowed else None
 
 
+def controllers_meet_only_in_app(src):
+    """A controller owns widgets (its header declares `struct Widgets`); only app/ may
+    include one controller's header from another's files and connect the two."""
+    controllers = {f.relative_to(src).as_posix() for f in src.rglob('*.h')
+                   if 'struct Widgets' in f.read_text(encoding='utf-8')}
+    faults = []
+    for file in sorted(src.rglob('*')):
+        if file.suffix not in ('.h', '.cpp') or file.relative_to(src).parts[0] == 'app':
+            continue
+        here = file.parent.relative_to(src).as_posix()
+        text = file.read_text(encoding='utf-8')
+        for m in INCLUDE.finditer(text):
+            name = m.group(1) if '/' in m.group(1) else f'{here}/{m.group(1)}'
+            if name in controllers and pathlib.Path(name).stem != file.stem:
+                number = text.count('\n', 0, m.start()) + 1
+                faults.append(f'{file.relative_to(src)}:{number}: "{m.group(1)}": only app/ '
+                              'connects one controller to another')
+    return faults
+
+
 def main():
     src = pathlib.Path(sys.argv[1])
     allowed, forms = read_table(pathlib.Path(__file__).with_name('layers.txt'))
@@ -58,6 +78,7 @@ def main():
                 faults.append(f'{where}: no such file under src/')
             elif target != layer and target not in allowed[layer]:
                 faults.append(f'{where}: {layer} may not include from {target}')
+    faults += controllers_meet_only_in_app(src)
     for fault in faults:
         print(fault)
     print(f'{len(faults)} include(s) against the layer order' if faults else 'layers: ok')

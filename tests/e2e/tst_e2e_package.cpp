@@ -267,17 +267,26 @@ void tst_e2e_package::desktopEntry_startsTheInstalledProgramWithItsLibrary()
     QProcessEnvironment extra;
     extra.insert(QStringLiteral("LD_LIBRARY_PATH"), QString()); // nothing of the build tree
     QVERIFY(program.start(extra, binary));
-    // Without its library the program ends at once; with a library lacking the export the
-    // caption would carry no version.
-    QVERIFY2(program.waitForWindow(15000), program.standardError().constData());
-    QCOMPARE(program.probe().value(QStringLiteral("caption")).toString(),
-             QStringLiteral("Kevra屏幕取色精灵" COLVANE_CAPTION_VERSION));
-
+    // The installed program carries no test probe: its window is found as a user's desktop
+    // finds it, by the entry's window class. Without its library the program ends at once;
+    // with a library lacking the export the caption would carry no version.
     const QString wmClass = desktopValue(entry, QStringLiteral("StartupWMClass"));
-    const QString found = run(x, QStringLiteral("xdotool"),
-                              {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
-                               QStringLiteral("--class"), QStringLiteral("^") + wmClass + u'$'});
-    QVERIFY2(!found.trimmed().isEmpty(), "no visible window of the entry's window class");
+    QString found;
+    QVERIFY2(waitFor(
+                 [&] {
+                     found = run(x, QStringLiteral("xdotool"),
+                                 {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                  QStringLiteral("--class"), QStringLiteral("^") + wmClass + u'$'})
+                                 .trimmed();
+                     return !found.isEmpty() || !program.isRunning();
+                 },
+                 15000) &&
+                 !found.isEmpty(),
+             program.standardError().constData());
+    const QString caption = run(x, QStringLiteral("xdotool"),
+                                {QStringLiteral("getwindowname"), found.section(u'\n', 0, 0)})
+                                .trimmed();
+    QCOMPARE(caption, QStringLiteral("Kevra屏幕取色精灵" COLVANE_CAPTION_VERSION));
 
     QVERIFY(program.terminate());
     QCOMPARE(program.exitCode(), 0);

@@ -94,7 +94,7 @@ void TestProbe::write()
         {QStringLiteral("rows"), rows},
         {QStringLiteral("swatches"), swatches},
         {QStringLiteral("magnifier"), !ui.img_zoom->pixmap().isNull()},
-        {QStringLiteral("CurrentSlot"), state.CurrentSlot},
+        {QStringLiteral("CurrentSlot"), m_window.swatches().currentSlot()},
         {QStringLiteral("SelectedIndex"), state.SelectedIndex},
         {QStringLiteral("Minfo"), ui.Minfo->text()},
         {QStringLiteral("MSethotkey"), ui.MSethotkey->text()},

@@ -1,4 +1,5 @@
 #include "PortalAppId.h"
+#include "PortalSession.h"
 #include "core/Logging.h"
 
 #include <QDBusConnection>
@@ -45,9 +46,8 @@ void tell(const QString &appId)
 {
     state = State::Telling;
     QDBusMessage call = QDBusMessage::createMethodCall(
-        QStringLiteral("org.freedesktop.portal.Desktop"),
-        QStringLiteral("/org/freedesktop/portal/desktop"),
-        QStringLiteral("org.freedesktop.host.portal.Registry"), QStringLiteral("Register"));
+        Portal::Service, Portal::Path, QStringLiteral("org.freedesktop.host.portal.Registry"),
+        QStringLiteral("Register"));
     call << appId << QVariantMap();
     auto *watcher =
         new QDBusPendingCallWatcher(QDBusConnection::sessionBus().asyncCall(call, 5000));

@@ -35,10 +35,7 @@ const QDBusArgument &operator>>(const QDBusArgument &argument, PortalShortcut &s
 
 namespace {
 
-const QString PortalService = QStringLiteral("org.freedesktop.portal.Desktop");
-const QString PortalPath = QStringLiteral("/org/freedesktop/portal/desktop");
 const QString ShortcutsInterface = QStringLiteral("org.freedesktop.portal.GlobalShortcuts");
-const QString SessionInterface = QStringLiteral("org.freedesktop.portal.Session");
 const QString NoShortcuts =
     QStringLiteral("Wayland gives programs no global hot key without it; bind a desktop "
                    "shortcut to colvane --pick");
@@ -71,12 +68,13 @@ PortalGlobalHotkey::PortalGlobalHotkey(QObject *parent) : GlobalHotkey(parent)
 {
     qDBusRegisterMetaType<PortalShortcut>();
     qDBusRegisterMetaType<QList<PortalShortcut>>();
+    connect(&m_session, &PortalSession::closed, this, &PortalGlobalHotkey::onSessionClosed);
     // Activated comes from the portal's own object whatever the session; the handler keeps
     // only ours.
     // The slot's types are looked up by name: unregistered, the connection silently fails.
     qRegisterMetaType<QDBusObjectPath>();
     if (!QDBusConnection::sessionBus().connect(
-            PortalService, PortalPath, ShortcutsInterface, QStringLiteral("Activated"), this,
+            Portal::Service, Portal::Path, ShortcutsInterface, QStringLiteral("Activated"), this,
             SLOT(onActivated(QDBusObjectPath, QString, qulonglong, QVariantMap))))
         qCWarning(lcPortal, "the desktop portal's shortcut presses cannot be received");
 }
@@ -84,11 +82,8 @@ PortalGlobalHotkey::PortalGlobalHotkey(QObject *parent) : GlobalHotkey(parent)
 PortalGlobalHotkey::~PortalGlobalHotkey()
 {
     QDBusConnection bus = QDBusConnection::sessionBus();
-    bus.disconnect(PortalService, PortalPath, ShortcutsInterface, QStringLiteral("Activated"), this,
-                   SLOT(onActivated(QDBusObjectPath, QString, qulonglong, QVariantMap)));
-    if (!m_session.isEmpty())
-        bus.disconnect(PortalService, m_session, SessionInterface, QStringLiteral("Closed"), this,
-                       SLOT(onSessionClosed()));
+    bus.disconnect(Portal::Service, Portal::Path, ShortcutsInterface, QStringLiteral("Activated"),
+                   this, SLOT(onActivated(QDBusObjectPath, QString, qulonglong, QVariantMap)));
 }
 
 bool PortalGlobalHotkey::registerHotKey(quint32 id, quint32 modifiers, quint32 virtualKey)
@@ -144,7 +139,7 @@ void PortalGlobalHotkey::bindShortcuts()
          {{QStringLiteral("description"), QStringLiteral("Pick the colour under the pointer")},
           {QStringLiteral("preferred_trigger"), m_trigger}}}};
     send(Request::BindShortcuts, QStringLiteral("BindShortcuts"),
-         {QVariant::fromValue(QDBusObjectPath(m_session)), QVariant::fromValue(shortcuts),
+         {QVariant::fromValue(QDBusObjectPath(m_session.path())), QVariant::fromValue(shortcuts),
           QString() /* no parent window */, QVariantMap()});
 }
 
@@ -199,12 +194,7 @@ void PortalGlobalHotkey::fail(const QString &message)
 
 void PortalGlobalHotkey::dropSession()
 {
-    if (m_session.isEmpty())
-        return;
-    QDBusConnection::sessionBus().disconnect(PortalService, m_session, SessionInterface,
-                                             QStringLiteral("Closed"), this,
-                                             SLOT(onSessionClosed()));
-    m_session.clear();
+    m_session.follow(QString());
 }
 
 void PortalGlobalHotkey::onResponse(uint code, const QVariantMap &results)
@@ -235,10 +225,7 @@ void PortalGlobalHotkey::onResponse(uint code, const QVariantMap &results)
             return;
         }
         finishRequest();
-        m_session = session;
-        QDBusConnection::sessionBus().connect(PortalService, m_session, SessionInterface,
-                                              QStringLiteral("Closed"), this,
-                                              SLOT(onSessionClosed()));
+        m_session.follow(session);
         m_bindAgain = false; // the bind carries the latest key
         bindShortcuts();
         return;
@@ -269,7 +256,7 @@ void PortalGlobalHotkey::onActivated(const QDBusObjectPath &session, const QStri
 {
     Q_UNUSED(timestamp);
     Q_UNUSED(options);
-    if (!m_reporting || m_session.isEmpty() || session.path() != m_session ||
+    if (!m_reporting || m_session.isEmpty() || session.path() != m_session.path() ||
         shortcut != QLatin1String(ShortcutId))
         return;
     emit activated(m_id);
@@ -280,7 +267,6 @@ void PortalGlobalHotkey::onSessionClosed()
     // A request under way belongs to the closed session.
     finishRequest();
     m_bindAgain = false;
-    dropSession();
     const QString message = QStringLiteral("the desktop closed the global shortcut session");
     m_error = message;
     if (m_reporting) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "PortalSession.h"
 #include "platform/GlobalHotkey.h"
 
 #include <QDBusObjectPath>
@@ -33,12 +34,11 @@ public:
     QString errorString() const override { return m_error; }
 
     // The portal's session while one is open, empty otherwise.
-    QString sessionHandle() const { return m_session; }
+    QString sessionHandle() const { return m_session.path(); }
 
 private slots:
     void onActivated(const QDBusObjectPath &session, const QString &shortcut, qulonglong timestamp,
                      const QVariantMap &options);
-    void onSessionClosed();
 
 private:
     enum class Request
@@ -57,10 +57,11 @@ private:
     void finishRequest();
     void fail(const QString &message);
     void dropSession();
+    void onSessionClosed();
 
     Request m_request = Request::None;
     PortalRequest *m_pending = nullptr;
-    QString m_session;
+    PortalSession m_session;
     bool m_bindAgain = false; // the key changed while a request was under way
 
     quint32 m_id = 0;

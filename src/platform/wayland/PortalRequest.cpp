@@ -1,5 +1,6 @@
 #include "PortalRequest.h"
 #include "PortalAppId.h"
+#include "PortalSession.h"
 
 #include <QCoreApplication>
 #include <QDBusError>
@@ -10,8 +11,6 @@
 
 namespace {
 
-const QString PortalService = QStringLiteral("org.freedesktop.portal.Desktop");
-const QString PortalPath = QStringLiteral("/org/freedesktop/portal/desktop");
 const QString RequestInterface = QStringLiteral("org.freedesktop.portal.Request");
 const QString BackEnds =
     QStringLiteral("xdg-desktop-portal with xdg-desktop-portal-gnome, -kde, or -wlr and -gtk");
@@ -105,7 +104,7 @@ void PortalRequest::sendNow(int callTimeoutMs)
     m_arguments.append(options);
 
     QDBusMessage call = QDBusMessage::createMethodCall(
-        PortalService, PortalPath, QStringLiteral("org.freedesktop.portal.") + m_interface,
+        Portal::Service, Portal::Path, QStringLiteral("org.freedesktop.portal.") + m_interface,
         m_method);
     call.setArguments(m_arguments);
     auto *watcher = new QDBusPendingCallWatcher(bus.asyncCall(call, callTimeoutMs), this);
@@ -131,7 +130,7 @@ void PortalRequest::listenOn(const QString &path)
 {
     stopListening();
     // Only the portal answers: another program on the bus could send a Response of its own.
-    QDBusConnection::sessionBus().connect(PortalService, path, RequestInterface,
+    QDBusConnection::sessionBus().connect(Portal::Service, path, RequestInterface,
                                           QStringLiteral("Response"), this,
                                           SLOT(onResponse(uint, QVariantMap)));
     m_listening = path;
@@ -141,7 +140,7 @@ void PortalRequest::stopListening()
 {
     if (m_listening.isEmpty())
         return;
-    QDBusConnection::sessionBus().disconnect(PortalService, m_listening, RequestInterface,
+    QDBusConnection::sessionBus().disconnect(Portal::Service, m_listening, RequestInterface,
                                              QStringLiteral("Response"), this,
                                              SLOT(onResponse(uint, QVariantMap)));
     m_listening.clear();

@@ -12,14 +12,10 @@
 
 namespace {
 
-const QString PortalService = QStringLiteral("org.freedesktop.portal.Desktop");
-const QString PortalPath = QStringLiteral("/org/freedesktop/portal/desktop");
 const QString ScreenCastInterface = QStringLiteral("org.freedesktop.portal.ScreenCast");
-const QString SessionInterface = QStringLiteral("org.freedesktop.portal.Session");
 
 constexpr uint MonitorSources = 1;
 constexpr uint PersistUntilRevoked = 2;
-constexpr uint UserCancelled = 1;
 
 std::optional<QPoint> pairOf(const QVariant &value)
 {
@@ -38,7 +34,13 @@ std::optional<QPoint> pairOf(const QVariant &value)
 
 } // namespace
 
-PortalScreenCast::PortalScreenCast(QObject *parent) : QObject(parent) {}
+PortalScreenCast::PortalScreenCast(QObject *parent) : QObject(parent)
+{
+    connect(&m_session, &PortalSession::closed, this, [this] {
+        ++m_generation;
+        emit failed(QStringLiteral("the desktop ended the screen share"), true);
+    });
+}
 
 PortalScreenCast::~PortalScreenCast()
 {
@@ -53,7 +55,7 @@ void PortalScreenCast::probe()
 void PortalScreenCast::askCursorModes()
 {
     QDBusMessage get = QDBusMessage::createMethodCall(
-        PortalService, PortalPath, QStringLiteral("org.freedesktop.DBus.Properties"),
+        Portal::Service, Portal::Path, QStringLiteral("org.freedesktop.DBus.Properties"),
         QStringLiteral("Get"));
     get << ScreenCastInterface << QStringLiteral("AvailableCursorModes");
     auto *watcher =
@@ -82,7 +84,7 @@ void PortalScreenCast::start(const QString &restoreToken)
     ++m_generation;
     m_restoreToken = restoreToken;
     const QString sessionToken = PortalRequest::newToken(QStringLiteral("colvanecast"));
-    followSession(PortalRequest::objectPath(QStringLiteral("session"), sessionToken));
+    m_session.follow(PortalRequest::objectPath(QStringLiteral("session"), sessionToken));
     call(QStringLiteral("CreateSession"),
          {QVariantMap{{QStringLiteral("session_handle_token"), sessionToken}}},
          &PortalScreenCast::onCreated);
@@ -111,7 +113,7 @@ bool PortalScreenCast::answeredOk(uint code, const QString &step)
 {
     if (code == 0)
         return true;
-    if (code == UserCancelled)
+    if (code == Portal::UserCancelled)
         fail(QStringLiteral("the screen share was declined"), true);
     else
         fail(QStringLiteral("the desktop could not %1 the screen share").arg(step));
@@ -124,8 +126,8 @@ void PortalScreenCast::onCreated(uint code, const QVariantMap &results)
         return;
     // Portals before session_handle_token name a session of their own choosing.
     const QString handle = portalSessionHandle(results);
-    if (!handle.isEmpty() && handle != m_session)
-        followSession(handle);
+    if (!handle.isEmpty() && handle != m_session.path())
+        m_session.follow(handle);
     selectSources();
 }
 
@@ -138,7 +140,8 @@ void PortalScreenCast::selectSources()
     if (!m_restoreToken.isEmpty())
         options.insert(QStringLiteral("restore_token"), m_restoreToken);
     call(QStringLiteral("SelectSources"),
-         {QVariant::fromValue(QDBusObjectPath(m_session)), options}, &PortalScreenCast::onSelected);
+         {QVariant::fromValue(QDBusObjectPath(m_session.path())), options},
+         &PortalScreenCast::onSelected);
 }
 
 void PortalScreenCast::onSelected(uint code, const QVariantMap &)
@@ -150,7 +153,7 @@ void PortalScreenCast::onSelected(uint code, const QVariantMap &)
 void PortalScreenCast::startSession()
 {
     call(QStringLiteral("Start"),
-         {QVariant::fromValue(QDBusObjectPath(m_session)), QString(), QVariantMap()},
+         {QVariant::fromValue(QDBusObjectPath(m_session.path())), QString(), QVariantMap()},
          &PortalScreenCast::onStarted);
 }
 
@@ -169,8 +172,8 @@ void PortalScreenCast::onStarted(uint code, const QVariantMap &results)
 void PortalScreenCast::openRemote(const QVector<StreamSource> &streams, const QString &token)
 {
     QDBusMessage open = QDBusMessage::createMethodCall(
-        PortalService, PortalPath, ScreenCastInterface, QStringLiteral("OpenPipeWireRemote"));
-    open << QVariant::fromValue(QDBusObjectPath(m_session)) << QVariantMap();
+        Portal::Service, Portal::Path, ScreenCastInterface, QStringLiteral("OpenPipeWireRemote"));
+    open << QVariant::fromValue(QDBusObjectPath(m_session.path())) << QVariantMap();
     auto *watcher =
         new QDBusPendingCallWatcher(QDBusConnection::sessionBus().asyncCall(open, 20000), this);
     const quint64 generation = m_generation;
@@ -220,12 +223,6 @@ QVector<StreamSource> PortalScreenCast::streamsOf(const QVariantMap &results)
     return sources;
 }
 
-void PortalScreenCast::onSessionClosed(const QVariantMap &)
-{
-    if (isActive())
-        fail(QStringLiteral("the desktop ended the screen share"), true);
-}
-
 void PortalScreenCast::fail(const QString &message, bool refused)
 {
     forget();
@@ -236,29 +233,12 @@ void PortalScreenCast::stop()
 {
     if (!isActive())
         return;
-    const QString session = m_session;
-    forget();
-    // Before CreateSession's answer the session may not exist yet: the call then fails
-    // harmlessly, and the session ends with our connection at the latest.
-    QDBusConnection::sessionBus().asyncCall(QDBusMessage::createMethodCall(
-        PortalService, session, SessionInterface, QStringLiteral("Close")));
+    ++m_generation;
+    m_session.close();
 }
 
 void PortalScreenCast::forget()
 {
     ++m_generation;
-    followSession(QString());
-}
-
-// The session to hear Closed from; an empty path hears none.
-void PortalScreenCast::followSession(const QString &path)
-{
-    QDBusConnection bus = QDBusConnection::sessionBus();
-    if (!m_session.isEmpty())
-        bus.disconnect(PortalService, m_session, SessionInterface, QStringLiteral("Closed"), this,
-                       SLOT(onSessionClosed(QVariantMap)));
-    m_session = path;
-    if (!m_session.isEmpty())
-        bus.connect(PortalService, m_session, SessionInterface, QStringLiteral("Closed"), this,
-                    SLOT(onSessionClosed(QVariantMap)));
+    m_session.follow(QString());
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "PipeWireStream.h"
+#include "PortalSession.h"
 
 #include <QDBusUnixFileDescriptor>
 #include <QObject>
@@ -37,9 +38,6 @@ signals:
     // refused: the user said no in the dialog or closed the share.
     void failed(const QString &message, bool refused);
 
-private slots:
-    void onSessionClosed(const QVariantMap &details);
-
 private:
     void askCursorModes();
     void selectSources();
@@ -47,7 +45,6 @@ private:
     void openRemote(const QVector<StreamSource> &streams, const QString &token);
     void fail(const QString &message, bool refused = false);
     void forget();
-    void followSession(const QString &path);
     void call(const QString &method, QVariantList arguments,
               void (PortalScreenCast::*next)(uint, const QVariantMap &));
     void onCreated(uint code, const QVariantMap &results);
@@ -55,7 +52,7 @@ private:
     void onStarted(uint code, const QVariantMap &results);
     bool answeredOk(uint code, const QString &step);
 
-    QString m_session; // empty while no session is under way
+    PortalSession m_session; // empty while no session is under way
     QString m_restoreToken;
     quint64 m_generation = 0; // answers for an older session are dropped
 };

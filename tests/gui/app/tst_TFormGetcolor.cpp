@@ -88,7 +88,7 @@ void tst_TFormGetcolor::firstStart_appliesDefaults()
     QCOMPARE(window->form().img5->toolTip(), QStringLiteral("调色盘5"));
     QCOMPARE(window->sampler().zoomRadius(), 21);
     QVERIFY(window->sampler().zoomOn());
-    QCOMPARE(window->state().CurrentSlot, 1);
+    QCOMPARE(window->swatches().currentSlot(), 1);
     QCOMPARE(window->swatches().slotImage(9), window->form().img9);
     QCOMPARE(m_hotkey->registrations().size(), 1);
     QCOMPARE(window->form().N7->text(), QStringLiteral("关闭 "));

@@ -1,4 +1,4 @@
-#include "FormWidgets.h"
+#include "app/FormWidgets.h"
 #include "capture/ColorListHandlers.h"
 #include "capture/Mixer.h"
 #include "core/PickerState.h"
@@ -65,7 +65,8 @@ struct Window
     {
         ui.setupUi(&widget);
         mixer = new Mixer(FormWidgets::mixer(ui), &widget, &widget);
-        handlers = new ColorListHandlers(FormWidgets::list(ui), state, *mixer, &widget, &widget);
+        handlers = new ColorListHandlers(FormWidgets::list(ui), state, &widget, &widget);
+        QObject::connect(handlers, &ColorListHandlers::rowChosen, mixer, &Mixer::showColour);
         realOpenDialog = handlers->askOpenName;
         realSaveDialog = handlers->askSaveName;
         handlers->askOpenName = [this] { return openName; };

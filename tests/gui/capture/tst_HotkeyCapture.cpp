@@ -1,8 +1,9 @@
 #include "FakeGlobalHotkey.h"
 #include "FakeScreenReader.h"
-#include "FormWidgets.h"
+#include "app/FormWidgets.h"
 #include "capture/HotKeyEdit.h"
 #include "capture/HotkeyCapture.h"
+#include "capture/Swatches.h"
 #include "capture/TFormHotkey.h"
 #include "core/IniSettings.h"
 #include "core/PickerState.h"
@@ -38,20 +39,34 @@ QPushButton *button(TFormHotkey &dialog, const char *name)
 constexpr quint32 VkC = 0x43, VkF5 = 0x74;
 constexpr quint32 ModAlt = 1, ModCtrlShift = 6;
 
-// The owners a capture hands its colour to, on the main window's controls.
+// The owners of what a capture writes, on the main window's controls, connected to the hot
+// key as the main window connects them.
 struct Owners
 {
     Owners(const Ui::TFormGetcolor &ui, PickerState &state, QWidget *window)
-        : sampler(FormWidgets::sampler(ui), state, screen), mixer(FormWidgets::mixer(ui), window),
-          list(FormWidgets::list(ui), state, mixer, window)
+        : sampler(FormWidgets::sampler(ui), screen), mixer(FormWidgets::mixer(ui), window),
+          list(FormWidgets::list(ui), state, window), swatches(FormWidgets::swatches(ui), screen)
     {
     }
-    HotkeyCapture::Collaborators collaborators() { return {sampler, list, mixer}; }
+    void wireTo(HotkeyCapture &capture)
+    {
+        QObject::connect(&capture, &HotkeyCapture::captureRequested, &sampler,
+                         [this] { sampler.capture(CaptureSource::HotKey); });
+        QObject::connect(&sampler, &Sampler::colourCaptured, &swatches,
+                         [this](COLORREF c, const QString &, CaptureSource source) {
+                             swatches.showCaptured(c, source);
+                         });
+        QObject::connect(&sampler, &Sampler::colourCaptured, &list,
+                         [this](COLORREF c, const QString &text) { list.insertCapture(text, c); });
+        QObject::connect(&sampler, &Sampler::colourCaptured, &mixer,
+                         [this](COLORREF c) { mixer.showColour(c); });
+    }
 
     FakeScreenReader screen;
     Sampler sampler;
     Mixer mixer;
     ColorListHandlers list;
+    Swatches swatches;
 };
 
 // The main window's controls, the state and the hot-key controller as start-up leaves
@@ -61,22 +76,16 @@ struct Fixture
     explicit Fixture(const QString &settingsPath) : settings(settingsPath)
     {
         ui.setupUi(&window);
-        state.Settings = &settings;
-        state.CurrentSlot = 1;
         owners = std::make_unique<Owners>(ui, state, &window);
-        capture = std::make_unique<HotkeyCapture>(FormWidgets::hotkey(ui), state, hotkey,
-                                                  owners->collaborators(), &window);
+        capture = std::make_unique<HotkeyCapture>(FormWidgets::hotkey(ui), hotkey, &window);
+        capture->setSettings(&settings);
+        owners->wireTo(*capture);
         capture->applyStoredCaptions();
         capture->registerAtStartup();
     }
 
-    void sample(int r, int g, int b)
-    {
-        state.CurR = r;
-        state.CurG = g;
-        state.CurB = b;
-        ui.lab_rgb->setText(QStringLiteral("%1,%2,%3").arg(r).arg(g).arg(b));
-    }
+    void sample(int r, int g, int b) { owners->sampler.ShowSample(QPoint(0, 0), RGB(r, g, b)); }
+    int currentSlot() const { return owners->swatches.currentSlot(); }
 
     // Runs the dialog modally; what happens inside is up to the step.
     void withDialog(const std::function<void(TFormHotkey &)> &step)
@@ -165,7 +174,7 @@ void tst_HotkeyCapture::press_commitsOnTopOfTheList()
     QCOMPARE(f.ui.SB_R->value(), 255);
     QCOMPARE(f.ui.SB_G->value(), 128);
     QCOMPARE(f.ui.SB_B->value(), 0);
-    QCOMPARE(f.state.CurrentSlot, 2);
+    QCOMPARE(f.currentSlot(), 2);
 
     // No pointer move in between: the same colour twice is two rows.
     QVERIFY(f.hotkey.press(ModAlt, VkC));
@@ -179,7 +188,7 @@ void tst_HotkeyCapture::press_withAnotherIdentifier_isIgnored()
     const quint32 first = f.capture->hotkeyAtom();
     f.capture->WMHotKey(first + 1);
     QCOMPARE(f.state.List.count(), 0);
-    QCOMPARE(f.state.CurrentSlot, 1);
+    QCOMPARE(f.currentSlot(), 1);
 
     // After OK the old identifier is stale, even for the same combination.
     f.withDialog([](TFormHotkey &dialog) { button(dialog, "Button1")->click(); });
@@ -196,7 +205,7 @@ void tst_HotkeyCapture::nineCaptures_bringTheLiveSwatchBackToOne()
     QVector<int> seen;
     for (int i = 0; i < 9; ++i) {
         f.capture->WMHotKey(f.capture->hotkeyAtom());
-        seen.append(f.state.CurrentSlot);
+        seen.append(f.currentSlot());
     }
     QCOMPARE(seen, (QVector<int>{2, 3, 4, 5, 6, 7, 8, 9, 1}));
 }
@@ -525,7 +534,7 @@ void tst_HotkeyCapture::press_withoutLiveScreen_asksForTheFrozenPick()
     QVERIFY(f.hotkey.press(ModAlt, VkC));
     QCOMPARE(pickRequested.size(), 1);
     QCOMPARE(f.state.List.count(), 0); // nothing stale is captured
-    QCOMPARE(f.state.CurrentSlot, 1);  // the pick moves the slot when it captures
+    QCOMPARE(f.currentSlot(), 1);      // the pick moves the slot when it captures
 
     // Live following runs: the pixel under the pointer is captured as on X11.
     live.setReadable(true);
@@ -533,7 +542,7 @@ void tst_HotkeyCapture::press_withoutLiveScreen_asksForTheFrozenPick()
     QCOMPARE(pickRequested.size(), 1);
     QCOMPARE(f.state.List.count(), 1);
     QCOMPARE(f.state.List.rowText(0), QStringLiteral("10,20,30"));
-    QCOMPARE(f.state.CurrentSlot, 2);
+    QCOMPARE(f.currentSlot(), 2);
 }
 
 void tst_HotkeyCapture::dialog_saysWhenTheDesktopOwnsTheBinding()

@@ -1,4 +1,4 @@
-#include "FormWidgets.h"
+#include "app/FormWidgets.h"
 #include "capture/Mixer.h"
 #include "ui_TFormGetcolor.h"
 

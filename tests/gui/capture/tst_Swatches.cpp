@@ -1,6 +1,6 @@
 #include "FakeGlobalHotkey.h"
 #include "FakeScreenReader.h"
-#include "FormWidgets.h"
+#include "app/FormWidgets.h"
 #include "capture/ColorListHandlers.h"
 #include "capture/HotkeyCapture.h"
 #include "capture/Mixer.h"
@@ -42,25 +42,40 @@ struct Fixture
                 desktop.setPixelColor(x, y, Green);
         screen.setDesktop(desktop);
         ui.setupUi(&window);
-        state.CurrentSlot = 1;
-        sampler = std::make_unique<Sampler>(FormWidgets::sampler(ui), state, screen);
+        sampler = std::make_unique<Sampler>(FormWidgets::sampler(ui), screen);
         mixer = std::make_unique<Mixer>(FormWidgets::mixer(ui), &window);
-        list = std::make_unique<ColorListHandlers>(FormWidgets::list(ui), state, *mixer, &window);
-        capture = std::make_unique<HotkeyCapture>(
-            FormWidgets::hotkey(ui), state, hotkey,
-            HotkeyCapture::Collaborators{*sampler, *list, *mixer}, &window);
-        swatches = std::make_unique<Swatches>(FormWidgets::swatches(ui), state, screen, *sampler,
-                                              *capture);
-        QObject::connect(sampler.get(), &Sampler::liveSampled, swatches.get(),
-                         &Swatches::showLiveColour);
-        QObject::connect(capture.get(), &HotkeyCapture::methodChanged, sampler.get(),
-                         &Sampler::setHotkeyMethod);
-        QObject::connect(list.get(), &ColorListHandlers::listCleared, swatches.get(),
-                         &Swatches::clearSwatches);
+        list = std::make_unique<ColorListHandlers>(FormWidgets::list(ui), state, &window);
+        capture = std::make_unique<HotkeyCapture>(FormWidgets::hotkey(ui), hotkey, &window);
+        swatches = std::make_unique<Swatches>(FormWidgets::swatches(ui), screen);
+        wire();
         swatches->setupSlots();
         ui.MDrag->setChecked(true);
         window.show();
         exposed = QTest::qWaitForWindowExposed(&window);
+    }
+
+    // What the main window connects for the swatches.
+    void wire()
+    {
+        Sampler *s = sampler.get();
+        Swatches *w = swatches.get();
+        QObject::connect(s, &Sampler::liveSampled, w, &Swatches::showLiveColour);
+        QObject::connect(s, &Sampler::dragSampled, w, &Swatches::showDragColour);
+        QObject::connect(w, &Swatches::dragMoved, s, &Sampler::sampleDragAt);
+        QObject::connect(w, &Swatches::dropped, s, [s] { s->capture(CaptureSource::SwatchDrop); });
+        QObject::connect(capture.get(), &HotkeyCapture::methodChanged, s,
+                         &Sampler::setHotkeyMethod);
+        QObject::connect(capture.get(), &HotkeyCapture::methodChanged, w,
+                         [w](bool hotkeyMethod) { w->setDragMethod(!hotkeyMethod); });
+        QObject::connect(list.get(), &ColorListHandlers::listCleared, w, &Swatches::clearSwatches);
+        QObject::connect(
+            s, &Sampler::colourCaptured, w,
+            [w](COLORREF c, const QString &, CaptureSource source) { w->showCaptured(c, source); });
+        QObject::connect(
+            s, &Sampler::colourCaptured, list.get(),
+            [l = list.get()](COLORREF c, const QString &text) { l->insertCapture(text, c); });
+        QObject::connect(s, &Sampler::colourCaptured, mixer.get(),
+                         [m = mixer.get()](COLORREF c) { m->showColour(c); });
     }
 
     // Through the window as the platform delivers them, so Qt decides which widget gets
@@ -159,7 +174,7 @@ void tst_Swatches::drag_samplesIntoThePressedSwatchAndCommitsTheLastSample()
     QCOMPARE(f.state.List.rowText(0), lastText);
     QCOMPARE(f.state.List.ListColors(1), RGB(0, 150, 0));
     QCOMPARE(f.state.SelectedIndex, 0);
-    QCOMPARE(f.state.CurrentSlot, 1);
+    QCOMPARE(f.swatches->currentSlot(), 1);
     QCOMPARE(f.ui.SB_G->value(), 150);
     QCOMPARE(swatchColour(f.ui.img5), Green);
     QVERIFY(f.ui.img7->pixmap().isNull());
@@ -192,10 +207,7 @@ void tst_Swatches::rightClick_commitsWithoutSampling()
 {
     Fixture f;
     QVERIFY(f.exposed);
-    f.state.CurR = 1;
-    f.state.CurG = 2;
-    f.state.CurB = 3;
-    f.ui.lab_rgb->setText(QStringLiteral("1,2,3"));
+    f.sampler->ShowSample(QPoint(0, 0), RGB(1, 2, 3));
 
     // Only the left button samples moves; any release commits, and takes no sample.
     f.press(f.ui.img2, Qt::RightButton);
@@ -228,12 +240,9 @@ void tst_Swatches::randomFill_touchesOnlyTheSwatches()
 {
     Fixture f;
     QVERIFY(f.exposed);
-    f.state.CurR = 9;
-    f.state.CurG = 8;
-    f.state.CurB = 7;
-    f.state.CurrentSlot = 4;
+    f.sampler->ShowSample(QPoint(0, 0), RGB(9, 8, 7));
+    const int currentSlot = f.swatches->currentSlot();
     const int dragSlot = f.swatches->dragSlot();
-    f.ui.lab_rgb->setText(QStringLiteral("9,8,7"));
     f.ui.SB_R->setValue(9);
 
     int highest = 0;
@@ -251,10 +260,8 @@ void tst_Swatches::randomFill_touchesOnlyTheSwatches()
     QVERIFY2(highest >= 240, "the whole range 0..254 is drawn");
 
     QCOMPARE(f.state.List.count(), 0);
-    QCOMPARE(f.state.CurR, 9);
-    QCOMPARE(f.state.CurG, 8);
-    QCOMPARE(f.state.CurB, 7);
-    QCOMPARE(f.state.CurrentSlot, 4);
+    QCOMPARE(f.sampler->currentColour(), RGB(9, 8, 7));
+    QCOMPARE(f.swatches->currentSlot(), currentSlot);
     QCOMPARE(f.swatches->dragSlot(), dragSlot);
     QCOMPARE(f.ui.lab_rgb->text(), QStringLiteral("9,8,7"));
     QCOMPARE(f.ui.SB_R->value(), 9);
@@ -276,7 +283,7 @@ void tst_Swatches::liveSwatch_followsCurrentSlotAndRepaintsWhatOthersChanged()
     f.sampler->TimeGetcolorTimer();
     QCOMPARE(swatchColour(f.ui.img1), Red);
 
-    f.state.CurrentSlot = 2;
+    f.swatches->showCaptured(RGB(200, 0, 0), CaptureSource::HotKey); // moves on to slot 2
     f.screen.setPointer(QPoint(150, 10));
     f.sampler->TimeGetcolorTimer();
     QCOMPARE(swatchColour(f.ui.img1), Red);

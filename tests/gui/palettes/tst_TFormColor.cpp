@@ -1,4 +1,4 @@
-#include "FormWidgets.h"
+#include "app/FormWidgets.h"
 #include "palettes/FollowGeometry.h"
 #include "palettes/PaletteGrid.h"
 #include "palettes/PaletteOpener.h"

@@ -1,7 +1,6 @@
 #include "FakeScreenReader.h"
 #include "FakeScreenWatcher.h"
-#include "FormWidgets.h"
-#include "core/PickerState.h"
+#include "app/FormWidgets.h"
 #include "sampling/ExColor.h"
 #include "sampling/Sampler.h"
 #include "ui_TFormGetcolor.h"
@@ -25,13 +24,12 @@ QImage desktopPicture()
     return image;
 }
 
-// The main window's controls, the state and a fake screen, wired as at start-up: the
+// The main window's controls and a fake screen, wired as at start-up: the
 // format box and the method items drive the sampler; the live colour is recorded.
 struct Rig
 {
     QWidget window;
     Ui::TFormGetcolor ui;
-    PickerState state;
     FakeScreenReader screen{desktopPicture()};
     std::unique_ptr<Sampler> sampler;
     std::optional<QRgb> live; // the last tick's colour for the live swatch
@@ -39,8 +37,7 @@ struct Rig
     Rig()
     {
         ui.setupUi(&window);
-        state.CurrentSlot = 1;
-        sampler = std::make_unique<Sampler>(FormWidgets::sampler(ui), state, screen);
+        sampler = std::make_unique<Sampler>(FormWidgets::sampler(ui), screen);
         sampler->setFormat(ui.combox_rgb->currentIndex());
         QObject::connect(ui.combox_rgb, &QComboBox::currentIndexChanged, sampler.get(),
                          &Sampler::setFormat);
@@ -87,9 +84,7 @@ private slots:
         QCOMPARE(rig.ui.lab_rgb->text(), text);
         QCOMPARE(rig.ui.lab_xy->text(), QStringLiteral("[512, 384]"));
         QCOMPARE(rig.live, SpotColour);
-        QCOMPARE(rig.state.CurR, 0);
-        QCOMPARE(rig.state.CurG, 128);
-        QCOMPARE(rig.state.CurB, 255);
+        QCOMPARE(rig.sampler->currentColour(), RGB(0, 128, 255));
         // One screen read per tick: the colour comes out of the magnifier's square.
         QCOMPARE(rig.screen.squareReads(), 1);
         QCOMPARE(rig.screen.pixelReads(), 0);
@@ -179,7 +174,7 @@ private slots:
         QCOMPARE(rig.screen.pointerReads(), reads);
         QCOMPARE(rig.ui.lab_xy->text(), QStringLiteral("[512, 384]"));
         QCOMPARE(rig.ui.lab_rgb->text(), QStringLiteral("0,128,255"));
-        QCOMPARE(rig.state.CurB, 255);
+        QCOMPARE(GetBValue(rig.sampler->currentColour()), 255);
         QCOMPARE(rig.magnifier(), zoom);
 
         // The drag's own moves still sample.
@@ -198,7 +193,7 @@ private slots:
         rig.tickAt(Spot);
         QCOMPARE(rig.ui.lab_rgb->text(), QStringLiteral("R,G,B"));
         QCOMPARE(rig.ui.lab_xy->text(), QStringLiteral("[512, 384]"));
-        QCOMPARE(rig.state.CurG, 128);
+        QCOMPARE(GetGValue(rig.sampler->currentColour()), 128);
     }
 
     void unreadableScreen_skipsTheTick()

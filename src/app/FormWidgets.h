@@ -1,7 +1,7 @@
 #pragma once
 
-// The main form's widgets handed to each controller as the main window hands them, for
-// the controllers' tests.
+// The main form's widgets each controller owns: the main window hands them over from here,
+// and the controllers' tests from the same lists.
 #include "capture/ColorListHandlers.h"
 #include "capture/HotkeyCapture.h"
 #include "capture/Mixer.h"

@@ -1,2 +1,0 @@
-// Generates ui_TFormGetcolor.h once, in a directory every user of the main form sees.
-#include "ui_TFormGetcolor.h"

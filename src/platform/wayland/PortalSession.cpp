@@ -1,0 +1,37 @@
+#include "PortalSession.h"
+
+#include <QDBusConnection>
+#include <QDBusMessage>
+
+PortalSession::~PortalSession()
+{
+    follow(QString());
+}
+
+void PortalSession::follow(const QString &path)
+{
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!m_path.isEmpty())
+        bus.disconnect(Portal::Service, m_path, Portal::SessionInterface, QStringLiteral("Closed"),
+                       this, SLOT(onClosed(QVariantMap)));
+    m_path = path;
+    if (!m_path.isEmpty())
+        bus.connect(Portal::Service, m_path, Portal::SessionInterface, QStringLiteral("Closed"),
+                    this, SLOT(onClosed(QVariantMap)));
+}
+
+void PortalSession::close()
+{
+    if (m_path.isEmpty())
+        return;
+    const QString path = m_path;
+    follow(QString());
+    QDBusConnection::sessionBus().asyncCall(QDBusMessage::createMethodCall(
+        Portal::Service, path, Portal::SessionInterface, QStringLiteral("Close")));
+}
+
+void PortalSession::onClosed(const QVariantMap &)
+{
+    follow(QString());
+    emit closed();
+}
