@@ -17,7 +17,8 @@ KDE_QML_PACKAGES = qml6-module-org-kde-kirigami qml6-module-org-kde-pipewire \
                  qml6-module-qtquick-window
 endif
 
-BUILD_PACKAGES = qt6-base-dev qt6-base-dev-tools libx11-dev libxcb1-dev libxcb-shm0-dev \
+BUILD_PACKAGES = qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-l10n-tools qt6-translations-l10n \
+                 libx11-dev libxcb1-dev libxcb-shm0-dev \
                  libxcb-keysyms1-dev libxcb-xfixes0-dev libxcb-randr0-dev libxcb-xinput-dev \
                  libxcb-damage0-dev libxcb-xtest0-dev libbenchmark-dev \
                  cmake ninja-build pkg-config g++ fonts-wqy-microhei dpkg-dev file \

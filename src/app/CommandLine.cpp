@@ -1,5 +1,7 @@
 #include "CommandLine.h"
 
+#include <QCoreApplication>
+
 CommandLineRequest ParseCommandLine(const QStringList &arguments)
 {
     for (qsizetype i = 1; i < arguments.size(); ++i) {
@@ -18,8 +20,7 @@ CommandLineRequest ParseCommandLine(const QStringList &arguments)
 
 QString HelpText(const QString &programName)
 {
-    return QStringLiteral(
-               "Usage: %1 [OPTION]\n"
+    return QCoreApplication::translate("CommandLine", "Usage: %1 [OPTION]\n"
                "Screen colour picker: shows the colour under the mouse pointer and\n"
                "captures it with a hot key (Alt+C unless changed) or a swatch drag.\n"
                "\n"

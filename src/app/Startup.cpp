@@ -4,6 +4,7 @@
 #include "PickCommand.h"
 #include "PickService.h"
 #include "TFormGetcolor.h"
+#include "Translation.h"
 #include "capture/FrozenPick.h"
 #include "core/FileVersion.h"
 #include "core/IniSettings.h"
@@ -17,6 +18,7 @@
 #include "platform/wayland/WaylandBackend.h"
 #include "platform/x11/X11Backend.h"
 
+#include <QCoreApplication>
 #include <QApplication>
 #include <QFileInfo>
 #include <QLibraryInfo>
@@ -57,20 +59,21 @@ void tellWhatTheDesktopWithholds(TFormGetcolor &window, DesktopBackend &backend)
             const bool plugin =
                 QFileInfo::exists(QLibraryInfo::path(QLibraryInfo::PluginsPath) +
                                   QStringLiteral("/platforms/libqwayland-generic.so"));
-            line = (plugin ? QStringLiteral("This window runs through XWayland. ")
-                           : QStringLiteral("qt6-wayland is not installed: this window runs "
-                                            "through XWayland. ")) +
-                   line;
+            line = (plugin ? QCoreApplication::translate("Startup",
+                                                         "This window runs through XWayland. %1")
+                           : QCoreApplication::translate(
+                                 "Startup",
+                                 "qt6-wayland is not installed: this window runs through "
+                                 "XWayland. %1"))
+                       .arg(line);
         }
         window.showHint(line, TFormGetcolor::waylandHintDetails());
     } else if (!backend.screen().canReadScreen()) {
         QMessageBox::warning(
             &window, ApplicationTitle(),
-            QStringLiteral(
-                "无法读取屏幕：取色需要 X11 会话。在 Wayland 会话中只能看到 X 程序的窗口，"
-                "其余像素将显示为黑色。\n\n"
-                "The screen cannot be read: colour picking needs an X11 session. "
-                "Under Wayland only the windows of X programs are visible."));
+            QCoreApplication::translate("Startup",
+                                        "无法读取屏幕：取色需要 X11 会话。在 Wayland 会话中只能看到 "
+                                        "X 程序的窗口，其余像素将显示为黑色。"));
     }
 }
 
@@ -78,12 +81,16 @@ void tellWhatTheDesktopWithholds(TFormGetcolor &window, DesktopBackend &backend)
 
 int colvaneMain(int argc, char *argv[], const StartupHooks &hooks)
 {
+    const UiLanguage language = systemUiLanguage();
     // Answered before QApplication, which would need a display.
     const CommandLineRequest request = ParseCommandLine(argumentList(argc, argv));
     switch (request) {
-    case CommandLineRequest::Help:
+    case CommandLineRequest::Help: {
+        QCoreApplication core(argc, argv);
+        installTranslators(core, language);
         std::fputs(HelpText(QStringLiteral("colvane")).toLocal8Bit().constData(), stdout);
         return 0;
+    }
     case CommandLineRequest::Version:
         std::fputs(VersionText(FileVersionText()).toLocal8Bit().constData(), stdout);
         return 0;
@@ -93,6 +100,7 @@ int colvaneMain(int argc, char *argv[], const StartupHooks &hooks)
     }
 
     QApplication app(argc, argv);
+    installTranslators(app, language);
     QApplication::setApplicationName(QStringLiteral("colvane"));
     QApplication::setApplicationVersion(FileVersionText());
     // The desktop entry's name: the Wayland app ID, and the program's name to the portals.
@@ -120,7 +128,7 @@ int colvaneMain(int argc, char *argv[], const StartupHooks &hooks)
     TFormGetcolor window(services);
     switch (window.FormCreate()) {
     case TFormGetcolor::StartResult::Terminate:
-        printUserMessage(QStringLiteral("cannot load the companion library libKVline.so"));
+        printUserMessage(QCoreApplication::translate("Startup", "cannot load the companion library libKVline.so"));
         return 1;
     case TFormGetcolor::StartResult::Inert:
     case TFormGetcolor::StartResult::Running:

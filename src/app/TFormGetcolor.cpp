@@ -19,6 +19,7 @@
 #include "sampling/LiveFollowing.h"
 #include "sampling/Sampler.h"
 
+#include <QCoreApplication>
 #include <QAction>
 #include <QLabel>
 #include <QMouseEvent>
@@ -100,7 +101,7 @@ QAction *TFormGetcolor::createFrozenPickCommand()
     // Only where a pick needs the frozen screen: elsewhere the menus keep their designed tree.
     if (!m_services.desktop.capabilities().pickNeedsFrozenScreen)
         return nullptr;
-    auto *command = new QAction(QStringLiteral("冻结屏幕取色(&P)"), this);
+    auto *command = new QAction(QCoreApplication::translate("TFormGetcolor", "冻结屏幕取色(&P)"), this);
     command->setObjectName(QStringLiteral("MFrozenPick"));
     m_ui->N1->addAction(command);
     return command;
@@ -179,26 +180,24 @@ void TFormGetcolor::wireControllers()
 
 QString TFormGetcolor::waylandHintLine()
 {
-    return QStringLiteral("Wayland：窗口无法定位或置顶。取色：设置 → 实时跟随指针 (GNOME/KDE)、"
+    return QCoreApplication::translate("TFormGetcolor", "Wayland：窗口无法定位或置顶。取色：设置 → 实时跟随指针 (GNOME/KDE)、"
                           "冻结屏幕取色，或为 colvane --pick 设桌面快捷键");
 }
 
 QString TFormGetcolor::waylandHintDetails()
 {
-    return QStringLiteral(
-        "On Wayland this window cannot place itself or stay on top, and it sees the pointer "
-        "outside its own windows only through a screen share: on GNOME and KDE, 设置 → "
-        "实时跟随指针 asks the desktop once (it remembers the answer) and then follows the "
-        "pointer live; the desktop's sharing indicator shows while it runs. The global hot key "
-        "works where the desktop offers "
-        "global shortcuts through its portal (KDE Plasma 5.27, GNOME 48): the desktop owns the "
-        "binding and may change it, and a press picks from a frozen screen unless live "
-        "following runs.\n"
-        "Pick a colour with 设置 → 冻结屏幕取色, by dragging a swatch (drag method), or with a "
-        "desktop shortcut that runs: colvane --pick\n"
-        "  sway: bindsym Mod4+c exec colvane --pick\n"
-        "  GNOME: Settings → Keyboard → Keyboard Shortcuts → View and Customize Shortcuts → "
-        "Custom Shortcuts → +, Command: colvane --pick, then set the shortcut.");
+    return QCoreApplication::translate(
+        "TFormGetcolor",
+        "在 Wayland 下，本窗口无法自行定位，也无法保持在最前；窗口之外的指针位置只能通过屏幕共享"
+        "获得：在 GNOME 和 KDE 中，设置 → 实时跟随指针 会向桌面请求一次（桌面会记住您的选择），"
+        "之后即可实时跟随指针，共享期间桌面会显示共享提示。桌面通过门户提供全局快捷键时"
+        "（KDE Plasma 5.27、GNOME 48）热键可用：绑定由桌面管理，也可在桌面中修改；未开启实时"
+        "跟随时，按下热键会冻结屏幕后取色。\n"
+        "取色方法：设置 → 冻结屏幕取色、拖动调色盘（拖动取色方式），或设置一个运行 "
+        "colvane --pick 的桌面快捷键：\n"
+        "  sway：bindsym Mod4+c exec colvane --pick\n"
+        "  GNOME：设置 → 键盘 → 键盘快捷键 → 查看及自定义快捷键 → 自定义快捷键 → +，"
+        "命令填 colvane --pick，再设置快捷键。");
 }
 
 void TFormGetcolor::showHint(const QString &line, const QString &details, bool toStandardError)
@@ -249,7 +248,10 @@ bool TFormGetcolor::eventFilter(QObject *watched, QEvent *event)
 
 QString TFormGetcolor::captionFor(const QString &fileVersion)
 {
-    return ApplicationTitle() + fileVersion;
+    if (fileVersion.isEmpty())
+        return ApplicationTitle();
+    // The designed caption runs the version on without a space; English puts one in.
+    return QCoreApplication::translate("TFormGetcolor", "%1%2").arg(ApplicationTitle(), fileVersion);
 }
 
 TFormGetcolor::StartResult TFormGetcolor::FormCreate()
@@ -300,7 +302,7 @@ void TFormGetcolor::N7Click()
 
 QString TFormGetcolor::helpText()
 {
-    return QStringLiteral("欢迎您使用Kevra屏幕取色精灵\r\n"
+    return QCoreApplication::translate("TFormGetcolor", "欢迎您使用Kevra屏幕取色精灵\r\n"
                           "您可以有两种方法获取屏幕上任一点的颜色\r\n"
                           "\r\n"
                           "1,将鼠标移到屏幕一处,通过自定义的热键(缺省键Alt+C)取色.\r\n"
@@ -310,7 +312,7 @@ QString TFormGetcolor::helpText()
 
 void TFormGetcolor::N11Click()
 {
-    QMessageBox box(QMessageBox::Information, QStringLiteral("帮助"), helpText(), QMessageBox::Ok,
+    QMessageBox box(QMessageBox::Information, QCoreApplication::translate("TFormGetcolor", "帮助"), helpText(), QMessageBox::Ok,
                     this);
     box.setObjectName(QStringLiteral("HelpBox"));
     box.exec();

@@ -1,5 +1,6 @@
 #include "ColorFile.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QSaveFile>
 
@@ -20,7 +21,7 @@ int hexDigit(QChar c)
 
 QString notAnInteger(QStringView line)
 {
-    return QStringLiteral("'%1' is not a valid integer value").arg(line);
+    return QCoreApplication::translate("ColorFile", "'%1' is not a valid integer value").arg(line);
 }
 
 } // namespace

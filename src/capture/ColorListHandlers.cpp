@@ -5,6 +5,7 @@
 #include "core/PickerState.h"
 #include "sampling/ExColor.h"
 
+#include <QCoreApplication>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -125,7 +126,7 @@ void ColorListHandlers::insertCapture(const QString &text, COLORREF colour)
 
 QString ColorListHandlers::fileFilter()
 {
-    return QStringLiteral("Kevra颜色文件(*.kvc)");
+    return QCoreApplication::translate("ColorListHandlers", "Kevra颜色文件(*.kvc)");
 }
 
 QString ColorListHandlers::withDefaultSuffix(const QString &fileName)
@@ -137,7 +138,7 @@ QString ColorListHandlers::withDefaultSuffix(const QString &fileName)
 
 QString ColorListHandlers::runFileDialog(bool save) const
 {
-    QFileDialog dialog(m_window, save ? QStringLiteral("另存为") : QStringLiteral("打开"));
+    QFileDialog dialog(m_window, save ? QCoreApplication::translate("ColorListHandlers", "另存为") : QCoreApplication::translate("ColorListHandlers", "打开"));
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     // A typed name that does not exist is reported by the open command itself.
     dialog.setFileMode(QFileDialog::AnyFile);
@@ -190,7 +191,7 @@ void ColorListHandlers::MopenClick()
     m_state.List.replaceAll(file.colours, texts);
     if (file.leftOut > 0) {
         showInformation(
-            QStringLiteral("列表最多容纳 %1 个颜色：已打开文件的前 %1 行，其余 %2 行未打开。")
+            QCoreApplication::translate("ColorListHandlers", "列表最多容纳 %1 个颜色：已打开文件的前 %1 行，其余 %2 行未打开。")
                 .arg(ColorFile::MaxColours)
                 .arg(file.leftOut));
     }
@@ -202,7 +203,7 @@ void ColorListHandlers::MsaveClick()
     if (fileName.isEmpty())
         return;
     if (QFileInfo::exists(fileName) &&
-        !askYesNo(fileName + QStringLiteral("已存在。要替换它吗？"), QStringLiteral("另存为")))
+        !askYesNo(QCoreApplication::translate("ColorListHandlers", "%1已存在。要替换它吗？").arg(fileName), QCoreApplication::translate("ColorListHandlers", "另存为")))
         return;
     const QString reason = ColorFile::write(fileName, m_state.List.coloursTopFirst());
     if (!reason.isEmpty())

@@ -6,6 +6,7 @@
 #include "platform/GlobalHotkey.h"
 #include "platform/ScreenReader.h"
 
+#include <QCoreApplication>
 #include <QAction>
 
 #include <cstdio>
@@ -41,7 +42,7 @@ HotkeyCapture::HotkeyCapture(const Widgets &widgets, GlobalHotkey &hotkey, QWidg
     connect(&m_hotkey, &GlobalHotkey::waitingForApproval, this, [this](quint32 id) {
         if (id == m_hotkeyAtom && m_registering)
             emit awaitingApproval(
-                QStringLiteral("the desktop asks you to approve the hot key %1: answer its dialog")
+                QCoreApplication::translate("HotkeyCapture", "the desktop asks you to approve the hot key %1: answer its dialog")
                     .arg(m_hotkeyText));
     });
     connect(m_w.MSethotkey, &QAction::triggered, this, &HotkeyCapture::MSethotkeyClick);
@@ -126,14 +127,14 @@ void HotkeyCapture::applyChosenHotkey(TShortCut value, const QString &text)
 
 QString HotkeyCapture::menuCaption(const QString &hotkeyText)
 {
-    return QStringLiteral("热键设置(") + hotkeyText + u')';
+    return QCoreApplication::translate("HotkeyCapture", "热键设置(%1)").arg(hotkeyText);
 }
 
 QString HotkeyCapture::hintCaption(bool dragMethod, const QString &hotkeyText)
 {
     if (dragMethod)
-        return QStringLiteral("调色盘拖动取色");
-    return QStringLiteral("热键 ( ") + hotkeyText + QStringLiteral(" ) 取色");
+        return QCoreApplication::translate("HotkeyCapture", "调色盘拖动取色");
+    return QCoreApplication::translate("HotkeyCapture", "热键 ( %1 ) 取色").arg(hotkeyText);
 }
 
 QString HotkeyCapture::storedText() const
@@ -163,8 +164,8 @@ void HotkeyCapture::reportFailure(const QString &reason)
 {
     // The window keeps showing the stored text; this line tells why nothing answers it.
     const QString line =
-        QStringLiteral("the hot key %1 could not be registered: %2")
-            .arg(m_hotkeyText.isEmpty() ? QStringLiteral("(none)") : m_hotkeyText, reason);
+        QCoreApplication::translate("HotkeyCapture", "the hot key %1 could not be registered: %2")
+            .arg(m_hotkeyText.isEmpty() ? QCoreApplication::translate("HotkeyCapture", "(none)") : m_hotkeyText, reason);
     printUserMessage(line);
     emit registrationFailed(line);
 }

@@ -3,6 +3,7 @@
 #include "platform/ScreenReader.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QApplication>
 #include <QDateTime>
 #include <QGuiApplication>
@@ -41,7 +42,7 @@ void Swatches::setupSlots()
         m_slotImages[size_t(k)] = swatch;
         if (!swatch)
             continue;
-        swatch->setToolTip(QStringLiteral("调色盘") + QString::number(k));
+        swatch->setToolTip(QCoreApplication::translate("Swatches", "调色盘%1").arg(k));
         swatch->installEventFilter(this);
     }
 }

@@ -1,5 +1,7 @@
 #include "FileVersion.h"
 
+#include <QCoreApplication>
+
 #include "Version.h"
 
 QString FileVersionText()
@@ -9,7 +11,7 @@ QString FileVersionText()
 
 QString ApplicationTitle()
 {
-    return QStringLiteral("Kevra屏幕取色精灵");
+    return QCoreApplication::translate("FileVersion", "Kevra屏幕取色精灵");
 }
 
 QString NoticeHost()

@@ -6,6 +6,7 @@ Q_LOGGING_CATEGORY(lcSampler, "colvane.sampler", QtInfoMsg)
 Q_LOGGING_CATEGORY(lcPortal, "colvane.portal", QtInfoMsg)
 Q_LOGGING_CATEGORY(lcHotkey, "colvane.hotkey", QtInfoMsg)
 Q_LOGGING_CATEGORY(lcPick, "colvane.pick", QtInfoMsg)
+Q_LOGGING_CATEGORY(lcApp, "colvane.app", QtInfoMsg)
 
 void printUserMessage(const QString &line)
 {

@@ -9,6 +9,7 @@ Q_DECLARE_LOGGING_CATEGORY(lcSampler)
 Q_DECLARE_LOGGING_CATEGORY(lcPortal)
 Q_DECLARE_LOGGING_CATEGORY(lcHotkey)
 Q_DECLARE_LOGGING_CATEGORY(lcPick)
+Q_DECLARE_LOGGING_CATEGORY(lcApp)
 
 // The one way a failure the user should know of reaches standard error: "colvane: <line>".
 // The window says it too, where there is one.

@@ -7,6 +7,7 @@
 #include "platform/LinkOpener.h"
 #include "skin/StatusPanels.h"
 
+#include <QCoreApplication>
 #include <QAction>
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -24,8 +25,8 @@ NoticeHandlers::NoticeHandlers(const Widgets &widgets, LinkOpener &links, QStrin
       m_versionText(FileVersionText()), m_toast(std::make_unique<MSNVersion>())
 {
     m_w.StatusBar->setPanels({86, 158, 50});
-    m_w.StatusBar->setPanelText(0, QStringLiteral(" Kevra在线出品"));
-    m_w.StatusBar->setPanelText(1, QStringLiteral("联系我们: ") + SupportMail());
+    m_w.StatusBar->setPanelText(0, QCoreApplication::translate("NoticeHandlers", " Kevra在线出品"));
+    m_w.StatusBar->setPanelText(1, QCoreApplication::translate("NoticeHandlers", "联系我们: %1").arg(SupportMail()));
     m_timeads.setInterval(NoticeInterval);
     m_deadline.setSingleShot(true);
     m_deadline.setInterval(PageTimeLimit);

@@ -213,7 +213,7 @@ COLORREF ValueTextToColor(QStringView value)
 
 QString ColorHint(const PaletteEntry &entry)
 {
-    return u"颜色名称：" % entry.name % u",颜色值：" % entry.value;
+    return QCoreApplication::translate("PaletteTables", "颜色名称：%1,颜色值：%2").arg(entry.name, entry.value);
 }
 
 namespace {

@@ -4,6 +4,7 @@
 #include "PaletteGrid.h"
 #include "ui_TFormColor.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QScopedValueRollback>
 #include <QScreen>
@@ -26,7 +27,7 @@ TFormColor::TFormColor(QWidget *mainWindow)
     setObjectName(QStringLiteral("FormColor"));
     m_ui->setupUi(client());
     client()->setObjectName(QStringLiteral("client"));
-    setCaption(QStringLiteral("标准色盘"));
+    setCaption(QCoreApplication::translate("TFormColor", "标准色盘"));
     setPalette(client()->palette());
     setAutoFillBackground(true);
 

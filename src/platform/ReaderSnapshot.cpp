@@ -2,6 +2,7 @@
 
 #include "ScreenReader.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QScreen>
@@ -45,7 +46,7 @@ void ReaderSnapshot::take()
     QTimer::singleShot(0, this, [this] {
         FrozenDesktop desktop = read(m_screen);
         if (desktop.image.isNull())
-            emit failed(QStringLiteral("the screen could not be read"));
+            emit failed(QCoreApplication::translate("ReaderSnapshot", "the screen could not be read"));
         else
             emit taken(desktop);
     });

@@ -3,6 +3,7 @@
 #include "platform/FrozenScreenReader.h"
 #include "platform/ScreenSnapshot.h"
 
+#include <QCoreApplication>
 #include <QDrag>
 #include <QGuiApplication>
 #include <QMimeData>
@@ -78,7 +79,7 @@ void FrozenPicker::show(const FrozenDesktop &desktop)
         m_overlays.append(overlay);
     }
     if (m_overlays.isEmpty()) {
-        onFailed(QStringLiteral("the screenshot covers none of the screens"));
+        onFailed(QCoreApplication::translate("FrozenPicker", "the screenshot covers none of the screens"));
         return;
     }
     for (FrozenOverlay *overlay : std::as_const(m_overlays)) {

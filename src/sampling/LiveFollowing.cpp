@@ -3,6 +3,7 @@
 #include "core/IniSettings.h"
 #include "platform/LiveScreen.h"
 
+#include <QCoreApplication>
 #include <QAction>
 #include <QGuiApplication>
 #include <QScreen>
@@ -30,7 +31,7 @@ LiveFollowing::~LiveFollowing()
 
 QString LiveFollowing::menuText()
 {
-    return QStringLiteral("实时跟随指针(&L)");
+    return QCoreApplication::translate("LiveFollowing", "实时跟随指针(&L)");
 }
 
 void LiveFollowing::start(IniSettings &settings)
@@ -53,11 +54,11 @@ bool LiveFollowing::isFollowing() const
 void LiveFollowing::onAvailability(bool available, const QString &reason)
 {
     m_w.MLiveFollow->setEnabled(available);
-    m_w.MLiveFollow->setToolTip(available ? QStringLiteral("通过桌面的屏幕共享跟随指针取色")
-                                          : QStringLiteral("此桌面不能实时跟随指针：") + reason);
+    m_w.MLiveFollow->setToolTip(available ? QCoreApplication::translate("LiveFollowing", "通过桌面的屏幕共享跟随指针取色")
+                                          : QCoreApplication::translate("LiveFollowing", "此桌面不能实时跟随指针：%1").arg(reason));
     if (!available) {
         if (m_settings && m_settings->ReadBool(SettingsKeys::LiveFollow))
-            emit message(QStringLiteral("实时跟随指针不可用：") + reason);
+            emit message(QCoreApplication::translate("LiveFollowing", "实时跟随指针不可用：%1").arg(reason));
         return;
     }
     if (m_settings && m_settings->ReadBool(SettingsKeys::LiveFollow))
@@ -103,7 +104,7 @@ void LiveFollowing::onStopped(const QString &reason, bool refused)
     showChecked(false);
     if (refused)
         storeChoice(false);
-    emit message(QStringLiteral("实时跟随指针已停止：") + reason);
+    emit message(QCoreApplication::translate("LiveFollowing", "实时跟随指针已停止：%1").arg(reason));
 }
 
 void LiveFollowing::onScreensChanged()
@@ -112,7 +113,7 @@ void LiveFollowing::onScreensChanged()
         return;
     stop();
     showChecked(false);
-    emit message(QStringLiteral("实时跟随指针已停止：显示器有变化，请重新开启"));
+    emit message(QCoreApplication::translate("LiveFollowing", "实时跟随指针已停止：显示器有变化，请重新开启"));
 }
 
 void LiveFollowing::showChecked(bool on)

@@ -1,5 +1,6 @@
 #include "CaptionBar.h"
 
+#include <QCoreApplication>
 #include <QLinearGradient>
 #include <QMenu>
 #include <QMouseEvent>
@@ -13,16 +14,16 @@ CaptionBar::CaptionBar(QWidget *window)
     setObjectName(QStringLiteral("CaptionBar"));
     setFixedHeight(Height);
     m_systemMenu->setObjectName(QStringLiteral("SystemMenu"));
-    QAction *close = m_systemMenu->addAction(QStringLiteral("关闭"));
+    QAction *close = m_systemMenu->addAction(QCoreApplication::translate("CaptionBar", "关闭"));
     close->setObjectName(QStringLiteral("SystemMenuClose"));
     connect(close, &QAction::triggered, m_window, &QWidget::close);
 
     m_menuButton = makeButton(QStringLiteral("SystemMenuButton"), QStringLiteral("▾"),
-                              QStringLiteral("系统菜单"));
+                              QCoreApplication::translate("CaptionBar", "系统菜单"));
     m_minimiseButton =
-        makeButton(QStringLiteral("MinimiseButton"), QStringLiteral("–"), QStringLiteral("最小化"));
+        makeButton(QStringLiteral("MinimiseButton"), QStringLiteral("–"), QCoreApplication::translate("CaptionBar", "最小化"));
     m_rollUpButton =
-        makeButton(QStringLiteral("RollUpButton"), QStringLiteral("▴"), QStringLiteral("卷起"));
+        makeButton(QStringLiteral("RollUpButton"), QStringLiteral("▴"), QCoreApplication::translate("CaptionBar", "卷起"));
     connect(m_menuButton, &QToolButton::clicked, this, [this] {
         m_systemMenu->popup(m_menuButton->mapToGlobal(QPoint(0, m_menuButton->height())));
     });

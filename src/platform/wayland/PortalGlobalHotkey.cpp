@@ -4,6 +4,7 @@
 #include "PortalRequest.h"
 #include "PortalShortcutTrigger.h"
 
+#include <QCoreApplication>
 #include <QDBusArgument>
 #include <QDBusConnection>
 #include <QDBusError>
@@ -37,28 +38,28 @@ namespace {
 
 const QString ShortcutsInterface = QStringLiteral("org.freedesktop.portal.GlobalShortcuts");
 const QString NoShortcuts =
-    QStringLiteral("Wayland gives programs no global hot key without it; bind a desktop "
+    QCoreApplication::translate("PortalGlobalHotkey", "Wayland gives programs no global hot key without it; bind a desktop "
                    "shortcut to colvane --pick");
 
 QString callError(const QDBusError &error)
 {
     switch (error.type()) {
     case QDBusError::ServiceUnknown:
-        return QStringLiteral("no desktop portal answers on the session bus. %1").arg(NoShortcuts);
+        return QCoreApplication::translate("PortalGlobalHotkey", "no desktop portal answers on the session bus. %1").arg(NoShortcuts);
     case QDBusError::UnknownInterface:
     case QDBusError::UnknownMethod:
     case QDBusError::UnknownObject:
-        return QStringLiteral("this desktop's portal has no GlobalShortcuts (KDE Plasma 5.27 and "
+        return QCoreApplication::translate("PortalGlobalHotkey", "this desktop's portal has no GlobalShortcuts (KDE Plasma 5.27 and "
                               "GNOME 48 have it). %1")
             .arg(NoShortcuts);
     case QDBusError::NoReply:
     case QDBusError::Timeout:
     case QDBusError::TimedOut:
-        return QStringLiteral("the desktop portal did not answer the shortcut request");
+        return QCoreApplication::translate("PortalGlobalHotkey", "the desktop portal did not answer the shortcut request");
     case QDBusError::AccessDenied:
-        return QStringLiteral("the desktop portal refused the shortcut: %1").arg(error.message());
+        return QCoreApplication::translate("PortalGlobalHotkey", "the desktop portal refused the shortcut: %1").arg(error.message());
     default:
-        return QStringLiteral("the shortcut request failed: %1").arg(error.message());
+        return QCoreApplication::translate("PortalGlobalHotkey", "the shortcut request failed: %1").arg(error.message());
     }
 }
 
@@ -91,11 +92,11 @@ bool PortalGlobalHotkey::registerHotKey(quint32 id, quint32 modifiers, quint32 v
     m_error.clear();
     const QString trigger = PortalShortcutTrigger(modifiers, virtualKey);
     if (trigger.isEmpty()) {
-        m_error = QStringLiteral("no key to bind");
+        m_error = QCoreApplication::translate("PortalGlobalHotkey", "no key to bind");
         return false;
     }
     if (!QDBusConnection::sessionBus().isConnected()) {
-        m_error = QStringLiteral("no session D-Bus: the desktop portal cannot be asked for a "
+        m_error = QCoreApplication::translate("PortalGlobalHotkey", "no session D-Bus: the desktop portal cannot be asked for a "
                                  "global shortcut. %1")
                       .arg(NoShortcuts);
         return false;
@@ -127,7 +128,7 @@ void PortalGlobalHotkey::createSession()
         QStringLiteral("shortcuts"),
         QVariant::fromValue(QList<PortalShortcut>{
             {QLatin1String(ShortcutId),
-             {{QStringLiteral("description"), QStringLiteral("Pick the colour under the pointer")},
+             {{QStringLiteral("description"), QCoreApplication::translate("PortalGlobalHotkey", "Pick the colour under the pointer")},
               {QStringLiteral("preferred_trigger"), m_trigger}}}}));
     send(Request::CreateSession, QStringLiteral("CreateSession"), {options});
 }
@@ -136,7 +137,7 @@ void PortalGlobalHotkey::bindShortcuts()
 {
     const QList<PortalShortcut> shortcuts{
         {QLatin1String(ShortcutId),
-         {{QStringLiteral("description"), QStringLiteral("Pick the colour under the pointer")},
+         {{QStringLiteral("description"), QCoreApplication::translate("PortalGlobalHotkey", "Pick the colour under the pointer")},
           {QStringLiteral("preferred_trigger"), m_trigger}}}};
     send(Request::BindShortcuts, QStringLiteral("BindShortcuts"),
          {QVariant::fromValue(QDBusObjectPath(m_session.path())), QVariant::fromValue(shortcuts),
@@ -210,18 +211,18 @@ void PortalGlobalHotkey::onResponse(uint code, const QVariantMap &results)
     if (code != 0) {
         const bool create = answered == Request::CreateSession;
         if (code == 1)
-            fail(create ? QStringLiteral("the desktop refused the global shortcut session")
-                        : QStringLiteral("the desktop refused the global shortcut"));
+            fail(create ? QCoreApplication::translate("PortalGlobalHotkey", "the desktop refused the global shortcut session")
+                        : QCoreApplication::translate("PortalGlobalHotkey", "the desktop refused the global shortcut"));
         else
-            fail(create ? QStringLiteral("the desktop portal could not open a global shortcut "
+            fail(create ? QCoreApplication::translate("PortalGlobalHotkey", "the desktop portal could not open a global shortcut "
                                          "session")
-                        : QStringLiteral("the desktop portal could not bind the global shortcut"));
+                        : QCoreApplication::translate("PortalGlobalHotkey", "the desktop portal could not bind the global shortcut"));
         return;
     }
     if (answered == Request::CreateSession) {
         const QString session = portalSessionHandle(results);
         if (session.isEmpty()) {
-            fail(QStringLiteral("the desktop portal named no global shortcut session"));
+            fail(QCoreApplication::translate("PortalGlobalHotkey", "the desktop portal named no global shortcut session"));
             return;
         }
         finishRequest();
@@ -267,7 +268,7 @@ void PortalGlobalHotkey::onSessionClosed()
     // A request under way belongs to the closed session.
     finishRequest();
     m_bindAgain = false;
-    const QString message = QStringLiteral("the desktop closed the global shortcut session");
+    const QString message = QCoreApplication::translate("PortalGlobalHotkey", "the desktop closed the global shortcut session");
     m_error = message;
     if (m_reporting) {
         m_reporting = false;

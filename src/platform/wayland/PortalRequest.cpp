@@ -21,21 +21,21 @@ QString portalCallError(const QDBusError &error, const QString &what)
 {
     switch (error.type()) {
     case QDBusError::Disconnected:
-        return QStringLiteral("no session D-Bus: the desktop portal cannot be asked (%1)")
+        return QCoreApplication::translate("PortalRequest", "no session D-Bus: the desktop portal cannot be asked (%1)")
             .arg(what);
     case QDBusError::ServiceUnknown:
-        return QStringLiteral("no desktop portal answers on the session bus (install %1)")
+        return QCoreApplication::translate("PortalRequest", "no desktop portal answers on the session bus (install %1)")
             .arg(BackEnds);
     case QDBusError::UnknownInterface:
     case QDBusError::UnknownMethod:
     case QDBusError::UnknownObject:
-        return QStringLiteral("the desktop portal offers no %1 (install %2)").arg(what, BackEnds);
+        return QCoreApplication::translate("PortalRequest", "the desktop portal offers no %1 (install %2)").arg(what, BackEnds);
     case QDBusError::NoReply:
     case QDBusError::Timeout:
     case QDBusError::TimedOut:
-        return QStringLiteral("the desktop portal did not answer (%1)").arg(what);
+        return QCoreApplication::translate("PortalRequest", "the desktop portal did not answer (%1)").arg(what);
     default:
-        return QStringLiteral("the desktop portal refused %1: %2").arg(what, error.message());
+        return QCoreApplication::translate("PortalRequest", "the desktop portal refused %1: %2").arg(what, error.message());
     }
 }
 

@@ -2,6 +2,7 @@
 #include "PortalAppId.h"
 #include "PortalRequest.h"
 
+#include <QCoreApplication>
 #include <QDBusArgument>
 #include <QDBusConnection>
 #include <QDBusMessage>
@@ -38,7 +39,7 @@ PortalScreenCast::PortalScreenCast(QObject *parent) : QObject(parent)
 {
     connect(&m_session, &PortalSession::closed, this, [this] {
         ++m_generation;
-        emit failed(QStringLiteral("the desktop ended the screen share"), true);
+        emit failed(QCoreApplication::translate("PortalScreenCast", "the desktop ended the screen share"), true);
     });
 }
 
@@ -65,12 +66,12 @@ void PortalScreenCast::askCursorModes()
         const QDBusPendingReply<QDBusVariant> reply = *watcher;
         if (reply.isError()) {
             emit availabilityKnown(
-                false, portalCallError(reply.error(), QStringLiteral("screen sharing")));
+                false, portalCallError(reply.error(), QCoreApplication::translate("PortalScreenCast", "screen sharing")));
             return;
         }
         const uint modes = reply.value().variant().toUInt();
         if (!(modes & CursorMetadata)) {
-            emit availabilityKnown(false, QStringLiteral("this desktop's screen sharing does not "
+            emit availabilityKnown(false, QCoreApplication::translate("PortalScreenCast", "this desktop's screen sharing does not "
                                                          "tell where the pointer is"));
             return;
         }
@@ -114,9 +115,9 @@ bool PortalScreenCast::answeredOk(uint code, const QString &step)
     if (code == 0)
         return true;
     if (code == Portal::UserCancelled)
-        fail(QStringLiteral("the screen share was declined"), true);
+        fail(QCoreApplication::translate("PortalScreenCast", "the screen share was declined"), true);
     else
-        fail(QStringLiteral("the desktop could not %1 the screen share").arg(step));
+        fail(QCoreApplication::translate("PortalScreenCast", "the desktop could not %1 the screen share").arg(step));
     return false;
 }
 
@@ -163,7 +164,7 @@ void PortalScreenCast::onStarted(uint code, const QVariantMap &results)
         return;
     const QVector<StreamSource> streams = streamsOf(results);
     if (streams.isEmpty()) {
-        fail(QStringLiteral("the screen share holds no monitor"));
+        fail(QCoreApplication::translate("PortalScreenCast", "the screen share holds no monitor"));
         return;
     }
     openRemote(streams, results.value(QStringLiteral("restore_token")).toString());
@@ -185,8 +186,8 @@ void PortalScreenCast::openRemote(const QVector<StreamSource> &streams, const QS
                 const QDBusPendingReply<QDBusUnixFileDescriptor> reply = *watcher;
                 if (reply.isError() || !reply.value().isValid()) {
                     fail(reply.isError()
-                             ? portalCallError(reply.error(), QStringLiteral("PipeWire access"))
-                             : QStringLiteral("the desktop gave no PipeWire access"));
+                             ? portalCallError(reply.error(), QCoreApplication::translate("PortalScreenCast", "PipeWire access"))
+                             : QCoreApplication::translate("PortalScreenCast", "the desktop gave no PipeWire access"));
                     return;
                 }
                 emit started(reply.value(), streams, token);

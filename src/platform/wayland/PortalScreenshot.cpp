@@ -1,6 +1,7 @@
 #include "PortalScreenshot.h"
 #include "PortalRequest.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QUrl>
@@ -37,7 +38,7 @@ void PortalScreenshot::take()
         fail(portalCallError(error, QStringLiteral("Screenshot")));
     });
     connect(m_request, &PortalRequest::waitingForUser, this, [this] {
-        emit waiting(QStringLiteral("waiting for the desktop: if it asks whether Colvane may "
+        emit waiting(QCoreApplication::translate("PortalScreenshot", "waiting for the desktop: if it asks whether Colvane may "
                                     "take screenshots, answer there"));
     });
     m_busy = true;
@@ -67,18 +68,18 @@ void PortalScreenshot::onResponse(uint code, const QVariantMap &results)
         return;
     m_request = nullptr; // it deletes itself
     if (code == 1) {
-        fail(QStringLiteral("the screenshot was refused at the desktop"));
+        fail(QCoreApplication::translate("PortalScreenshot", "the screenshot was refused at the desktop"));
         return;
     }
     if (code != 0) {
-        fail(QStringLiteral("the desktop portal's back end could not take the screenshot"));
+        fail(QCoreApplication::translate("PortalScreenshot", "the desktop portal's back end could not take the screenshot"));
         return;
     }
     const QString uri = results.value(QStringLiteral("uri")).toString();
     const std::optional<QString> path = localFileOf(uri);
     if (!path) {
-        fail(QStringLiteral("the desktop portal named no local screenshot file (%1)")
-                 .arg(uri.isEmpty() ? QStringLiteral("no uri") : uri));
+        fail(QCoreApplication::translate("PortalScreenshot", "the desktop portal named no local screenshot file (%1)")
+                 .arg(uri.isEmpty() ? QCoreApplication::translate("PortalScreenshot", "no uri") : uri));
         return;
     }
     // Only a plain file is read: a pipe or a device could hold the reader forever. The
@@ -90,7 +91,7 @@ void PortalScreenshot::onResponse(uint code, const QVariantMap &results)
         image = reader.read();
     }
     if (image.isNull()) {
-        fail(QStringLiteral("the screenshot file %1 could not be read").arg(*path));
+        fail(QCoreApplication::translate("PortalScreenshot", "the screenshot file %1 could not be read").arg(*path));
         return;
     }
     finish();

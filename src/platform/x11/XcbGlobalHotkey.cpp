@@ -3,6 +3,7 @@
 
 #include "core/ShortcutText.h"
 
+#include <QCoreApplication>
 #include <QMetaObject>
 #include <QSocketNotifier>
 #include <QVector>
@@ -153,11 +154,11 @@ struct XcbGlobalHotkey::Private
     {
         if (registration.virtualKey > 0xFF ||
             VirtualKeyToKeysym(quint8(registration.virtualKey)) == 0)
-            return QStringLiteral("no key to grab");
+            return QCoreApplication::translate("XcbGlobalHotkey", "no key to grab");
         const QVector<xcb_keycode_t> keycodes =
             keycodesOfVirtualKey(quint8(registration.virtualKey));
         if (keycodes.isEmpty())
-            return QStringLiteral("the key is not on this keyboard");
+            return QCoreApplication::translate("XcbGlobalHotkey", "the key is not on this keyboard");
 
         registration.wanted = xModifiers(registration.modifiers);
         const quint16 locks[] = {0, XCB_MOD_MASK_LOCK, numLockMask,
@@ -183,8 +184,8 @@ struct XcbGlobalHotkey::Private
             return {};
         ungrab(registration);
         if (refusal == BadAccess)
-            return QStringLiteral("another program already holds this key combination");
-        return QStringLiteral("the X server refused the key grab (error %1)").arg(refusal);
+            return QCoreApplication::translate("XcbGlobalHotkey", "another program already holds this key combination");
+        return QCoreApplication::translate("XcbGlobalHotkey", "the X server refused the key grab (error %1)").arg(refusal);
     }
 };
 
@@ -219,7 +220,7 @@ bool XcbGlobalHotkey::registerHotKey(quint32 id, quint32 modifiers, quint32 virt
 {
     m_error.clear();
     if (!d->usable() || !d->symbols) {
-        m_error = QStringLiteral("no connection to the X display");
+        m_error = QCoreApplication::translate("XcbGlobalHotkey", "no connection to the X display");
         return false;
     }
     unregisterHotKey(id);

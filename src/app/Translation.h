@@ -1,0 +1,10 @@
+#pragma once
+
+#include "core/LanguageChoice.h"
+
+class QCoreApplication;
+
+// Installs the chosen language's translators on the application: ours (built into the
+// program) and Qt's own, so that file dialogs, standard buttons and the line edits'
+// context menus speak the same language as the windows.
+void installTranslators(QCoreApplication &app, UiLanguage language);
