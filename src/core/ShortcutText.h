@@ -40,8 +40,10 @@ struct KeyAndShift
 // The key is the shortcut with its three modifier flags cleared.
 KeyAndShift ShortCutToKey(TShortCut shortCut);
 
-// Hot-key modifier flags: Shift 4, Alt 1, Ctrl 2 (the values GlobalHotkey::Modifier has).
+// The Hotkey::Modifier flags (KeyTable.h) of the modifiers.
 quint16 ShiftStateToModifiers(TShiftState shift);
+
+// The key facts below come from the one key table, KeyTable.h.
 
 // The name a key code is written with, empty for a code that has none.
 QString KeyCodeName(quint8 virtualKey);

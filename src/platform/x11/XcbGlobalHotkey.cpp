@@ -1,5 +1,6 @@
 #include "XcbGlobalHotkey.h"
 
+#include "core/KeyTable.h"
 #include "core/ShortcutText.h"
 
 #include <QMetaObject>
@@ -150,8 +151,7 @@ struct XcbGlobalHotkey::Private
     // on the first refusal nothing stays grabbed. Returns the error text, empty on success.
     QString grab(Registration &registration)
     {
-        if (registration.virtualKey > 0xFF ||
-            VirtualKeyToKeysym(quint8(registration.virtualKey)) == 0)
+        if (registration.virtualKey > 0xFF || !KeyRowOfVirtualKey(quint8(registration.virtualKey)))
             return QStringLiteral("no key to grab");
         const QVector<xcb_keycode_t> keycodes =
             keycodesOfVirtualKey(quint8(registration.virtualKey));
