@@ -136,7 +136,10 @@ int main(int argc, char *argv[])
         Backend backend(wayland);
         // The pick's own reader: nothing of the live screen shows through it.
         FrozenScreenReader reader;
-        return runPickCommand(*backend.snapshot, reader, IniSettings::defaultFilePath());
+        return runPickCommand(*backend.snapshot, reader, IniSettings::defaultFilePath(),
+                              [&hotkey = *backend.hotkey](quint32 nativeScanCode) {
+                                  return hotkey.keySymbols(nativeScanCode);
+                              });
     }
 
     Backend backend(wayland);

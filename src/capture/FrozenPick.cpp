@@ -44,8 +44,8 @@ void FrozenPick::applyLook()
     look.zoomRadius = m_owners.sampler.zoomRadius();
     look.format = m_format;
     if (m_state.Settings)
-        look.hotkey = QKeySequence(m_state.Settings->ReadString(SettingsKeys::Hotkey),
-                                   QKeySequence::PortableText);
+        look.hotkey = TextToShortCut(m_state.Settings->ReadString(SettingsKeys::Hotkey));
+    look.keyboard = m_owners.capture.keyboardLookup();
     m_picker->setLook(look);
 }
 

@@ -34,8 +34,7 @@ HotkeyCapture::HotkeyCapture(const Widgets &widgets, PickerState &state, GlobalH
       m_dialog(new TFormHotkey(state, window))
 {
     // The field names keys as the grab finds them.
-    m_dialog->setKeyboardLookup(
-        [this](quint32 nativeScanCode) { return m_hotkey.keySymbols(nativeScanCode); });
+    m_dialog->setKeyboardLookup(keyboardLookup());
     connect(&m_hotkey, &GlobalHotkey::activated, this, &HotkeyCapture::WMHotKey);
     connect(&m_hotkey, &GlobalHotkey::registrationFailed, this,
             [this](quint32 id, const QString &message) {
@@ -51,6 +50,12 @@ HotkeyCapture::HotkeyCapture(const Widgets &widgets, PickerState &state, GlobalH
 
 // The dialog is a child of the main window and goes with it.
 HotkeyCapture::~HotkeyCapture() = default;
+
+KeyboardLookup HotkeyCapture::keyboardLookup() const
+{
+    return
+        [&hotkey = m_hotkey](quint32 nativeScanCode) { return hotkey.keySymbols(nativeScanCode); };
+}
 
 void HotkeyCapture::WMHotKey(quint32 id)
 {

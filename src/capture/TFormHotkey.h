@@ -30,7 +30,7 @@ public:
     void setVisible(bool visible) override;
 
     // How the key field reads the keyboard layout.
-    void setKeyboardLookup(HotKeyEdit::KeyboardLookup lookup);
+    void setKeyboardLookup(KeyboardLookup lookup);
     // Wayland: a line says that the desktop, not this dialog, decides the binding.
     void setDesktopOwnsBinding(bool owns);
 

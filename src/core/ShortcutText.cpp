@@ -141,3 +141,29 @@ quint8 QtKeyToVirtualKey(int qtKey, bool keypad)
     }
     return find(false);
 }
+
+TShortCut KeyPressToShortCut(int qtKey, Qt::KeyboardModifiers modifiers, quint32 nativeScanCode,
+                             const KeyboardLookup &keyboard)
+{
+    // The pad types the same on every layout, and Qt tells its keys by Num Lock.
+    const bool keypad = modifiers & Qt::KeypadModifier;
+    const KeySymbols symbols = !keypad && keyboard ? keyboard(nativeScanCode) : KeySymbols{};
+    const quint8 virtualKey = symbols != KeySymbols{} ? KeySymbolsToVirtualKey(symbols)
+                                                      : QtKeyToVirtualKey(qtKey, keypad);
+    if (virtualKey == 0)
+        return 0;
+    TShortCut shortCut = virtualKey;
+    if (modifiers & Qt::ShiftModifier)
+        shortCut |= scShift;
+    if (modifiers & Qt::ControlModifier)
+        shortCut |= scCtrl;
+    if (modifiers & Qt::AltModifier)
+        shortCut |= scAlt;
+    return shortCut;
+}
+
+bool SameStoredShortCut(TShortCut a, TShortCut b)
+{
+    const QString text = ShortCutToText(a);
+    return !text.isEmpty() && text == ShortCutToText(b);
+}
