@@ -18,13 +18,13 @@ int storedPickFormat(const QString &settingsPath)
 }
 
 int runPickCommand(ScreenSnapshot &snapshot, FrozenScreenReader &reader,
-                   const QString &settingsPath)
+                   const QString &settingsPath, KeyboardLookup keyboard)
 {
     const IniSettings settings(settingsPath);
     FrozenLook look;
     look.format = storedPickFormat(settingsPath);
-    look.hotkey =
-        QKeySequence(settings.ReadString(SettingsKeys::Hotkey), QKeySequence::PortableText);
+    look.hotkey = TextToShortCut(settings.ReadString(SettingsKeys::Hotkey));
+    look.keyboard = std::move(keyboard);
 
     FrozenPicker picker(snapshot, reader);
     picker.setLook(look);

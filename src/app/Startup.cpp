@@ -113,7 +113,8 @@ int colvaneMain(int argc, char *argv[], const StartupHooks &hooks)
         // Only a picture of the screen: no hot key, no watcher, no live screen.
         const std::unique_ptr<ScreenSnapshot> snapshot = makeSnapshot(wayland);
         FrozenScreenReader reader;
-        return runPickCommand(*snapshot, reader, IniSettings::defaultFilePath());
+        // Without a hot key to ask, keys are told apart by Qt's names of them.
+        return runPickCommand(*snapshot, reader, IniSettings::defaultFilePath(), {});
     }
 
     const std::unique_ptr<DesktopBackend> backend = makeBackend(wayland, hooks);

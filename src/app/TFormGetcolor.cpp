@@ -132,6 +132,7 @@ void TFormGetcolor::wireControllers()
             [swatches](bool hotkeyMethod) { swatches->setDragMethod(!hotkeyMethod); });
 
     pick->setZoom(sampler->zoomOn(), sampler->zoomRadius());
+    pick->setKeyboardLookup(hotkey->keyboardLookup());
     connect(sampler, &Sampler::zoomChanged, pick, &FrozenPick::setZoom);
     connect(sampler, &Sampler::liveSampled, swatches, &Swatches::showLiveColour);
     connect(sampler, &Sampler::dragSampled, swatches, &Swatches::showDragColour);

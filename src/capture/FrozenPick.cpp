@@ -32,8 +32,8 @@ void FrozenPick::applyLook()
     look.zoomRadius = m_zoomRadius;
     look.format = m_format;
     if (m_settings)
-        look.hotkey =
-            QKeySequence(m_settings->ReadString(SettingsKeys::Hotkey), QKeySequence::PortableText);
+        look.hotkey = TextToShortCut(m_settings->ReadString(SettingsKeys::Hotkey));
+    look.keyboard = m_keyboard;
     m_picker->setLook(look);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/ShortcutText.h"
+
 #include <QObject>
 #include <QPoint>
 
@@ -33,6 +35,8 @@ public:
     void setSettings(const IniSettings *settings) { m_settings = settings; }
     void setFormat(int format) { m_format = format; }
     void setZoom(bool on, int radius);
+    // How a key press over the overlay is told apart from the stored hot key.
+    void setKeyboardLookup(KeyboardLookup keyboard) { m_keyboard = std::move(keyboard); }
 
     // The menu command and the D-Bus request.
     void start();
@@ -56,6 +60,7 @@ private:
     Widgets m_w;
     FrozenPicker *m_picker;
     const IniSettings *m_settings = nullptr;
+    KeyboardLookup m_keyboard;
     int m_format = 0;
     bool m_zoomOn = true;
     int m_zoomRadius = 21;

@@ -35,31 +35,12 @@ void HotKeyEdit::keyPressEvent(QKeyEvent *event)
         setValue(0);
         return;
     }
-    const quint8 virtualKey = virtualKeyOf(event);
-    if (virtualKey == 0)
+    TShortCut value = KeyPressToShortCut(key, modifiers, event->nativeScanCode(), m_keyboard);
+    if (value == 0)
         return; // a modifier on its own, or a key we cannot name
-    TShortCut value = virtualKey;
-    if (modifiers & Qt::ShiftModifier)
-        value |= scShift;
-    if (modifiers & Qt::ControlModifier)
-        value |= scCtrl;
-    if (modifiers & Qt::AltModifier)
-        value |= scAlt;
     if (!(value & (scCtrl | scAlt)))
         value |= scAlt; // no modifier, or Shift alone, is not a global combination
     setValue(value);
-}
-
-quint8 HotKeyEdit::virtualKeyOf(const QKeyEvent *event) const
-{
-    // The pad types the same on every layout, and Qt tells its keys by Num Lock.
-    const bool keypad = event->modifiers() & Qt::KeypadModifier;
-    if (!keypad && m_keyboard) {
-        const KeySymbols symbols = m_keyboard(event->nativeScanCode());
-        if (symbols != KeySymbols{})
-            return KeySymbolsToVirtualKey(symbols);
-    }
-    return QtKeyToVirtualKey(event->key(), keypad);
 }
 
 void HotKeyEdit::keyReleaseEvent(QKeyEvent *event)

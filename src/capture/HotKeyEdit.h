@@ -3,7 +3,6 @@
 #include "core/ShortcutText.h"
 
 #include <QLineEdit>
-#include <functional>
 
 // A field that takes a key combination instead of text: the key pressed with its
 // modifiers becomes the value, shown in the stored text form. A key without Ctrl or Alt
@@ -18,10 +17,9 @@ public:
     TShortCut value() const { return m_value; }
     void setValue(TShortCut value);
 
-    // What a physical key types under the keyboard layout, by native scan code. With it a
-    // key is named by the key pressed, on any layout; without it (or when it knows
-    // nothing of the key) by the key Qt reports.
-    using KeyboardLookup = std::function<KeySymbols(quint32 nativeScanCode)>;
+    // What a physical key types under the keyboard layout. With it a key is named by the
+    // key pressed, on any layout; without it (or when it knows nothing of the key) by the
+    // key Qt reports: KeyPressToShortCut, the rule the frozen pick's hot key matches by.
     void setKeyboardLookup(KeyboardLookup lookup) { m_keyboard = std::move(lookup); }
 
 signals:
@@ -34,8 +32,6 @@ protected:
     void focusInEvent(QFocusEvent *event) override;
 
 private:
-    quint8 virtualKeyOf(const QKeyEvent *event) const;
-
     TShortCut m_value = scAlt | 'C';
     KeyboardLookup m_keyboard;
 };

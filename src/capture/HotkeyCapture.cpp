@@ -31,8 +31,7 @@ HotkeyCapture::HotkeyCapture(const Widgets &widgets, GlobalHotkey &hotkey, QWidg
     : QObject(parent), m_w(widgets), m_hotkey(hotkey), m_dialog(new TFormHotkey(window))
 {
     // The field names keys as the grab finds them.
-    m_dialog->setKeyboardLookup(
-        [this](quint32 nativeScanCode) { return m_hotkey.keySymbols(nativeScanCode); });
+    m_dialog->setKeyboardLookup(keyboardLookup());
     connect(&m_hotkey, &GlobalHotkey::activated, this, &HotkeyCapture::WMHotKey);
     connect(&m_hotkey, &GlobalHotkey::registrationFailed, this,
             [this](quint32 id, const QString &message) {
@@ -54,6 +53,12 @@ HotkeyCapture::HotkeyCapture(const Widgets &widgets, GlobalHotkey &hotkey, QWidg
 
 // The dialog is a child of the main window and goes with it.
 HotkeyCapture::~HotkeyCapture() = default;
+
+KeyboardLookup HotkeyCapture::keyboardLookup() const
+{
+    return
+        [&hotkey = m_hotkey](quint32 nativeScanCode) { return hotkey.keySymbols(nativeScanCode); };
+}
 
 void HotkeyCapture::WMHotKey(quint32 id)
 {

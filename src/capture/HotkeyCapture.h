@@ -71,6 +71,9 @@ public:
     void applyChosenHotkey(TShortCut value, const QString &text);
 
     TFormHotkey *dialog() const { return m_dialog; }
+    // What a key types, as the hot-key service reads the layout: the field and the frozen
+    // pick name a pressed key by it, as the grab does.
+    KeyboardLookup keyboardLookup() const;
 
     // Wayland: a press captures the live pixel only while screen can be read; otherwise it
     // asks for a pick from a frozen screen (frozenPickRequested). Null: always captures.

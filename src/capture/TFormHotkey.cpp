@@ -72,7 +72,7 @@ void TFormHotkey::setVisible(bool visible)
     QDialog::setVisible(visible);
 }
 
-void TFormHotkey::setKeyboardLookup(HotKeyEdit::KeyboardLookup lookup)
+void TFormHotkey::setKeyboardLookup(KeyboardLookup lookup)
 {
     ui->HotKey1->setKeyboardLookup(std::move(lookup));
 }

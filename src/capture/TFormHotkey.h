@@ -32,7 +32,7 @@ public:
     // Where the key is stored; none: the default key, nothing written.
     void setSettings(IniSettings *settings) { m_settings = settings; }
     // How the key field reads the keyboard layout.
-    void setKeyboardLookup(HotKeyEdit::KeyboardLookup lookup);
+    void setKeyboardLookup(KeyboardLookup lookup);
     // Wayland: a line says that the desktop, not this dialog, decides the binding.
     void setDesktopOwnsBinding(bool owns);
 

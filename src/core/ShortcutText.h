@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QString>
+#include <QtCore/qnamespace.h>
 #include <QtGlobal>
 #include <array>
+#include <functional>
 
 // A key combination as one 16-bit value: the Windows-style virtual-key code in the low
 // byte, the modifiers as the flags below. This is what the hot-key field holds.
@@ -40,8 +42,10 @@ struct KeyAndShift
 // The key is the shortcut with its three modifier flags cleared.
 KeyAndShift ShortCutToKey(TShortCut shortCut);
 
-// Hot-key modifier flags: Shift 4, Alt 1, Ctrl 2 (the values GlobalHotkey::Modifier has).
+// The Hotkey::Modifier flags (KeyTable.h) of the modifiers.
 quint16 ShiftStateToModifiers(TShiftState shift);
+
+// The key facts below come from the one key table, KeyTable.h.
 
 // The name a key code is written with, empty for a code that has none.
 QString KeyCodeName(quint8 virtualKey);
@@ -69,3 +73,18 @@ quint8 KeySymbolsToVirtualKey(const KeySymbols &symbols);
 // are unknown; keypad tells a numeric-pad key from its main-keyboard twin. Shifted symbols
 // of a US layout give their key ("!" is the key 1). 0 for modifiers and keys we do not name.
 quint8 QtKeyToVirtualKey(int qtKey, bool keypad);
+
+// What a physical key types under the keyboard layout, by native scan code
+// (QKeyEvent::nativeScanCode); all zero when the layout is unknown or the key types nothing.
+using KeyboardLookup = std::function<KeySymbols(quint32 nativeScanCode)>;
+
+// A key pressed in one of our windows as a shortcut: the key code by what the physical key
+// types when keyboard knows it (KeySymbolsToVirtualKey, the rule the global grab picks its
+// keys by), else by the key Qt reports; keypad keys always by Qt's key. Shift, Ctrl and Alt
+// become the shortcut's flags, other modifiers are dropped. 0 for a key we do not name.
+TShortCut KeyPressToShortCut(int qtKey, Qt::KeyboardModifiers modifiers, quint32 nativeScanCode,
+                             const KeyboardLookup &keyboard);
+
+// Whether two shortcuts are one once stored, so as their texts read back: a keypad digit is
+// written as its digit and so is that digit. False for a shortcut without a name.
+bool SameStoredShortCut(TShortCut a, TShortCut b);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/KeyTable.h"
+
 #include <QObject>
 #include <QString>
 #include <array>
@@ -13,12 +15,8 @@ public:
     using QObject::QObject;
 
     // Hot-key modifier flags, the values a shortcut's Shift/Ctrl/Alt map to.
-    enum Modifier : quint32
-    {
-        ModAlt = 1,
-        ModControl = 2,
-        ModShift = 4
-    };
+    using Modifier = Hotkey::Modifier;
+    using enum Hotkey::Modifier;
 
     // Grabs virtualKey (a Windows-style virtual-key code) with the modifiers under id.
     // Returns false, and holds nothing for id, when the combination cannot be had

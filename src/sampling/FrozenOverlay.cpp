@@ -134,8 +134,14 @@ void FrozenOverlay::keyPressEvent(QKeyEvent *event)
         emit cancelled();
         return;
     }
-    if (!m_look.hotkey.isEmpty() &&
-        QKeySequence(event->keyCombination()) == QKeySequence(m_look.hotkey[0])) {
+    // The key is named as the hot-key field named it, so whatever Qt calls it (PgDn, a pad
+    // key, the 1 of an AZERTY row) it is the key that was stored. Super makes another
+    // combination, as it does for the global grab.
+    const Qt::KeyboardModifiers modifiers = event->modifiers();
+    if (!(modifiers & Qt::MetaModifier) &&
+        SameStoredShortCut(
+            KeyPressToShortCut(event->key(), modifiers, event->nativeScanCode(), m_look.keyboard),
+            m_look.hotkey)) {
         pick();
         return;
     }

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QKeySequence>
+#include "core/ShortcutText.h"
+
 #include <QPointer>
 #include <QWidget>
 
@@ -9,13 +10,15 @@
 class FrozenScreenReader;
 
 // What travels beside the pointer over a frozen screen: the magnifier (off, or the radius
-// of its square), the value format, and the hot key that captures like a click.
+// of its square), the value format, and the hot key that captures like a click: the stored
+// shortcut (0: none) and how a pressed key is named, as the hot-key field names it.
 struct FrozenLook
 {
     bool zoomOn = true;
     int zoomRadius = 21;
     int format = 0;
-    QKeySequence hotkey;
+    TShortCut hotkey = 0;
+    KeyboardLookup keyboard;
 };
 
 // A frameless full-screen window over one screen that shows that screen's part of a

@@ -1,6 +1,7 @@
 #include "XcbGlobalHotkey.h"
 #include "core/Logging.h"
 
+#include "core/KeyTable.h"
 #include "core/ShortcutText.h"
 
 #include <QCoreApplication>
@@ -152,8 +153,7 @@ struct XcbGlobalHotkey::Private
     // on the first refusal nothing stays grabbed. Returns the error text, empty on success.
     QString grab(Registration &registration)
     {
-        if (registration.virtualKey > 0xFF ||
-            VirtualKeyToKeysym(quint8(registration.virtualKey)) == 0)
+        if (registration.virtualKey > 0xFF || !KeyRowOfVirtualKey(quint8(registration.virtualKey)))
             return QCoreApplication::translate("XcbGlobalHotkey", "no key to grab");
         const QVector<xcb_keycode_t> keycodes =
             keycodesOfVirtualKey(quint8(registration.virtualKey));

@@ -1,7 +1,8 @@
 // The pick over a frozen screen, offscreen: the overlay maps the pointer to the picture's
 // device pixels (run also with QT_SCALE_FACTOR=2), draws the main window's magnifier and
 // value text beside it, picks on a left click or the hot key and cancels on Escape or a
-// right click, capturing nothing then.
+// right click, capturing nothing then. The hot key is matched by the key it names, however
+// Qt names the key pressed.
 #include "sampling/ExColor.h"
 #include "sampling/FrozenOverlay.h"
 #include "sampling/FrozenPicker.h"
@@ -10,6 +11,7 @@
 #include "platform/FrozenScreenReader.h"
 #include "platform/ScreenSnapshot.h"
 
+#include <QKeyEvent>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
@@ -52,6 +54,8 @@ private slots:
     void move_showsTheDevicePixelBesideThePointer();
     void leftClick_picksThePixelUnderThePointer();
     void hotkey_picksLikeAClick();
+    void storedHotkey_answersTheKeyItNames_data();
+    void storedHotkey_answersTheKeyItNames();
     void escapeOrRightClick_cancelsAndPicksNothing_data();
     void escapeOrRightClick_cancelsAndPicksNothing();
     void failedSnapshot_showsNothing();
@@ -80,7 +84,7 @@ void tst_FrozenOverlay::init()
     m_picker = std::make_unique<FrozenPicker>(*m_snapshot, *m_reader);
     FrozenLook look;
     look.format = FormatHTML;
-    look.hotkey = QKeySequence(QStringLiteral("Alt+C"));
+    look.hotkey = TextToShortCut(QStringLiteral("Alt+C"));
     m_picker->setLook(look);
 }
 
@@ -162,6 +166,75 @@ void tst_FrozenOverlay::hotkey_picksLikeAClick()
     QTest::keyClick(overlay, Qt::Key_C, Qt::AltModifier);
     QCOMPARE(picked.size(), 1);
     QCOMPARE(picked.at(0).at(0).toPoint(), (QPointF(70, 80) * m_ratio).toPoint());
+}
+
+// Each row: the stored text, a key as Qt reports it and what the layout says the physical
+// key types (nothing: unknown, as on Wayland), and whether it is the hot key.
+void tst_FrozenOverlay::storedHotkey_answersTheKeyItNames_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<KeySymbols>("symbols");
+    QTest::addColumn<bool>("picks");
+    const int none = Qt::NoModifier, shift = Qt::ShiftModifier, ctrl = Qt::ControlModifier,
+              alt = Qt::AltModifier, meta = Qt::MetaModifier, pad = Qt::KeypadModifier;
+    constexpr quint32 ampersand = 0x26, eacute = 0xe9, exclam = 0x21;
+    const KeySymbols unknown{}, usOne{'1', exclam, '1', exclam};
+    const KeySymbols frOne{ampersand, '1', ampersand, '1'}, frTwo{eacute, '2', eacute, '2'};
+    const QString pgDn = QStringLiteral("Alt+PgDn"), bkSp = QStringLiteral("Ctrl+BkSp"),
+                  five = QStringLiteral("Alt+5"), kpAdd = QStringLiteral("Alt+KP_Add"),
+                  shiftOne = QStringLiteral("Shift+Alt+1"), one = QStringLiteral("Alt+1"),
+                  f12 = QStringLiteral("Ctrl+F12"), altC = QStringLiteral("Alt+C");
+    QTest::newRow("PgDn") << pgDn << int(Qt::Key_PageDown) << alt << unknown << true;
+    QTest::newRow("PgUp is not PgDn") << pgDn << int(Qt::Key_PageUp) << alt << unknown << false;
+    QTest::newRow("BkSp") << bkSp << int(Qt::Key_Backspace) << ctrl << unknown << true;
+    QTest::newRow("BkSp with Shift as well")
+        << bkSp << int(Qt::Key_Backspace) << (ctrl | shift) << unknown << false;
+    // The stored text writes a pad digit as its digit.
+    QTest::newRow("pad 5") << five << int(Qt::Key_5) << (alt | pad) << unknown << true;
+    QTest::newRow("pad 0") << QStringLiteral("Alt+0") << int(Qt::Key_0) << (alt | pad) << unknown
+                           << true;
+    QTest::newRow("pad 6 is not 5") << five << int(Qt::Key_6) << (alt | pad) << unknown << false;
+    QTest::newRow("pad +") << kpAdd << int(Qt::Key_Plus) << (alt | pad) << unknown << true;
+    QTest::newRow("main + is not the pad's")
+        << kpAdd << int(Qt::Key_Plus) << alt << unknown << false;
+    QTest::newRow("Shift+1, Qt's !")
+        << shiftOne << int(Qt::Key_Exclam) << (shift | alt) << unknown << true;
+    QTest::newRow("Shift+1, layout known")
+        << shiftOne << int(Qt::Key_Exclam) << (shift | alt) << usOne << true;
+    QTest::newRow("1 without the Shift") << shiftOne << int(Qt::Key_1) << alt << usOne << false;
+    QTest::newRow("azerty 1 under &") << one << int(Qt::Key_Ampersand) << alt << frOne << true;
+    QTest::newRow("azerty 2 under é is not 1")
+        << one << int(Qt::Key_Eacute) << alt << frTwo << false;
+    QTest::newRow("F12") << f12 << int(Qt::Key_F12) << ctrl << unknown << true;
+    QTest::newRow("F11 is not F12") << f12 << int(Qt::Key_F11) << ctrl << unknown << false;
+    QTest::newRow("F12 with Super") << f12 << int(Qt::Key_F12) << (ctrl | meta) << unknown << false;
+    QTest::newRow("letter") << altC << int(Qt::Key_C) << alt << unknown << true;
+    QTest::newRow("letter with Ctrl for Alt") << altC << int(Qt::Key_C) << ctrl << unknown << false;
+    QTest::newRow("no hot key stored") << QString() << int(Qt::Key_C) << alt << unknown << false;
+    QTest::newRow("a key without a name") << altC << int(Qt::Key_Eject) << none << unknown << false;
+}
+
+void tst_FrozenOverlay::storedHotkey_answersTheKeyItNames()
+{
+    QFETCH(QString, stored);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(KeySymbols, symbols);
+    QFETCH(bool, picks);
+    constexpr quint32 scanCode = 10;
+    FrozenLook look = m_picker->look();
+    look.hotkey = TextToShortCut(stored);
+    look.keyboard = [symbols](quint32 code) { return code == scanCode ? symbols : KeySymbols{}; };
+    m_picker->setLook(look);
+    FrozenOverlay *overlay = showOverlay();
+    QVERIFY(overlay);
+    overlay->pointAt(QPointF(70, 80)); // a hot key picks only under a pointer
+    QSignalSpy picked(m_picker.get(), &FrozenPicker::picked);
+    QKeyEvent press(QEvent::KeyPress, key, Qt::KeyboardModifiers(modifiers), scanCode, 0, 0);
+    QCoreApplication::sendEvent(overlay, &press);
+    QCOMPARE(picked.size(), picks ? 1 : 0);
 }
 
 void tst_FrozenOverlay::escapeOrRightClick_cancelsAndPicksNothing_data()
