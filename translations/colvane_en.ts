@@ -1,83 +1,84 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
     <name>CaptionBar</name>
     <message>
         <source>关闭</source>
-        <translation type="unfinished" />
+        <translation>Close</translation>
     </message>
     <message>
         <source>系统菜单</source>
-        <translation type="unfinished" />
+        <translation>System menu</translation>
     </message>
     <message>
         <source>最小化</source>
-        <translation type="unfinished" />
+        <translation>Minimise</translation>
     </message>
     <message>
         <source>卷起</source>
-        <translation type="unfinished" />
+        <translation>Roll up</translation>
     </message>
 </context>
 <context>
     <name>ColorFile</name>
     <message>
-        <source>'%1' is not a valid integer value</source>
-        <translation>'%1' is not a valid integer value</translation>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>&apos;%1&apos; is not a valid integer value</translation>
     </message>
 </context>
 <context>
     <name>ColorListHandlers</name>
     <message>
         <source>Kevra颜色文件(*.kvc)</source>
-        <translation type="unfinished" />
+        <translation>Kevra colour files (*.kvc)</translation>
     </message>
     <message>
         <source>另存为</source>
-        <translation type="unfinished" />
+        <translation>Save As</translation>
     </message>
     <message>
         <source>打开</source>
-        <translation type="unfinished" />
+        <translation>Open</translation>
     </message>
     <message>
         <source>列表最多容纳 %1 个颜色：已打开文件的前 %1 行，其余 %2 行未打开。</source>
-        <translation type="unfinished" />
+        <translation>The list holds at most %1 colours: the first %1 lines of the file were opened, the other %2 lines were not.</translation>
     </message>
     <message>
         <source>%1已存在。要替换它吗？</source>
-        <translation type="unfinished" />
+        <translation>%1 already exists. Do you want to replace it?</translation>
     </message>
 </context>
 <context>
     <name>ColourTemplate</name>
     <message>
-        <source>'}' closes nothing; write '}}' for a brace</source>
-        <translation>'}' closes nothing; write '}}' for a brace</translation>
+        <source>&apos;}&apos; closes nothing; write &apos;}}&apos; for a brace</source>
+        <translation>&apos;}&apos; closes nothing; write &apos;}}&apos; for a brace</translation>
     </message>
     <message>
-        <source>'{' is not closed; write '{{' for a brace</source>
-        <translation>'{' is not closed; write '{{' for a brace</translation>
+        <source>&apos;{&apos; is not closed; write &apos;{{&apos; for a brace</source>
+        <translation>&apos;{&apos; is not closed; write &apos;{{&apos; for a brace</translation>
     </message>
     <message>
         <source>A token name is missing</source>
         <translation>A token name is missing</translation>
     </message>
     <message>
-        <source>Unknown token '%1'</source>
-        <translation>Unknown token '%1'</translation>
+        <source>Unknown token &apos;%1&apos;</source>
+        <translation>Unknown token &apos;%1&apos;</translation>
     </message>
     <message>
-        <source>'%1' takes no decimals</source>
-        <translation>'%1' takes no decimals</translation>
+        <source>&apos;%1&apos; takes no decimals</source>
+        <translation>&apos;%1&apos; takes no decimals</translation>
     </message>
     <message>
-        <source>Decimals are written ':.N' with N from 0 to 6</source>
-        <translation>Decimals are written ':.N' with N from 0 to 6</translation>
+        <source>Decimals are written &apos;:.N&apos; with N from 0 to 6</source>
+        <translation>Decimals are written &apos;:.N&apos; with N from 0 to 6</translation>
     </message>
     <message>
-        <source>'}' expected</source>
-        <translation>'}' expected</translation>
+        <source>&apos;}&apos; expected</source>
+        <translation>&apos;}&apos; expected</translation>
     </message>
 </context>
 <context>
@@ -136,7 +137,7 @@ See colvane(1).
     <name>FileVersion</name>
     <message>
         <source>Kevra屏幕取色精灵</source>
-        <translation type="unfinished" />
+        <translation>Kevra Screen Colour Picker</translation>
     </message>
 </context>
 <context>
@@ -154,15 +155,15 @@ See colvane(1).
     </message>
     <message>
         <source>热键设置(%1)</source>
-        <translation type="unfinished" />
+        <translation>Hot Key (%1)</translation>
     </message>
     <message>
         <source>调色盘拖动取色</source>
-        <translation type="unfinished" />
+        <translation>Pick: Drag</translation>
     </message>
     <message>
         <source>热键 ( %1 ) 取色</source>
-        <translation type="unfinished" />
+        <translation>Pick: %1</translation>
     </message>
     <message>
         <source>the hot key %1 could not be registered: %2</source>
@@ -184,63 +185,63 @@ See colvane(1).
     <name>LiveFollowing</name>
     <message>
         <source>实时跟随指针(&amp;L)</source>
-        <translation type="unfinished" />
+        <translation>Follow Pointer &amp;Live</translation>
     </message>
     <message>
         <source>通过桌面的屏幕共享跟随指针取色</source>
-        <translation type="unfinished" />
+        <translation>Follow the pointer and pick its colour through the desktop&apos;s screen sharing</translation>
     </message>
     <message>
         <source>此桌面不能实时跟随指针：%1</source>
-        <translation type="unfinished" />
+        <translation>this desktop cannot follow the pointer live: %1</translation>
     </message>
     <message>
         <source>实时跟随指针不可用：%1</source>
-        <translation type="unfinished" />
+        <translation>following the pointer live is not available: %1</translation>
     </message>
     <message>
         <source>实时跟随指针已停止：%1</source>
-        <translation type="unfinished" />
+        <translation>following the pointer live has stopped: %1</translation>
     </message>
     <message>
         <source>实时跟随指针已停止：显示器有变化，请重新开启</source>
-        <translation type="unfinished" />
+        <translation>following the pointer live has stopped: the monitors changed, turn it on again</translation>
     </message>
 </context>
 <context>
     <name>MSNVersion</name>
     <message>
         <source>版本提醒</source>
-        <translation type="unfinished" />
+        <translation>New Version</translation>
     </message>
     <message>
         <source>发现新版本点击下载</source>
-        <translation type="unfinished" />
+        <translation>A new version is out: click to download</translation>
     </message>
 </context>
 <context>
     <name>NoticeHandlers</name>
     <message>
         <source> Kevra在线出品</source>
-        <translation type="unfinished" />
+        <translation> Kevra Online</translation>
     </message>
     <message>
         <source>联系我们: %1</source>
-        <translation type="unfinished" />
+        <translation>Contact: %1</translation>
     </message>
 </context>
 <context>
     <name>PaletteTables</name>
     <message>
         <source>颜色名称：%1,颜色值：%2</source>
-        <translation type="unfinished" />
+        <translation>Colour name: %1, colour value: %2</translation>
     </message>
 </context>
 <context>
     <name>PipeWireStream</name>
     <message>
-        <source>the screen share's stream failed: %1</source>
-        <translation>the screen share's stream failed: %1</translation>
+        <source>the screen share&apos;s stream failed: %1</source>
+        <translation>the screen share&apos;s stream failed: %1</translation>
     </message>
     <message>
         <source>unknown error</source>
@@ -275,8 +276,8 @@ See colvane(1).
         <translation>PipeWire cannot be started: %1</translation>
     </message>
     <message>
-        <source>the screen share's stream cannot be opened: %1</source>
-        <translation>the screen share's stream cannot be opened: %1</translation>
+        <source>the screen share&apos;s stream cannot be opened: %1</source>
+        <translation>the screen share&apos;s stream cannot be opened: %1</translation>
     </message>
     <message>
         <source>PipeWire cannot be reached: no answer</source>
@@ -294,8 +295,8 @@ See colvane(1).
         <translation>no desktop portal answers on the session bus. %1</translation>
     </message>
     <message>
-        <source>this desktop's portal has no GlobalShortcuts (KDE Plasma 5.27 and GNOME 48 have it). %1</source>
-        <translation>this desktop's portal has no GlobalShortcuts (KDE Plasma 5.27 and GNOME 48 have it). %1</translation>
+        <source>this desktop&apos;s portal has no GlobalShortcuts (KDE Plasma 5.27 and GNOME 48 have it). %1</source>
+        <translation>this desktop&apos;s portal has no GlobalShortcuts (KDE Plasma 5.27 and GNOME 48 have it). %1</translation>
     </message>
     <message>
         <source>the desktop portal did not answer the shortcut request</source>
@@ -353,8 +354,8 @@ See colvane(1).
         <translation>the screen share sent no picture within %1 s</translation>
     </message>
     <message>
-        <source>cannot keep PipeWire's descriptor</source>
-        <translation>cannot keep PipeWire's descriptor</translation>
+        <source>cannot keep PipeWire&apos;s descriptor</source>
+        <translation>cannot keep PipeWire&apos;s descriptor</translation>
     </message>
 </context>
 <context>
@@ -379,6 +380,10 @@ See colvane(1).
         <source>the desktop portal refused %1: %2</source>
         <translation>the desktop portal refused %1: %2</translation>
     </message>
+    <message>
+        <source>xdg-desktop-portal with xdg-desktop-portal-gnome, -kde, or -wlr and -gtk</source>
+        <translation>xdg-desktop-portal with xdg-desktop-portal-gnome, -kde, or -wlr and -gtk</translation>
+    </message>
 </context>
 <context>
     <name>PortalScreenCast</name>
@@ -391,16 +396,12 @@ See colvane(1).
         <translation>screen sharing</translation>
     </message>
     <message>
-        <source>this desktop's screen sharing does not tell where the pointer is</source>
-        <translation>this desktop's screen sharing does not tell where the pointer is</translation>
+        <source>this desktop&apos;s screen sharing does not tell where the pointer is</source>
+        <translation>this desktop&apos;s screen sharing does not tell where the pointer is</translation>
     </message>
     <message>
         <source>the screen share was declined</source>
         <translation>the screen share was declined</translation>
-    </message>
-    <message>
-        <source>the desktop could not %1 the screen share</source>
-        <translation>the desktop could not %1 the screen share</translation>
     </message>
     <message>
         <source>the screen share holds no monitor</source>
@@ -414,6 +415,18 @@ See colvane(1).
         <source>the desktop gave no PipeWire access</source>
         <translation>the desktop gave no PipeWire access</translation>
     </message>
+    <message>
+        <source>the desktop could not open the screen share</source>
+        <translation>the desktop could not open the screen share</translation>
+    </message>
+    <message>
+        <source>the desktop could not set up the screen share</source>
+        <translation>the desktop could not set up the screen share</translation>
+    </message>
+    <message>
+        <source>the desktop could not start the screen share</source>
+        <translation>the desktop could not start the screen share</translation>
+    </message>
 </context>
 <context>
     <name>PortalScreenshot</name>
@@ -426,8 +439,8 @@ See colvane(1).
         <translation>the screenshot was refused at the desktop</translation>
     </message>
     <message>
-        <source>the desktop portal's back end could not take the screenshot</source>
-        <translation>the desktop portal's back end could not take the screenshot</translation>
+        <source>the desktop portal&apos;s back end could not take the screenshot</source>
+        <translation>the desktop portal&apos;s back end could not take the screenshot</translation>
     </message>
     <message>
         <source>the desktop portal named no local screenshot file (%1)</source>
@@ -461,7 +474,7 @@ See colvane(1).
     </message>
     <message>
         <source>无法读取屏幕：取色需要 X11 会话。在 Wayland 会话中只能看到 X 程序的窗口，其余像素将显示为黑色。</source>
-        <translation type="unfinished" />
+        <translation>Cannot read the screen: picking needs an X11 session. In a Wayland session only the windows of X programs can be seen; all other pixels show as black.</translation>
     </message>
     <message>
         <source>cannot load the companion library libKVline.so</source>
@@ -472,14 +485,14 @@ See colvane(1).
     <name>Swatches</name>
     <message>
         <source>调色盘%1</source>
-        <translation type="unfinished" />
+        <translation>Swatch %1</translation>
     </message>
 </context>
 <context>
     <name>TFormColor</name>
     <message>
         <source>标准色盘</source>
-        <translation type="unfinished" />
+        <translation>Standard Palette</translation>
     </message>
     <message>
         <source>QComboBox { padding: 0px 0px 0px 3px; border: 1px solid #7a7a7a; background: white; }
@@ -491,23 +504,23 @@ QComboBox::down-arrow { width: 0px; height: 0px; border-left: 4px solid #e4e4e4;
     </message>
     <message>
         <source>安全色色盘</source>
-        <translation type="unfinished" />
+        <translation>Web Safe</translation>
     </message>
     <message>
         <source>十六色色盘</source>
-        <translation type="unfinished" />
+        <translation>16 Colours</translation>
     </message>
     <message>
         <source>IE4+预命名颜色</source>
-        <translation type="unfinished" />
+        <translation>IE4+ Named</translation>
     </message>
     <message>
         <source>WIN-用户系统色盘</source>
-        <translation type="unfinished" />
+        <translation>WIN-System</translation>
     </message>
     <message>
         <source>选择色盘类型</source>
-        <translation type="unfinished" />
+        <translation>Palette:</translation>
     </message>
     <message>
         <source>Button1</source>
@@ -518,7 +531,7 @@ QComboBox::down-arrow { width: 0px; height: 0px; border-left: 4px solid #e4e4e4;
     <name>TFormGetcolor</name>
     <message>
         <source>Kevra屏幕取色精灵</source>
-        <translation type="unfinished" />
+        <translation>Kevra Screen Colour Picker</translation>
     </message>
     <message>
         <source>[X,     Y]</source>
@@ -554,15 +567,15 @@ QComboBox::down-arrow { width: 0px; height: 0px; border-left: 4px solid #e4e4e4;
     </message>
     <message>
         <source>复制</source>
-        <translation type="unfinished" />
+        <translation>Copy</translation>
     </message>
     <message>
         <source>调色板</source>
-        <translation type="unfinished" />
+        <translation>Mixer</translation>
     </message>
     <message>
         <source>色盘</source>
-        <translation type="unfinished" />
+        <translation>Palette</translation>
     </message>
     <message>
         <source>R: 255</source>
@@ -578,143 +591,152 @@ QComboBox::down-arrow { width: 0px; height: 0px; border-left: 4px solid #e4e4e4;
     </message>
     <message>
         <source>文件</source>
-        <translation type="unfinished" />
+        <translation>File</translation>
     </message>
     <message>
         <source>设置</source>
-        <translation type="unfinished" />
+        <translation>Settings</translation>
     </message>
     <message>
         <source>放大</source>
-        <translation type="unfinished" />
+        <translation>Zoom</translation>
     </message>
     <message>
         <source>取色方式</source>
-        <translation type="unfinished" />
+        <translation>Pick Method</translation>
     </message>
     <message>
         <source>帮助</source>
-        <translation type="unfinished" />
+        <translation>Help</translation>
     </message>
     <message>
         <source>打开</source>
-        <translation type="unfinished" />
+        <translation>Open</translation>
     </message>
     <message>
         <source>另存为</source>
-        <translation type="unfinished" />
+        <translation>Save As</translation>
     </message>
     <message>
         <source>全部清除</source>
-        <translation type="unfinished" />
+        <translation>Clear All</translation>
     </message>
     <message>
         <source>关闭 </source>
-        <translation type="unfinished" />
+        <translation>Close </translation>
     </message>
     <message>
         <source>总在最前</source>
-        <translation type="unfinished" />
+        <translation>Always on Top</translation>
     </message>
     <message>
         <source>热键设置(Alt+C)</source>
-        <translation type="unfinished" />
+        <translation>Hot Key (Alt+C)</translation>
     </message>
     <message>
         <source>调色盘取随机色</source>
-        <translation type="unfinished" />
+        <translation>Random Swatches</translation>
     </message>
     <message>
         <source>查看标准色盘</source>
-        <translation type="unfinished" />
+        <translation>Standard Palette</translation>
     </message>
     <message>
         <source>意见或建议</source>
-        <translation type="unfinished" />
+        <translation>Feedback</translation>
     </message>
     <message>
         <source>访问官方网站</source>
-        <translation type="unfinished" />
+        <translation>Website</translation>
     </message>
     <message>
         <source>取色提示</source>
-        <translation type="unfinished" />
+        <translation>Hint</translation>
     </message>
     <message>
         <source>3倍</source>
-        <translation type="unfinished" />
+        <translation>3×</translation>
     </message>
     <message>
         <source>9倍</source>
-        <translation type="unfinished" />
+        <translation>9×</translation>
     </message>
     <message>
         <source>禁止</source>
-        <translation type="unfinished" />
+        <translation>Off</translation>
     </message>
     <message>
         <source>热键取色</source>
-        <translation type="unfinished" />
+        <translation>Hot Key</translation>
     </message>
     <message>
         <source>调色盘拖动取色</source>
-        <translation type="unfinished" />
+        <translation>Swatch Drag</translation>
     </message>
     <message>
         <source>冻结屏幕取色(&amp;P)</source>
-        <translation type="unfinished" />
+        <translation>Frozen Screen &amp;Pick</translation>
     </message>
     <message>
         <source>Wayland：窗口无法定位或置顶。取色：设置 → 实时跟随指针 (GNOME/KDE)、冻结屏幕取色，或为 colvane --pick 设桌面快捷键</source>
-        <translation type="unfinished" />
+        <translation>Wayland: the window cannot place itself or stay on top. To pick: Settings → Follow Pointer Live (GNOME/KDE), Frozen Screen Pick, or a desktop shortcut for colvane --pick</translation>
     </message>
     <message>
         <source>在 Wayland 下，本窗口无法自行定位，也无法保持在最前；窗口之外的指针位置只能通过屏幕共享获得：在 GNOME 和 KDE 中，设置 → 实时跟随指针 会向桌面请求一次（桌面会记住您的选择），之后即可实时跟随指针，共享期间桌面会显示共享提示。桌面通过门户提供全局快捷键时（KDE Plasma 5.27、GNOME 48）热键可用：绑定由桌面管理，也可在桌面中修改；未开启实时跟随时，按下热键会冻结屏幕后取色。
 取色方法：设置 → 冻结屏幕取色、拖动调色盘（拖动取色方式），或设置一个运行 colvane --pick 的桌面快捷键：
   sway：bindsym Mod4+c exec colvane --pick
   GNOME：设置 → 键盘 → 键盘快捷键 → 查看及自定义快捷键 → 自定义快捷键 → +，命令填 colvane --pick，再设置快捷键。</source>
-        <translation type="unfinished" />
+        <translation>On Wayland this window cannot place itself or stay on top, and the pointer position outside the window is only available through screen sharing: in GNOME and KDE, Settings → Follow Pointer Live asks the desktop once (the desktop remembers your choice), and from then on the colour follows the pointer live; while the screen is shared, the desktop shows a sharing notice. Where the desktop offers global shortcuts through its portal (KDE Plasma 5.27, GNOME 48), the hot key works: the desktop manages its binding, which you can also change there; without live following, the hot key freezes the screen and then picks.
+To pick a colour: Settings → Frozen Screen Pick, drag a swatch (Swatch Drag method), or set up a desktop shortcut that runs colvane --pick:
+  sway: bindsym Mod4+c exec colvane --pick
+  GNOME: Settings → Keyboard → Keyboard Shortcuts → View and Customise Shortcuts → Custom Shortcuts → +, enter colvane --pick as the command, then set the shortcut.</translation>
     </message>
     <message>
         <source>%1%2</source>
         <translation>%1%2</translation>
     </message>
     <message>
-        <source>欢迎您使用Kevra屏幕取色精灵<byte value="xd" />
-您可以有两种方法获取屏幕上任一点的颜色<byte value="xd" />
-<byte value="xd" />
-1,将鼠标移到屏幕一处,通过自定义的热键(缺省键Alt+C)取色.<byte value="xd" />
-2,拖动调色盘上9个色块中的任一个到屏幕一处,<byte value="xd" />
+        <source>欢迎您使用Kevra屏幕取色精灵<byte value="xd"/>
+您可以有两种方法获取屏幕上任一点的颜色<byte value="xd"/>
+<byte value="xd"/>
+1,将鼠标移到屏幕一处,通过自定义的热键(缺省键Alt+C)取色.<byte value="xd"/>
+2,拖动调色盘上9个色块中的任一个到屏幕一处,<byte value="xd"/>
 释放鼠标取色.</source>
-        <translation type="unfinished" />
+        <translation>Welcome to Kevra Screen Colour Picker<byte value="xd"/>
+You can pick the colour of any point on the screen in two ways:<byte value="xd"/>
+<byte value="xd"/>
+1. Move the mouse to a point on the screen and press your hot key (Alt+C by default).<byte value="xd"/>
+2. Drag any of the 9 swatches to a point on the screen<byte value="xd"/>
+and release the mouse button to pick.</translation>
     </message>
 </context>
 <context>
     <name>TFormHotkey</name>
     <message>
         <source>热键设置</source>
-        <translation type="unfinished" />
+        <translation>Hot Key</translation>
     </message>
     <message>
         <source>在下面的输入框中输入一组
 热键组合</source>
-        <translation type="unfinished" />
+        <translation>Enter a hot key
+in the box below</translation>
     </message>
     <message>
         <source>Wayland：热键由桌面管理</source>
-        <translation type="unfinished" />
+        <translation>Wayland: set by desktop</translation>
     </message>
     <message>
-        <source>On Wayland the desktop owns this shortcut: the key chosen here is only offered to it while it has no binding of its own. Change it in the desktop's shortcut settings (KDE: System Settings → Shortcuts).</source>
-        <translation>On Wayland the desktop owns this shortcut: the key chosen here is only offered to it while it has no binding of its own. Change it in the desktop's shortcut settings (KDE: System Settings → Shortcuts).</translation>
+        <source>On Wayland the desktop owns this shortcut: the key chosen here is only offered to it while it has no binding of its own. Change it in the desktop&apos;s shortcut settings (KDE: System Settings → Shortcuts).</source>
+        <translation>On Wayland the desktop owns this shortcut: the key chosen here is only offered to it while it has no binding of its own. Change it in the desktop&apos;s shortcut settings (KDE: System Settings → Shortcuts).</translation>
     </message>
     <message>
         <source>确定</source>
-        <translation type="unfinished" />
+        <translation>OK</translation>
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished" />
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>

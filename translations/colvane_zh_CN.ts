@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
     <name>CaptionBar</name>
@@ -22,8 +23,8 @@
 <context>
     <name>ColorFile</name>
     <message>
-        <source>'%1' is not a valid integer value</source>
-        <translation type="unfinished" />
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>“%1”不是有效的整数值</translation>
     </message>
 </context>
 <context>
@@ -52,32 +53,32 @@
 <context>
     <name>ColourTemplate</name>
     <message>
-        <source>'}' closes nothing; write '}}' for a brace</source>
-        <translation type="unfinished" />
+        <source>&apos;}&apos; closes nothing; write &apos;}}&apos; for a brace</source>
+        <translation>“}”没有对应的“{”；花括号本身请写作“}}”</translation>
     </message>
     <message>
-        <source>'{' is not closed; write '{{' for a brace</source>
-        <translation type="unfinished" />
+        <source>&apos;{&apos; is not closed; write &apos;{{&apos; for a brace</source>
+        <translation>“{”未闭合；花括号本身请写作“{{”</translation>
     </message>
     <message>
         <source>A token name is missing</source>
-        <translation type="unfinished" />
+        <translation>缺少字段名</translation>
     </message>
     <message>
-        <source>Unknown token '%1'</source>
-        <translation type="unfinished" />
+        <source>Unknown token &apos;%1&apos;</source>
+        <translation>未知字段“%1”</translation>
     </message>
     <message>
-        <source>'%1' takes no decimals</source>
-        <translation type="unfinished" />
+        <source>&apos;%1&apos; takes no decimals</source>
+        <translation>“%1”不能指定小数位数</translation>
     </message>
     <message>
-        <source>Decimals are written ':.N' with N from 0 to 6</source>
-        <translation type="unfinished" />
+        <source>Decimals are written &apos;:.N&apos; with N from 0 to 6</source>
+        <translation>小数位数写作“:.N”，N 为 0 到 6</translation>
     </message>
     <message>
-        <source>'}' expected</source>
-        <translation type="unfinished" />
+        <source>&apos;}&apos; expected</source>
+        <translation>此处应为“}”</translation>
     </message>
 </context>
 <context>
@@ -97,26 +98,39 @@ captures it with a hot key (Alt+C unless changed) or a swatch drag.
 Settings are kept in $XDG_CONFIG_HOME/Colvane.ini (~/.config/Colvane.ini).
 See colvane(1).
 </source>
-        <translation type="unfinished" />
+        <translation>用法：%1 [选项]
+屏幕取色工具：显示鼠标指针下的颜色，并通过热键（未修改时为 Alt+C）
+或拖动调色盘取色。
+
+      --pick     从冻结的屏幕上取一个颜色：若已有正在运行的实例，
+                 则由该实例取色（退出码 0）；否则单击一个像素，
+                 按已保存的格式输出其颜色值文本（退出码 0）；
+                 按 Escape 键或单击右键取消（退出码 1）
+  -h, --help     显示此帮助并退出
+  -v, --version  显示版本并退出
+
+设置保存在 $XDG_CONFIG_HOME/Colvane.ini（~/.config/Colvane.ini）中。
+参见 colvane(1)。
+</translation>
     </message>
 </context>
 <context>
     <name>Contrast</name>
     <message>
         <source>AAA</source>
-        <translation type="unfinished" />
+        <translation>AAA</translation>
     </message>
     <message>
         <source>AA</source>
-        <translation type="unfinished" />
+        <translation>AA</translation>
     </message>
     <message>
         <source>AA large</source>
-        <translation type="unfinished" />
+        <translation>AA 大字</translation>
     </message>
     <message>
         <source>Fail</source>
-        <translation type="unfinished" />
+        <translation>不合格</translation>
     </message>
 </context>
 <context>
@@ -130,14 +144,14 @@ See colvane(1).
     <name>FrozenPicker</name>
     <message>
         <source>the screenshot covers none of the screens</source>
-        <translation type="unfinished" />
+        <translation>截图没有覆盖任何屏幕</translation>
     </message>
 </context>
 <context>
     <name>HotkeyCapture</name>
     <message>
         <source>the desktop asks you to approve the hot key %1: answer its dialog</source>
-        <translation type="unfinished" />
+        <translation>桌面请求您批准热键 %1：请在桌面弹出的对话框中作答</translation>
     </message>
     <message>
         <source>热键设置(%1)</source>
@@ -153,18 +167,18 @@ See colvane(1).
     </message>
     <message>
         <source>the hot key %1 could not be registered: %2</source>
-        <translation type="unfinished" />
+        <translation>无法注册热键 %1：%2</translation>
     </message>
     <message>
         <source>(none)</source>
-        <translation type="unfinished" />
+        <translation>（无）</translation>
     </message>
 </context>
 <context>
     <name>IniSettings</name>
     <message>
         <source>Unable to write to %1</source>
-        <translation type="unfinished" />
+        <translation>无法写入 %1</translation>
     </message>
 </context>
 <context>
@@ -226,225 +240,237 @@ See colvane(1).
 <context>
     <name>PipeWireStream</name>
     <message>
-        <source>the screen share's stream failed: %1</source>
-        <translation type="unfinished" />
+        <source>the screen share&apos;s stream failed: %1</source>
+        <translation>屏幕共享的视频流出错：%1</translation>
     </message>
     <message>
         <source>unknown error</source>
-        <translation type="unfinished" />
+        <translation>未知错误</translation>
     </message>
     <message>
         <source>PipeWire disconnected the screen share</source>
-        <translation type="unfinished" />
+        <translation>PipeWire 断开了屏幕共享</translation>
     </message>
     <message>
         <source>PipeWire cannot be reached: %1</source>
-        <translation type="unfinished" />
+        <translation>无法连接 PipeWire：%1</translation>
     </message>
     <message>
         <source>PipeWire closed the screen share</source>
-        <translation type="unfinished" />
+        <translation>PipeWire 关闭了屏幕共享</translation>
     </message>
     <message>
         <source>PipeWire ended the screen share: %1</source>
-        <translation type="unfinished" />
+        <translation>PipeWire 结束了屏幕共享：%1</translation>
     </message>
     <message>
         <source>the shared screen is gone</source>
-        <translation type="unfinished" />
+        <translation>共享的屏幕已不存在</translation>
     </message>
     <message>
         <source>the screen share holds no screen</source>
-        <translation type="unfinished" />
+        <translation>屏幕共享中没有任何屏幕</translation>
     </message>
     <message>
         <source>PipeWire cannot be started: %1</source>
-        <translation type="unfinished" />
+        <translation>无法启动 PipeWire：%1</translation>
     </message>
     <message>
-        <source>the screen share's stream cannot be opened: %1</source>
-        <translation type="unfinished" />
+        <source>the screen share&apos;s stream cannot be opened: %1</source>
+        <translation>无法打开屏幕共享的视频流：%1</translation>
     </message>
     <message>
         <source>PipeWire cannot be reached: no answer</source>
-        <translation type="unfinished" />
+        <translation>无法连接 PipeWire：没有响应</translation>
     </message>
 </context>
 <context>
     <name>PortalGlobalHotkey</name>
     <message>
         <source>Wayland gives programs no global hot key without it; bind a desktop shortcut to colvane --pick</source>
-        <translation type="unfinished" />
+        <translation>没有它，Wayland 不会向程序提供全局热键；请为 colvane --pick 绑定一个桌面快捷键</translation>
     </message>
     <message>
         <source>no desktop portal answers on the session bus. %1</source>
-        <translation type="unfinished" />
+        <translation>会话总线上没有桌面门户应答。%1</translation>
     </message>
     <message>
-        <source>this desktop's portal has no GlobalShortcuts (KDE Plasma 5.27 and GNOME 48 have it). %1</source>
-        <translation type="unfinished" />
+        <source>this desktop&apos;s portal has no GlobalShortcuts (KDE Plasma 5.27 and GNOME 48 have it). %1</source>
+        <translation>此桌面的门户不提供 GlobalShortcuts（KDE Plasma 5.27 和 GNOME 48 提供）。%1</translation>
     </message>
     <message>
         <source>the desktop portal did not answer the shortcut request</source>
-        <translation type="unfinished" />
+        <translation>桌面门户没有响应快捷键请求</translation>
     </message>
     <message>
         <source>the desktop portal refused the shortcut: %1</source>
-        <translation type="unfinished" />
+        <translation>桌面门户拒绝了快捷键：%1</translation>
     </message>
     <message>
         <source>the shortcut request failed: %1</source>
-        <translation type="unfinished" />
+        <translation>快捷键请求失败：%1</translation>
     </message>
     <message>
         <source>no key to bind</source>
-        <translation type="unfinished" />
+        <translation>没有可绑定的按键</translation>
     </message>
     <message>
         <source>no session D-Bus: the desktop portal cannot be asked for a global shortcut. %1</source>
-        <translation type="unfinished" />
+        <translation>没有会话 D-Bus：无法向桌面门户申请全局快捷键。%1</translation>
     </message>
     <message>
         <source>Pick the colour under the pointer</source>
-        <translation type="unfinished" />
+        <translation>获取指针下的颜色</translation>
     </message>
     <message>
         <source>the desktop refused the global shortcut session</source>
-        <translation type="unfinished" />
+        <translation>桌面拒绝了全局快捷键会话</translation>
     </message>
     <message>
         <source>the desktop refused the global shortcut</source>
-        <translation type="unfinished" />
+        <translation>桌面拒绝了全局快捷键</translation>
     </message>
     <message>
         <source>the desktop portal could not open a global shortcut session</source>
-        <translation type="unfinished" />
+        <translation>桌面门户无法打开全局快捷键会话</translation>
     </message>
     <message>
         <source>the desktop portal could not bind the global shortcut</source>
-        <translation type="unfinished" />
+        <translation>桌面门户无法绑定全局快捷键</translation>
     </message>
     <message>
         <source>the desktop portal named no global shortcut session</source>
-        <translation type="unfinished" />
+        <translation>桌面门户没有给出全局快捷键会话</translation>
     </message>
     <message>
         <source>the desktop closed the global shortcut session</source>
-        <translation type="unfinished" />
+        <translation>桌面关闭了全局快捷键会话</translation>
     </message>
 </context>
 <context>
     <name>PortalLiveScreen</name>
     <message>
         <source>the screen share sent no picture within %1 s</source>
-        <translation type="unfinished" />
+        <translation>屏幕共享在 %1 秒内没有发来画面</translation>
     </message>
     <message>
-        <source>cannot keep PipeWire's descriptor</source>
-        <translation type="unfinished" />
+        <source>cannot keep PipeWire&apos;s descriptor</source>
+        <translation>无法保留 PipeWire 的文件描述符</translation>
     </message>
 </context>
 <context>
     <name>PortalRequest</name>
     <message>
         <source>no session D-Bus: the desktop portal cannot be asked (%1)</source>
-        <translation type="unfinished" />
+        <translation>没有会话 D-Bus：无法向桌面门户发出请求（%1）</translation>
     </message>
     <message>
         <source>no desktop portal answers on the session bus (install %1)</source>
-        <translation type="unfinished" />
+        <translation>会话总线上没有桌面门户应答（请安装 %1）</translation>
     </message>
     <message>
         <source>the desktop portal offers no %1 (install %2)</source>
-        <translation type="unfinished" />
+        <translation>桌面门户不提供%1（请安装 %2）</translation>
     </message>
     <message>
         <source>the desktop portal did not answer (%1)</source>
-        <translation type="unfinished" />
+        <translation>桌面门户没有响应（%1）</translation>
     </message>
     <message>
         <source>the desktop portal refused %1: %2</source>
-        <translation type="unfinished" />
+        <translation>桌面门户拒绝了%1：%2</translation>
+    </message>
+    <message>
+        <source>xdg-desktop-portal with xdg-desktop-portal-gnome, -kde, or -wlr and -gtk</source>
+        <translation>xdg-desktop-portal，以及 xdg-desktop-portal-gnome、-kde 或 -wlr 加 -gtk</translation>
     </message>
 </context>
 <context>
     <name>PortalScreenCast</name>
     <message>
         <source>the desktop ended the screen share</source>
-        <translation type="unfinished" />
+        <translation>桌面结束了屏幕共享</translation>
     </message>
     <message>
         <source>screen sharing</source>
-        <translation type="unfinished" />
+        <translation>屏幕共享</translation>
     </message>
     <message>
-        <source>this desktop's screen sharing does not tell where the pointer is</source>
-        <translation type="unfinished" />
+        <source>this desktop&apos;s screen sharing does not tell where the pointer is</source>
+        <translation>此桌面的屏幕共享不提供指针位置</translation>
     </message>
     <message>
         <source>the screen share was declined</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>the desktop could not %1 the screen share</source>
-        <translation type="unfinished" />
+        <translation>屏幕共享请求被拒绝</translation>
     </message>
     <message>
         <source>the screen share holds no monitor</source>
-        <translation type="unfinished" />
+        <translation>屏幕共享中没有任何显示器</translation>
     </message>
     <message>
         <source>PipeWire access</source>
-        <translation type="unfinished" />
+        <translation>PipeWire 访问权限</translation>
     </message>
     <message>
         <source>the desktop gave no PipeWire access</source>
-        <translation type="unfinished" />
+        <translation>桌面未授予 PipeWire 访问权限</translation>
+    </message>
+    <message>
+        <source>the desktop could not open the screen share</source>
+        <translation>桌面未能打开屏幕共享</translation>
+    </message>
+    <message>
+        <source>the desktop could not set up the screen share</source>
+        <translation>桌面未能设置屏幕共享</translation>
+    </message>
+    <message>
+        <source>the desktop could not start the screen share</source>
+        <translation>桌面未能开始屏幕共享</translation>
     </message>
 </context>
 <context>
     <name>PortalScreenshot</name>
     <message>
         <source>waiting for the desktop: if it asks whether Colvane may take screenshots, answer there</source>
-        <translation type="unfinished" />
+        <translation>正在等待桌面：如果桌面询问是否允许 Colvane 截屏，请在桌面的对话框中作答</translation>
     </message>
     <message>
         <source>the screenshot was refused at the desktop</source>
-        <translation type="unfinished" />
+        <translation>桌面拒绝了截屏</translation>
     </message>
     <message>
-        <source>the desktop portal's back end could not take the screenshot</source>
-        <translation type="unfinished" />
+        <source>the desktop portal&apos;s back end could not take the screenshot</source>
+        <translation>桌面门户的后端无法截屏</translation>
     </message>
     <message>
         <source>the desktop portal named no local screenshot file (%1)</source>
-        <translation type="unfinished" />
+        <translation>桌面门户没有给出本地截图文件（%1）</translation>
     </message>
     <message>
         <source>no uri</source>
-        <translation type="unfinished" />
+        <translation>无 URI</translation>
     </message>
     <message>
         <source>the screenshot file %1 could not be read</source>
-        <translation type="unfinished" />
+        <translation>无法读取截图文件 %1</translation>
     </message>
 </context>
 <context>
     <name>ReaderSnapshot</name>
     <message>
         <source>the screen could not be read</source>
-        <translation type="unfinished" />
+        <translation>无法读取屏幕</translation>
     </message>
 </context>
 <context>
     <name>Startup</name>
     <message>
         <source>This window runs through XWayland. %1</source>
-        <translation type="unfinished" />
+        <translation>本窗口通过 XWayland 运行。%1</translation>
     </message>
     <message>
         <source>qt6-wayland is not installed: this window runs through XWayland. %1</source>
-        <translation type="unfinished" />
+        <translation>未安装 qt6-wayland：本窗口通过 XWayland 运行。%1</translation>
     </message>
     <message>
         <source>无法读取屏幕：取色需要 X11 会话。在 Wayland 会话中只能看到 X 程序的窗口，其余像素将显示为黑色。</source>
@@ -452,7 +478,7 @@ See colvane(1).
     </message>
     <message>
         <source>cannot load the companion library libKVline.so</source>
-        <translation type="unfinished" />
+        <translation>无法加载配套库 libKVline.so</translation>
     </message>
 </context>
 <context>
@@ -472,7 +498,9 @@ See colvane(1).
         <source>QComboBox { padding: 0px 0px 0px 3px; border: 1px solid #7a7a7a; background: white; }
 QComboBox::drop-down { width: 14px; border-left: 1px solid #a0a0a0; background: #e4e4e4; }
 QComboBox::down-arrow { width: 0px; height: 0px; border-left: 4px solid #e4e4e4; border-right: 4px solid #e4e4e4; border-top: 5px solid black; }</source>
-        <translation type="unfinished" />
+        <translation>QComboBox { padding: 0px 0px 0px 3px; border: 1px solid #7a7a7a; background: white; }
+QComboBox::drop-down { width: 14px; border-left: 1px solid #a0a0a0; background: #e4e4e4; }
+QComboBox::down-arrow { width: 0px; height: 0px; border-left: 4px solid #e4e4e4; border-right: 4px solid #e4e4e4; border-top: 5px solid black; }</translation>
     </message>
     <message>
         <source>安全色色盘</source>
@@ -496,7 +524,7 @@ QComboBox::down-arrow { width: 0px; height: 0px; border-left: 4px solid #e4e4e4;
     </message>
     <message>
         <source>Button1</source>
-        <translation type="unfinished" />
+        <translation>Button1</translation>
     </message>
 </context>
 <context>
@@ -507,35 +535,35 @@ QComboBox::down-arrow { width: 0px; height: 0px; border-left: 4px solid #e4e4e4;
     </message>
     <message>
         <source>[X,     Y]</source>
-        <translation type="unfinished" />
+        <translation>[X,     Y]</translation>
     </message>
     <message>
         <source>R,G,B</source>
-        <translation type="unfinished" />
+        <translation>R,G,B</translation>
     </message>
     <message>
         <source>RGB</source>
-        <translation type="unfinished" />
+        <translation>RGB</translation>
     </message>
     <message>
         <source>HTML</source>
-        <translation type="unfinished" />
+        <translation>HTML</translation>
     </message>
     <message>
         <source>HSL(Win)</source>
-        <translation type="unfinished" />
+        <translation>HSL(Win)</translation>
     </message>
     <message>
         <source>HEX</source>
-        <translation type="unfinished" />
+        <translation>HEX</translation>
     </message>
     <message>
         <source>Delphi</source>
-        <translation type="unfinished" />
+        <translation>Delphi</translation>
     </message>
     <message>
         <source>HSV/HSB</source>
-        <translation type="unfinished" />
+        <translation>HSV/HSB</translation>
     </message>
     <message>
         <source>复制</source>
@@ -551,15 +579,15 @@ QComboBox::down-arrow { width: 0px; height: 0px; border-left: 4px solid #e4e4e4;
     </message>
     <message>
         <source>R: 255</source>
-        <translation type="unfinished" />
+        <translation>R: 255</translation>
     </message>
     <message>
         <source>G: 255</source>
-        <translation type="unfinished" />
+        <translation>G: 255</translation>
     </message>
     <message>
         <source>B: 255</source>
-        <translation type="unfinished" />
+        <translation>B: 255</translation>
     </message>
     <message>
         <source>文件</source>
@@ -665,16 +693,21 @@ QComboBox::down-arrow { width: 0px; height: 0px; border-left: 4px solid #e4e4e4;
     </message>
     <message>
         <source>%1%2</source>
-        <translation type="unfinished" />
+        <translation>%1%2</translation>
     </message>
     <message>
-        <source>欢迎您使用Kevra屏幕取色精灵<byte value="xd" />
-您可以有两种方法获取屏幕上任一点的颜色<byte value="xd" />
-<byte value="xd" />
-1,将鼠标移到屏幕一处,通过自定义的热键(缺省键Alt+C)取色.<byte value="xd" />
-2,拖动调色盘上9个色块中的任一个到屏幕一处,<byte value="xd" />
+        <source>欢迎您使用Kevra屏幕取色精灵<byte value="xd"/>
+您可以有两种方法获取屏幕上任一点的颜色<byte value="xd"/>
+<byte value="xd"/>
+1,将鼠标移到屏幕一处,通过自定义的热键(缺省键Alt+C)取色.<byte value="xd"/>
+2,拖动调色盘上9个色块中的任一个到屏幕一处,<byte value="xd"/>
 释放鼠标取色.</source>
-        <translation>欢迎您使用Kevra屏幕取色精灵</translation>
+        <translation>欢迎您使用Kevra屏幕取色精灵<byte value="xd"/>
+您可以有两种方法获取屏幕上任一点的颜色<byte value="xd"/>
+<byte value="xd"/>
+1,将鼠标移到屏幕一处,通过自定义的热键(缺省键Alt+C)取色.<byte value="xd"/>
+2,拖动调色盘上9个色块中的任一个到屏幕一处,<byte value="xd"/>
+释放鼠标取色.</translation>
     </message>
 </context>
 <context>
@@ -694,8 +727,8 @@ QComboBox::down-arrow { width: 0px; height: 0px; border-left: 4px solid #e4e4e4;
         <translation>Wayland：热键由桌面管理</translation>
     </message>
     <message>
-        <source>On Wayland the desktop owns this shortcut: the key chosen here is only offered to it while it has no binding of its own. Change it in the desktop's shortcut settings (KDE: System Settings → Shortcuts).</source>
-        <translation type="unfinished" />
+        <source>On Wayland the desktop owns this shortcut: the key chosen here is only offered to it while it has no binding of its own. Change it in the desktop&apos;s shortcut settings (KDE: System Settings → Shortcuts).</source>
+        <translation>在 Wayland 下，此快捷键由桌面管理：只有当桌面尚未为它绑定按键时，这里选择的按键才会作为建议提供给桌面。请在桌面的快捷键设置中修改（KDE：系统设置 → 快捷键）。</translation>
     </message>
     <message>
         <source>确定</source>
@@ -710,30 +743,30 @@ QComboBox::down-arrow { width: 0px; height: 0px; border-left: 4px solid #e4e4e4;
     <name>XcbGlobalHotkey</name>
     <message>
         <source>no key to grab</source>
-        <translation type="unfinished" />
+        <translation>没有可抓取的按键</translation>
     </message>
     <message>
         <source>the key is not on this keyboard</source>
-        <translation type="unfinished" />
+        <translation>此键盘上没有这个键</translation>
     </message>
     <message>
         <source>another program already holds this key combination</source>
-        <translation type="unfinished" />
+        <translation>此组合键已被其他程序占用</translation>
     </message>
     <message>
         <source>the X server refused the key grab (error %1)</source>
-        <translation type="unfinished" />
+        <translation>X 服务器拒绝了按键抓取（错误 %1）</translation>
     </message>
     <message>
         <source>no connection to the X display</source>
-        <translation type="unfinished" />
+        <translation>未连接到 X 显示服务器</translation>
     </message>
 </context>
 <context>
     <name>XcbScreenWatcher</name>
     <message>
         <source>the X server has no %1 extension; the sampler looks every display frame instead of waiting for changes</source>
-        <translation type="unfinished" />
+        <translation>X 服务器没有 %1 扩展；取色器将逐帧读取屏幕，而不是等待画面变化</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,7 @@
 """Marks each unfinished text that is already written in a catalogue's language as its own
 translation: Chinese texts in colvane_zh_CN.ts, texts without Chinese in colvane_en.ts.
 Usage: same-language.py [TS...] (default: both catalogues beside this script)"""
+import copy
 import pathlib
 import re
 import sys
@@ -15,12 +16,15 @@ def fill(path):
     tree = ET.parse(path)
     filled = 0
     for message in tree.iter('message'):
-        source = message.findtext('source') or ''
+        source = ''.join(message.find('source').itertext())
         translation = message.find('translation')
         if translation is None or translation.get('type') != 'unfinished':
             continue
         if bool(CJK.search(source)) == chinese:
-            translation.text = source
+            # The whole source, with the <byte/> elements Qt writes for control characters.
+            original = message.find('source')
+            translation.text = original.text
+            translation[:] = [copy.deepcopy(child) for child in original]
             del translation.attrib['type']
             filled += 1
     tree.write(path, encoding='utf-8', xml_declaration=True)

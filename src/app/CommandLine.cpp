@@ -20,7 +20,9 @@ CommandLineRequest ParseCommandLine(const QStringList &arguments)
 
 QString HelpText(const QString &programName)
 {
-    return QCoreApplication::translate("CommandLine", "Usage: %1 [OPTION]\n"
+    return QCoreApplication::translate(
+               "CommandLine",
+               "Usage: %1 [OPTION]\n"
                "Screen colour picker: shows the colour under the mouse pointer and\n"
                "captures it with a hot key (Alt+C unless changed) or a swatch drag.\n"
                "\n"

@@ -18,8 +18,8 @@
 #include "platform/wayland/WaylandBackend.h"
 #include "platform/x11/X11Backend.h"
 
-#include <QCoreApplication>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QLibraryInfo>
 #include <QMessageBox>
@@ -59,21 +59,21 @@ void tellWhatTheDesktopWithholds(TFormGetcolor &window, DesktopBackend &backend)
             const bool plugin =
                 QFileInfo::exists(QLibraryInfo::path(QLibraryInfo::PluginsPath) +
                                   QStringLiteral("/platforms/libqwayland-generic.so"));
-            line = (plugin ? QCoreApplication::translate("Startup",
-                                                         "This window runs through XWayland. %1")
-                           : QCoreApplication::translate(
-                                 "Startup",
-                                 "qt6-wayland is not installed: this window runs through "
-                                 "XWayland. %1"))
-                       .arg(line);
+            line =
+                (plugin ? QCoreApplication::translate("Startup",
+                                                      "This window runs through XWayland. %1")
+                        : QCoreApplication::translate(
+                              "Startup", "qt6-wayland is not installed: this window runs through "
+                                         "XWayland. %1"))
+                    .arg(line);
         }
         window.showHint(line, TFormGetcolor::waylandHintDetails());
     } else if (!backend.screen().canReadScreen()) {
-        QMessageBox::warning(
-            &window, ApplicationTitle(),
-            QCoreApplication::translate("Startup",
-                                        "无法读取屏幕：取色需要 X11 会话。在 Wayland 会话中只能看到 "
-                                        "X 程序的窗口，其余像素将显示为黑色。"));
+        QMessageBox::warning(&window, ApplicationTitle(),
+                             QCoreApplication::translate(
+                                 "Startup",
+                                 "无法读取屏幕：取色需要 X11 会话。在 Wayland 会话中只能看到 "
+                                 "X 程序的窗口，其余像素将显示为黑色。"));
     }
 }
 
@@ -129,7 +129,8 @@ int colvaneMain(int argc, char *argv[], const StartupHooks &hooks)
     TFormGetcolor window(services);
     switch (window.FormCreate()) {
     case TFormGetcolor::StartResult::Terminate:
-        printUserMessage(QCoreApplication::translate("Startup", "cannot load the companion library libKVline.so"));
+        printUserMessage(QCoreApplication::translate(
+            "Startup", "cannot load the companion library libKVline.so"));
         return 1;
     case TFormGetcolor::StartResult::Inert:
     case TFormGetcolor::StartResult::Running:

@@ -19,8 +19,8 @@
 #include "sampling/LiveFollowing.h"
 #include "sampling/Sampler.h"
 
-#include <QCoreApplication>
 #include <QAction>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QMouseEvent>
 
@@ -101,7 +101,8 @@ QAction *TFormGetcolor::createFrozenPickCommand()
     // Only where a pick needs the frozen screen: elsewhere the menus keep their designed tree.
     if (!m_services.desktop.capabilities().pickNeedsFrozenScreen)
         return nullptr;
-    auto *command = new QAction(QCoreApplication::translate("TFormGetcolor", "冻结屏幕取色(&P)"), this);
+    auto *command =
+        new QAction(QCoreApplication::translate("TFormGetcolor", "冻结屏幕取色(&P)"), this);
     command->setObjectName(QStringLiteral("MFrozenPick"));
     m_ui->N1->addAction(command);
     return command;
@@ -181,8 +182,9 @@ void TFormGetcolor::wireControllers()
 
 QString TFormGetcolor::waylandHintLine()
 {
-    return QCoreApplication::translate("TFormGetcolor", "Wayland：窗口无法定位或置顶。取色：设置 → 实时跟随指针 (GNOME/KDE)、"
-                          "冻结屏幕取色，或为 colvane --pick 设桌面快捷键");
+    return QCoreApplication::translate(
+        "TFormGetcolor", "Wayland：窗口无法定位或置顶。取色：设置 → 实时跟随指针 (GNOME/KDE)、"
+                         "冻结屏幕取色，或为 colvane --pick 设桌面快捷键");
 }
 
 QString TFormGetcolor::waylandHintDetails()
@@ -252,7 +254,8 @@ QString TFormGetcolor::captionFor(const QString &fileVersion)
     if (fileVersion.isEmpty())
         return ApplicationTitle();
     // The designed caption runs the version on without a space; English puts one in.
-    return QCoreApplication::translate("TFormGetcolor", "%1%2").arg(ApplicationTitle(), fileVersion);
+    return QCoreApplication::translate("TFormGetcolor", "%1%2")
+        .arg(ApplicationTitle(), fileVersion);
 }
 
 TFormGetcolor::StartResult TFormGetcolor::FormCreate()
@@ -303,18 +306,19 @@ void TFormGetcolor::N7Click()
 
 QString TFormGetcolor::helpText()
 {
-    return QCoreApplication::translate("TFormGetcolor", "欢迎您使用Kevra屏幕取色精灵\r\n"
-                          "您可以有两种方法获取屏幕上任一点的颜色\r\n"
-                          "\r\n"
-                          "1,将鼠标移到屏幕一处,通过自定义的热键(缺省键Alt+C)取色.\r\n"
-                          "2,拖动调色盘上9个色块中的任一个到屏幕一处,\r\n"
-                          "释放鼠标取色.");
+    return QCoreApplication::translate("TFormGetcolor",
+                                       "欢迎您使用Kevra屏幕取色精灵\r\n"
+                                       "您可以有两种方法获取屏幕上任一点的颜色\r\n"
+                                       "\r\n"
+                                       "1,将鼠标移到屏幕一处,通过自定义的热键(缺省键Alt+C)取色.\r\n"
+                                       "2,拖动调色盘上9个色块中的任一个到屏幕一处,\r\n"
+                                       "释放鼠标取色.");
 }
 
 void TFormGetcolor::N11Click()
 {
-    QMessageBox box(QMessageBox::Information, QCoreApplication::translate("TFormGetcolor", "帮助"), helpText(), QMessageBox::Ok,
-                    this);
+    QMessageBox box(QMessageBox::Information, QCoreApplication::translate("TFormGetcolor", "帮助"),
+                    helpText(), QMessageBox::Ok, this);
     box.setObjectName(QStringLiteral("HelpBox"));
     box.exec();
 }

@@ -5,10 +5,10 @@
 #include "core/PickerState.h"
 #include "sampling/ExColor.h"
 
-#include <QCoreApplication>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -138,7 +138,8 @@ QString ColorListHandlers::withDefaultSuffix(const QString &fileName)
 
 QString ColorListHandlers::runFileDialog(bool save) const
 {
-    QFileDialog dialog(m_window, save ? QCoreApplication::translate("ColorListHandlers", "另存为") : QCoreApplication::translate("ColorListHandlers", "打开"));
+    QFileDialog dialog(m_window, save ? QCoreApplication::translate("ColorListHandlers", "另存为")
+                                      : QCoreApplication::translate("ColorListHandlers", "打开"));
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     // A typed name that does not exist is reported by the open command itself.
     dialog.setFileMode(QFileDialog::AnyFile);
@@ -190,10 +191,11 @@ void ColorListHandlers::MopenClick()
     }
     m_state.List.replaceAll(file.colours, texts);
     if (file.leftOut > 0) {
-        showInformation(
-            QCoreApplication::translate("ColorListHandlers", "列表最多容纳 %1 个颜色：已打开文件的前 %1 行，其余 %2 行未打开。")
-                .arg(ColorFile::MaxColours)
-                .arg(file.leftOut));
+        showInformation(QCoreApplication::translate(
+                            "ColorListHandlers",
+                            "列表最多容纳 %1 个颜色：已打开文件的前 %1 行，其余 %2 行未打开。")
+                            .arg(ColorFile::MaxColours)
+                            .arg(file.leftOut));
     }
 }
 
@@ -203,7 +205,9 @@ void ColorListHandlers::MsaveClick()
     if (fileName.isEmpty())
         return;
     if (QFileInfo::exists(fileName) &&
-        !askYesNo(QCoreApplication::translate("ColorListHandlers", "%1已存在。要替换它吗？").arg(fileName), QCoreApplication::translate("ColorListHandlers", "另存为")))
+        !askYesNo(QCoreApplication::translate("ColorListHandlers", "%1已存在。要替换它吗？")
+                      .arg(fileName),
+                  QCoreApplication::translate("ColorListHandlers", "另存为")))
         return;
     const QString reason = ColorFile::write(fileName, m_state.List.coloursTopFirst());
     if (!reason.isEmpty())

@@ -6,8 +6,8 @@
 #include "platform/GlobalHotkey.h"
 #include "platform/ScreenReader.h"
 
-#include <QCoreApplication>
 #include <QAction>
+#include <QCoreApplication>
 
 #include <cstdio>
 
@@ -41,7 +41,9 @@ HotkeyCapture::HotkeyCapture(const Widgets &widgets, GlobalHotkey &hotkey, QWidg
     connect(&m_hotkey, &GlobalHotkey::waitingForApproval, this, [this](quint32 id) {
         if (id == m_hotkeyAtom && m_registering)
             emit awaitingApproval(
-                QCoreApplication::translate("HotkeyCapture", "the desktop asks you to approve the hot key %1: answer its dialog")
+                QCoreApplication::translate(
+                    "HotkeyCapture",
+                    "the desktop asks you to approve the hot key %1: answer its dialog")
                     .arg(m_hotkeyText));
     });
     connect(m_w.MSethotkey, &QAction::triggered, this, &HotkeyCapture::MSethotkeyClick);
@@ -170,7 +172,9 @@ void HotkeyCapture::reportFailure(const QString &reason)
     // The window keeps showing the stored text; this line tells why nothing answers it.
     const QString line =
         QCoreApplication::translate("HotkeyCapture", "the hot key %1 could not be registered: %2")
-            .arg(m_hotkeyText.isEmpty() ? QCoreApplication::translate("HotkeyCapture", "(none)") : m_hotkeyText, reason);
+            .arg(m_hotkeyText.isEmpty() ? QCoreApplication::translate("HotkeyCapture", "(none)")
+                                        : m_hotkeyText,
+                 reason);
     printUserMessage(line);
     emit registrationFailed(line);
 }

@@ -268,7 +268,8 @@ bool IniSettings::WriteString(const QString &section, const QString &key, const 
     QSaveFile file(m_filePath);
     if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() ||
         !file.commit()) {
-        m_error = QCoreApplication::translate("IniSettings", "Unable to write to %1").arg(m_filePath);
+        m_error =
+            QCoreApplication::translate("IniSettings", "Unable to write to %1").arg(m_filePath);
         return false;
     }
     return true;

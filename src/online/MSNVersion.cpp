@@ -18,7 +18,8 @@ constexpr int TitleHeight = 22;
 MSNVersion::MSNVersion(QWidget *parent)
     : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
                           Qt::X11BypassWindowManagerHint | Qt::WindowDoesNotAcceptFocus),
-      m_title(QCoreApplication::translate("MSNVersion", "版本提醒")), m_text(QCoreApplication::translate("MSNVersion", "发现新版本点击下载"))
+      m_title(QCoreApplication::translate("MSNVersion", "版本提醒")),
+      m_text(QCoreApplication::translate("MSNVersion", "发现新版本点击下载"))
 {
     setAttribute(Qt::WA_ShowWithoutActivating);
     // A toast still on screen must not keep the program alive once the main window closed.

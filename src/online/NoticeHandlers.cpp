@@ -7,8 +7,8 @@
 #include "platform/LinkOpener.h"
 #include "skin/StatusPanels.h"
 
-#include <QCoreApplication>
 #include <QAction>
+#include <QCoreApplication>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QPlainTextEdit>
@@ -26,7 +26,8 @@ NoticeHandlers::NoticeHandlers(const Widgets &widgets, LinkOpener &links, QStrin
 {
     m_w.StatusBar->setPanels({86, 158, 50});
     m_w.StatusBar->setPanelText(0, QCoreApplication::translate("NoticeHandlers", " Kevra在线出品"));
-    m_w.StatusBar->setPanelText(1, QCoreApplication::translate("NoticeHandlers", "联系我们: %1").arg(SupportMail()));
+    m_w.StatusBar->setPanelText(
+        1, QCoreApplication::translate("NoticeHandlers", "联系我们: %1").arg(SupportMail()));
     m_timeads.setInterval(NoticeInterval);
     m_deadline.setSingleShot(true);
     m_deadline.setInterval(PageTimeLimit);

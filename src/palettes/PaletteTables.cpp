@@ -213,7 +213,8 @@ COLORREF ValueTextToColor(QStringView value)
 
 QString ColorHint(const PaletteEntry &entry)
 {
-    return QCoreApplication::translate("PaletteTables", "颜色名称：%1,颜色值：%2").arg(entry.name, entry.value);
+    return QCoreApplication::translate("PaletteTables", "颜色名称：%1,颜色值：%2")
+        .arg(entry.name, entry.value);
 }
 
 namespace {

@@ -46,7 +46,8 @@ void ReaderSnapshot::take()
     QTimer::singleShot(0, this, [this] {
         FrozenDesktop desktop = read(m_screen);
         if (desktop.image.isNull())
-            emit failed(QCoreApplication::translate("ReaderSnapshot", "the screen could not be read"));
+            emit failed(
+                QCoreApplication::translate("ReaderSnapshot", "the screen could not be read"));
         else
             emit taken(desktop);
     });

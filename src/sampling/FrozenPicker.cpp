@@ -79,7 +79,8 @@ void FrozenPicker::show(const FrozenDesktop &desktop)
         m_overlays.append(overlay);
     }
     if (m_overlays.isEmpty()) {
-        onFailed(QCoreApplication::translate("FrozenPicker", "the screenshot covers none of the screens"));
+        onFailed(QCoreApplication::translate("FrozenPicker",
+                                             "the screenshot covers none of the screens"));
         return;
     }
     for (FrozenOverlay *overlay : std::as_const(m_overlays)) {

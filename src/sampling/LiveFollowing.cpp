@@ -3,8 +3,8 @@
 #include "core/IniSettings.h"
 #include "platform/LiveScreen.h"
 
-#include <QCoreApplication>
 #include <QAction>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QSignalBlocker>
@@ -54,11 +54,14 @@ bool LiveFollowing::isFollowing() const
 void LiveFollowing::onAvailability(bool available, const QString &reason)
 {
     m_w.MLiveFollow->setEnabled(available);
-    m_w.MLiveFollow->setToolTip(available ? QCoreApplication::translate("LiveFollowing", "通过桌面的屏幕共享跟随指针取色")
-                                          : QCoreApplication::translate("LiveFollowing", "此桌面不能实时跟随指针：%1").arg(reason));
+    m_w.MLiveFollow->setToolTip(
+        available ? QCoreApplication::translate("LiveFollowing", "通过桌面的屏幕共享跟随指针取色")
+                  : QCoreApplication::translate("LiveFollowing", "此桌面不能实时跟随指针：%1")
+                        .arg(reason));
     if (!available) {
         if (m_settings && m_settings->ReadBool(SettingsKeys::LiveFollow))
-            emit message(QCoreApplication::translate("LiveFollowing", "实时跟随指针不可用：%1").arg(reason));
+            emit message(
+                QCoreApplication::translate("LiveFollowing", "实时跟随指针不可用：%1").arg(reason));
         return;
     }
     if (m_settings && m_settings->ReadBool(SettingsKeys::LiveFollow))
@@ -104,7 +107,8 @@ void LiveFollowing::onStopped(const QString &reason, bool refused)
     showChecked(false);
     if (refused)
         storeChoice(false);
-    emit message(QCoreApplication::translate("LiveFollowing", "实时跟随指针已停止：%1").arg(reason));
+    emit message(
+        QCoreApplication::translate("LiveFollowing", "实时跟随指针已停止：%1").arg(reason));
 }
 
 void LiveFollowing::onScreensChanged()
@@ -113,7 +117,8 @@ void LiveFollowing::onScreensChanged()
         return;
     stop();
     showChecked(false);
-    emit message(QCoreApplication::translate("LiveFollowing", "实时跟随指针已停止：显示器有变化，请重新开启"));
+    emit message(QCoreApplication::translate("LiveFollowing",
+                                             "实时跟随指针已停止：显示器有变化，请重新开启"));
 }
 
 void LiveFollowing::showChecked(bool on)

@@ -20,10 +20,10 @@ CaptionBar::CaptionBar(QWidget *window)
 
     m_menuButton = makeButton(QStringLiteral("SystemMenuButton"), QStringLiteral("▾"),
                               QCoreApplication::translate("CaptionBar", "系统菜单"));
-    m_minimiseButton =
-        makeButton(QStringLiteral("MinimiseButton"), QStringLiteral("–"), QCoreApplication::translate("CaptionBar", "最小化"));
-    m_rollUpButton =
-        makeButton(QStringLiteral("RollUpButton"), QStringLiteral("▴"), QCoreApplication::translate("CaptionBar", "卷起"));
+    m_minimiseButton = makeButton(QStringLiteral("MinimiseButton"), QStringLiteral("–"),
+                                  QCoreApplication::translate("CaptionBar", "最小化"));
+    m_rollUpButton = makeButton(QStringLiteral("RollUpButton"), QStringLiteral("▴"),
+                                QCoreApplication::translate("CaptionBar", "卷起"));
     connect(m_menuButton, &QToolButton::clicked, this, [this] {
         m_systemMenu->popup(m_menuButton->mapToGlobal(QPoint(0, m_menuButton->height())));
     });

@@ -13,6 +13,24 @@ using namespace e2e;
 
 namespace {
 
+// The one line on standard error for a hot key another program holds, as the program says it.
+QByteArray refusedAltC()
+{
+    return "colvane: " + designed("HotkeyCapture", "the hot key %1 could not be registered: %2")
+                             .arg(QStringLiteral("Alt+C"),
+                                  designed("XcbGlobalHotkey",
+                                           "another program already holds this key combination"))
+                             .toUtf8();
+}
+
+// What every line about a hot key that failed starts with.
+QByteArray hotKeyComplaint()
+{
+    return designed("HotkeyCapture", "the hot key %1 could not be registered: %2")
+        .section(QStringLiteral("%1"), 0, 0)
+        .toUtf8();
+}
+
 // Far from the program's window (255, 280, 386 x 246).
 const QRect BlueTile(20, 20, 100, 100);
 const QColor Blue(0, 128, 255);
@@ -229,17 +247,14 @@ void tst_e2e_hotkey::comboHeldByAnotherProgram_leavesNoHotKeyAndSaysWhy()
     Colvane program(*m_x);
     QVERIFY(program.start());
     QVERIFY(program.waitForWindow());
-    QVERIFY(waitFor([&] { return program.standardError().contains("hot key"); }));
+    QVERIFY(waitFor([&] { return program.standardError().contains(hotKeyComplaint()); }));
     QTest::qWait(300);
     const QList<QByteArray> lines = program.standardError().trimmed().split('\n');
     const auto about = std::count_if(lines.cbegin(), lines.cend(), [](const QByteArray &line) {
-        return line.contains("hot key");
+        return line.contains(hotKeyComplaint());
     });
     QCOMPARE(about, 1);
-    QVERIFY2(program.standardError().contains(
-                 "colvane: the hot key Alt+C could not be registered: another program already "
-                 "holds this key combination"),
-             program.standardError().constData());
+    QVERIFY2(program.standardError().contains(refusedAltC()), program.standardError().constData());
     // The window keeps showing the stored key, as it always has.
     QCOMPARE(text(program.probe(), "MSethotkey"), QStringLiteral("热键设置(Alt+C)"));
 
@@ -285,7 +300,7 @@ void tst_e2e_hotkey::keyboardLayoutChange_altCStillCaptures()
         return rowCount(p) == 2 && topRow(p) == QStringLiteral("0,128,255");
     }));
     expectRowsStay(program, 2);
-    QVERIFY2(!program.standardError().contains("hot key"), program.standardError().constData());
+    QVERIFY2(!program.standardError().contains(hotKeyComplaint()), program.standardError().constData());
     QVERIFY(program.terminate());
 }
 
@@ -360,7 +375,7 @@ void tst_e2e_hotkey::layout_dialogRecordsTheKeyPressedAndItCaptures()
         QVERIFY(key(usLetterPlace));
         expectRowsStay(program, rows);
     }
-    QVERIFY2(!program.standardError().contains("hot key"), program.standardError().constData());
+    QVERIFY2(!program.standardError().contains(hotKeyComplaint()), program.standardError().constData());
     QVERIFY(program.terminate());
 }
 
@@ -394,9 +409,7 @@ void tst_e2e_hotkey::comboFreedByAnotherProgram_worksAgainAfterTheNextOk()
     QVERIFY2(other.registerHotKey(1, GlobalHotkey::ModAlt, 'C'), qPrintable(other.errorString()));
     QVERIFY(key(QStringLiteral("Return")));
     QVERIFY(waitFor([&] {
-        return program.standardError().contains(
-            "colvane: the hot key Alt+C could not be registered: another program already holds "
-            "this key combination");
+        return program.standardError().contains(refusedAltC());
     }));
     QVERIFY(program.waitForProbe([](const QJsonObject &p) {
         return text(p, "MSethotkey") == QStringLiteral("热键设置(Alt+C)");
@@ -404,7 +417,7 @@ void tst_e2e_hotkey::comboFreedByAnotherProgram_worksAgainAfterTheNextOk()
     QVERIFY(key(QStringLiteral("alt+c")));
     QTRY_COMPARE(taken.count(), 1);
     expectRowsStay(program, 1);
-    QCOMPARE(program.standardError().count("hot key"), 1);
+    QCOMPARE(program.standardError().count(hotKeyComplaint()), 1);
     QVERIFY(program.isRunning());
 
     // Once the other lets go neither key captures: the refusal left ours with no hot key.

@@ -564,7 +564,11 @@ void tst_e2e_sampler::withoutDamage_pollsAndSaysSoOnce()
     QVERIFY(moveByDevice(x, QPoint(150, 110)));
     QVERIFY(shows(program, QPoint(150, 110), Dark));
     QVERIFY(program.terminate());
-    const QByteArray notice = "has no DAMAGE extension";
+    const QByteArray notice =
+        designed("XcbScreenWatcher", "the X server has no %1 extension; the sampler looks every "
+                                     "display frame instead of waiting for changes")
+            .arg(QStringLiteral("DAMAGE"))
+            .toUtf8();
     QCOMPARE(program.standardError().count(notice), 1);
 }
 

@@ -81,6 +81,10 @@ QProcessEnvironment tst_e2e_wayland::environment() const
     env.insert(QStringLiteral("HOME"), m_home.path());
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_home.filePath(QStringLiteral("config")));
     env.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("colvane.pick.debug=true"));
+    // In English, the language of the desktop services' messages checked here.
+    for (const char *name : {"LC_ALL", "LC_MESSAGES", "LANG"})
+        env.remove(QString::fromLatin1(name));
+    env.insert(QStringLiteral("LANGUAGE"), QStringLiteral("en"));
     return env;
 }
 

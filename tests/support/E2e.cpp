@@ -9,7 +9,11 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QJsonArray>
+#include <QHash>
 #include <QTest>
+#include <QTranslator>
+
+#include <memory>
 #include <QThread>
 
 #include <xcb/xcb.h>
@@ -140,10 +144,32 @@ QProcessEnvironment XServer::environment() const
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("DISPLAY"), m_display);
     for (const char *name : {"WAYLAND_DISPLAY", "XAUTHORITY", "QT_QPA_PLATFORM", "QT_SCALE_FACTOR",
-                             "SESSION_MANAGER", "DBUS_SESSION_BUS_ADDRESS"})
+                             "SESSION_MANAGER", "DBUS_SESSION_BUS_ADDRESS", "LANGUAGE", "LC_ALL",
+                             "LC_MESSAGES"})
         env.remove(QString::fromLatin1(name));
     env.insert(QStringLiteral("XDG_SESSION_TYPE"), QStringLiteral("x11"));
+    // The program as designed, whatever the machine's locale; a test may name another.
+    env.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
     return env;
+}
+
+QString translated(const QString &language, const char *context, const char *source)
+{
+    static QHash<QString, std::shared_ptr<QTranslator>> catalogues;
+    std::shared_ptr<QTranslator> &catalogue = catalogues[language];
+    if (!catalogue) {
+        catalogue = std::make_shared<QTranslator>();
+        if (!catalogue->load(QStringLiteral("colvane_") + language,
+                             QStringLiteral(COLVANE_CATALOGUE_DIR)))
+            qWarning("no catalogue colvane_%s in %s", qPrintable(language), COLVANE_CATALOGUE_DIR);
+    }
+    const QString text = catalogue->translate(context, source);
+    return text.isEmpty() ? QString::fromUtf8(source) : text;
+}
+
+QString designed(const char *context, const char *source)
+{
+    return translated(QStringLiteral("zh_CN"), context, source);
 }
 
 QString run(const XServer &x, const QString &program, const QStringList &arguments, int timeoutMs)

@@ -126,6 +126,11 @@ private:
 // "offline", "noexport"), or with no companion library when fixture is empty.
 QString programCopy(const QTemporaryDir &dir, const QString &fixture);
 
+// A text as the program shows it in a language ("zh_CN", "en"): through its catalogue.
+QString translated(const QString &language, const char *context, const char *source);
+// The same without a locale: the program as designed, in Chinese.
+QString designed(const char *context, const char *source);
+
 // Waits for a condition while the event loop runs.
 bool waitFor(const std::function<bool()> &condition, int timeoutMs = 5000);
 

@@ -32,6 +32,14 @@ QJsonValue pictureColour(const QLabel *label)
     return QColor(picture.toImage().pixel(0, 0)).name(QColor::HexRgb);
 }
 
+QJsonArray menuTitles(const Ui::TFormGetcolor &ui)
+{
+    QJsonArray titles;
+    for (const QAction *menu : ui.bsSkinMainMenuBar1->actions())
+        titles.append(menu->text());
+    return titles;
+}
+
 QJsonArray rectArray(const QRect &rect)
 {
     return {rect.x(), rect.y(), rect.width(), rect.height()};
@@ -107,6 +115,7 @@ void TestProbe::write()
         {QStringLiteral("NoticeLink"), m_window.notices().noticeLink()},
         {QStringLiteral("HotKey1"), hotKeyField ? hotKeyField->text() : QString()},
         {QStringLiteral("hint"), m_window.hintText()},
+        {QStringLiteral("menus"), menuTitles(ui)},
         {QStringLiteral("stalls"), m_stalls},
     };
     const LiveFollowing *live = m_window.liveFollowing();

@@ -218,9 +218,11 @@ void PipeWireStream::Private::onStreamState(void *data, pw_stream_state old, pw_
     if (state == PW_STREAM_STATE_ERROR) {
         s->d->postFailure(
             QCoreApplication::translate("PipeWireStream", "the screen share's stream failed: %1")
-                .arg(error ? QString::fromUtf8(error) : QCoreApplication::translate("PipeWireStream", "unknown error")));
+                .arg(error ? QString::fromUtf8(error)
+                           : QCoreApplication::translate("PipeWireStream", "unknown error")));
     } else if (state == PW_STREAM_STATE_UNCONNECTED && old != PW_STREAM_STATE_UNCONNECTED) {
-        s->d->postFailure(QCoreApplication::translate("PipeWireStream", "PipeWire disconnected the screen share"));
+        s->d->postFailure(QCoreApplication::translate("PipeWireStream",
+                                                      "PipeWire disconnected the screen share"));
     }
 }
 
@@ -294,11 +296,16 @@ void PipeWireStream::Private::onCoreError(void *data, uint32_t id, int, int res,
         return;
     const QString text = message && *message ? QString::fromUtf8(message) : errorText(res);
     if (!d->synced) {
-        d->postFailure(QCoreApplication::translate("PipeWireStream", "PipeWire cannot be reached: %1").arg(text));
+        d->postFailure(
+            QCoreApplication::translate("PipeWireStream", "PipeWire cannot be reached: %1")
+                .arg(text));
         return;
     }
-    d->postFailure(res == -EPIPE ? QCoreApplication::translate("PipeWireStream", "PipeWire closed the screen share")
-                                 : QCoreApplication::translate("PipeWireStream", "PipeWire ended the screen share: %1").arg(text));
+    d->postFailure(
+        res == -EPIPE
+            ? QCoreApplication::translate("PipeWireStream", "PipeWire closed the screen share")
+            : QCoreApplication::translate("PipeWireStream", "PipeWire ended the screen share: %1")
+                  .arg(text));
 }
 
 const pw_core_events PipeWireStream::Private::coreEvents = [] {
@@ -314,7 +321,8 @@ void PipeWireStream::Private::onGlobalRemove(void *data, uint32_t id)
     auto *d = static_cast<Private *>(data);
     for (const auto &s : d->streams) {
         if (s->node == id)
-            d->postFailure(QCoreApplication::translate("PipeWireStream", "the shared screen is gone"));
+            d->postFailure(
+                QCoreApplication::translate("PipeWireStream", "the shared screen is gone"));
     }
 }
 
@@ -387,17 +395,20 @@ bool PipeWireStream::open(int fd, const QVector<StreamSource> &sources)
         return false;
     };
     if (own < 0)
-        return fail(QCoreApplication::translate("PipeWireStream", "PipeWire cannot be reached: %1").arg(errorText(dupError)));
+        return fail(QCoreApplication::translate("PipeWireStream", "PipeWire cannot be reached: %1")
+                        .arg(errorText(dupError)));
     if (sources.isEmpty()) {
         ::close(own);
-        return fail(QCoreApplication::translate("PipeWireStream", "the screen share holds no screen"));
+        return fail(
+            QCoreApplication::translate("PipeWireStream", "the screen share holds no screen"));
     }
 
     d->loop = pw_thread_loop_new("colvane-cast", nullptr);
     d->context = d->loop ? pw_context_new(pw_thread_loop_get_loop(d->loop), nullptr, 0) : nullptr;
     if (!d->context || pw_thread_loop_start(d->loop) < 0) {
         ::close(own);
-        return fail(QCoreApplication::translate("PipeWireStream", "PipeWire cannot be started: %1").arg(errorText(errno)));
+        return fail(QCoreApplication::translate("PipeWireStream", "PipeWire cannot be started: %1")
+                        .arg(errorText(errno)));
     }
 
     QVector<std::pair<std::optional<QPoint>, std::optional<QSize>>> logical;
@@ -417,7 +428,8 @@ bool PipeWireStream::open(int fd, const QVector<StreamSource> &sources)
     if (!d->core) {
         const int error = errno;
         pw_thread_loop_unlock(d->loop);
-        return fail(QCoreApplication::translate("PipeWireStream", "PipeWire cannot be reached: %1").arg(errorText(error)));
+        return fail(QCoreApplication::translate("PipeWireStream", "PipeWire cannot be reached: %1")
+                        .arg(errorText(error)));
     }
     pw_core_add_listener(d->core, &d->coreListener, &Private::coreEvents, d.get());
     d->coreListening = true;
@@ -472,8 +484,9 @@ bool PipeWireStream::open(int fd, const QVector<StreamSource> &sources)
     }
     if (!streamError.isEmpty()) {
         pw_thread_loop_unlock(d->loop);
-        return fail(
-            QCoreApplication::translate("PipeWireStream", "the screen share's stream cannot be opened: %1").arg(streamError));
+        return fail(QCoreApplication::translate("PipeWireStream",
+                                                "the screen share's stream cannot be opened: %1")
+                        .arg(streamError));
     }
 
     // One round trip, answered in PipeWire's thread: a remote that does not answer is not
@@ -483,7 +496,9 @@ bool PipeWireStream::open(int fd, const QVector<StreamSource> &sources)
     const quint64 generation = d->generation;
     QTimer::singleShot(SyncTimeoutMs, this, [this, generation] {
         if (!d->synced)
-            deliverFailure(generation, QCoreApplication::translate("PipeWireStream", "PipeWire cannot be reached: no answer"));
+            deliverFailure(generation,
+                           QCoreApplication::translate("PipeWireStream",
+                                                       "PipeWire cannot be reached: no answer"));
     });
 
     QMutexLocker lock(&d->mutex);

@@ -37,29 +37,41 @@ const QDBusArgument &operator>>(const QDBusArgument &argument, PortalShortcut &s
 namespace {
 
 const QString ShortcutsInterface = QStringLiteral("org.freedesktop.portal.GlobalShortcuts");
-const QString NoShortcuts =
-    QCoreApplication::translate("PortalGlobalHotkey", "Wayland gives programs no global hot key without it; bind a desktop "
-                   "shortcut to colvane --pick");
+// Translated when said, once the program's language is known.
+QString noShortcuts()
+{
+    return QCoreApplication::translate("PortalGlobalHotkey",
+                                       "Wayland gives programs no global hot key without it; "
+                                       "bind a desktop shortcut to colvane --pick");
+}
 
 QString callError(const QDBusError &error)
 {
     switch (error.type()) {
     case QDBusError::ServiceUnknown:
-        return QCoreApplication::translate("PortalGlobalHotkey", "no desktop portal answers on the session bus. %1").arg(NoShortcuts);
+        return QCoreApplication::translate("PortalGlobalHotkey",
+                                           "no desktop portal answers on the session bus. %1")
+            .arg(noShortcuts());
     case QDBusError::UnknownInterface:
     case QDBusError::UnknownMethod:
     case QDBusError::UnknownObject:
-        return QCoreApplication::translate("PortalGlobalHotkey", "this desktop's portal has no GlobalShortcuts (KDE Plasma 5.27 and "
-                              "GNOME 48 have it). %1")
-            .arg(NoShortcuts);
+        return QCoreApplication::translate(
+                   "PortalGlobalHotkey",
+                   "this desktop's portal has no GlobalShortcuts (KDE Plasma 5.27 and "
+                   "GNOME 48 have it). %1")
+            .arg(noShortcuts());
     case QDBusError::NoReply:
     case QDBusError::Timeout:
     case QDBusError::TimedOut:
-        return QCoreApplication::translate("PortalGlobalHotkey", "the desktop portal did not answer the shortcut request");
+        return QCoreApplication::translate(
+            "PortalGlobalHotkey", "the desktop portal did not answer the shortcut request");
     case QDBusError::AccessDenied:
-        return QCoreApplication::translate("PortalGlobalHotkey", "the desktop portal refused the shortcut: %1").arg(error.message());
+        return QCoreApplication::translate("PortalGlobalHotkey",
+                                           "the desktop portal refused the shortcut: %1")
+            .arg(error.message());
     default:
-        return QCoreApplication::translate("PortalGlobalHotkey", "the shortcut request failed: %1").arg(error.message());
+        return QCoreApplication::translate("PortalGlobalHotkey", "the shortcut request failed: %1")
+            .arg(error.message());
     }
 }
 
@@ -96,9 +108,11 @@ bool PortalGlobalHotkey::registerHotKey(quint32 id, quint32 modifiers, quint32 v
         return false;
     }
     if (!QDBusConnection::sessionBus().isConnected()) {
-        m_error = QCoreApplication::translate("PortalGlobalHotkey", "no session D-Bus: the desktop portal cannot be asked for a "
-                                 "global shortcut. %1")
-                      .arg(NoShortcuts);
+        m_error =
+            QCoreApplication::translate(
+                "PortalGlobalHotkey", "no session D-Bus: the desktop portal cannot be asked for a "
+                                      "global shortcut. %1")
+                .arg(noShortcuts());
         return false;
     }
     m_id = id;
@@ -124,12 +138,13 @@ void PortalGlobalHotkey::createSession()
     QVariantMap options{{QStringLiteral("session_handle_token"), QLatin1String(SessionToken)}};
     // KDE Plasma 5.27 binds the shortcuts CreateSession brings; the others take them from
     // BindShortcuts, which follows either way.
-    options.insert(
-        QStringLiteral("shortcuts"),
-        QVariant::fromValue(QList<PortalShortcut>{
-            {QLatin1String(ShortcutId),
-             {{QStringLiteral("description"), QCoreApplication::translate("PortalGlobalHotkey", "Pick the colour under the pointer")},
-              {QStringLiteral("preferred_trigger"), m_trigger}}}}));
+    options.insert(QStringLiteral("shortcuts"),
+                   QVariant::fromValue(QList<PortalShortcut>{
+                       {QLatin1String(ShortcutId),
+                        {{QStringLiteral("description"),
+                          QCoreApplication::translate("PortalGlobalHotkey",
+                                                      "Pick the colour under the pointer")},
+                         {QStringLiteral("preferred_trigger"), m_trigger}}}}));
     send(Request::CreateSession, QStringLiteral("CreateSession"), {options});
 }
 
@@ -137,7 +152,8 @@ void PortalGlobalHotkey::bindShortcuts()
 {
     const QList<PortalShortcut> shortcuts{
         {QLatin1String(ShortcutId),
-         {{QStringLiteral("description"), QCoreApplication::translate("PortalGlobalHotkey", "Pick the colour under the pointer")},
+         {{QStringLiteral("description"),
+           QCoreApplication::translate("PortalGlobalHotkey", "Pick the colour under the pointer")},
           {QStringLiteral("preferred_trigger"), m_trigger}}}};
     send(Request::BindShortcuts, QStringLiteral("BindShortcuts"),
          {QVariant::fromValue(QDBusObjectPath(m_session.path())), QVariant::fromValue(shortcuts),
@@ -211,18 +227,26 @@ void PortalGlobalHotkey::onResponse(uint code, const QVariantMap &results)
     if (code != 0) {
         const bool create = answered == Request::CreateSession;
         if (code == 1)
-            fail(create ? QCoreApplication::translate("PortalGlobalHotkey", "the desktop refused the global shortcut session")
-                        : QCoreApplication::translate("PortalGlobalHotkey", "the desktop refused the global shortcut"));
+            fail(create
+                     ? QCoreApplication::translate(
+                           "PortalGlobalHotkey", "the desktop refused the global shortcut session")
+                     : QCoreApplication::translate("PortalGlobalHotkey",
+                                                   "the desktop refused the global shortcut"));
         else
-            fail(create ? QCoreApplication::translate("PortalGlobalHotkey", "the desktop portal could not open a global shortcut "
-                                         "session")
-                        : QCoreApplication::translate("PortalGlobalHotkey", "the desktop portal could not bind the global shortcut"));
+            fail(create ? QCoreApplication::translate(
+                              "PortalGlobalHotkey",
+                              "the desktop portal could not open a global shortcut "
+                              "session")
+                        : QCoreApplication::translate(
+                              "PortalGlobalHotkey",
+                              "the desktop portal could not bind the global shortcut"));
         return;
     }
     if (answered == Request::CreateSession) {
         const QString session = portalSessionHandle(results);
         if (session.isEmpty()) {
-            fail(QCoreApplication::translate("PortalGlobalHotkey", "the desktop portal named no global shortcut session"));
+            fail(QCoreApplication::translate(
+                "PortalGlobalHotkey", "the desktop portal named no global shortcut session"));
             return;
         }
         finishRequest();
@@ -268,7 +292,8 @@ void PortalGlobalHotkey::onSessionClosed()
     // A request under way belongs to the closed session.
     finishRequest();
     m_bindAgain = false;
-    const QString message = QCoreApplication::translate("PortalGlobalHotkey", "the desktop closed the global shortcut session");
+    const QString message = QCoreApplication::translate(
+        "PortalGlobalHotkey", "the desktop closed the global shortcut session");
     m_error = message;
     if (m_reporting) {
         m_reporting = false;

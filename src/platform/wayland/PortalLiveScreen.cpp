@@ -30,7 +30,8 @@ PortalLiveScreen::PortalLiveScreen(QObject *parent) : LiveScreen(parent)
     m_firstFrame.setSingleShot(true);
     m_firstFrame.setInterval(FirstFrameTimeoutMs);
     connect(&m_firstFrame, &QTimer::timeout, this, [this] {
-        onStreamFailed(QCoreApplication::translate("PortalLiveScreen", "the screen share sent no picture within %1 s")
+        onStreamFailed(QCoreApplication::translate("PortalLiveScreen",
+                                                   "the screen share sent no picture within %1 s")
                            .arg(FirstFrameTimeoutMs / 1000));
     });
     connect(&m_stream, &PipeWireStream::changed, this, [this] {
@@ -69,7 +70,8 @@ void PortalLiveScreen::onCastStarted(const QDBusUnixFileDescriptor &remote,
     // The descriptor object closes its own copy; the stream owns the one it is given.
     const int fd = ::fcntl(remote.fileDescriptor(), F_DUPFD_CLOEXEC, 3);
     if (fd < 0 || !m_stream.open(fd, streams)) {
-        onStreamFailed(fd < 0 ? QCoreApplication::translate("PortalLiveScreen", "cannot keep PipeWire's descriptor")
+        onStreamFailed(fd < 0 ? QCoreApplication::translate("PortalLiveScreen",
+                                                            "cannot keep PipeWire's descriptor")
                               : m_stream.errorString());
         return;
     }

@@ -12,8 +12,11 @@
 namespace {
 
 const QString RequestInterface = QStringLiteral("org.freedesktop.portal.Request");
-const QString BackEnds =
-    QStringLiteral("xdg-desktop-portal with xdg-desktop-portal-gnome, -kde, or -wlr and -gtk");
+QString backEnds()
+{
+    return QCoreApplication::translate(
+        "PortalRequest", "xdg-desktop-portal with xdg-desktop-portal-gnome, -kde, or -wlr and -gtk");
+}
 
 } // namespace
 
@@ -21,21 +24,28 @@ QString portalCallError(const QDBusError &error, const QString &what)
 {
     switch (error.type()) {
     case QDBusError::Disconnected:
-        return QCoreApplication::translate("PortalRequest", "no session D-Bus: the desktop portal cannot be asked (%1)")
+        return QCoreApplication::translate(
+                   "PortalRequest", "no session D-Bus: the desktop portal cannot be asked (%1)")
             .arg(what);
     case QDBusError::ServiceUnknown:
-        return QCoreApplication::translate("PortalRequest", "no desktop portal answers on the session bus (install %1)")
-            .arg(BackEnds);
+        return QCoreApplication::translate(
+                   "PortalRequest", "no desktop portal answers on the session bus (install %1)")
+            .arg(backEnds());
     case QDBusError::UnknownInterface:
     case QDBusError::UnknownMethod:
     case QDBusError::UnknownObject:
-        return QCoreApplication::translate("PortalRequest", "the desktop portal offers no %1 (install %2)").arg(what, BackEnds);
+        return QCoreApplication::translate("PortalRequest",
+                                           "the desktop portal offers no %1 (install %2)")
+            .arg(what, backEnds());
     case QDBusError::NoReply:
     case QDBusError::Timeout:
     case QDBusError::TimedOut:
-        return QCoreApplication::translate("PortalRequest", "the desktop portal did not answer (%1)").arg(what);
+        return QCoreApplication::translate("PortalRequest",
+                                           "the desktop portal did not answer (%1)")
+            .arg(what);
     default:
-        return QCoreApplication::translate("PortalRequest", "the desktop portal refused %1: %2").arg(what, error.message());
+        return QCoreApplication::translate("PortalRequest", "the desktop portal refused %1: %2")
+            .arg(what, error.message());
     }
 }
 

@@ -39,7 +39,9 @@ PortalScreenCast::PortalScreenCast(QObject *parent) : QObject(parent)
 {
     connect(&m_session, &PortalSession::closed, this, [this] {
         ++m_generation;
-        emit failed(QCoreApplication::translate("PortalScreenCast", "the desktop ended the screen share"), true);
+        emit failed(
+            QCoreApplication::translate("PortalScreenCast", "the desktop ended the screen share"),
+            true);
     });
 }
 
@@ -66,13 +68,16 @@ void PortalScreenCast::askCursorModes()
         const QDBusPendingReply<QDBusVariant> reply = *watcher;
         if (reply.isError()) {
             emit availabilityKnown(
-                false, portalCallError(reply.error(), QCoreApplication::translate("PortalScreenCast", "screen sharing")));
+                false, portalCallError(reply.error(), QCoreApplication::translate(
+                                                          "PortalScreenCast", "screen sharing")));
             return;
         }
         const uint modes = reply.value().variant().toUInt();
         if (!(modes & CursorMetadata)) {
-            emit availabilityKnown(false, QCoreApplication::translate("PortalScreenCast", "this desktop's screen sharing does not "
-                                                         "tell where the pointer is"));
+            emit availabilityKnown(
+                false, QCoreApplication::translate("PortalScreenCast",
+                                                   "this desktop's screen sharing does not "
+                                                   "tell where the pointer is"));
             return;
         }
         emit availabilityKnown(true, QString());
@@ -110,20 +115,35 @@ void PortalScreenCast::call(const QString &method, QVariantList arguments,
     request->send();
 }
 
-bool PortalScreenCast::answeredOk(uint code, const QString &step)
+bool PortalScreenCast::answeredOk(uint code, Step step)
 {
     if (code == 0)
         return true;
-    if (code == Portal::UserCancelled)
-        fail(QCoreApplication::translate("PortalScreenCast", "the screen share was declined"), true);
-    else
-        fail(QCoreApplication::translate("PortalScreenCast", "the desktop could not %1 the screen share").arg(step));
+    if (code == Portal::UserCancelled) {
+        fail(QCoreApplication::translate("PortalScreenCast", "the screen share was declined"),
+             true);
+        return false;
+    }
+    switch (step) {
+    case Step::Open:
+        fail(QCoreApplication::translate("PortalScreenCast",
+                                         "the desktop could not open the screen share"));
+        break;
+    case Step::SetUp:
+        fail(QCoreApplication::translate("PortalScreenCast",
+                                         "the desktop could not set up the screen share"));
+        break;
+    case Step::Start:
+        fail(QCoreApplication::translate("PortalScreenCast",
+                                         "the desktop could not start the screen share"));
+        break;
+    }
     return false;
 }
 
 void PortalScreenCast::onCreated(uint code, const QVariantMap &results)
 {
-    if (!answeredOk(code, QStringLiteral("open")))
+    if (!answeredOk(code, Step::Open))
         return;
     // Portals before session_handle_token name a session of their own choosing.
     const QString handle = portalSessionHandle(results);
@@ -147,7 +167,7 @@ void PortalScreenCast::selectSources()
 
 void PortalScreenCast::onSelected(uint code, const QVariantMap &)
 {
-    if (answeredOk(code, QStringLiteral("set up")))
+    if (answeredOk(code, Step::SetUp))
         startSession();
 }
 
@@ -160,7 +180,7 @@ void PortalScreenCast::startSession()
 
 void PortalScreenCast::onStarted(uint code, const QVariantMap &results)
 {
-    if (!answeredOk(code, QStringLiteral("start")))
+    if (!answeredOk(code, Step::Start))
         return;
     const QVector<StreamSource> streams = streamsOf(results);
     if (streams.isEmpty()) {
@@ -186,8 +206,11 @@ void PortalScreenCast::openRemote(const QVector<StreamSource> &streams, const QS
                 const QDBusPendingReply<QDBusUnixFileDescriptor> reply = *watcher;
                 if (reply.isError() || !reply.value().isValid()) {
                     fail(reply.isError()
-                             ? portalCallError(reply.error(), QCoreApplication::translate("PortalScreenCast", "PipeWire access"))
-                             : QCoreApplication::translate("PortalScreenCast", "the desktop gave no PipeWire access"));
+                             ? portalCallError(reply.error(),
+                                               QCoreApplication::translate("PortalScreenCast",
+                                                                           "PipeWire access"))
+                             : QCoreApplication::translate("PortalScreenCast",
+                                                           "the desktop gave no PipeWire access"));
                     return;
                 }
                 emit started(reply.value(), streams, token);

@@ -50,7 +50,13 @@ private:
     void onCreated(uint code, const QVariantMap &results);
     void onSelected(uint code, const QVariantMap &results);
     void onStarted(uint code, const QVariantMap &results);
-    bool answeredOk(uint code, const QString &step);
+    enum class Step
+    {
+        Open,
+        SetUp,
+        Start
+    };
+    bool answeredOk(uint code, Step step);
 
     PortalSession m_session; // empty while no session is under way
     QString m_restoreToken;

@@ -38,8 +38,9 @@ void PortalScreenshot::take()
         fail(portalCallError(error, QStringLiteral("Screenshot")));
     });
     connect(m_request, &PortalRequest::waitingForUser, this, [this] {
-        emit waiting(QCoreApplication::translate("PortalScreenshot", "waiting for the desktop: if it asks whether Colvane may "
-                                    "take screenshots, answer there"));
+        emit waiting(QCoreApplication::translate(
+            "PortalScreenshot", "waiting for the desktop: if it asks whether Colvane may "
+                                "take screenshots, answer there"));
     });
     m_busy = true;
     m_request->send(m_callTimeoutMs);
@@ -68,18 +69,22 @@ void PortalScreenshot::onResponse(uint code, const QVariantMap &results)
         return;
     m_request = nullptr; // it deletes itself
     if (code == 1) {
-        fail(QCoreApplication::translate("PortalScreenshot", "the screenshot was refused at the desktop"));
+        fail(QCoreApplication::translate("PortalScreenshot",
+                                         "the screenshot was refused at the desktop"));
         return;
     }
     if (code != 0) {
-        fail(QCoreApplication::translate("PortalScreenshot", "the desktop portal's back end could not take the screenshot"));
+        fail(QCoreApplication::translate(
+            "PortalScreenshot", "the desktop portal's back end could not take the screenshot"));
         return;
     }
     const QString uri = results.value(QStringLiteral("uri")).toString();
     const std::optional<QString> path = localFileOf(uri);
     if (!path) {
-        fail(QCoreApplication::translate("PortalScreenshot", "the desktop portal named no local screenshot file (%1)")
-                 .arg(uri.isEmpty() ? QCoreApplication::translate("PortalScreenshot", "no uri") : uri));
+        fail(QCoreApplication::translate("PortalScreenshot",
+                                         "the desktop portal named no local screenshot file (%1)")
+                 .arg(uri.isEmpty() ? QCoreApplication::translate("PortalScreenshot", "no uri")
+                                    : uri));
         return;
     }
     // Only a plain file is read: a pipe or a device could hold the reader forever. The
@@ -91,7 +96,9 @@ void PortalScreenshot::onResponse(uint code, const QVariantMap &results)
         image = reader.read();
     }
     if (image.isNull()) {
-        fail(QCoreApplication::translate("PortalScreenshot", "the screenshot file %1 could not be read").arg(*path));
+        fail(QCoreApplication::translate("PortalScreenshot",
+                                         "the screenshot file %1 could not be read")
+                 .arg(*path));
         return;
     }
     finish();

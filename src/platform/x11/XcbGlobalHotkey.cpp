@@ -158,7 +158,8 @@ struct XcbGlobalHotkey::Private
         const QVector<xcb_keycode_t> keycodes =
             keycodesOfVirtualKey(quint8(registration.virtualKey));
         if (keycodes.isEmpty())
-            return QCoreApplication::translate("XcbGlobalHotkey", "the key is not on this keyboard");
+            return QCoreApplication::translate("XcbGlobalHotkey",
+                                               "the key is not on this keyboard");
 
         registration.wanted = xModifiers(registration.modifiers);
         const quint16 locks[] = {0, XCB_MOD_MASK_LOCK, numLockMask,
@@ -184,8 +185,11 @@ struct XcbGlobalHotkey::Private
             return {};
         ungrab(registration);
         if (refusal == BadAccess)
-            return QCoreApplication::translate("XcbGlobalHotkey", "another program already holds this key combination");
-        return QCoreApplication::translate("XcbGlobalHotkey", "the X server refused the key grab (error %1)").arg(refusal);
+            return QCoreApplication::translate(
+                "XcbGlobalHotkey", "another program already holds this key combination");
+        return QCoreApplication::translate("XcbGlobalHotkey",
+                                           "the X server refused the key grab (error %1)")
+            .arg(refusal);
     }
 };
 

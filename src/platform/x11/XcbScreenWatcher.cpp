@@ -82,9 +82,11 @@ bool XcbScreenWatcher::setUp()
             missing = "DAMAGE";
     }
     if (missing) {
-        printUserMessage(QCoreApplication::translate("XcbScreenWatcher", "the X server has no %1 extension; the sampler looks "
+        printUserMessage(
+            QCoreApplication::translate("XcbScreenWatcher",
+                                        "the X server has no %1 extension; the sampler looks "
                                         "every display frame instead of waiting for changes")
-                             .arg(QLatin1String(missing)));
+                .arg(QLatin1String(missing)));
         return false;
     }
     m_xiOpcode = xi->major_opcode;

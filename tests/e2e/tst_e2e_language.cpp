@@ -1,0 +1,84 @@
+// The program speaks its user's language: the designed Chinese under a Chinese locale or
+// none, English under any other, with Qt's own file dialog in the same language.
+#include "E2e.h"
+
+#include <QJsonArray>
+#include <QRegularExpression>
+#include <QTest>
+
+using namespace e2e;
+
+class tst_e2e_language : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void locale_choosesTheWindowsLanguage_data();
+    void locale_choosesTheWindowsLanguage();
+
+private:
+    bool key(const QString &combination)
+    {
+        return xdotool(*m_x, {QStringLiteral("key"), combination});
+    }
+
+    std::unique_ptr<XServer> m_x;
+};
+
+void tst_e2e_language::initTestCase()
+{
+    m_x = std::make_unique<XServer>();
+    QVERIFY2(m_x->isRunning(), "Xvfb did not start");
+}
+
+void tst_e2e_language::locale_choosesTheWindowsLanguage_data()
+{
+    QTest::addColumn<QString>("lang");
+    QTest::addColumn<QString>("language");
+    QTest::newRow("no locale") << QString() << "zh_CN";
+    QTest::newRow("C") << "C" << "zh_CN";
+    QTest::newRow("zh_CN") << "zh_CN.UTF-8" << "zh_CN";
+    QTest::newRow("en_US") << "en_US.UTF-8" << "en";
+    QTest::newRow("de_DE") << "de_DE.UTF-8" << "en";
+}
+
+void tst_e2e_language::locale_choosesTheWindowsLanguage()
+{
+    QFETCH(QString, lang);
+    QFETCH(QString, language);
+    Colvane program(*m_x);
+    QProcessEnvironment extra;
+    extra.insert(QStringLiteral("LANG"), lang);
+    QVERIFY(program.start(extra));
+    QVERIFY(program.waitForWindow());
+
+    const QJsonObject shown = program.probe();
+    QStringList menus;
+    for (const QJsonValue &title : shown.value(QStringLiteral("menus")).toArray())
+        menus << title.toString();
+    QStringList expected;
+    for (const char *title : {"文件", "设置", "帮助"})
+        expected << translated(language, "TFormGetcolor", title);
+    QCOMPARE(menus, expected);
+    if (language == u"zh_CN")
+        QCOMPARE(shown.value(QStringLiteral("MSethotkey")).toString(),
+                 QStringLiteral("热键设置(Alt+C)"));
+    else
+        QVERIFY2(!shown.value(QStringLiteral("MSethotkey"))
+                      .toString()
+                      .contains(QRegularExpression(QStringLiteral("[\\x{4e00}-\\x{9fff}]"))),
+                 qPrintable(shown.value(QStringLiteral("MSethotkey")).toString()));
+
+    // 文件 → 打开: Qt's file dialog under the window's own title.
+    QVERIFY(program.clickClient(QPoint(16, 11)));
+    QTest::qWait(400);
+    QVERIFY(key(QStringLiteral("Down")) && key(QStringLiteral("Return")));
+    const QString title = translated(language, "ColorListHandlers", "打开");
+    QVERIFY2(waitForWindowNamed(*m_x, QStringLiteral("^") + title + u'$', 10000),
+             qPrintable(title));
+    QVERIFY(key(QStringLiteral("Escape")));
+    QVERIFY(program.terminate());
+}
+
+QTEST_GUILESS_MAIN(tst_e2e_language)
+#include "tst_e2e_language.moc"
