@@ -95,8 +95,9 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
     "fonts-wqy-microhei | fonts-wqy-zenhei | fonts-noto-cjk, qt6-wayland, xdg-desktop-portal")
 # Links open through xdg-open when no desktop environment answers.
+# Qt's own dialogs in Chinese come from Qt's catalogues.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
-    "xdg-utils, xdg-desktop-portal-gnome | xdg-desktop-portal-kde | xdg-desktop-portal-wlr")
+    "xdg-utils, xdg-desktop-portal-gnome | xdg-desktop-portal-kde | xdg-desktop-portal-wlr, qt6-translations-l10n")
 # cpack installs what is built; it does not build the whole tree first, which the package
 # test would otherwise do in the middle of a test run. `make package` builds beforehand.
 set(CMAKE_SKIP_INSTALL_ALL_DEPENDENCY ON)

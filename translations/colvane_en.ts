@@ -92,6 +92,9 @@ captures it with a hot key (Alt+C unless changed) or a swatch drag.
                  is asked to pick (exit 0); with none, click a pixel
                  and its value text, in the stored format, is printed
                  (exit 0); Escape or a right click cancels (exit 1)
+      --format NAME
+                 with --pick, print the value in this format instead;
+                 --format help lists the names
   -h, --help     show this help and exit
   -v, --version  show the version and exit
 
@@ -106,6 +109,9 @@ captures it with a hot key (Alt+C unless changed) or a swatch drag.
                  is asked to pick (exit 0); with none, click a pixel
                  and its value text, in the stored format, is printed
                  (exit 0); Escape or a right click cancels (exit 1)
+      --format NAME
+                 with --pick, print the value in this format instead;
+                 --format help lists the names
   -h, --help     show this help and exit
   -v, --version  show the version and exit
 
@@ -479,6 +485,10 @@ See colvane(1).
     <message>
         <source>cannot load the companion library libKVline.so</source>
         <translation>cannot load the companion library libKVline.so</translation>
+    </message>
+    <message>
+        <source>unknown format &quot;%1&quot; (colvane --format help lists the names)</source>
+        <translation>unknown format &quot;%1&quot; (colvane --format help lists the names)</translation>
     </message>
 </context>
 <context>

@@ -92,6 +92,9 @@ captures it with a hot key (Alt+C unless changed) or a swatch drag.
                  is asked to pick (exit 0); with none, click a pixel
                  and its value text, in the stored format, is printed
                  (exit 0); Escape or a right click cancels (exit 1)
+      --format NAME
+                 with --pick, print the value in this format instead;
+                 --format help lists the names
   -h, --help     show this help and exit
   -v, --version  show the version and exit
 
@@ -106,6 +109,9 @@ See colvane(1).
                  则由该实例取色（退出码 0）；否则单击一个像素，
                  按已保存的格式输出其颜色值文本（退出码 0）；
                  按 Escape 键或单击右键取消（退出码 1）
+      --format NAME
+                 与 --pick 一起使用时，改用此格式输出颜色值；
+                 --format help 列出所有格式名
   -h, --help     显示此帮助并退出
   -v, --version  显示版本并退出
 
@@ -479,6 +485,10 @@ See colvane(1).
     <message>
         <source>cannot load the companion library libKVline.so</source>
         <translation>无法加载配套库 libKVline.so</translation>
+    </message>
+    <message>
+        <source>unknown format &quot;%1&quot; (colvane --format help lists the names)</source>
+        <translation>未知格式“%1”（colvane --format help 可列出所有格式名）</translation>
     </message>
 </context>
 <context>

@@ -18,6 +18,20 @@ CommandLineRequest ParseCommandLine(const QStringList &arguments)
     return CommandLineRequest::Run;
 }
 
+std::optional<QString> FormatOption(const QStringList &arguments)
+{
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QString &argument = arguments.at(i);
+        if (argument == u"--")
+            break;
+        if (argument == u"--format")
+            return i + 1 < arguments.size() ? arguments.at(i + 1) : QString();
+        if (argument.startsWith(u"--format="))
+            return argument.mid(9);
+    }
+    return std::nullopt;
+}
+
 QString HelpText(const QString &programName)
 {
     return QCoreApplication::translate(
@@ -30,6 +44,9 @@ QString HelpText(const QString &programName)
                "                 is asked to pick (exit 0); with none, click a pixel\n"
                "                 and its value text, in the stored format, is printed\n"
                "                 (exit 0); Escape or a right click cancels (exit 1)\n"
+               "      --format NAME\n"
+               "                 with --pick, print the value in this format instead;\n"
+               "                 --format help lists the names\n"
                "  -h, --help     show this help and exit\n"
                "  -v, --version  show the version and exit\n"
                "\n"

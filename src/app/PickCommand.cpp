@@ -14,15 +14,15 @@ int storedPickFormat(const QString &settingsPath)
 {
     const int format = IniSettings(settingsPath).ReadInteger(SettingsKeys::ComboxIndex);
     // A script reads the output: an empty line would read as a cancelled pick.
-    return format >= FormatRGB && format <= FormatHSV ? format : int(FormatRGB);
+    return format >= FormatRGB && format < FormatCount ? format : int(FormatRGB);
 }
 
 int runPickCommand(ScreenSnapshot &snapshot, FrozenScreenReader &reader,
-                   const QString &settingsPath, KeyboardLookup keyboard)
+                   const QString &settingsPath, KeyboardLookup keyboard, std::optional<int> format)
 {
     const IniSettings settings(settingsPath);
     FrozenLook look;
-    look.format = storedPickFormat(settingsPath);
+    look.format = format.value_or(storedPickFormat(settingsPath));
     look.hotkey = TextToShortCut(settings.ReadString(SettingsKeys::Hotkey));
     look.keyboard = std::move(keyboard);
 

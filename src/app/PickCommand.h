@@ -4,15 +4,18 @@
 
 #include <QString>
 
+#include <optional>
+
 class FrozenScreenReader;
 class ScreenSnapshot;
 
 // `colvane --pick` with no running copy to ask: one pick from a frozen screen by itself.
-// The picked colour's value text, in the format stored in the settings file, goes to
-// standard output. Returns the exit status: 0 picked, 1 cancelled or failed (a failure
+// The picked colour's value text, in format or else the format stored in the settings file,
+// goes to standard output. Returns the exit status: 0 picked, 1 cancelled or failed (a failure
 // says why on standard error). keyboard names the pressed hot key as the hot-key field does.
 int runPickCommand(ScreenSnapshot &snapshot, FrozenScreenReader &reader,
-                   const QString &settingsPath, KeyboardLookup keyboard);
+                   const QString &settingsPath, KeyboardLookup keyboard,
+                   std::optional<int> format = std::nullopt);
 
 // The stored format, RGB where the stored index names none of the formats.
 int storedPickFormat(const QString &settingsPath);

@@ -17,6 +17,7 @@
 #include "platform/TerminationSignals.h"
 #include "platform/wayland/WaylandBackend.h"
 #include "platform/x11/X11Backend.h"
+#include "sampling/ValueFormats.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -98,6 +99,26 @@ int colvaneMain(int argc, char *argv[], const StartupHooks &hooks)
     case CommandLineRequest::Pick:
         break;
     }
+    // A format for --pick is checked, and listed, before any window.
+    const std::optional<QString> formatName = FormatOption(argumentList(argc, argv));
+    std::optional<int> format;
+    if (formatName) {
+        if (*formatName == u"help") {
+            for (const ValueFormatName &name : ValueFormatNames())
+                std::printf("%-8s  %s\n", name.option, name.boxText);
+            return 0;
+        }
+        format = ValueFormatOfOption(*formatName);
+        if (!format) {
+            QCoreApplication core(argc, argv);
+            installTranslators(core, language);
+            printUserMessage(QCoreApplication::translate(
+                                 "Startup", "unknown format \"%1\" (colvane --format help lists "
+                                            "the names)")
+                                 .arg(*formatName));
+            return 2;
+        }
+    }
 
     QApplication app(argc, argv);
     installTranslators(app, language);
@@ -114,7 +135,7 @@ int colvaneMain(int argc, char *argv[], const StartupHooks &hooks)
         const std::unique_ptr<ScreenSnapshot> snapshot = makeSnapshot(wayland);
         FrozenScreenReader reader;
         // Without a hot key to ask, keys are told apart by Qt's names of them.
-        return runPickCommand(*snapshot, reader, IniSettings::defaultFilePath(), {});
+        return runPickCommand(*snapshot, reader, IniSettings::defaultFilePath(), {}, format);
     }
 
     const std::unique_ptr<DesktopBackend> backend = makeBackend(wayland, hooks);

@@ -1,4 +1,5 @@
 #include "ColorListHandlers.h"
+#include "sampling/ValueFormats.h"
 
 #include "ColorFile.h"
 #include "core/FileVersion.h"
@@ -102,6 +103,10 @@ ColorListHandlers::ColorListHandlers(const Widgets &widgets, PickerState &state,
     connect(m_w.Mclear, &QAction::triggered, this, &ColorListHandlers::MclearClick);
     connect(m_w.Button1, &QPushButton::clicked, this, &ColorListHandlers::Button1Click);
     // activated: only the user's choice rewrites the texts, not a selection made in code.
+    // After the six of the designed box, the CSS forms; a format's name is the same in
+    // every language.
+    for (const ValueFormatName &format : ValueFormatNames().subspan(m_w.combox_rgb->count()))
+        m_w.combox_rgb->addItem(QString::fromUtf8(format.boxText));
     connect(m_w.combox_rgb, &QComboBox::activated, this, &ColorListHandlers::combox_rgbChange);
     connect(m_w.combox_rgb, &QComboBox::currentIndexChanged, this,
             &ColorListHandlers::formatChanged);

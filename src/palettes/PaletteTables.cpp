@@ -1,5 +1,7 @@
 #include "PaletteTables.h"
 
+#include <QCoreApplication>
+
 const std::array<QStringView, 6> WebSafeSteps{u"00", u"33", u"66", u"99", u"CC", u"FF"};
 
 // Six to a row, in grid order.

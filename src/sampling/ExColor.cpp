@@ -1,4 +1,5 @@
 #include "ExColor.h"
+#include "CssColor.h"
 
 #include <algorithm>
 #include <cmath>
@@ -196,6 +197,24 @@ QString RGBTextToValueText(const QString &rgbText, int format)
     case FormatHSV:
         return RGBTextToHSV(rgbText);
     default:
+        break;
+    }
+    if (format < FormatCssHex || format >= FormatCount || rgbText.isEmpty())
         return {};
+    const RGBParts parts = SplitRGBText(rgbText);
+    const COLORREF colour = RGB(parts.red, parts.green, parts.blue);
+    switch (format) {
+    case FormatCssHex:
+        return CssHexText(colour);
+    case FormatCssRgb:
+        return CssRgbText(colour);
+    case FormatCssHsl:
+        return CssHslText(colour);
+    case FormatOklch:
+        return CssOklchText(colour);
+    case FormatLab:
+        return CssLabText(colour);
+    default:
+        return FloatRgbText(colour);
     }
 }

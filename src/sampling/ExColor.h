@@ -4,8 +4,9 @@
 
 #include <QString>
 
-// The six value formats a colour is shown in, and the colour-space arithmetic behind
-// the two cylindrical ones. Every conversion starts from the RGB text "R,G,B".
+// The value formats a colour is shown in (the six of the designed window, then the CSS
+// forms), and the colour-space arithmetic behind the two cylindrical ones of the six.
+// Every conversion starts from the RGB text "R,G,B".
 
 // The index of the chosen item of combox_rgb; -1 when no item is selected.
 enum ValueFormat : int
@@ -17,6 +18,14 @@ enum ValueFormat : int
     FormatHEX = 3,
     FormatDelphi = 4,
     FormatHSV = 5,
+    // After the six: the CSS Color 4 forms and plain channels.
+    FormatCssHex = 6, // #rrggbb
+    FormatCssRgb = 7, // rgb(r g b)
+    FormatCssHsl = 8, // hsl(h s% l%)
+    FormatOklch = 9,  // oklch(L% C H)
+    FormatLab = 10,   // lab(L a b), D50
+    FormatFloat = 11, // r, g, b in 0 ... 1
+    FormatCount = 12
 };
 
 // The scale the three HSL fractions are multiplied to.

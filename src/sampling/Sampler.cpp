@@ -246,7 +246,7 @@ void Sampler::ShowSample(QPoint at, COLORREF c)
 {
     m_current = c;
 
-    if (m_format >= FormatRGB && m_format <= FormatHSV)
+    if (m_format >= FormatRGB && m_format < FormatCount)
         setTextIfChanged(
             m_w.lab_rgb,
             RGBTextToValueText(rgbText(GetRValue(c), GetGValue(c), GetBValue(c)), m_format));

@@ -25,7 +25,8 @@ private slots:
 
 private:
     // Starts `colvane --pick` with settings of its own and waits for the frozen screen.
-    bool startPick(QProcess &pick, QTemporaryDir &home, const QByteArray &settings);
+    bool startPick(QProcess &pick, QTemporaryDir &home, const QByteArray &settings,
+                   const QStringList &options = {});
 
     std::unique_ptr<XServer> m_x;
 };
@@ -36,7 +37,8 @@ void tst_e2e_pick::initTestCase()
     QVERIFY2(m_x->isRunning(), "Xvfb did not start");
 }
 
-bool tst_e2e_pick::startPick(QProcess &pick, QTemporaryDir &home, const QByteArray &settings)
+bool tst_e2e_pick::startPick(QProcess &pick, QTemporaryDir &home, const QByteArray &settings,
+                             const QStringList &options)
 {
     QProcessEnvironment env = m_x->environment();
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.path());
@@ -48,30 +50,38 @@ bool tst_e2e_pick::startPick(QProcess &pick, QTemporaryDir &home, const QByteArr
         return false;
     file.close();
     pick.setProcessEnvironment(env);
-    pick.start(QStringLiteral(COLVANE_BIN), {QStringLiteral("--pick")});
+    pick.start(QStringLiteral(COLVANE_BIN), QStringList{QStringLiteral("--pick")} + options);
     return pick.waitForStarted() && waitForWindowNamed(*m_x, QStringLiteral("^colvane pick$"));
 }
 
 void tst_e2e_pick::pickAlone_printsTheClickedPixelInTheStoredFormat_data()
 {
     QTest::addColumn<QByteArray>("settings");
+    QTest::addColumn<QStringList>("options");
     QTest::addColumn<QString>("printed");
-    QTest::newRow("no settings: RGB") << QByteArray() << QStringLiteral("0,128,255\n");
-    QTest::newRow("HTML") << QByteArray("[Options]\r\nComboxIndex=1\r\n")
+    QTest::newRow("no settings: RGB")
+        << QByteArray() << QStringList() << QStringLiteral("0,128,255\n");
+    QTest::newRow("HTML") << QByteArray("[Options]\r\nComboxIndex=1\r\n") << QStringList()
                           << QStringLiteral("#0080FF\n");
     // An index that names no format still prints a value: an empty line reads as a cancel.
-    QTest::newRow("no format") << QByteArray("[Options]\r\nComboxIndex=-1\r\n")
+    QTest::newRow("no format") << QByteArray("[Options]\r\nComboxIndex=-1\r\n") << QStringList()
                                << QStringLiteral("0,128,255\n");
+    // The option wins over the stored format (oklch of #0080ff by colorjs.io 0.7.1).
+    QTest::newRow("--format oklch")
+        << QByteArray("[Options]\r\nComboxIndex=1\r\n")
+        << QStringList{QStringLiteral("--format"), QStringLiteral("oklch")}
+        << QStringLiteral("oklch(61.52% 0.2108 256.1)\n");
 }
 
 void tst_e2e_pick::pickAlone_printsTheClickedPixelInTheStoredFormat()
 {
     QFETCH(QByteArray, settings);
+    QFETCH(QStringList, options);
     QFETCH(QString, printed);
     ColourBoard board(*m_x, {{Tile, Blue}});
     QTemporaryDir home;
     QProcess pick;
-    QVERIFY(startPick(pick, home, settings));
+    QVERIFY(startPick(pick, home, settings, options));
     QVERIFY(moveByDevice(*m_x, Tile.center()));
     QVERIFY(xdotool(*m_x, {QStringLiteral("click"), QStringLiteral("1")}));
     QVERIFY(pick.waitForFinished(10000));

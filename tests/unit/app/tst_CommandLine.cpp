@@ -11,6 +11,8 @@ private slots:
     void parse_findsTheFirstAnsweredOption_data();
     void parse_findsTheFirstAnsweredOption();
     void texts_nameTheOptionsAndTheVersion();
+    void formatOption_givesItsName_data();
+    void formatOption_givesItsName();
 };
 
 void tst_CommandLine::parse_findsTheFirstAnsweredOption_data()
@@ -51,6 +53,28 @@ void tst_CommandLine::texts_nameTheOptionsAndTheVersion()
     QVERIFY(help.endsWith(u'\n'));
     QCOMPARE(VersionText(u"1.4.6.133"_s), u"colvane 1.4.6.133\n"_s);
     QCOMPARE(VersionText(QString()), u"colvane\n"_s);
+}
+
+void tst_CommandLine::formatOption_givesItsName_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<std::optional<QString>>("name");
+    QTest::newRow("none") << QStringList{u"colvane"_s, u"--pick"_s} << std::optional<QString>();
+    QTest::newRow("separate") << QStringList{u"colvane"_s, u"--pick"_s, u"--format"_s, u"oklch"_s}
+                              << std::optional<QString>(u"oklch"_s);
+    QTest::newRow("joined") << QStringList{u"colvane"_s, u"--format=lab"_s, u"--pick"_s}
+                            << std::optional<QString>(u"lab"_s);
+    QTest::newRow("missing name") << QStringList{u"colvane"_s, u"--pick"_s, u"--format"_s}
+                                  << std::optional<QString>(QString());
+    QTest::newRow("after --") << QStringList{u"colvane"_s, u"--"_s, u"--format"_s, u"hex"_s}
+                              << std::optional<QString>();
+}
+
+void tst_CommandLine::formatOption_givesItsName()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(std::optional<QString>, name);
+    QCOMPARE(FormatOption(arguments), name);
 }
 
 QTEST_GUILESS_MAIN(tst_CommandLine)

@@ -1,4 +1,6 @@
+#include "sampling/CssColor.h"
 #include "sampling/ExColor.h"
+#include "sampling/ValueFormats.h"
 
 #include <QTest>
 #include <cmath>
@@ -75,12 +77,25 @@ private slots:
     void noFormat_givesNoText()
     {
         QVERIFY(ColorToValueText(RGB(1, 2, 3), FormatNone).isNull());
-        QVERIFY(ColorToValueText(RGB(1, 2, 3), 6).isNull());
+        QVERIFY(ColorToValueText(RGB(1, 2, 3), FormatCount).isNull());
+    }
+
+    // After the six, the CSS forms: the same texts as their own functions give.
+    void cssFormats_giveTheCssTexts()
+    {
+        const COLORREF steelBlue = RGB(70, 130, 180);
+        QCOMPARE(ColorToValueText(steelBlue, FormatCssHex), CssHexText(steelBlue));
+        QCOMPARE(RGBTextToValueText(QStringLiteral("70,130,180"), FormatOklch),
+                 CssOklchText(steelBlue));
+        QCOMPARE(ColorToValueText(steelBlue, FormatFloat), FloatRgbText(steelBlue));
+        for (const ValueFormatName &name : ValueFormatNames())
+            QCOMPARE(ValueFormatOfOption(QString::fromLatin1(name.option).toUpper()), name.index);
+        QCOMPARE(ValueFormatOfOption(u"nonsense"), std::nullopt);
     }
 
     void emptyRgbText_givesEmptyText()
     {
-        for (int format = FormatHTML; format <= FormatHSV; ++format)
+        for (int format = FormatHTML; format < FormatCount; ++format)
             QVERIFY(RGBTextToValueText(QString(), format).isEmpty());
     }
 
