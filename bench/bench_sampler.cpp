@@ -1,6 +1,6 @@
 // One whole sampler tick against its floor, the bare image read of the same square.
 // Needs an X display (run it under Xvfb); both sides use a connection of their own.
-#include "core/PickerState.h"
+#include "app/FormWidgets.h"
 #include "platform/x11/XcbScreenReader.h"
 #include "sampling/Sampler.h"
 #include "ui_TFormGetcolor.h"
@@ -43,17 +43,13 @@ struct Rig
 {
     QWidget window;
     Ui::TFormGetcolor ui;
-    PickerState state;
     XcbScreenReader screen;
     std::unique_ptr<Sampler> sampler;
 
     Rig()
     {
         ui.setupUi(&window);
-        state.CurrentSlot = 1;
-        sampler = std::make_unique<Sampler>(
-            Sampler::Widgets{ui.lab_xy, ui.lab_rgb, ui.img_zoom, ui.Mzoom, ui.M9, ui.Mnot}, state,
-            screen);
+        sampler = std::make_unique<Sampler>(FormWidgets::sampler(ui), screen);
         window.move(600, 400);
         window.show();
         QCoreApplication::processEvents();
