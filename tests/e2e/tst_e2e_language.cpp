@@ -36,10 +36,14 @@ void tst_e2e_language::locale_choosesTheWindowsLanguage_data()
     QTest::addColumn<QString>("lang");
     QTest::addColumn<QString>("language");
     QTest::newRow("no locale") << QString() << "zh_CN";
-    QTest::newRow("C") << "C" << "zh_CN";
-    QTest::newRow("zh_CN") << "zh_CN.UTF-8" << "zh_CN";
-    QTest::newRow("en_US") << "en_US.UTF-8" << "en";
-    QTest::newRow("de_DE") << "de_DE.UTF-8" << "en";
+    QTest::newRow("C") << "C"
+                       << "zh_CN";
+    QTest::newRow("zh_CN") << "zh_CN.UTF-8"
+                           << "zh_CN";
+    QTest::newRow("en_US") << "en_US.UTF-8"
+                           << "en";
+    QTest::newRow("de_DE") << "de_DE.UTF-8"
+                           << "en";
 }
 
 void tst_e2e_language::locale_choosesTheWindowsLanguage()
@@ -59,7 +63,8 @@ void tst_e2e_language::locale_choosesTheWindowsLanguage()
     QStringList expected;
     for (const char *title : {"文件", "设置", "帮助"})
         expected << translated(language, "TFormGetcolor", title);
-    QCOMPARE(menus, expected);
+    // The fourth item of the bar is the method's caption.
+    QCOMPARE(menus.mid(0, 3), expected);
     if (language == u"zh_CN")
         QCOMPARE(shown.value(QStringLiteral("MSethotkey")).toString(),
                  QStringLiteral("热键设置(Alt+C)"));

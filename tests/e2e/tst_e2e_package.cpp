@@ -213,8 +213,11 @@ void tst_e2e_package::installedProgram_answersHelpAndVersionWithoutADisplay()
 {
     const QString binary = m_root + QStringLiteral("/usr/bin/colvane");
     QProcessEnvironment bare = QProcessEnvironment::systemEnvironment();
-    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+    for (const char *name :
+         {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "LC_ALL", "LC_MESSAGES", "LANG"})
         bare.remove(QLatin1String(name));
+    // As help2man reads it, in English; the manual page is English too.
+    bare.insert(QStringLiteral("LANGUAGE"), QStringLiteral("en"));
     const auto run = [&](const QString &option) {
         QProcess program;
         program.setProcessEnvironment(bare);

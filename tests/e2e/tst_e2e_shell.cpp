@@ -152,8 +152,9 @@ void tst_e2e_shell::storedValues_areAppliedAtTheNextStart_data()
     QTest::newRow("Method yes is the default")
         << QByteArray("[Options]\nMethod=yes\n") << 255 << 280 << true << 0
         << QByteArray("[Options]\nMethod=1\nComboxIndex=0\n[Form]\nLeft=255\nTop=280\n");
-    QTest::newRow("ComboxIndex 9 selects nothing")
-        << QByteArray("[Options]\nComboxIndex=9\n") << 255 << 280 << true << -1
+    // The box lists the six and the CSS forms (0 ... 11): index 12 is none of them.
+    QTest::newRow("ComboxIndex 12 selects nothing")
+        << QByteArray("[Options]\nComboxIndex=12\n") << 255 << 280 << true << -1
         << QByteArray("[Options]\nComboxIndex=-1\nMethod=1\n[Form]\nLeft=255\nTop=280\n");
 }
 
