@@ -585,7 +585,7 @@ QComboBox::down-arrow { width: 0px; height: 0px; border-left: 4px solid #e4e4e4;
     </message>
     <message>
         <source>色盘</source>
-        <translation>Palette</translation>
+        <translation>Chart</translation>
     </message>
     <message>
         <source>R: 255</source>
@@ -703,7 +703,7 @@ To pick a colour: Settings → Frozen Screen Pick, drag a swatch (Swatch Drag me
     </message>
     <message>
         <source>%1%2</source>
-        <translation>%1%2</translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>欢迎您使用Kevra屏幕取色精灵<byte value="xd"/>

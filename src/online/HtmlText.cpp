@@ -191,20 +191,17 @@ constexpr char16_t C1Replacements[32] = {
 const QHash<QString, char32_t> &namedReferences()
 {
     static const QHash<QString, char32_t> table = {
-        {u"amp"_s, 0x26},      {u"lt"_s, 0x3C},      {u"gt"_s, 0x3E},
-        {u"quot"_s, 0x22},     {u"apos"_s, 0x27},    {u"nbsp"_s, 0xA0},
-        {u"copy"_s, 0xA9},     {u"reg"_s, 0xAE},     {u"trade"_s, 0x2122},
-        {u"hellip"_s, 0x2026}, {u"mdash"_s, 0x2014}, {u"ndash"_s, 0x2013},
-        {u"lsquo"_s, 0x2018},  {u"rsquo"_s, 0x2019}, {u"ldquo"_s, 0x201C},
-        {u"rdquo"_s, 0x201D},  {u"laquo"_s, 0xAB},   {u"raquo"_s, 0xBB},
-        {u"middot"_s, 0xB7},   {u"bull"_s, 0x2022},  {u"times"_s, 0xD7},
-        {u"divide"_s, 0xF7},   {u"deg"_s, 0xB0},     {u"plusmn"_s, 0xB1},
-        {u"para"_s, 0xB6},     {u"sect"_s, 0xA7},    {u"cent"_s, 0xA2},
-        {u"pound"_s, 0xA3},    {u"yen"_s, 0xA5},     {u"euro"_s, 0x20AC},
-        {u"iexcl"_s, 0xA1},    {u"iquest"_s, 0xBF},  {u"shy"_s, 0xAD},
-        {u"ensp"_s, 0x2002},   {u"emsp"_s, 0x2003},  {u"thinsp"_s, 0x2009},
-        {u"zwnj"_s, 0x200C},   {u"zwj"_s, 0x200D},   {u"larr"_s, 0x2190},
-        {u"rarr"_s, 0x2192},   {u"uarr"_s, 0x2191},  {u"darr"_s, 0x2193},
+        {u"amp"_s, 0x26},     {u"lt"_s, 0x3C},       {u"gt"_s, 0x3E},      {u"quot"_s, 0x22},
+        {u"apos"_s, 0x27},    {u"nbsp"_s, 0xA0},     {u"copy"_s, 0xA9},    {u"reg"_s, 0xAE},
+        {u"trade"_s, 0x2122}, {u"hellip"_s, 0x2026}, {u"mdash"_s, 0x2014}, {u"ndash"_s, 0x2013},
+        {u"lsquo"_s, 0x2018}, {u"rsquo"_s, 0x2019},  {u"ldquo"_s, 0x201C}, {u"rdquo"_s, 0x201D},
+        {u"laquo"_s, 0xAB},   {u"raquo"_s, 0xBB},    {u"middot"_s, 0xB7},  {u"bull"_s, 0x2022},
+        {u"times"_s, 0xD7},   {u"divide"_s, 0xF7},   {u"deg"_s, 0xB0},     {u"plusmn"_s, 0xB1},
+        {u"para"_s, 0xB6},    {u"sect"_s, 0xA7},     {u"cent"_s, 0xA2},    {u"pound"_s, 0xA3},
+        {u"yen"_s, 0xA5},     {u"euro"_s, 0x20AC},   {u"iexcl"_s, 0xA1},   {u"iquest"_s, 0xBF},
+        {u"shy"_s, 0xAD},     {u"ensp"_s, 0x2002},   {u"emsp"_s, 0x2003},  {u"thinsp"_s, 0x2009},
+        {u"zwnj"_s, 0x200C},  {u"zwj"_s, 0x200D},    {u"larr"_s, 0x2190},  {u"rarr"_s, 0x2192},
+        {u"uarr"_s, 0x2191},  {u"darr"_s, 0x2193},
     };
     return table;
 }
@@ -301,15 +298,14 @@ bool isHiddenRawText(const QString &name)
 bool isBlock(const QString &name)
 {
     static const QSet<QString> names = {
-        u"address"_s,    u"article"_s, u"aside"_s,    u"blockquote"_s, u"body"_s,
-        u"caption"_s,    u"center"_s,  u"dd"_s,       u"details"_s,    u"dialog"_s,
-        u"dir"_s,        u"div"_s,     u"dl"_s,       u"dt"_s,         u"fieldset"_s,
-        u"figcaption"_s, u"figure"_s,  u"footer"_s,   u"form"_s,       u"h1"_s,
-        u"h2"_s,         u"h3"_s,      u"h4"_s,       u"h5"_s,         u"h6"_s,
-        u"header"_s,     u"hgroup"_s,  u"hr"_s,       u"html"_s,       u"legend"_s,
-        u"li"_s,         u"listing"_s, u"main"_s,     u"menu"_s,       u"nav"_s,
-        u"ol"_s,         u"pre"_s,     u"section"_s,  u"summary"_s,    u"table"_s,
-        u"tr"_s,         u"ul"_s,      u"plaintext"_s};
+        u"address"_s,  u"article"_s, u"aside"_s,    u"blockquote"_s, u"body"_s,   u"caption"_s,
+        u"center"_s,   u"dd"_s,      u"details"_s,  u"dialog"_s,     u"dir"_s,    u"div"_s,
+        u"dl"_s,       u"dt"_s,      u"fieldset"_s, u"figcaption"_s, u"figure"_s, u"footer"_s,
+        u"form"_s,     u"h1"_s,      u"h2"_s,       u"h3"_s,         u"h4"_s,     u"h5"_s,
+        u"h6"_s,       u"header"_s,  u"hgroup"_s,   u"hr"_s,         u"html"_s,   u"legend"_s,
+        u"li"_s,       u"listing"_s, u"main"_s,     u"menu"_s,       u"nav"_s,    u"ol"_s,
+        u"pre"_s,      u"section"_s, u"summary"_s,  u"table"_s,      u"tr"_s,     u"ul"_s,
+        u"plaintext"_s};
     return names.contains(name);
 }
 

@@ -300,7 +300,8 @@ void tst_e2e_hotkey::keyboardLayoutChange_altCStillCaptures()
         return rowCount(p) == 2 && topRow(p) == QStringLiteral("0,128,255");
     }));
     expectRowsStay(program, 2);
-    QVERIFY2(!program.standardError().contains(hotKeyComplaint()), program.standardError().constData());
+    QVERIFY2(!program.standardError().contains(hotKeyComplaint()),
+             program.standardError().constData());
     QVERIFY(program.terminate());
 }
 
@@ -318,15 +319,15 @@ void tst_e2e_hotkey::layout_dialogRecordsTheKeyPressedAndItCaptures_data()
     const auto layout = [](const char *name) {
         return QStringList{QStringLiteral("-layout"), QLatin1String(name)};
     };
-    QTest::newRow("us") << layout("us") << u"ctrl+1"_s << u"Ctrl+1"_s << u"alt+a"_s
-                        << u"Alt+A"_s << QString();
+    QTest::newRow("us") << layout("us") << u"ctrl+1"_s << u"Ctrl+1"_s << u"alt+a"_s << u"Alt+A"_s
+                        << QString();
     // The key labelled "1/&" types "&" without Shift; "2/é" types "é".
     QTest::newRow("fr 1") << layout("fr") << u"ctrl+ampersand"_s << u"Ctrl+1"_s << u"alt+a"_s
                           << u"Alt+A"_s << u"alt+q"_s;
     QTest::newRow("fr 2") << layout("fr") << u"ctrl+eacute"_s << u"Ctrl+2"_s << u"alt+m"_s
                           << u"Alt+M"_s << u"alt+comma"_s;
-    QTest::newRow("de") << layout("de") << u"ctrl+1"_s << u"Ctrl+1"_s << u"alt+z"_s
-                        << u"Alt+Z"_s << u"alt+y"_s;
+    QTest::newRow("de") << layout("de") << u"ctrl+1"_s << u"Ctrl+1"_s << u"alt+z"_s << u"Alt+Z"_s
+                        << u"alt+y"_s;
     QTest::newRow("us dvorak") << (layout("us")
                                    << QStringLiteral("-variant") << QStringLiteral("dvorak"))
                                << u"ctrl+1"_s << u"Ctrl+1"_s << u"alt+j"_s << u"Alt+J"_s
@@ -375,7 +376,8 @@ void tst_e2e_hotkey::layout_dialogRecordsTheKeyPressedAndItCaptures()
         QVERIFY(key(usLetterPlace));
         expectRowsStay(program, rows);
     }
-    QVERIFY2(!program.standardError().contains(hotKeyComplaint()), program.standardError().constData());
+    QVERIFY2(!program.standardError().contains(hotKeyComplaint()),
+             program.standardError().constData());
     QVERIFY(program.terminate());
 }
 
@@ -408,9 +410,7 @@ void tst_e2e_hotkey::comboFreedByAnotherProgram_worksAgainAfterTheNextOk()
     QVERIFY(key(QStringLiteral("alt+c")));
     QVERIFY2(other.registerHotKey(1, GlobalHotkey::ModAlt, 'C'), qPrintable(other.errorString()));
     QVERIFY(key(QStringLiteral("Return")));
-    QVERIFY(waitFor([&] {
-        return program.standardError().contains(refusedAltC());
-    }));
+    QVERIFY(waitFor([&] { return program.standardError().contains(refusedAltC()); }));
     QVERIFY(program.waitForProbe([](const QJsonObject &p) {
         return text(p, "MSethotkey") == QStringLiteral("热键设置(Alt+C)");
     }));

@@ -7,14 +7,14 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QImage>
 #include <QJsonArray>
-#include <QHash>
 #include <QTest>
 #include <QTranslator>
 
-#include <memory>
 #include <QThread>
+#include <memory>
 
 #include <xcb/xcb.h>
 #include <xcb/xtest.h>
@@ -143,9 +143,9 @@ QProcessEnvironment XServer::environment() const
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("DISPLAY"), m_display);
-    for (const char *name : {"WAYLAND_DISPLAY", "XAUTHORITY", "QT_QPA_PLATFORM", "QT_SCALE_FACTOR",
-                             "SESSION_MANAGER", "DBUS_SESSION_BUS_ADDRESS", "LANGUAGE", "LC_ALL",
-                             "LC_MESSAGES"})
+    for (const char *name :
+         {"WAYLAND_DISPLAY", "XAUTHORITY", "QT_QPA_PLATFORM", "QT_SCALE_FACTOR", "SESSION_MANAGER",
+          "DBUS_SESSION_BUS_ADDRESS", "LANGUAGE", "LC_ALL", "LC_MESSAGES"})
         env.remove(QString::fromLatin1(name));
     env.insert(QStringLiteral("XDG_SESSION_TYPE"), QStringLiteral("x11"));
     // The program as designed, whatever the machine's locale; a test may name another.

@@ -15,7 +15,8 @@ const QString RequestInterface = QStringLiteral("org.freedesktop.portal.Request"
 QString backEnds()
 {
     return QCoreApplication::translate(
-        "PortalRequest", "xdg-desktop-portal with xdg-desktop-portal-gnome, -kde, or -wlr and -gtk");
+        "PortalRequest",
+        "xdg-desktop-portal with xdg-desktop-portal-gnome, -kde, or -wlr and -gtk");
 }
 
 } // namespace

@@ -215,11 +215,11 @@ void tst_HotkeyCapture::fullList_dropsTheOldestEntry()
     Fixture f(settingsPath());
     for (int i = 1; i <= ColorList::MaxEntries; ++i) {
         f.sample(i, 0, 0);
-        f.capture->InsertCapture();
+        f.capture->WMHotKey(f.capture->hotkeyAtom());
     }
     QCOMPARE(f.state.List.count(), 100);
     f.sample(0, 0, 200);
-    f.capture->InsertCapture();
+    f.capture->WMHotKey(f.capture->hotkeyAtom());
 
     QCOMPARE(f.state.List.count(), 100);
     QCOMPARE(f.state.List.rowText(0), QStringLiteral("0,0,200"));
@@ -269,10 +269,11 @@ void tst_HotkeyCapture::captions_followStoredTextAndMethod()
     ui.MDrag->setChecked(drag);
     IniSettings settings(settingsPath());
     PickerState state;
-    state.Settings = &settings;
     FakeGlobalHotkey hotkey;
     Owners owners(ui, state, &window);
-    HotkeyCapture capture(FormWidgets::hotkey(ui), state, hotkey, owners.collaborators(), &window);
+    HotkeyCapture capture(FormWidgets::hotkey(ui), hotkey, &window);
+    capture.setSettings(&settings);
+    owners.wireTo(capture);
     capture.applyStoredCaptions();
     capture.registerAtStartup();
 

@@ -23,8 +23,7 @@ void tst_HtmlText::renderedText_matchesBrowserText_data()
     QTest::addColumn<QString>("html");
     QTest::addColumn<QString>("text");
     QTest::newRow("br in all spellings") << u"a<br>b<BR/>c<br />d"_s << u"a\nb\nc\nd"_s;
-    QTest::newRow("blanks collapse, line ends trimmed")
-        << u"  a \n\t b  <br>  c "_s << u"a b\nc"_s;
+    QTest::newRow("blanks collapse, line ends trimmed") << u"  a \n\t b  <br>  c "_s << u"a b\nc"_s;
     QTest::newRow("source newlines are blanks") << u"a\nb"_s << u"a b"_s;
     QTest::newRow("paragraphs leave a blank line") << u"<p>a</p><p>b</p>"_s << u"a\n\nb"_s;
     QTest::newRow("blocks break once")

@@ -82,8 +82,7 @@ void tst_NoticeLines::read_linesGiveNoticeAndReminder_data()
         << u"a@l\n\n200"_s << true << u"a"_s << u"l"_s << true << QString();
     QTest::newRow("empty body") << QString() << true << QString() << QString() << false
                                 << QString();
-    QTest::newRow("missing line 3")
-        << u"a@l"_s << true << u"a"_s << u"l"_s << false << QString();
+    QTest::newRow("missing line 3") << u"a@l"_s << true << u"a"_s << u"l"_s << false << QString();
     // Regression: a non-numeric version line used to abort the handler with an error box
     // every ten seconds and leave the notice unapplied.
     QTest::newRow("non-integer line 3 still applies line 1")

@@ -16,6 +16,7 @@
 
 #include <fcntl.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
 
@@ -272,6 +273,13 @@ int connectTo(const QString &socketPath)
 
 } // namespace
 
+// Whether fd is still the socket with that inode.
+static bool isSocket(int fd, ino_t inode)
+{
+    struct stat status;
+    return fstat(fd, &status) == 0 && S_ISSOCK(status.st_mode) && status.st_ino == inode;
+}
+
 class tst_PipeWireStream : public QObject
 {
     Q_OBJECT
@@ -313,6 +321,9 @@ private slots:
             QCOMPARE(socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, pair), 0);
             if (!peerSilent)
                 ::close(pair[1]);
+            struct stat status;
+            QCOMPARE(fstat(pair[0], &status), 0);
+            const ino_t ourSocket = status.st_ino;
             QSignalSpy failed(&stream, &PipeWireStream::failed);
             QElapsedTimer clock;
             clock.start();
@@ -320,7 +331,8 @@ private slots:
             // A blocked thread waits out the whole time limit; a busy machine takes far less.
             QVERIFY2(clock.elapsed() < PipeWireStream::SyncTimeoutMs / 2,
                      qPrintable(QString::number(clock.elapsed())));
-            QCOMPARE(fcntl(pair[0], F_GETFD), -1); // ours is closed either way
+            // Ours is closed either way; PipeWire's own descriptors may take its number.
+            QVERIFY(!isSocket(pair[0], ourSocket));
             if (opened)
                 QVERIFY(failed.wait(PipeWireStream::SyncTimeoutMs + 5000));
             const QString message = opened ? failed.at(0).at(0).toString() : stream.errorString();
