@@ -187,9 +187,10 @@ private slots:
         QTest::newRow("header cut short") << p3.left(100) << QString();
         // The header and tag table hold; the tags they point at are missing.
         QTest::newRow("tags cut short") << p3.left(p3.size() - 120) << QString();
+        cmsToneCurve *grey = cmsBuildGamma(nullptr, 2.2);
         QTest::newRow("grey profile")
-            << save(cmsCreateGrayProfile(cmsD50_xyY(), cmsBuildGamma(nullptr, 2.2)))
-            << QStringLiteral("GRAY");
+            << save(cmsCreateGrayProfile(cmsD50_xyY(), grey)) << QStringLiteral("GRAY");
+        cmsFreeToneCurve(grey);
         QTest::newRow("Lab profile")
             << save(cmsCreateLab4Profile(nullptr)) << QStringLiteral("Lab");
     }
