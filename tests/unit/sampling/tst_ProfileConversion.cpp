@@ -166,8 +166,9 @@ private slots:
         QVERIFY2(conversion.isValid(), qPrintable(conversion.errorString()));
         QVERIFY(!conversion.isIdentity());
         const ProfileConversion::Result result = conversion.convert(RGB(r, g, b) | 0xFF000000u);
-        // ±1 a channel: the profile holds its primaries and curve as 16.16 fixed-point
-        // numbers, which can carry a value lying near a half step across it.
+        // ±1 a channel: LittleCMS holds the primaries and curves as 16.16 fixed-point numbers
+        // and rounds in its own way, which can carry a value lying near a half step across
+        // it (with LittleCMS 2.14 every row comes out exact).
         const QString got = rgbText(result.srgb);
         const QString want = rgbText(RGB(sr, sg, sb));
         QVERIFY2(std::abs(GetRValue(result.srgb) - sr) <= 1, qPrintable(got + u" vs " + want));
