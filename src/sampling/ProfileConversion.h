@@ -40,7 +40,7 @@ public:
     // The profile gives every 8-bit value back unchanged (an sRGB profile): convert() copies.
     bool isIdentity() const;
 
-    // Bits 24-31 of device play no part and are 0 in the result. An invalid conversion gives
+    // Bits 24-31 of device are ignored and 0 in the result. An invalid conversion gives
     // the device value back, not clipped.
     Result convert(COLORREF device);
 
