@@ -22,7 +22,8 @@ BUILD_PACKAGES = qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-l10n-tools qt
                  libxcb-keysyms1-dev libxcb-xfixes0-dev libxcb-randr0-dev libxcb-xinput-dev \
                  libxcb-damage0-dev libxcb-xtest0-dev libbenchmark-dev \
                  cmake ninja-build pkg-config g++ fonts-wqy-microhei dpkg-dev file \
-                 clang libclang-rt-dev qt6-wayland libwayland-dev libpipewire-0.3-dev
+                 clang libclang-rt-dev qt6-wayland libwayland-dev libpipewire-0.3-dev \
+                 liblcms2-dev
 # The Wayland end-to-end tests: headless sway with the desktop portal (Screenshot needs the
 # wlr and gtk back ends, and the wlr one PipeWire).
 TEST_PACKAGES  = xvfb xauth xdotool xclip x11-utils x11-xserver-utils imagemagick openbox \

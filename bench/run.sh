@@ -10,3 +10,4 @@ xvfb=$!
 trap 'kill $xvfb 2>/dev/null' EXIT
 read -r -u 3 display
 DISPLAY=":$display" "$build/bin/bench_sampler"
+"$build/bin/bench_profile_conversion"

@@ -462,6 +462,34 @@ See colvane(1).
     </message>
 </context>
 <context>
+    <name>ProfileConversion</name>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>%1 is the reason, %2 the colour management library&apos;s own words (English).</extracomment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>No profile data</source>
+        <translation>No profile data</translation>
+    </message>
+    <message>
+        <source>The colour management library could not start</source>
+        <translation>The colour management library could not start</translation>
+    </message>
+    <message>
+        <source>The data is not an ICC profile</source>
+        <translation>The data is not an ICC profile</translation>
+    </message>
+    <message>
+        <source>The profile describes %1 colours, not RGB</source>
+        <translation>The profile describes %1 colours, not RGB</translation>
+    </message>
+    <message>
+        <source>The profile cannot be converted to sRGB</source>
+        <translation>The profile cannot be converted to sRGB</translation>
+    </message>
+</context>
+<context>
     <name>ReaderSnapshot</name>
     <message>
         <source>the screen could not be read</source>

@@ -462,6 +462,34 @@ See colvane(1).
     </message>
 </context>
 <context>
+    <name>ProfileConversion</name>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>%1 is the reason, %2 the colour management library&apos;s own words (English).</extracomment>
+        <translation>%1（%2）</translation>
+    </message>
+    <message>
+        <source>No profile data</source>
+        <translation>没有色彩配置文件数据</translation>
+    </message>
+    <message>
+        <source>The colour management library could not start</source>
+        <translation>色彩管理库无法启动</translation>
+    </message>
+    <message>
+        <source>The data is not an ICC profile</source>
+        <translation>这些数据不是 ICC 色彩配置文件</translation>
+    </message>
+    <message>
+        <source>The profile describes %1 colours, not RGB</source>
+        <translation>该配置文件描述的是 %1 颜色，而不是 RGB</translation>
+    </message>
+    <message>
+        <source>The profile cannot be converted to sRGB</source>
+        <translation>该配置文件无法转换到 sRGB</translation>
+    </message>
+</context>
+<context>
     <name>ReaderSnapshot</name>
     <message>
         <source>the screen could not be read</source>
