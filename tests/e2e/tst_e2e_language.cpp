@@ -22,12 +22,27 @@ private:
         return xdotool(*m_x, {QStringLiteral("key"), combination});
     }
 
+    // Read one by one: a name pattern outside ASCII finds nothing through xdotool here.
+    QStringList visibleWindowNames() const
+    {
+        QStringList names;
+        const QStringList windows = run(*m_x, QStringLiteral("xdotool"),
+                                        {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                         QStringLiteral("--name"), QStringLiteral(".")})
+                                        .split(u'\n', Qt::SkipEmptyParts);
+        for (const QString &window : windows)
+            names << run(*m_x, QStringLiteral("xdotool"), {QStringLiteral("getwindowname"), window})
+                         .trimmed();
+        return names;
+    }
+
     std::unique_ptr<XServer> m_x;
 };
 
 void tst_e2e_language::initTestCase()
 {
-    m_x = std::make_unique<XServer>();
+    // With a window manager, which gives the dialog the name xdotool finds it by.
+    m_x = std::make_unique<XServer>(XServer::Options{{QStringLiteral("1024x768x24")}, false, true});
     QVERIFY2(m_x->isRunning(), "Xvfb did not start");
 }
 
@@ -79,8 +94,9 @@ void tst_e2e_language::locale_choosesTheWindowsLanguage()
     QTest::qWait(400);
     QVERIFY(key(QStringLiteral("Down")) && key(QStringLiteral("Return")));
     const QString title = translated(language, "ColorListHandlers", "打开");
-    QVERIFY2(waitForWindowNamed(*m_x, QStringLiteral("^") + title + u'$', 10000),
-             qPrintable(title));
+    QVERIFY2(waitFor([&] { return visibleWindowNames().contains(title); }, 10000),
+             qPrintable(title + QStringLiteral(" not among: ") +
+                        visibleWindowNames().join(QStringLiteral(", "))));
     QVERIFY(key(QStringLiteral("Escape")));
     QVERIFY(program.terminate());
 }
