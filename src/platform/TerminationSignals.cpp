@@ -41,4 +41,12 @@ TerminationSignals::~TerminationSignals()
 {
     std::signal(SIGTERM, SIG_DFL);
     std::signal(SIGINT, SIG_DFL);
+    // The handler is gone: nothing writes to the pair any more. The notifier, our child,
+    // still watches one end until QObject deletes it, so it goes first.
+    qDeleteAll(findChildren<QSocketNotifier *>());
+    for (int &end : signalPipe) {
+        if (end >= 0)
+            ::close(end);
+        end = -1;
+    }
 }

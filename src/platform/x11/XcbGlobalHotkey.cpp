@@ -38,6 +38,7 @@ struct XcbGlobalHotkey::Private
         quint32 virtualKey = 0;
         quint16 wanted = 0; // the X modifier state that fires it
         QVector<Grab> grabs;
+        bool lost = false; // a keyboard change took the key; retried until it is free again
     };
 
     xcb_connection_t *connection = nullptr;
@@ -195,6 +196,8 @@ struct XcbGlobalHotkey::Private
 
 XcbGlobalHotkey::XcbGlobalHotkey(QObject *parent) : GlobalHotkey(parent), d(new Private)
 {
+    m_retry.setInterval(RetryIntervalMs);
+    connect(&m_retry, &QTimer::timeout, this, &XcbGlobalHotkey::grabLostAgain);
     int screenNumber = 0;
     d->connection = xcb_connect(nullptr, &screenNumber);
     if (!d->usable())
@@ -262,6 +265,23 @@ std::array<quint32, 4> XcbGlobalHotkey::keySymbols(quint32 nativeScanCode) const
     return symbols;
 }
 
+void XcbGlobalHotkey::grabLostAgain()
+{
+    bool stillLost = false;
+    for (auto &[id, registration] : d->registrations) {
+        if (!registration.lost)
+            continue;
+        d->ungrab(registration);
+        registration.lost = !d->grab(registration).isEmpty();
+        if (registration.lost)
+            stillLost = true;
+        else
+            qCInfo(lcHotkey, "the hot key is grabbed again");
+    }
+    if (!stillLost)
+        m_retry.stop();
+}
+
 void XcbGlobalHotkey::drainLater()
 {
     if (d->drainQueued || !d->usable())
@@ -307,21 +327,24 @@ void XcbGlobalHotkey::readEvents()
         }
         std::free(event);
     }
+    QVector<std::pair<quint32, QString>> lost;
     if (remap) {
         // Another keycode may type the key now, and Num Lock may sit on another modifier.
         d->readModifierMasks();
         for (auto &[id, registration] : d->registrations) {
             d->ungrab(registration);
             const QString error = d->grab(registration);
-            if (!error.isEmpty())
-                qCWarning(lcHotkey,
-                          "the hot key could not be grabbed again after a keyboard "
-                          "change: %s",
-                          qPrintable(error));
+            if (!error.isEmpty() && !registration.lost)
+                lost.append({id, error});
+            registration.lost = !error.isEmpty();
         }
         drainLater();
+        if (!lost.isEmpty())
+            m_retry.start();
     }
     // Emitted last: a handler may register or unregister and so change the table.
     for (quint32 id : std::as_const(fired))
         emit activated(id);
+    for (const auto &[id, error] : std::as_const(lost))
+        emit registrationFailed(id, error);
 }

@@ -2,6 +2,8 @@
 
 #include "platform/GlobalHotkey.h"
 
+#include <QTimer>
+
 #include <memory>
 
 // Global hot keys on X11: passive key grabs on the root window over a connection of our
@@ -12,6 +14,9 @@ class XcbGlobalHotkey : public GlobalHotkey
     Q_OBJECT
 public:
     // Connects to the display named by DISPLAY. Without one every registration fails.
+    // A key a keyboard change took from us is asked for again this often, until it is ours.
+    static constexpr int RetryIntervalMs = 2000;
+
     explicit XcbGlobalHotkey(QObject *parent = nullptr);
     ~XcbGlobalHotkey() override;
 
@@ -26,7 +31,9 @@ private:
 
     void readEvents();
     void drainLater();
+    void grabLostAgain();
 
     std::unique_ptr<Private> d;
     QString m_error;
+    QTimer m_retry;
 };

@@ -5,6 +5,8 @@
 #include <QStandardPaths>
 #include <QTest>
 
+#include <xcb/xcb.h>
+
 // Real grabs against a private X server: the server decides what a grab catches, so a
 // fake cannot show that the lock variants and the refusal are right.
 class tst_XcbGlobalHotkey : public QObject
@@ -19,6 +21,7 @@ private slots:
     void heldByAnotherProgram_refusedAndOtherKeepsIt();
     void keyWithoutSymbol_refused();
     void keyboardRemapped_stillFires();
+    void keyboardChangeGivesTheKeyAway_isReportedThenTakenBack();
 
 private:
     static void key(const QString &combination)
@@ -157,6 +160,44 @@ void tst_XcbGlobalHotkey::keyboardRemapped_stillFires()
     QTest::qWait(200);
     key(QStringLiteral("alt+c"));
     QTRY_COMPARE(spy.count(), 1);
+}
+
+// After a keyboard change the key may sit where another program holds a grab: that is said
+// as a refused registration is (it was only logged), and the key is ours again once free.
+void tst_XcbGlobalHotkey::keyboardChangeGivesTheKeyAway_isReportedThenTakenBack()
+{
+    const auto xmodmap = [](const QString &expression) {
+        return QProcess::execute(QStringLiteral("xmodmap"), {QStringLiteral("-e"), expression});
+    };
+    constexpr xcb_keycode_t Spare = 200; // types nothing in Xvfb's keyboard
+    xcb_connection_t *other = xcb_connect(nullptr, nullptr);
+    QVERIFY(other && !xcb_connection_has_error(other));
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(other)).data->root;
+    QVERIFY(
+        !xcb_request_check(other, xcb_grab_key_checked(other, 0, root, XCB_MOD_MASK_1, Spare,
+                                                       XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC)));
+
+    XcbGlobalHotkey hotkey;
+    QSignalSpy fired(&hotkey, &GlobalHotkey::activated);
+    QSignalSpy failed(&hotkey, &GlobalHotkey::registrationFailed);
+    QVERIFY(hotkey.registerHotKey(4, GlobalHotkey::ModAlt, AltC));
+    QCOMPARE(xmodmap(QStringLiteral("keycode %1 = c C").arg(Spare)), 0);
+    QCOMPARE(xmodmap(QStringLiteral("keycode 54 = NoSymbol")), 0);
+    QVERIFY(failed.wait(5000));
+    QCOMPARE(failed.at(0).at(0).toUInt(), 4u);
+    QVERIFY2(failed.at(0).at(1).toString().contains(u"another program"),
+             qPrintable(failed.at(0).at(1).toString()));
+
+    xcb_ungrab_key(other, Spare, root, XCB_MOD_MASK_1);
+    xcb_flush(other);
+    QTest::qWait(XcbGlobalHotkey::RetryIntervalMs + 500);
+    key(QStringLiteral("alt+c"));
+    QTRY_COMPARE(fired.count(), 1);
+    QCOMPARE(failed.count(), 1);
+
+    xcb_disconnect(other);
+    QCOMPARE(xmodmap(QStringLiteral("keycode 54 = c C")), 0);
+    QCOMPARE(xmodmap(QStringLiteral("keycode %1 = NoSymbol").arg(Spare)), 0);
 }
 
 QTEST_MAIN(tst_XcbGlobalHotkey)
