@@ -89,7 +89,6 @@ private slots:
 private:
     void answerDialog(const QImage &before);
     void pickWithTheHotkey();
-    QPoint overWindow(QPoint awayFrom = {});
 
     ColourWindow m_window{Orange, QSize(480, 320)};
     Program m_program;
@@ -129,19 +128,6 @@ void tst_desktop_gnome::answerDialog(const QImage &before)
     QVERIFY2(m_program.waitForProbe(isLive, 10000), m_program.standardError().constData());
 }
 
-// A point of the colour window where it is the topmost window, at least 60 pixels from
-// awayFrom when that is given.
-QPoint tst_desktop_gnome::overWindow(QPoint awayFrom)
-{
-    const QRect inside = m_window.screenRect().adjusted(20, 20, -20, -20);
-    for (QPoint at : {inside.topLeft(), inside.topRight(), inside.bottomLeft(),
-                      inside.bottomRight(), inside.center()})
-        if ((awayFrom.isNull() || (at - awayFrom).manhattanLength() > 60) &&
-            m_window.isTopmostAt(at))
-            return at;
-    return {};
-}
-
 void tst_desktop_gnome::liveFollow_firstStartAsksThenFollows()
 {
     const QImage before = screenshot();
@@ -164,14 +150,7 @@ void tst_desktop_gnome::liveFollow_firstStartAsksThenFollows()
                 .toBool());
 
     // Over the colour window, where it is the topmost window, then over the bare desktop.
-    const QRect inside = m_window.screenRect().adjusted(20, 20, -20, -20);
-    QPoint over;
-    for (QPoint at : {inside.topLeft(), inside.topRight(), inside.bottomLeft(),
-                      inside.bottomRight(), inside.center()})
-        if (m_window.isTopmostAt(at)) {
-            over = at;
-            break;
-        }
+    const QPoint over = m_window.topmostPoint();
     QVERIFY2(!over.isNull(), "the program's window covers the colour window");
     QJsonObject shown = m_program.follow(over);
     QCOMPARE(shown.value(QStringLiteral("lab_xy")).toString(), coordinates(over));
@@ -236,9 +215,9 @@ void tst_desktop_gnome::liveFollow_staleTokenAsksAgainAndIsReplaced()
 // the picture.
 void tst_desktop_gnome::pickWithTheHotkey()
 {
-    const QPoint pressed = overWindow();
+    const QPoint pressed = m_window.topmostPoint();
     QVERIFY(!pressed.isNull());
-    const QPoint clicked = overWindow(pressed);
+    const QPoint clicked = m_window.topmostPoint(pressed);
     QVERIFY(!clicked.isNull());
     QVERIFY(moveTo(pressed));
     const qsizetype rows = rowCount(m_program.probe());

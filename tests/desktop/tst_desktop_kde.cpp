@@ -64,8 +64,6 @@ private slots:
     void hotkey_picksFromTheFrozenScreen();
 
 private:
-    QPoint overWindow(QPoint awayFrom = {});
-
     ColourWindow m_window{Orange, QSize(480, 320)};
     Program m_program;
 };
@@ -85,19 +83,6 @@ void tst_desktop_kde::init()
 {
     if (m_program.isRunning())
         QVERIFY(m_program.terminate());
-}
-
-// A point of the colour window where it is the topmost window, at least 60 pixels from
-// awayFrom when that is given.
-QPoint tst_desktop_kde::overWindow(QPoint awayFrom)
-{
-    const QRect inside = m_window.screenRect().adjusted(20, 20, -20, -20);
-    for (QPoint at : {inside.topLeft(), inside.topRight(), inside.bottomLeft(),
-                      inside.bottomRight(), inside.center()})
-        if ((awayFrom.isNull() || (at - awayFrom).manhattanLength() > 60) &&
-            m_window.isTopmostAt(at))
-            return at;
-    return {};
 }
 
 // KWin's virtual output (no display hardware) shares the pointer's position but never a
@@ -156,9 +141,9 @@ void tst_desktop_kde::hotkey_picksFromTheFrozenScreen()
     QTest::qWait(2000); // the window mapped, the shortcut bound through the portal
 
     // KWin's screenshots show the pointer: press where it does not matter, click elsewhere.
-    const QPoint pressed = overWindow();
+    const QPoint pressed = m_window.topmostPoint();
     QVERIFY(!pressed.isNull());
-    const QPoint clicked = overWindow(pressed);
+    const QPoint clicked = m_window.topmostPoint(pressed);
     QVERIFY(!clicked.isNull());
     QVERIFY(moveTo(pressed));
     QVERIFY2(

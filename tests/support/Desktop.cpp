@@ -169,6 +169,16 @@ QPoint largestPatch(const QImage &screen, QColor colour, const QImage &before, i
     return bestSize >= minPixels ? best : QPoint();
 }
 
+QPoint ColourWindow::topmostPoint(QPoint awayFrom)
+{
+    const QRect inside = m_onScreen.adjusted(20, 20, -20, -20);
+    for (QPoint at : {inside.topLeft(), inside.topRight(), inside.bottomLeft(),
+                      inside.bottomRight(), inside.center()})
+        if ((awayFrom.isNull() || (at - awayFrom).manhattanLength() > 60) && isTopmostAt(at))
+            return at;
+    return {};
+}
+
 bool portalHas(const QString &interface)
 {
     QDBusMessage get = QDBusMessage::createMethodCall(

@@ -56,6 +56,9 @@ public:
     // Moves the pointer to `at` and waits until the window sees it there.
     bool isTopmostAt(QPoint at);
     QRect screenRect() const { return m_onScreen; }
+    // A point of the window where it is the topmost window, at least 60 pixels from
+    // awayFrom when that is given; a null point when there is none.
+    QPoint topmostPoint(QPoint awayFrom = {});
 
 protected:
     void paintEvent(QPaintEvent *) override;

@@ -1,3 +1,4 @@
+#include "PrivateXServer.h"
 #include "platform/x11/XcbDisplayProfiles.h"
 
 #include <QProcess>
@@ -67,7 +68,7 @@ private:
         return bytes;
     }
 
-    QProcess m_server;
+    PrivateXServer m_server;
     xcb_connection_t *m_conn = nullptr;
     xcb_window_t m_root = 0;
 };
@@ -77,17 +78,7 @@ void tst_XcbDisplayProfiles::initTestCase()
     if (QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty() ||
         QStandardPaths::findExecutable(QStringLiteral("xrandr")).isEmpty())
         QSKIP("needs Xvfb and xrandr");
-    // -displayfd picks a free display and writes its number to our standard output.
-    m_server.start(QStringLiteral("Xvfb"),
-                   {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-noreset"),
-                    QStringLiteral("-nolisten"), QStringLiteral("tcp"), QStringLiteral("-screen"),
-                    QStringLiteral("0"), QStringLiteral("1280x480x24")});
-    QVERIFY(m_server.waitForStarted());
-    QByteArray display;
-    while (!display.endsWith('\n') && m_server.waitForReadyRead(10000))
-        display += m_server.readAllStandardOutput();
-    QVERIFY2(!display.trimmed().isEmpty(), "Xvfb did not report its display");
-    qputenv("DISPLAY", QByteArray(':' + display.trimmed()));
+    QVERIFY2(m_server.start(QStringLiteral("1280x480x24")), "Xvfb did not start");
     m_conn = xcb_connect(nullptr, nullptr);
     QVERIFY(!xcb_connection_has_error(m_conn));
     m_root = xcb_setup_roots_iterator(xcb_get_setup(m_conn)).data->root;
@@ -97,10 +88,6 @@ void tst_XcbDisplayProfiles::cleanupTestCase()
 {
     if (m_conn)
         xcb_disconnect(m_conn);
-    if (m_server.state() != QProcess::NotRunning) {
-        m_server.terminate();
-        m_server.waitForFinished();
-    }
 }
 
 void tst_XcbDisplayProfiles::cleanup()

@@ -1,3 +1,4 @@
+#include "PrivateXServer.h"
 #include "platform/x11/XcbGlobalHotkey.h"
 
 #include <QProcess>
@@ -14,7 +15,6 @@ class tst_XcbGlobalHotkey : public QObject
     Q_OBJECT
 private slots:
     void initTestCase();
-    void cleanupTestCase();
     void registered_firesOnlyForItsCombination();
     void lockKeysOn_stillFire_data();
     void lockKeysOn_stillFire();
@@ -30,7 +30,7 @@ private:
                  0);
     }
 
-    QProcess m_server;
+    PrivateXServer m_server;
 };
 
 constexpr quint32 AltC = 0x43, F5 = 0x74;
@@ -40,25 +40,7 @@ void tst_XcbGlobalHotkey::initTestCase()
     if (QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty() ||
         QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
         QSKIP("needs Xvfb and xdotool");
-    // -displayfd picks a free display and writes its number to our standard output.
-    m_server.start(QStringLiteral("Xvfb"),
-                   {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-noreset"),
-                    QStringLiteral("-nolisten"), QStringLiteral("tcp"), QStringLiteral("-screen"),
-                    QStringLiteral("0"), QStringLiteral("320x240x24")});
-    QVERIFY(m_server.waitForStarted());
-    QByteArray display;
-    while (!display.endsWith('\n') && m_server.waitForReadyRead(10000))
-        display += m_server.readAllStandardOutput();
-    QVERIFY2(!display.trimmed().isEmpty(), "Xvfb did not report its display");
-    qputenv("DISPLAY", QByteArray(':' + display.trimmed()));
-}
-
-void tst_XcbGlobalHotkey::cleanupTestCase()
-{
-    if (m_server.state() != QProcess::NotRunning) {
-        m_server.terminate();
-        m_server.waitForFinished();
-    }
+    QVERIFY2(m_server.start(), "Xvfb did not start");
 }
 
 void tst_XcbGlobalHotkey::registered_firesOnlyForItsCombination()
