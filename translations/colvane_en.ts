@@ -49,6 +49,10 @@
         <source>%1已存在。要替换它吗？</source>
         <translation>%1 already exists. Do you want to replace it?</translation>
     </message>
+    <message>
+        <source>Contrast with the next row: %1 %2</source>
+        <translation>Contrast with the next row: %1 %2</translation>
+    </message>
 </context>
 <context>
     <name>ColourTemplate</name>

@@ -49,6 +49,10 @@
         <source>%1已存在。要替换它吗？</source>
         <translation>%1已存在。要替换它吗？</translation>
     </message>
+    <message>
+        <source>Contrast with the next row: %1 %2</source>
+        <translation>与下一行的对比度：%1 %2</translation>
+    </message>
 </context>
 <context>
     <name>ColourTemplate</name>

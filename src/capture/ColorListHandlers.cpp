@@ -1,4 +1,6 @@
 #include "ColorListHandlers.h"
+#include "sampling/Contrast.h"
+#include "sampling/NamedColours.h"
 #include "sampling/ValueFormats.h"
 
 #include "ColorFile.h"
@@ -127,6 +129,29 @@ void ColorListHandlers::insertCapture(const QString &text, COLORREF colour)
     m_state.SelectedIndex = 0;
     m_state.List.insertTop(text, colour);
     m_w.edt_rgb->setText(text);
+    describeSelection();
+}
+
+// In the value box's tool tip, out of the designed layout's way: the nearest CSS name of the
+// colour shown, for those who cannot tell it by sight, and its contrast with the next row,
+// for text on a background of the other.
+void ColorListHandlers::describeSelection()
+{
+    const ColorList &list = m_state.List;
+    const int row = m_state.SelectedIndex;
+    if (!list.hasRow(row)) {
+        m_w.edt_rgb->setToolTip(QString());
+        return;
+    }
+    const COLORREF colour = list.colorOfRow(row);
+    QString tip = NearestNameText(colour);
+    if (list.hasRow(row + 1)) {
+        const double ratio = ContrastRatio(colour, list.colorOfRow(row + 1));
+        tip +=
+            u'\n' + tr("Contrast with the next row: %1 %2")
+                        .arg(ContrastRatioText(ratio), ContrastGradeText(ContrastGradeOf(ratio)));
+    }
+    m_w.edt_rgb->setToolTip(tip);
 }
 
 QString ColorListHandlers::fileFilter()
@@ -168,6 +193,7 @@ void ColorListHandlers::ListBoxDblClick(const QModelIndex &index)
         return;
     m_state.SelectedIndex = row;
     m_w.edt_rgb->setText(list.rowText(row));
+    describeSelection();
     emit rowChosen(list.colorOfRow(row));
 }
 
@@ -223,6 +249,7 @@ void ColorListHandlers::MclearClick()
 {
     m_state.List.clear();
     m_w.edt_rgb->clear();
+    m_w.edt_rgb->setToolTip(QString());
     emit listCleared();
 }
 

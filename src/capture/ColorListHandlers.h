@@ -94,6 +94,7 @@ signals:
 
 private:
     QString runFileDialog(bool save) const;
+    void describeSelection();
 
     Widgets m_w;
     PickerState &m_state;

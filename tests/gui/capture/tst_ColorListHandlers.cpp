@@ -222,6 +222,27 @@ private slots:
         QCOMPARE(w.rows(), (QStringList{"1,2,3", "200,100,0", "12,34,56"}));
     }
 
+    // The value box's tool tip names the colour and grades it against the row below: what
+    // a colour-blind user and a designer checking text on a background ask of it.
+    void valueBoxTip_namesTheColourAndItsContrast()
+    {
+        Window w;
+        const auto capture = [&w](COLORREF c) {
+            w.handlers->insertCapture(ColorToValueText(c, FormatRGB), c);
+        };
+        capture(RGB(255, 255, 255));
+        QCOMPARE(w.ui.edt_rgb->toolTip(), QStringLiteral("= white"));
+        capture(RGB(0, 0, 0));
+        QCOMPARE(w.ui.edt_rgb->toolTip(),
+                 QStringLiteral("= black\nContrast with the next row: 21:1 AAA"));
+        capture(RGB(0x77, 0x77, 0x77));
+        QVERIFY2(w.ui.edt_rgb->toolTip().endsWith(u"4.69:1 AA"),
+                 qPrintable(w.ui.edt_rgb->toolTip()));
+        QVERIFY2(w.ui.edt_rgb->toolTip().startsWith(u"≈ "), qPrintable(w.ui.edt_rgb->toolTip()));
+        w.ui.Mclear->trigger();
+        QVERIFY(w.ui.edt_rgb->toolTip().isEmpty());
+    }
+
     void open_data()
     {
         QTest::addColumn<QByteArray>("bytes");
