@@ -751,6 +751,22 @@ You can pick the colour of any point on the screen in two ways:<byte value="xd"/
 2. Drag any of the 9 swatches to a point on the screen<byte value="xd"/>
 and release the mouse button to pick.</translation>
     </message>
+    <message>
+        <source>取样大小</source>
+        <translation>Sample Size</translation>
+    </message>
+    <message>
+        <source>1 像素</source>
+        <translation>1 Pixel</translation>
+    </message>
+    <message>
+        <source>3×3 平均</source>
+        <translation>3×3 Average</translation>
+    </message>
+    <message>
+        <source>5×5 平均</source>
+        <translation>5×5 Average</translation>
+    </message>
 </context>
 <context>
     <name>TFormHotkey</name>

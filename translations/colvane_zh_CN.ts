@@ -751,6 +751,22 @@ QComboBox::down-arrow { width: 0px; height: 0px; border-left: 4px solid #e4e4e4;
 2,拖动调色盘上9个色块中的任一个到屏幕一处,<byte value="xd"/>
 释放鼠标取色.</translation>
     </message>
+    <message>
+        <source>取样大小</source>
+        <translation>取样大小</translation>
+    </message>
+    <message>
+        <source>1 像素</source>
+        <translation>1 像素</translation>
+    </message>
+    <message>
+        <source>3×3 平均</source>
+        <translation>3×3 平均</translation>
+    </message>
+    <message>
+        <source>5×5 平均</source>
+        <translation>5×5 平均</translation>
+    </message>
 </context>
 <context>
     <name>TFormHotkey</name>

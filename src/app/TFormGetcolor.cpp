@@ -20,8 +20,10 @@
 #include "sampling/Sampler.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QCoreApplication>
 #include <QLabel>
+#include <QMenu>
 #include <QMouseEvent>
 
 #include <QCloseEvent>
@@ -93,7 +95,32 @@ void TFormGetcolor::createControllers()
         ui.N1->addAction(follow);
         m_liveFollowing = std::make_unique<LiveFollowing>(LiveFollowing::Widgets{follow}, *live);
     }
+    createSampleSizeMenu();
     wireControllers();
+}
+
+// 设置 → 取样大小: after the designed items, as the Wayland ones are.
+void TFormGetcolor::createSampleSizeMenu()
+{
+    QMenu *menu = m_ui->N1->addMenu(QCoreApplication::translate("TFormGetcolor", "取样大小"));
+    menu->setObjectName(QStringLiteral("MSampleSize"));
+    auto *group = new QActionGroup(menu);
+    for (const auto &[size, text] :
+         {std::pair{1, QT_TRANSLATE_NOOP("TFormGetcolor", "1 像素")},
+          std::pair{3, QT_TRANSLATE_NOOP("TFormGetcolor", "3×3 平均")},
+          std::pair{5, QT_TRANSLATE_NOOP("TFormGetcolor", "5×5 平均")}}) {
+        QAction *item = menu->addAction(QCoreApplication::translate("TFormGetcolor", text));
+        item->setObjectName(QStringLiteral("MSample%1").arg(size));
+        item->setCheckable(true);
+        item->setChecked(size == 1);
+        group->addAction(item);
+        connect(item, &QAction::triggered, this, [this, size] {
+            m_sampler->setSampleSize(size);
+            // Stored when chosen: the close writes the designed keys alone.
+            if (m_running && !m_settings->WriteInteger(SettingsKeys::SampleSize, size))
+                QMessageBox::critical(this, ApplicationTitle(), m_settings->errorString());
+        });
+    }
 }
 
 QAction *TFormGetcolor::createFrozenPickCommand()
@@ -278,6 +305,9 @@ TFormGetcolor::StartResult TFormGetcolor::FormCreate()
     m_hotkeyCapture->setHotkeyMethod(m_settings->ReadBool(SettingsKeys::Method));
     move(m_settings->ReadInteger(SettingsKeys::Left), m_settings->ReadInteger(SettingsKeys::Top));
     m_listHandlers->setFormatIndex(m_settings->ReadInteger(SettingsKeys::ComboxIndex));
+    m_sampler->setSampleSize(m_settings->ReadInteger(SettingsKeys::SampleSize));
+    if (auto *item = findChild<QAction *>(QStringLiteral("MSample%1").arg(m_sampler->sampleSize())))
+        item->setChecked(true);
     m_hotkeyCapture->applyStoredCaptions();
     m_sampler->start();
     m_hotkeyCapture->registerAtStartup();

@@ -100,6 +100,7 @@ private:
     void placeStatusBar();
     void createControllers();
     QAction *createFrozenPickCommand();
+    void createSampleSizeMenu();
     void wireControllers();
     void placeHint();
 

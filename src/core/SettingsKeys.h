@@ -24,6 +24,8 @@ inline constexpr IntKey Top{"Form", "Top", 280};
 inline constexpr BoolKey Method{"Options", "Method", true}; // true: the hot-key method
 // An index outside the items selects nothing, and -1 is written back at close.
 inline constexpr IntKey ComboxIndex{"Options", "ComboxIndex", 0};
+// The square a sample averages: 1 (one pixel), 3 or 5; anything else reads as 1.
+inline constexpr IntKey SampleSize{"Options", "SampleSize", 1};
 inline constexpr StringKey Hotkey{"Options", "Hotkey", "Alt+C"};
 // Wayland: whether the window follows the pointer through a screen share, and the token
 // with which the desktop restores the share without asking again.

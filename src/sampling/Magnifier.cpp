@@ -49,10 +49,35 @@ void drawCrosshair(QImage &image)
         reinterpret_cast<QRgb *>(image.scanLine(y))[w / 2] = red;
 }
 
-QImage render(const QImage &square, QSize size)
+void drawSampleBox(QImage &image, int squareSide, int sampleSize)
+{
+    if (image.isNull() || squareSide <= 0 || sampleSize <= 1)
+        return;
+    const QRgb red = qRgb(255, 0, 0);
+    const int w = image.width(), h = image.height();
+    const int centre = squareSide / 2, k = sampleSize / 2;
+    // The same mapping as the stretch: square pixel i covers [i * w / side, (i + 1) * w / side).
+    const auto edge = [squareSide](int i, int length) {
+        return int(qint64(std::clamp(i, 0, squareSide)) * length / squareSide);
+    };
+    const int left = edge(centre - k, w), right = edge(centre + k + 1, w) - 1;
+    const int top = edge(centre - k, h), bottom = edge(centre + k + 1, h) - 1;
+    for (int x = left; x <= right; ++x) {
+        reinterpret_cast<QRgb *>(image.scanLine(top))[x] = red;
+        reinterpret_cast<QRgb *>(image.scanLine(bottom))[x] = red;
+    }
+    for (int y = top; y <= bottom; ++y) {
+        auto *row = reinterpret_cast<QRgb *>(image.scanLine(y));
+        row[left] = red;
+        row[right] = red;
+    }
+}
+
+QImage render(const QImage &square, QSize size, int sampleSize)
 {
     QImage image = stretch(square, size);
     drawCrosshair(image);
+    drawSampleBox(image, square.width(), sampleSize);
     return image;
 }
 

@@ -15,7 +15,11 @@ QImage stretch(const QImage &square, QSize size = {Side, Side});
 // Red one-pixel lines across the whole image at row h / 2 and column w / 2.
 void drawCrosshair(QImage &image);
 
-// Both: the picture the magnifier shows for a square.
-QImage render(const QImage &square, QSize size = {Side, Side});
+// A red frame round the sampleSize x sampleSize pixels at the centre of a square of the given
+// side stretched into image: the area a sample averages. Nothing for a size of 1.
+void drawSampleBox(QImage &image, int squareSide, int sampleSize);
+
+// Both (and the box): the picture the magnifier shows for a square.
+QImage render(const QImage &square, QSize size = {Side, Side}, int sampleSize = 1);
 
 } // namespace Magnifier

@@ -1,5 +1,6 @@
 #include "Sampler.h"
 
+#include "AreaAverage.h"
 #include "ExColor.h"
 #include "Magnifier.h"
 #include "platform/ScreenReader.h"
@@ -197,19 +198,25 @@ std::optional<COLORREF> Sampler::sampleAt(QPoint at)
 {
     try {
         const bool zoom = m_zoomOn && m_zoomRadius > 0;
+        // The average needs its square even without the magnifier: the radius that holds it.
+        const int radius = zoom ? m_zoomRadius : m_sampleSize / 2 + 1;
         if (m_watcher)
-            m_watcher->setAreaOfInterest(zoom ? QRect(at - QPoint(m_zoomRadius, m_zoomRadius),
-                                                      QSize(2 * m_zoomRadius, 2 * m_zoomRadius))
-                                              : QRect(at, QSize(1, 1)));
+            m_watcher->setAreaOfInterest(
+                zoom || m_sampleSize > 1
+                    ? QRect(at - QPoint(radius, radius), QSize(2 * radius, 2 * radius))
+                    : QRect(at, QSize(1, 1)));
         COLORREF c = 0;
-        if (zoom) {
+        if (zoom || m_sampleSize > 1) {
             // One read serves both: the pointer's pixel is the centre of the square.
-            const QImage square = m_screen.square(at, m_zoomRadius);
+            const QImage square = m_screen.square(at, radius);
             if (square.isNull())
                 return std::nullopt;
-            const QRgb p = square.pixel(m_zoomRadius, m_zoomRadius);
-            c = RGB(qRed(p), qGreen(p), qBlue(p));
-            drawMagnifierFrom(square);
+            const std::optional<COLORREF> average = averageAround(square, at, radius);
+            if (!average)
+                return std::nullopt;
+            c = *average;
+            if (zoom)
+                drawMagnifierFrom(square);
         } else {
             const std::optional<QRgb> p = m_screen.pixel(at);
             if (!p)
@@ -221,6 +228,36 @@ std::optional<COLORREF> Sampler::sampleAt(QPoint at)
     } catch (...) {
         return std::nullopt;
     }
+}
+
+std::optional<COLORREF> Sampler::averageAround(const QImage &square, QPoint at, int radius)
+{
+    if (m_sampleSize <= 1) {
+        const QRgb p = square.pixel(radius, radius);
+        return RGB(qRed(p), qGreen(p), qBlue(p));
+    }
+    // Only the pixels of the monitor under the pointer exist: the square is padded past the
+    // screen's edge.
+    QRect exists(QPoint(0, 0), square.size());
+    for (const QRect &monitor : m_screen.monitors()) {
+        if (monitor.contains(at)) {
+            exists &= monitor.translated(QPoint(radius, radius) - at);
+            break;
+        }
+    }
+    const QImage rgb32 = square.format() == QImage::Format_RGB32
+                             ? square
+                             : square.convertToFormat(QImage::Format_RGB32);
+    const Rgb32Pixels pixels{rgb32.constBits() + exists.top() * rgb32.bytesPerLine() +
+                                 exists.left() * 4,
+                             rgb32.bytesPerLine(), exists.width(), exists.height()};
+    return AreaAverage(pixels, radius - exists.left(), radius - exists.top(), m_sampleSize);
+}
+
+void Sampler::setSampleSize(int size)
+{
+    m_sampleSize = size == 3 || size == 5 ? size : 1;
+    resampleSoon();
 }
 
 void Sampler::DrawMagnifier(QPoint at)
@@ -235,10 +272,13 @@ void Sampler::DrawMagnifier(QPoint at)
 void Sampler::drawMagnifierFrom(const QImage &square)
 {
     // The label may have lost the picture meanwhile (a drag's end removes it).
-    if (square == m_lastSquare && m_w.img_zoom->pixmap().cacheKey() == m_zoomKey)
+    if (square == m_lastSquare && m_sampleSize == m_lastSampleSize &&
+        m_w.img_zoom->pixmap().cacheKey() == m_zoomKey)
         return;
     m_lastSquare = square;
-    m_w.img_zoom->setPixmap(QPixmap::fromImage(Magnifier::render(square)));
+    m_lastSampleSize = m_sampleSize;
+    m_w.img_zoom->setPixmap(QPixmap::fromImage(
+        Magnifier::render(square, {Magnifier::Side, Magnifier::Side}, m_sampleSize)));
     m_zoomKey = m_w.img_zoom->pixmap().cacheKey();
 }
 

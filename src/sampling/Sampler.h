@@ -46,6 +46,10 @@ public:
     void setHotkeyMethod(bool hotkeyMethod);
     // The value text's format, combox_rgb's index; outside the formats the text stays.
     void setFormat(int format);
+    // The square a sample averages: 1, 3 or 5 device pixels a side; anything else is 1. The
+    // magnifier frames it.
+    void setSampleSize(int size);
+    int sampleSize() const { return m_sampleSize; }
 
     // The value text of the last sample, as shown.
     QString valueText() const;
@@ -94,6 +98,7 @@ signals:
 
 private:
     void drawMagnifierFrom(const QImage &square);
+    std::optional<COLORREF> averageAround(const QImage &square, QPoint at, int radius);
     void followScreenRate(QPoint at);
     void followMethod();
     void watcherChanged(bool pointerMayHaveMoved);
@@ -114,6 +119,7 @@ private:
     bool m_pointerMayHaveMoved = true; // since the last sample
     bool m_hotkeyMethod = true;
     int m_format = 0;
+    int m_sampleSize = 1;
     bool m_zoomOn = true;
     int m_zoomRadius = 21;
 
@@ -121,5 +127,6 @@ private:
 
     // What was last put on screen, so that a still picture is not painted again.
     QImage m_lastSquare;
+    int m_lastSampleSize = 1;
     qint64 m_zoomKey = 0;
 };

@@ -44,6 +44,7 @@ private slots:
     void helpText_hasTheSixLines();
     void statusBar_staysAtTheBottomOfTheVisibleClientArea();
     void wayland_hotKeyPicksFromAFrozenScreenUnlessLive();
+    void sampleSize_isStoredWhenChosenAndReadAtStart();
 
 private:
     std::unique_ptr<TFormGetcolor> makeWindow(const char *fixture);
@@ -241,6 +242,29 @@ void tst_TFormGetcolor::wayland_hotKeyPicksFromAFrozenScreenUnlessLive()
     });
     window.form().MSethotkey->trigger();
     window.close();
+}
+
+// A new key, written when chosen: an old file means one pixel, and the close writes only
+// the designed keys.
+void tst_TFormGetcolor::sampleSize_isStoredWhenChosenAndReadAtStart()
+{
+    const QString path = m_dir.filePath(QStringLiteral("Colvane.ini"));
+    {
+        auto window = makeWindow("offline");
+        QCOMPARE(window->FormCreate(), TFormGetcolor::StartResult::Running);
+        QCOMPARE(window->sampler().sampleSize(), 1);
+        auto *three = window->findChild<QAction *>(QStringLiteral("MSample3"));
+        QVERIFY(three && !three->isChecked());
+        three->trigger();
+        QCOMPARE(window->sampler().sampleSize(), 3);
+        QCOMPARE(IniSettings(path).ReadInteger(SettingsKeys::SampleSize), 3);
+        window->close();
+    }
+    auto window = makeWindow("offline");
+    QCOMPARE(window->FormCreate(), TFormGetcolor::StartResult::Running);
+    QCOMPARE(window->sampler().sampleSize(), 3);
+    QVERIFY(window->findChild<QAction *>(QStringLiteral("MSample3"))->isChecked());
+    window->close();
 }
 
 QTEST_MAIN(tst_TFormGetcolor)

@@ -2,6 +2,7 @@
 #include "FakeScreenWatcher.h"
 #include "app/FormWidgets.h"
 #include "sampling/ExColor.h"
+#include "sampling/Magnifier.h"
 #include "sampling/Sampler.h"
 #include "ui_TFormGetcolor.h"
 
@@ -62,6 +63,43 @@ class tst_Sampler : public QObject
 {
     Q_OBJECT
 private slots:
+    // A 1-pixel black and white checkerboard: the square's average is exact, counts only the
+    // pixels on the screen at its edges, and the magnifier frames it.
+    void sampleSize_averagesTheSquareItFrames_data()
+    {
+        QTest::addColumn<int>("size");
+        QTest::addColumn<QPoint>("at");
+        QTest::addColumn<int>("grey");
+        QTest::newRow("1 px, white") << 1 << QPoint(10, 10) << 255;
+        QTest::newRow("3x3 on white: 5 of 9") << 3 << QPoint(10, 10) << 142;    // 141.67
+        QTest::newRow("3x3 on black: 4 of 9") << 3 << QPoint(11, 10) << 113;    // 113.33
+        QTest::newRow("5x5 on white: 13 of 25") << 5 << QPoint(10, 10) << 133;  // 132.6
+        QTest::newRow("3x3 in the corner: 2 of 4") << 3 << QPoint(0, 0) << 128; // 127.5 up
+        QTest::newRow("5x5 at the edge: 7 of 15") << 5 << QPoint(63, 20) << 119; // 3 x 5 exist
+        QTest::newRow("other sizes are 1") << 4 << QPoint(11, 10) << 0;
+    }
+    void sampleSize_averagesTheSquareItFrames()
+    {
+        QFETCH(int, size);
+        QFETCH(QPoint, at);
+        QFETCH(int, grey);
+        QImage board(64, 48, QImage::Format_RGB32);
+        for (int y = 0; y < board.height(); ++y)
+            for (int x = 0; x < board.width(); ++x)
+                board.setPixel(x, y, (x + y) % 2 ? qRgb(0, 0, 0) : qRgb(255, 255, 255));
+        Rig rig;
+        rig.screen.setDesktop(board);
+        rig.sampler->setSampleSize(size);
+        QVERIFY(rig.sampler->sampleAt(at));
+        QCOMPARE(rig.sampler->currentColour(), RGB(grey, grey, grey));
+        // The frame's corner: square pixel 21 - k of 42 starts at (21 - k) * 125 / 42 (for
+        // one pixel, where a 3 x 3 frame would be: off the crosshair).
+        const int k = std::max(1, rig.sampler->sampleSize() / 2);
+        const int edge = (21 - k) * Magnifier::Side / 42;
+        const QRgb corner = rig.magnifier().pixel(edge, edge);
+        QCOMPARE(corner == qRgb(255, 0, 0), rig.sampler->sampleSize() > 1);
+    }
+
     void tick_showsSampleInEachFormat_data()
     {
         QTest::addColumn<int>("format");
