@@ -49,7 +49,27 @@ QRect FrozenOverlay::loupeAt(QPointF local) const
 
 void FrozenOverlay::pointAt(QPointF local)
 {
-    const QPoint at = devicePixelAt(local);
+    showAt(devicePixelAt(local), local);
+}
+
+QPointF FrozenOverlay::localOf(QPoint at) const
+{
+    const qreal sx = width() > 0 ? qreal(m_area.width()) / width() : 1;
+    const qreal sy = height() > 0 ? qreal(m_area.height()) / height() : 1;
+    // The middle of the device pixel, so that it maps back to the same pixel.
+    return QPointF((at.x() - m_area.x() + 0.5) / sx, (at.y() - m_area.y() + 0.5) / sy);
+}
+
+void FrozenOverlay::nudge(QPoint step)
+{
+    const QPoint from = m_pointer.value_or(m_area.center());
+    const QPoint at(std::clamp(from.x() + step.x(), m_area.left(), m_area.right()),
+                    std::clamp(from.y() + step.y(), m_area.top(), m_area.bottom()));
+    showAt(at, localOf(at));
+}
+
+void FrozenOverlay::showAt(QPoint at, QPointF local)
+{
     m_pointer = at;
     m_reader.setPointer(at);
 
@@ -133,6 +153,36 @@ void FrozenOverlay::keyPressEvent(QKeyEvent *event)
     if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
         emit cancelled();
         return;
+    }
+    // One device pixel a press, ten with Shift, where a hand on the mouse cannot be that
+    // exact; Enter or Space takes the pixel.
+    const Qt::KeyboardModifiers plain = event->modifiers() & ~Qt::KeypadModifier;
+    if (plain == Qt::NoModifier || plain == Qt::ShiftModifier) {
+        const int stride = plain == Qt::ShiftModifier ? 10 : 1;
+        switch (event->key()) {
+        case Qt::Key_Left:
+            nudge({-stride, 0});
+            return;
+        case Qt::Key_Right:
+            nudge({stride, 0});
+            return;
+        case Qt::Key_Up:
+            nudge({0, -stride});
+            return;
+        case Qt::Key_Down:
+            nudge({0, stride});
+            return;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Space:
+            if (plain == Qt::NoModifier) {
+                pick();
+                return;
+            }
+            break;
+        default:
+            break;
+        }
     }
     // The key is named as the hot-key field named it, so whatever Qt calls it (PgDn, a pad
     // key, the 1 of an AZERTY row) it is the key that was stored. Super makes another

@@ -24,8 +24,9 @@ struct FrozenLook
 // A frameless full-screen window over one screen that shows that screen's part of a
 // frozen picture. Beside the pointer it draws the magnifier with its cross-hair, the
 // coordinates and the value text, with the main window's drawing code, read from the
-// picture in device pixels. A left click (or a drop, or the hot key) picks the pixel under
-// the pointer; Escape or a right click cancels.
+// picture in device pixels. A left click (or a drop, or the hot key, or Enter or Space)
+// picks the pixel under the pointer, which the arrow keys move by one device pixel (ten with
+// Shift); Escape or a right click cancels.
 class FrozenOverlay : public QWidget
 {
     Q_OBJECT
@@ -67,6 +68,10 @@ protected:
 
 private:
     QRect loupeAt(QPointF local) const;
+    QPointF localOf(QPoint at) const;
+    void showAt(QPoint at, QPointF local);
+    // The arrow keys: the sampled point moves by step device pixels, within the picture.
+    void nudge(QPoint step);
     void pick();
 
     FrozenScreenReader &m_reader;

@@ -54,6 +54,7 @@ private slots:
     void move_showsTheDevicePixelBesideThePointer();
     void leftClick_picksThePixelUnderThePointer();
     void hotkey_picksLikeAClick();
+    void arrowKeys_moveOneDevicePixelAndEnterPicks();
     void storedHotkey_answersTheKeyItNames_data();
     void storedHotkey_answersTheKeyItNames();
     void escapeOrRightClick_cancelsAndPicksNothing_data();
@@ -166,6 +167,35 @@ void tst_FrozenOverlay::hotkey_picksLikeAClick()
     QTest::keyClick(overlay, Qt::Key_C, Qt::AltModifier);
     QCOMPARE(picked.size(), 1);
     QCOMPARE(picked.at(0).at(0).toPoint(), (QPointF(70, 80) * m_ratio).toPoint());
+}
+
+// The pointer puts the point near the wanted pixel; the keys take it there exactly, a device
+// pixel at a time whatever the screen's scale.
+void tst_FrozenOverlay::arrowKeys_moveOneDevicePixelAndEnterPicks()
+{
+    FrozenOverlay *overlay = showOverlay();
+    QVERIFY(overlay);
+    QSignalSpy picked(m_picker.get(), &FrozenPicker::picked);
+    // Not where an earlier test left the pointer: Qt drops a move to the same place.
+    QTest::mouseMove(overlay, QPoint(91, 63));
+    QVERIFY(QTest::qWaitFor([&] { return overlay->pointer().has_value(); }));
+    const QPoint start = *overlay->pointer();
+    QTest::keyClick(overlay, Qt::Key_Right);
+    QCOMPARE(*overlay->pointer(), start + QPoint(1, 0));
+    QTest::keyClick(overlay, Qt::Key_Down, Qt::ShiftModifier);
+    QCOMPARE(*overlay->pointer(), start + QPoint(1, 10));
+    QTest::keyClick(overlay, Qt::Key_Left);
+    QTest::keyClick(overlay, Qt::Key_Left);
+    QTest::keyClick(overlay, Qt::Key_Up);
+    const QPoint at = start + QPoint(-1, 9);
+    QCOMPARE(*overlay->pointer(), at);
+    QCOMPARE(m_reader->pointerPosition(), std::optional<QPoint>(at));
+    QCOMPARE(overlay->coordinateText(), QStringLiteral("[%1, %2]").arg(at.x()).arg(at.y()));
+    QCOMPARE(picked.size(), 0);
+    QTest::keyClick(overlay, Qt::Key_Return);
+    QCOMPARE(picked.size(), 1);
+    QCOMPARE(picked.at(0).at(0).toPoint(), at);
+    QCOMPARE(picked.at(0).at(1).value<QRgb>(), colourAt(at.x(), at.y()));
 }
 
 // Each row: the stored text, a key as Qt reports it and what the layout says the physical
