@@ -71,10 +71,10 @@ private slots:
         QTest::addColumn<QPoint>("at");
         QTest::addColumn<int>("grey");
         QTest::newRow("1 px, white") << 1 << QPoint(10, 10) << 255;
-        QTest::newRow("3x3 on white: 5 of 9") << 3 << QPoint(10, 10) << 142;    // 141.67
-        QTest::newRow("3x3 on black: 4 of 9") << 3 << QPoint(11, 10) << 113;    // 113.33
-        QTest::newRow("5x5 on white: 13 of 25") << 5 << QPoint(10, 10) << 133;  // 132.6
-        QTest::newRow("3x3 in the corner: 2 of 4") << 3 << QPoint(0, 0) << 128; // 127.5 up
+        QTest::newRow("3x3 on white: 5 of 9") << 3 << QPoint(10, 10) << 142;     // 141.67
+        QTest::newRow("3x3 on black: 4 of 9") << 3 << QPoint(11, 10) << 113;     // 113.33
+        QTest::newRow("5x5 on white: 13 of 25") << 5 << QPoint(10, 10) << 133;   // 132.6
+        QTest::newRow("3x3 in the corner: 2 of 4") << 3 << QPoint(0, 0) << 128;  // 127.5 up
         QTest::newRow("5x5 at the edge: 7 of 15") << 5 << QPoint(63, 20) << 119; // 3 x 5 exist
         QTest::newRow("other sizes are 1") << 4 << QPoint(11, 10) << 0;
     }
