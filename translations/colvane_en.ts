@@ -501,6 +501,17 @@ See colvane(1).
     </message>
 </context>
 <context>
+    <name>Sampler</name>
+    <message>
+        <source>sRGB (colour-managed) is on, but this monitor announces no colour profile: values are shown as the screen has them</source>
+        <translation>sRGB (colour-managed) is on, but this monitor announces no colour profile: values are shown as the screen has them</translation>
+    </message>
+    <message>
+        <source>≈ outside sRGB: the nearest sRGB value</source>
+        <translation>≈ outside sRGB: the nearest sRGB value</translation>
+    </message>
+</context>
+<context>
     <name>Startup</name>
     <message>
         <source>This window runs through XWayland. %1</source>
@@ -766,6 +777,10 @@ and release the mouse button to pick.</translation>
     <message>
         <source>5×5 平均</source>
         <translation>5×5 Average</translation>
+    </message>
+    <message>
+        <source>sRGB（色彩管理）</source>
+        <translation>sRGB (Colour-Managed)</translation>
     </message>
 </context>
 <context>

@@ -501,6 +501,17 @@ See colvane(1).
     </message>
 </context>
 <context>
+    <name>Sampler</name>
+    <message>
+        <source>sRGB (colour-managed) is on, but this monitor announces no colour profile: values are shown as the screen has them</source>
+        <translation>已开启 sRGB（色彩管理），但此显示器没有提供色彩配置文件：颜色值按屏幕原样显示</translation>
+    </message>
+    <message>
+        <source>≈ outside sRGB: the nearest sRGB value</source>
+        <translation>≈ 超出 sRGB 范围：取最接近的 sRGB 值</translation>
+    </message>
+</context>
+<context>
     <name>Startup</name>
     <message>
         <source>This window runs through XWayland. %1</source>
@@ -766,6 +777,10 @@ QComboBox::down-arrow { width: 0px; height: 0px; border-left: 4px solid #e4e4e4;
     <message>
         <source>5×5 平均</source>
         <translation>5×5 平均</translation>
+    </message>
+    <message>
+        <source>sRGB（色彩管理）</source>
+        <translation>sRGB（色彩管理）</translation>
     </message>
 </context>
 <context>

@@ -96,6 +96,7 @@ void TFormGetcolor::createControllers()
         m_liveFollowing = std::make_unique<LiveFollowing>(LiveFollowing::Widgets{follow}, *live);
     }
     createSampleSizeMenu();
+    createColourManagedItem();
     wireControllers();
 }
 
@@ -121,6 +122,21 @@ void TFormGetcolor::createSampleSizeMenu()
                 QMessageBox::critical(this, ApplicationTitle(), m_settings->errorString());
         });
     }
+}
+
+// 设置 → sRGB（色彩管理）: values through the monitor's profile; the screen as it is without.
+void TFormGetcolor::createColourManagedItem()
+{
+    auto *item =
+        m_ui->N1->addAction(QCoreApplication::translate("TFormGetcolor", "sRGB（色彩管理）"));
+    item->setObjectName(QStringLiteral("MColourManaged"));
+    item->setCheckable(true);
+    m_sampler->setDisplayProfiles(&m_services.desktop.displayProfiles());
+    connect(item, &QAction::toggled, this, [this](bool managed) {
+        m_sampler->setColourManaged(managed);
+        if (m_running && !m_settings->WriteBool(SettingsKeys::ColourManaged, managed))
+            QMessageBox::critical(this, ApplicationTitle(), m_settings->errorString());
+    });
 }
 
 QAction *TFormGetcolor::createFrozenPickCommand()
@@ -185,6 +201,7 @@ void TFormGetcolor::wireControllers()
             [mixer = m_mixer.get()](COLORREF colour) { mixer->showColour(colour); });
 
     connect(pick, &FrozenPick::message, this, [this](const QString &text) { showHint(text); });
+    connect(sampler, &Sampler::message, this, [this](const QString &text) { showHint(text); });
     if (can.pickNeedsFrozenScreen) {
         // A swatch drag picks from the frozen screen.
         swatches->setDragHandedOver(true);
@@ -306,6 +323,10 @@ TFormGetcolor::StartResult TFormGetcolor::FormCreate()
     move(m_settings->ReadInteger(SettingsKeys::Left), m_settings->ReadInteger(SettingsKeys::Top));
     m_listHandlers->setFormatIndex(m_settings->ReadInteger(SettingsKeys::ComboxIndex));
     m_sampler->setSampleSize(m_settings->ReadInteger(SettingsKeys::SampleSize));
+    if (m_settings->ReadBool(SettingsKeys::ColourManaged)) {
+        // Checked before the start counts as running: reading it back writes nothing.
+        findChild<QAction *>(QStringLiteral("MColourManaged"))->setChecked(true);
+    }
     if (auto *item = findChild<QAction *>(QStringLiteral("MSample%1").arg(m_sampler->sampleSize())))
         item->setChecked(true);
     m_hotkeyCapture->applyStoredCaptions();

@@ -101,6 +101,7 @@ private:
     void createControllers();
     QAction *createFrozenPickCommand();
     void createSampleSizeMenu();
+    void createColourManagedItem();
     void wireControllers();
     void placeHint();
 

@@ -26,6 +26,8 @@ inline constexpr BoolKey Method{"Options", "Method", true}; // true: the hot-key
 inline constexpr IntKey ComboxIndex{"Options", "ComboxIndex", 0};
 // The square a sample averages: 1 (one pixel), 3 or 5; anything else reads as 1.
 inline constexpr IntKey SampleSize{"Options", "SampleSize", 1};
+// Values shown as sRGB through the monitor's colour profile instead of as the panel was sent.
+inline constexpr BoolKey ColourManaged{"Options", "ColourManaged", false};
 inline constexpr StringKey Hotkey{"Options", "Hotkey", "Alt+C"};
 // Wayland: whether the window follows the pointer through a screen share, and the token
 // with which the desktop restores the share without asking again.

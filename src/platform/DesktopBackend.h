@@ -2,6 +2,7 @@
 
 #include <memory>
 
+class DisplayProfiles;
 class FrozenScreenReader;
 class GlobalHotkey;
 class LiveScreen;
@@ -42,4 +43,6 @@ public:
     virtual GlobalHotkey &hotkey() = 0;
     // The screen share live following asks for; null exactly where canFollowLive is false.
     virtual LiveScreen *liveScreen() = 0;
+    // The monitors' colour profiles, where the desktop announces them.
+    virtual DisplayProfiles &displayProfiles() = 0;
 };

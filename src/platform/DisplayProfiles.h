@@ -22,3 +22,11 @@ signals:
     // A profile or the monitors may have changed; profileAt() gives the new bytes.
     void changed();
 };
+
+// A desktop that announces no profiles (as yet, Wayland's).
+class NoDisplayProfiles : public DisplayProfiles
+{
+public:
+    using DisplayProfiles::DisplayProfiles;
+    QByteArray profileAt(QPoint) override { return {}; }
+};

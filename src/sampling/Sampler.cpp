@@ -3,6 +3,8 @@
 #include "AreaAverage.h"
 #include "ExColor.h"
 #include "Magnifier.h"
+#include "ProfileConversion.h"
+#include "platform/DisplayProfiles.h"
 #include "platform/ScreenReader.h"
 #include "platform/ScreenWatcher.h"
 
@@ -48,6 +50,8 @@ Sampler::Sampler(const Widgets &widgets, ScreenReader &screen, QObject *parent)
         connect(app, &QGuiApplication::screenRemoved, this, [this] { m_rateScreen = QRect(); });
     }
 }
+
+Sampler::~Sampler() = default;
 
 int Sampler::intervalForRefreshRate(qreal hz)
 {
@@ -224,7 +228,7 @@ std::optional<COLORREF> Sampler::sampleAt(QPoint at)
             c = RGB(qRed(*p), qGreen(*p), qBlue(*p));
         }
         ShowSample(at, c);
-        return c;
+        return m_current; // as shown: through the profile where values are managed
     } catch (...) {
         return std::nullopt;
     }
@@ -282,8 +286,43 @@ void Sampler::drawMagnifierFrom(const QImage &square)
     m_zoomKey = m_w.img_zoom->pixmap().cacheKey();
 }
 
+COLORREF Sampler::managed(QPoint at, COLORREF device)
+{
+    if (!m_colourManaged || !m_profiles)
+        return device;
+    const QByteArray profile = m_profiles->profileAt(at);
+    if (profile.isEmpty()) {
+        if (!std::exchange(m_saidNoProfile, true))
+            emit message(tr("sRGB (colour-managed) is on, but this monitor announces no colour "
+                            "profile: values are shown as the screen has them"));
+        m_w.lab_rgb->setToolTip(QString());
+        return device;
+    }
+    // A conversion costs milliseconds to make: made again only for other bytes.
+    if (!m_conversion || !profile.isSharedWith(m_profileBytes)) {
+        m_profileBytes = profile;
+        m_conversion = std::make_unique<ProfileConversion>(profile);
+    }
+    if (!m_conversion->isValid())
+        return device;
+    const ProfileConversion::Result result = m_conversion->convert(device);
+    m_w.lab_rgb->setToolTip(result.clipped ? tr("≈ outside sRGB: the nearest sRGB value")
+                                           : QString());
+    return result.srgb;
+}
+
+void Sampler::setColourManaged(bool managed)
+{
+    m_colourManaged = managed;
+    m_saidNoProfile = false;
+    if (!managed)
+        m_w.lab_rgb->setToolTip(QString());
+    resampleSoon();
+}
+
 void Sampler::ShowSample(QPoint at, COLORREF c)
 {
+    c = managed(at, c);
     m_current = c;
 
     if (m_format >= FormatRGB && m_format < FormatCount)

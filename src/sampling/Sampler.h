@@ -10,8 +10,11 @@
 #include <QRect>
 #include <QTimer>
 
+#include <memory>
 #include <optional>
 
+class DisplayProfiles;
+class ProfileConversion;
 class QAction;
 class QLabel;
 class ScreenReader;
@@ -35,6 +38,7 @@ public:
     };
 
     Sampler(const Widgets &widgets, ScreenReader &screen, QObject *parent = nullptr);
+    ~Sampler() override;
 
     // Before start(); null or a watcher that is not event-driven keeps the per-frame tick.
     void setWatcher(ScreenWatcher *watcher);
@@ -50,6 +54,12 @@ public:
     // magnifier frames it.
     void setSampleSize(int size);
     int sampleSize() const { return m_sampleSize; }
+    // Where the monitors' colour profiles come from, and whether the values are shown as
+    // sRGB through them (the magnifier still shows the screen as it is). A value outside
+    // sRGB is clipped, and the value text's tool tip says so.
+    void setDisplayProfiles(DisplayProfiles *profiles) { m_profiles = profiles; }
+    void setColourManaged(bool managed);
+    bool colourManaged() const { return m_colourManaged; }
 
     // The value text of the last sample, as shown.
     QString valueText() const;
@@ -95,10 +105,13 @@ signals:
     void colourCaptured(COLORREF colour, const QString &valueText, CaptureSource source);
     // The magnifier's size changed (on, radius), for the frozen screen's lens.
     void zoomChanged(bool on, int radius);
+    // One line for the hint area: managed values asked for where a monitor has no profile.
+    void message(const QString &text);
 
 private:
     void drawMagnifierFrom(const QImage &square);
     std::optional<COLORREF> averageAround(const QImage &square, QPoint at, int radius);
+    COLORREF managed(QPoint at, COLORREF device);
     void followScreenRate(QPoint at);
     void followMethod();
     void watcherChanged(bool pointerMayHaveMoved);
@@ -120,6 +133,11 @@ private:
     bool m_hotkeyMethod = true;
     int m_format = 0;
     int m_sampleSize = 1;
+    DisplayProfiles *m_profiles = nullptr;
+    bool m_colourManaged = false;
+    bool m_saidNoProfile = false;
+    QByteArray m_profileBytes;
+    std::unique_ptr<ProfileConversion> m_conversion;
     bool m_zoomOn = true;
     int m_zoomRadius = 21;
 

@@ -3,6 +3,7 @@
 #include "FakeGlobalHotkey.h"
 #include "FakeScreenReader.h"
 #include "platform/DesktopBackend.h"
+#include "platform/DisplayProfiles.h"
 #include "platform/FrozenScreenReader.h"
 #include "platform/ScreenSnapshot.h"
 
@@ -28,11 +29,13 @@ public:
     ScreenWatcher *watcher() override { return nullptr; }
     GlobalHotkey &hotkey() override { return keys; }
     LiveScreen *liveScreen() override { return nullptr; }
+    DisplayProfiles &displayProfiles() override { return profiles; }
 
     FakeScreenReader live;
     FrozenScreenReader frozenReader{&live};
     CountingSnapshot pictures;
     FakeGlobalHotkey keys;
+    NoDisplayProfiles profiles;
 
 private:
     DesktopCapabilities m_can;

@@ -3,6 +3,7 @@
 #include "PortalGlobalHotkey.h"
 #include "PortalLiveScreen.h"
 #include "PortalScreenshot.h"
+#include "platform/DisplayProfiles.h"
 #include "platform/FrozenScreenReader.h"
 
 WaylandBackend::WaylandBackend()
@@ -48,6 +49,14 @@ GlobalHotkey &WaylandBackend::hotkey()
 LiveScreen *WaylandBackend::liveScreen()
 {
     return m_live.get();
+}
+
+DisplayProfiles &WaylandBackend::displayProfiles()
+{
+    // Neither the colour-management protocol nor colord is asked yet.
+    if (!m_profiles)
+        m_profiles = std::make_unique<NoDisplayProfiles>();
+    return *m_profiles;
 }
 
 std::unique_ptr<ScreenSnapshot> makeWaylandSnapshot()

@@ -26,12 +26,14 @@ public:
     ScreenWatcher *watcher() override;
     GlobalHotkey &hotkey() override;
     LiveScreen *liveScreen() override;
+    DisplayProfiles &displayProfiles() override;
 
 private:
     std::unique_ptr<PortalLiveScreen> m_live;
     std::unique_ptr<FrozenScreenReader> m_frozen;
     std::unique_ptr<PortalScreenshot> m_snapshot;
     std::unique_ptr<PortalGlobalHotkey> m_hotkey;
+    std::unique_ptr<DisplayProfiles> m_profiles;
 };
 
 // What `colvane --pick` needs alone: one picture of the screen.

@@ -1,5 +1,6 @@
 #include "X11Backend.h"
 
+#include "XcbDisplayProfiles.h"
 #include "XcbGlobalHotkey.h"
 #include "XcbScreenReader.h"
 #include "XcbScreenWatcher.h"
@@ -29,6 +30,14 @@ ScreenReader &X11Backend::screen()
 ScreenSnapshot &X11Backend::snapshot()
 {
     return *m_snapshot;
+}
+
+DisplayProfiles &X11Backend::displayProfiles()
+{
+    // Made when first asked: a session that never manages colour keeps no connection for it.
+    if (!m_profiles)
+        m_profiles = std::make_unique<XcbDisplayProfiles>();
+    return *m_profiles;
 }
 
 GlobalHotkey &X11Backend::hotkey()

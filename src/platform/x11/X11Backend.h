@@ -6,6 +6,7 @@
 
 class FrozenScreenReader;
 class ReaderSnapshot;
+class XcbDisplayProfiles;
 class XcbGlobalHotkey;
 class XcbScreenReader;
 class XcbScreenWatcher;
@@ -32,6 +33,7 @@ public:
     ScreenWatcher *watcher() override { return m_watcherUsed; }
     GlobalHotkey &hotkey() override;
     LiveScreen *liveScreen() override { return nullptr; }
+    DisplayProfiles &displayProfiles() override;
 
     XcbScreenReader &liveReader() { return *m_live; }
 
@@ -42,6 +44,7 @@ private:
     std::unique_ptr<FrozenScreenReader> m_frozen;
     std::unique_ptr<ReaderSnapshot> m_snapshot;
     std::unique_ptr<XcbGlobalHotkey> m_hotkey;
+    std::unique_ptr<XcbDisplayProfiles> m_profiles;
 };
 
 // What `colvane --pick` needs alone: one picture of the screen.

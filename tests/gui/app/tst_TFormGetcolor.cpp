@@ -45,6 +45,7 @@ private slots:
     void statusBar_staysAtTheBottomOfTheVisibleClientArea();
     void wayland_hotKeyPicksFromAFrozenScreenUnlessLive();
     void sampleSize_isStoredWhenChosenAndReadAtStart();
+    void colourManaged_isStoredWhenChosenAndReadAtStart();
 
 private:
     std::unique_ptr<TFormGetcolor> makeWindow(const char *fixture);
@@ -264,6 +265,28 @@ void tst_TFormGetcolor::sampleSize_isStoredWhenChosenAndReadAtStart()
     QCOMPARE(window->FormCreate(), TFormGetcolor::StartResult::Running);
     QCOMPARE(window->sampler().sampleSize(), 3);
     QVERIFY(window->findChild<QAction *>(QStringLiteral("MSample3"))->isChecked());
+    window->close();
+}
+
+// Off by default, as designed; the choice is kept when made and comes back at the next start.
+void tst_TFormGetcolor::colourManaged_isStoredWhenChosenAndReadAtStart()
+{
+    const QString path = m_dir.filePath(QStringLiteral("Colvane.ini"));
+    {
+        auto window = makeWindow("offline");
+        QCOMPARE(window->FormCreate(), TFormGetcolor::StartResult::Running);
+        QVERIFY(!window->sampler().colourManaged());
+        auto *item = window->findChild<QAction *>(QStringLiteral("MColourManaged"));
+        QVERIFY(item && !item->isChecked());
+        item->trigger();
+        QVERIFY(window->sampler().colourManaged());
+        QVERIFY(IniSettings(path).ReadBool(SettingsKeys::ColourManaged));
+        window->close();
+    }
+    auto window = makeWindow("offline");
+    QCOMPARE(window->FormCreate(), TFormGetcolor::StartResult::Running);
+    QVERIFY(window->sampler().colourManaged());
+    QVERIFY(window->findChild<QAction *>(QStringLiteral("MColourManaged"))->isChecked());
     window->close();
 }
 

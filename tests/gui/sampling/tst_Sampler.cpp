@@ -1,14 +1,26 @@
 #include "FakeScreenReader.h"
 #include "FakeScreenWatcher.h"
+#include "SyntheticProfiles.h"
 #include "app/FormWidgets.h"
+#include "platform/DisplayProfiles.h"
 #include "sampling/ExColor.h"
 #include "sampling/Magnifier.h"
 #include "sampling/Sampler.h"
 #include "ui_TFormGetcolor.h"
 
+#include <QSignalSpy>
 #include <QTest>
 
 namespace {
+
+// Every monitor with the one profile.
+class ProfileOf : public DisplayProfiles
+{
+public:
+    explicit ProfileOf(QByteArray profile) : bytes(std::move(profile)) {}
+    QByteArray profileAt(QPoint) override { return bytes; }
+    QByteArray bytes;
+};
 
 const QPoint Spot(512, 384);
 const QRgb SpotColour = qRgb(0, 128, 255);
@@ -63,6 +75,38 @@ class tst_Sampler : public QObject
 {
     Q_OBJECT
 private slots:
+    // Through a Display P3 monitor's profile the value is the sRGB colour meant (colorjs.io
+    // 0.7.1: P3 200,150,100 is sRGB 209,147,91; P3 128,0,0 lies outside sRGB, 141,0,0
+    // clipped); off, or where the monitor has no profile, it is the screen's own.
+    void colourManaged_showsTheSrgbValueThroughTheProfile()
+    {
+        QImage picture(32, 16, QImage::Format_RGB32);
+        picture.fill(qRgb(200, 150, 100));
+        picture.setPixel(11, 10, qRgb(128, 0, 0));
+        Rig rig;
+        rig.screen.setDesktop(picture);
+        ProfileOf profiles(SyntheticProfiles::displayP3());
+        rig.sampler->setDisplayProfiles(&profiles);
+        QSignalSpy said(rig.sampler.get(), &Sampler::message);
+
+        QVERIFY(rig.sampler->sampleAt({10, 10}));
+        QCOMPARE(rig.sampler->currentColour(), RGB(200, 150, 100)); // off: as designed
+        rig.sampler->setColourManaged(true);
+        QCOMPARE(rig.sampler->sampleAt({10, 10}), std::optional<COLORREF>(RGB(209, 147, 91)));
+        QCOMPARE(rig.ui.lab_rgb->text(), QStringLiteral("209,147,91"));
+        QVERIFY(rig.ui.lab_rgb->toolTip().isEmpty());
+        // The magnifier shows the screen as it is.
+        QCOMPARE(QColor(rig.magnifier().pixel(60, 60)), QColor(200, 150, 100));
+        QCOMPARE(rig.sampler->sampleAt({11, 10}), std::optional<COLORREF>(RGB(141, 0, 0)));
+        QVERIFY(rig.ui.lab_rgb->toolTip().startsWith(u"≈"));
+
+        profiles.bytes.clear(); // a monitor without a profile: said once
+        QVERIFY(rig.sampler->sampleAt({10, 10}));
+        QVERIFY(rig.sampler->sampleAt({12, 10}));
+        QCOMPARE(rig.sampler->currentColour(), RGB(200, 150, 100));
+        QCOMPARE(said.size(), 1);
+    }
+
     // A 1-pixel black and white checkerboard: the square's average is exact, counts only the
     // pixels on the screen at its edges, and the magnifier frames it.
     void sampleSize_averagesTheSquareItFrames_data()

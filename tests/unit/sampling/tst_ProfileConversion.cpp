@@ -1,3 +1,4 @@
+#include "SyntheticProfiles.h"
 #include "sampling/ProfileConversion.h"
 
 #include <QTest>
@@ -9,59 +10,9 @@
 
 // The profiles are made here with LittleCMS; the expected values are not LittleCMS's but
 // colorjs.io's, printed by reference/profiles.mjs (see reference/README.md).
+using namespace SyntheticProfiles;
+
 namespace {
-
-const cmsCIExyY D65 = {0.3127, 0.3290, 1.0};
-const cmsCIExyYTRIPLE SrgbPrimaries = {{0.64, 0.33, 1.0}, {0.30, 0.60, 1.0}, {0.15, 0.06, 1.0}};
-const cmsCIExyYTRIPLE P3Primaries = {{0.680, 0.320, 1.0}, {0.265, 0.690, 1.0}, {0.150, 0.060, 1.0}};
-
-QByteArray save(cmsHPROFILE profile)
-{
-    cmsUInt32Number size = 0;
-    QByteArray bytes;
-    if (cmsSaveProfileToMem(profile, nullptr, &size)) {
-        bytes.resize(size);
-        if (!cmsSaveProfileToMem(profile, bytes.data(), &size))
-            bytes.clear();
-    }
-    cmsCloseProfile(profile);
-    return bytes;
-}
-
-void describe(cmsHPROFILE profile, const wchar_t *description)
-{
-    cmsMLU *text = cmsMLUalloc(nullptr, 1);
-    cmsMLUsetWide(text, "en", "US", description);
-    cmsWriteTag(profile, cmsSigProfileDescriptionTag, text);
-    cmsMLUfree(text);
-}
-
-// Takes the curve.
-QByteArray rgbProfile(const cmsCIExyYTRIPLE &primaries, cmsToneCurve *curve,
-                      const wchar_t *description)
-{
-    cmsToneCurve *curves[3] = {curve, curve, curve};
-    cmsHPROFILE profile = cmsCreateRGBProfile(&D65, &primaries, curves);
-    cmsFreeToneCurve(curve);
-    describe(profile, description);
-    return save(profile);
-}
-
-cmsToneCurve *srgbCurve()
-{
-    const cmsFloat64Number params[5] = {2.4, 1 / 1.055, 0.055 / 1.055, 1 / 12.92, 0.04045};
-    return cmsBuildParametricToneCurve(nullptr, 4, params);
-}
-
-QByteArray displayP3()
-{
-    return rgbProfile(P3Primaries, srgbCurve(), L"Display P3");
-}
-
-QByteArray gamma18()
-{
-    return rgbProfile(SrgbPrimaries, cmsBuildGamma(nullptr, 1.8), L"Gamma 1.8");
-}
 
 QString rgbText(COLORREF c)
 {
