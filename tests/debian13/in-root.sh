@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # in-root.sh COMMAND: runs COMMAND (as root, in bash) in a Debian 13 ("trixie") root with a
-# fresh clone of this project's committed HEAD at /home/colvane, the working folder.
+# clone of this project's committed HEAD at /home/colvane, the working folder.
 #
 # The root is made by debootstrap and kept in a cache folder (COLVANE_DEBIAN13_CACHE, by
 # default ~/.cache/colvane/debian13); it is made anew when older than a week. What the
@@ -77,8 +77,16 @@ mountpoint -q "$root/sys" || mount -t sysfs sys "$root/sys"
 mountpoint -q "$root/dev" || mount --rbind /dev "$root/dev"
 chmod 1777 "$root/tmp"
 
-rm -rf "$root/home/colvane"
-git clone -q "$project" "$root/home/colvane" || exit 2
+# The committed HEAD, in a clone kept between runs so that its build folders are reused as
+# on a developer's machine; everything else of the clone is made anew.
+clone=$root/home/colvane
+if [ -d "$clone/.git" ]; then
+    git -C "$clone" fetch -q "$project" HEAD && git -C "$clone" reset -q --hard FETCH_HEAD &&
+        git -C "$clone" clean -q -fdx -e '/build*/' || exit 2
+else
+    rm -rf "$clone"
+    git clone -q "$project" "$clone" || exit 2
+fi
 
 chroot "$root" env -i HOME=/root PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
     TERM=dumb LANG=C.UTF-8 CI="${CI:-}" bash -c "cd /home/colvane && $cmd"
