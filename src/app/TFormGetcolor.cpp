@@ -131,8 +131,10 @@ void TFormGetcolor::createColourManagedItem()
         m_ui->N1->addAction(QCoreApplication::translate("TFormGetcolor", "sRGB（色彩管理）"));
     item->setObjectName(QStringLiteral("MColourManaged"));
     item->setCheckable(true);
-    m_sampler->setDisplayProfiles(&m_services.desktop.displayProfiles());
     connect(item, &QAction::toggled, this, [this](bool managed) {
+        // Asked for when first needed: a session that never manages colour watches no profile.
+        if (managed)
+            m_sampler->setDisplayProfiles(&m_services.desktop.displayProfiles());
         m_sampler->setColourManaged(managed);
         if (m_running && !m_settings->WriteBool(SettingsKeys::ColourManaged, managed))
             QMessageBox::critical(this, ApplicationTitle(), m_settings->errorString());
