@@ -216,7 +216,9 @@ void tst_e2e_package::installedProgram_answersHelpAndVersionWithoutADisplay()
     for (const char *name :
          {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "LC_ALL", "LC_MESSAGES", "LANG"})
         bare.remove(QLatin1String(name));
-    // As help2man reads it, in English; the manual page is English too.
+    // As help2man reads it, in English; the manual page is English too. A UTF-8 locale, or
+    // Qt 6.8 says on standard error that it chose one.
+    bare.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
     bare.insert(QStringLiteral("LANGUAGE"), QStringLiteral("en"));
     const auto run = [&](const QString &option) {
         QProcess program;
