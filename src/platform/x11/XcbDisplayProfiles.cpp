@@ -1,4 +1,5 @@
 #include "XcbDisplayProfiles.h"
+#include "XcbScreenConnection.h"
 
 #include <QSocketNotifier>
 
@@ -29,22 +30,11 @@ constexpr qint64 MonitorsMaxAgeMs = 2000;
 XcbDisplayProfiles::XcbDisplayProfiles(const QByteArray &displayName, QObject *parent)
     : DisplayProfiles(parent)
 {
-    int screenNumber = 0;
-    xcb_connection_t *conn =
-        xcb_connect(displayName.isEmpty() ? nullptr : displayName.constData(), &screenNumber);
-    if (xcb_connection_has_error(conn)) {
-        xcb_disconnect(conn);
+    const XcbScreenConnection display = connectToScreen(displayName);
+    if (!display.connection)
         return;
-    }
-    xcb_screen_iterator_t it = xcb_setup_roots_iterator(xcb_get_setup(conn));
-    for (int i = 0; i < screenNumber && it.rem; ++i)
-        xcb_screen_next(&it);
-    if (!it.rem) {
-        xcb_disconnect(conn);
-        return;
-    }
-    m_conn = conn;
-    m_root = it.data->root;
+    m_conn = display.connection;
+    m_root = display.screen->root;
 
     m_monitorEvents.select(m_conn, m_root);
     // The same mask with property changes added: the event mask is one value per client.

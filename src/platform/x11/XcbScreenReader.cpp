@@ -1,4 +1,5 @@
 #include "XcbScreenReader.h"
+#include "XcbScreenConnection.h"
 
 #include <xcb/damage.h>
 #include <xcb/randr.h>
@@ -42,23 +43,12 @@ int channel(quint32 value, quint32 mask, int shift)
 
 XcbScreenReader::XcbScreenReader(const QByteArray &displayName)
 {
-    int screenNumber = 0;
-    xcb_connection_t *conn =
-        xcb_connect(displayName.isEmpty() ? nullptr : displayName.constData(), &screenNumber);
-    if (xcb_connection_has_error(conn)) {
-        xcb_disconnect(conn);
+    const XcbScreenConnection display = connectToScreen(displayName);
+    if (!display.connection)
         return;
-    }
-    const xcb_setup_t *setup = xcb_get_setup(conn);
-    xcb_screen_iterator_t it = xcb_setup_roots_iterator(setup);
-    for (int i = 0; i < screenNumber && it.rem; ++i)
-        xcb_screen_next(&it);
-    if (!it.rem) {
-        xcb_disconnect(conn);
-        return;
-    }
-    const xcb_screen_t *screen = it.data;
-    m_conn = conn;
+    const xcb_setup_t *setup = xcb_get_setup(display.connection);
+    const xcb_screen_t *screen = display.screen;
+    m_conn = display.connection;
     m_root = screen->root;
     m_rootRect = QRect(0, 0, screen->width_in_pixels, screen->height_in_pixels);
 
