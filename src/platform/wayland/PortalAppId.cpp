@@ -49,8 +49,7 @@ void tell(const QString &appId)
         Portal::Service, Portal::Path, QStringLiteral("org.freedesktop.host.portal.Registry"),
         QStringLiteral("Register"));
     call << appId << QVariantMap();
-    auto *watcher =
-        new QDBusPendingCallWatcher(QDBusConnection::sessionBus().asyncCall(call, 5000));
+    auto *watcher = new QDBusPendingCallWatcher(Portal::bus().asyncCall(call, 5000));
     QObject::connect(watcher, &QDBusPendingCallWatcher::finished, watcher, [watcher, appId] {
         watcher->deleteLater();
         const QDBusPendingReply<> reply = *watcher;
@@ -78,7 +77,7 @@ void whenRegistered(QObject *context, std::function<void()> then)
     if (state == State::Telling)
         return;
     const QString appId = QGuiApplication::desktopFileName();
-    if (appId.isEmpty() || !QDBusConnection::sessionBus().isConnected()) {
+    if (appId.isEmpty() || !Portal::bus().isConnected()) {
         settle();
         return;
     }

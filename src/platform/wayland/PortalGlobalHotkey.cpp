@@ -1,4 +1,5 @@
 #include "PortalGlobalHotkey.h"
+#include "PortalSession.h"
 #include "core/Logging.h"
 
 #include "PortalRequest.h"
@@ -86,7 +87,7 @@ PortalGlobalHotkey::PortalGlobalHotkey(QObject *parent) : GlobalHotkey(parent)
     // only ours.
     // The slot's types are looked up by name: unregistered, the connection silently fails.
     qRegisterMetaType<QDBusObjectPath>();
-    if (!QDBusConnection::sessionBus().connect(
+    if (!Portal::bus().connect(
             Portal::Service, Portal::Path, ShortcutsInterface, QStringLiteral("Activated"), this,
             SLOT(onActivated(QDBusObjectPath, QString, qulonglong, QVariantMap))))
         qCWarning(lcPortal, "the desktop portal's shortcut presses cannot be received");
@@ -94,7 +95,7 @@ PortalGlobalHotkey::PortalGlobalHotkey(QObject *parent) : GlobalHotkey(parent)
 
 PortalGlobalHotkey::~PortalGlobalHotkey()
 {
-    QDBusConnection bus = QDBusConnection::sessionBus();
+    QDBusConnection bus = Portal::bus();
     bus.disconnect(Portal::Service, Portal::Path, ShortcutsInterface, QStringLiteral("Activated"),
                    this, SLOT(onActivated(QDBusObjectPath, QString, qulonglong, QVariantMap)));
 }
@@ -107,7 +108,7 @@ bool PortalGlobalHotkey::registerHotKey(quint32 id, quint32 modifiers, quint32 v
         m_error = QCoreApplication::translate("PortalGlobalHotkey", "no key to bind");
         return false;
     }
-    if (!QDBusConnection::sessionBus().isConnected()) {
+    if (!Portal::bus().isConnected()) {
         m_error =
             QCoreApplication::translate(
                 "PortalGlobalHotkey", "no session D-Bus: the desktop portal cannot be asked for a "

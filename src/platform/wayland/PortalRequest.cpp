@@ -83,7 +83,7 @@ QString PortalRequest::newToken(const QString &prefix)
 
 QString PortalRequest::objectPath(const QString &kind, const QString &token)
 {
-    QString sender = QDBusConnection::sessionBus().baseService().mid(1);
+    QString sender = Portal::bus().baseService().mid(1);
     sender.replace(u'.', u'_');
     return QStringLiteral("/org/freedesktop/portal/desktop/%1/%2/%3").arg(kind, sender, token);
 }
@@ -95,7 +95,7 @@ void PortalRequest::send(int callTimeoutMs)
 
 void PortalRequest::sendNow(int callTimeoutMs)
 {
-    QDBusConnection bus = QDBusConnection::sessionBus();
+    QDBusConnection bus = Portal::bus();
     if (!bus.isConnected()) {
         QMetaObject::invokeMethod(
             this,
@@ -141,9 +141,8 @@ void PortalRequest::listenOn(const QString &path)
 {
     stopListening();
     // Only the portal answers: another program on the bus could send a Response of its own.
-    QDBusConnection::sessionBus().connect(Portal::Service, path, RequestInterface,
-                                          QStringLiteral("Response"), this,
-                                          SLOT(onResponse(uint, QVariantMap)));
+    Portal::bus().connect(Portal::Service, path, RequestInterface, QStringLiteral("Response"), this,
+                          SLOT(onResponse(uint, QVariantMap)));
     m_listening = path;
 }
 
@@ -151,9 +150,8 @@ void PortalRequest::stopListening()
 {
     if (m_listening.isEmpty())
         return;
-    QDBusConnection::sessionBus().disconnect(Portal::Service, m_listening, RequestInterface,
-                                             QStringLiteral("Response"), this,
-                                             SLOT(onResponse(uint, QVariantMap)));
+    Portal::bus().disconnect(Portal::Service, m_listening, RequestInterface,
+                             QStringLiteral("Response"), this, SLOT(onResponse(uint, QVariantMap)));
     m_listening.clear();
 }
 

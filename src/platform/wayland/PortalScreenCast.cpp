@@ -1,6 +1,7 @@
 #include "PortalScreenCast.h"
 #include "PortalAppId.h"
 #include "PortalRequest.h"
+#include "PortalSession.h"
 
 #include <QCoreApplication>
 #include <QDBusArgument>
@@ -61,8 +62,7 @@ void PortalScreenCast::askCursorModes()
         Portal::Service, Portal::Path, QStringLiteral("org.freedesktop.DBus.Properties"),
         QStringLiteral("Get"));
     get << ScreenCastInterface << QStringLiteral("AvailableCursorModes");
-    auto *watcher =
-        new QDBusPendingCallWatcher(QDBusConnection::sessionBus().asyncCall(get, 20000), this);
+    auto *watcher = new QDBusPendingCallWatcher(Portal::bus().asyncCall(get, 20000), this);
     connect(watcher, &QDBusPendingCallWatcher::finished, this, [this, watcher] {
         watcher->deleteLater();
         const QDBusPendingReply<QDBusVariant> reply = *watcher;
@@ -195,8 +195,7 @@ void PortalScreenCast::openRemote(const QVector<StreamSource> &streams, const QS
     QDBusMessage open = QDBusMessage::createMethodCall(
         Portal::Service, Portal::Path, ScreenCastInterface, QStringLiteral("OpenPipeWireRemote"));
     open << QVariant::fromValue(QDBusObjectPath(m_session.path())) << QVariantMap();
-    auto *watcher =
-        new QDBusPendingCallWatcher(QDBusConnection::sessionBus().asyncCall(open, 20000), this);
+    auto *watcher = new QDBusPendingCallWatcher(Portal::bus().asyncCall(open, 20000), this);
     const quint64 generation = m_generation;
     connect(watcher, &QDBusPendingCallWatcher::finished, this,
             [this, watcher, generation, streams, token] {

@@ -4,6 +4,16 @@
 #include <QDBusMessage>
 #include <QDBusPendingCall>
 
+QDBusConnection Portal::bus()
+{
+    const QString name = QStringLiteral("colvane-portal");
+    QDBusConnection connection(name);
+    if (connection.isConnected())
+        return connection;
+    QDBusConnection::disconnectFromBus(name);
+    return QDBusConnection::connectToBus(QDBusConnection::SessionBus, name);
+}
+
 PortalSession::~PortalSession()
 {
     follow(QString());
@@ -11,7 +21,7 @@ PortalSession::~PortalSession()
 
 void PortalSession::follow(const QString &path)
 {
-    QDBusConnection bus = QDBusConnection::sessionBus();
+    QDBusConnection bus = Portal::bus();
     if (!m_path.isEmpty())
         bus.disconnect(Portal::Service, m_path, Portal::SessionInterface, QStringLiteral("Closed"),
                        this, SLOT(onClosed(QVariantMap)));
@@ -27,7 +37,7 @@ void PortalSession::close()
         return;
     const QString path = m_path;
     follow(QString());
-    QDBusConnection::sessionBus().asyncCall(QDBusMessage::createMethodCall(
+    Portal::bus().asyncCall(QDBusMessage::createMethodCall(
         Portal::Service, path, Portal::SessionInterface, QStringLiteral("Close")));
 }
 

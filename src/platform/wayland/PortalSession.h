@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDBusConnection>
 #include <QObject>
 #include <QString>
 #include <QVariantMap>
@@ -11,6 +12,10 @@ inline const QString Path = QStringLiteral("/org/freedesktop/portal/desktop");
 inline const QString SessionInterface = QStringLiteral("org.freedesktop.portal.Session");
 // A Response's code: the user said no (the rest of the codes other than 0 are failures).
 constexpr uint UserCancelled = 1;
+// Our own connection to the session bus, for every portal call: the portal ties an app ID to
+// a connection at its first call, and Qt's theme asks the portal on the shared connection
+// before the program can tell it who it is.
+QDBusConnection bus();
 } // namespace Portal
 
 // A portal session as this program holds it: its object path, the desktop's Closed signal
