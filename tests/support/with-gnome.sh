@@ -66,10 +66,14 @@ until_ready 10 "remote-desktop input" grep -q '^ready' "$log/input.log" || exit 
 # GNOME starts in the overview; Escape leaves it for the bare desktop.
 echo "key 1" > "$COLVANE_TEST_POINTER"
 
+app_id=$(basename "$(ls "$here"/../../packaging/*.desktop)" .desktop)
+# The desktop entry where the package puts it, before the portal looks: the portal's host
+# registry takes an app ID only with an entry of that name, and reads the folder once.
+mkdir -p "$XDG_DATA_HOME/applications"
+cp "$here/../../packaging/$app_id.desktop" "$XDG_DATA_HOME/applications/"
 start_portal 30 ScreenCast || exit 1
 # Screenshots through the portal would ask the user first: given to programs without an ID
 # (the tests' own, and the program on GNOME 43) and to the program by its ID (GNOME 48).
-app_id=$(basename "$(ls "$here"/../../packaging/*.desktop)" .desktop)
 for id in "" "$app_id"; do
     gdbus call --session -d org.freedesktop.impl.portal.PermissionStore \
         -o /org/freedesktop/impl/portal/PermissionStore \
