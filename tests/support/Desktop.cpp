@@ -12,7 +12,6 @@
 #include <QFileInfo>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QStandardPaths>
 #include <QTest>
 #include <QTimer>
 #include <QUrl>
@@ -254,14 +253,6 @@ Program::Program()
     QFile::copy(QStringLiteral(COLVANE_BIN), m_home.filePath(QStringLiteral("colvane")));
     QFile::copy(bin + QStringLiteral("/kvline-fixtures/offline/libKVline.so"),
                 m_home.filePath(QStringLiteral("libKVline.so")));
-    // As the package installs it, where the desktop's portal looks: its host registry takes
-    // the program's ID only with a desktop entry of that name.
-    const QString applications =
-        QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
-        QStringLiteral("/applications");
-    QDir().mkpath(applications);
-    const QString entry = QStringLiteral(COLVANE_DESKTOP_ENTRY);
-    QFile::copy(entry, applications + u'/' + QFileInfo(entry).fileName());
 }
 
 Program::~Program()
