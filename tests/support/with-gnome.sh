@@ -68,10 +68,11 @@ echo "key 1" > "$COLVANE_TEST_POINTER"
 
 app_id=$(basename "$(ls "$here"/../../packaging/*.desktop)" .desktop)
 # The desktop entry where the package puts it, before the portal looks: the portal's host
-# registry takes an app ID only with an entry of that name, and reads the folder once. The
-# test's program is not on PATH, and GLib drops an entry whose TryExec it cannot find.
+# registry takes an app ID only with an entry of that name. The test's program is not on
+# PATH, and GLib drops an entry whose TryExec or Exec program it cannot find: these name one
+# that is.
 mkdir -p "$XDG_DATA_HOME/applications"
-grep -v '^TryExec=' "$here/../../packaging/$app_id.desktop" \
+sed -e '/^TryExec=/d' -e 's/^Exec=.*/Exec=true/' "$here/../../packaging/$app_id.desktop" \
     > "$XDG_DATA_HOME/applications/$app_id.desktop"
 start_portal 30 ScreenCast || exit 1
 # Screenshots through the portal would ask the user first: given to programs without an ID
