@@ -227,14 +227,18 @@ void tst_desktop_gnome::pickWithTheHotkey()
             [](const QJsonObject &p) { return p.value(QStringLiteral("frozen")).toBool(); }, 10000),
         m_program.standardError().constData());
     const QJsonObject shown = m_program.follow(clicked, 10000);
-    QCOMPARE(shown.value(QStringLiteral("lab_rgb")).toString(), rgbText(Orange));
+    // GNOME 48 composites the colour window a step or two off its own orange.
+    const QStringList parts = shown.value(QStringLiteral("lab_rgb")).toString().split(u',');
+    QCOMPARE(parts.size(), 3);
+    QVERIFY2(looksLike(qRgb(parts[0].toInt(), parts[1].toInt(), parts[2].toInt()), Orange, 3),
+             qPrintable(parts.join(u',')));
     QVERIFY(click(clicked));
     QVERIFY2(m_program.waitForProbe(
                  [rows](const QJsonObject &p) { return rowCount(p) == rows + 1; }, 5000),
              m_program.standardError().constData());
     const QJsonObject row =
         m_program.probe().value(QStringLiteral("rows")).toArray().first().toObject();
-    QCOMPARE(row.value(QStringLiteral("text")).toString(), rgbText(Orange));
+    QCOMPARE(row.value(QStringLiteral("text")).toString(), parts.join(u','));
 }
 
 // GNOME 48 binds a program's shortcut only for a program with an ID (the desktop entry the
