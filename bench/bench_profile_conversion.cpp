@@ -75,10 +75,9 @@ void BM_ConvertStill(benchmark::State &state)
 }
 BENCHMARK(BM_ConvertStill);
 
-// A moving pointer over a picture of many colours: each sample a new colour.
-void BM_ConvertMoving(benchmark::State &state)
+// Each sample a new colour, as under a pointer moving over a picture of many colours.
+void convertMany(benchmark::State &state, ProfileConversion &conversion)
 {
-    ProfileConversion conversion(displayP3());
     const std::vector<COLORREF> &colours = samples();
     size_t i = 0;
     for (auto _ : state) {
@@ -86,6 +85,13 @@ void BM_ConvertMoving(benchmark::State &state)
         benchmark::DoNotOptimize(out);
     }
     state.SetItemsProcessed(state.iterations());
+}
+
+// A moving pointer over a picture of many colours: each sample a new colour.
+void BM_ConvertMoving(benchmark::State &state)
+{
+    ProfileConversion conversion(displayP3());
+    convertMany(state, conversion);
 }
 BENCHMARK(BM_ConvertMoving);
 
@@ -97,13 +103,7 @@ void BM_ConvertSrgbMonitor(benchmark::State &state)
         state.SkipWithError("the sRGB profile was not taken for the identity");
         return;
     }
-    const std::vector<COLORREF> &colours = samples();
-    size_t i = 0;
-    for (auto _ : state) {
-        ProfileConversion::Result out = conversion.convert(colours[i++ % Colours]);
-        benchmark::DoNotOptimize(out);
-    }
-    state.SetItemsProcessed(state.iterations());
+    convertMany(state, conversion);
 }
 BENCHMARK(BM_ConvertSrgbMonitor);
 
