@@ -25,6 +25,15 @@ const QPoint MonitorRowBelowShare(0, 154);
 constexpr int LeftAlt = 56;
 constexpr int KeyC = 46;
 
+// What the screen showed when a case failed, beside the desktop's logs.
+void keepScreenshot(const char *name)
+{
+    const QString folder = qEnvironmentVariable("COLVANE_DESKTOP_LOG");
+    if (!folder.isEmpty())
+        screenshot().save(folder + u'/' + QString::fromUtf8(QTest::currentTestFunction()) + u'-' +
+                          QString::fromUtf8(name) + u".png");
+}
+
 bool isLive(const QJsonObject &probe)
 {
     return probe.value(QStringLiteral("live")).toBool();
@@ -125,7 +134,10 @@ void tst_desktop_gnome::answerDialog(const QImage &before)
         QVERIFY2(!share.isNull(), "choosing the monitor did not enable Share");
     }
     QVERIFY(click(share));
-    QVERIFY2(m_program.waitForProbe(isLive, 10000), m_program.standardError().constData());
+    if (!m_program.waitForProbe(isLive, 10000)) {
+        keepScreenshot("not-following");
+        QFAIL(m_program.standardError().constData());
+    }
 }
 
 void tst_desktop_gnome::liveFollow_firstStartAsksThenFollows()
