@@ -19,8 +19,11 @@ const QColor Orange(0xff, 0x80, 0x00);
 // pale until a monitor is chosen, where GNOME 48 has chosen the only one already.
 const QColor Accent(0x35, 0x84, 0xe4);
 const QColor PaleAccent(0x90, 0xb7, 0xe7);
-// GNOME 43 lists the monitor this far below the header bar's Share button.
-const QPoint MonitorRowBelowShare(0, 154);
+// How far below the header bar's Share button the monitor is offered: GNOME 43 lists it in a
+// row, GNOME 48 shows it as a tile.
+constexpr int MonitorBelowShare[] = {154, 297};
+// Larger than the checked "Remember this selection" box, which wears the same accent.
+constexpr int ButtonPixels = 1000;
 // evdev codes of the stored hot key, Alt+C.
 constexpr int LeftAlt = 56;
 constexpr int KeyC = 46;
@@ -56,15 +59,28 @@ QPoint suggestedButton(const QImage &before, int timeoutMs, bool *pale = nullptr
     QPoint button;
     waitForScreen(
         [&](const QImage &s) {
-            button = largestPatch(s, Accent, before);
+            button = largestPatch(s, Accent, before, ButtonPixels);
             if (pale)
                 *pale = button.isNull();
             if (button.isNull() && pale)
-                button = largestPatch(s, PaleAccent, before);
+                button = largestPatch(s, PaleAccent, before, ButtonPixels);
             return !button.isNull();
         },
         timeoutMs);
     return button;
+}
+
+// The dialog leaves the monitor to the user: the one offered is chosen, and Share, where it
+// stands, turns from pale to the accent.
+bool chooseMonitor(QPoint share)
+{
+    for (int below : MonitorBelowShare) {
+        if (!click(QPoint(640, share.y() + below)))
+            return false;
+        if (waitForScreen([&](const QImage &s) { return looksLike(s.pixel(share), Accent); }, 2000))
+            return true;
+    }
+    return false;
 }
 
 // A corner of the screen away from both windows and GNOME's notifications (top middle); the
@@ -128,11 +144,8 @@ void tst_desktop_gnome::answerDialog(const QImage &before)
     QPoint share = suggestedButton(before, 15000, &pale);
     QVERIFY2(!share.isNull(), "the screen-share dialog did not show");
     QVERIFY(!isLive(m_program.probe()));
-    if (pale) {
-        QVERIFY(click(QPoint(640, share.y()) + MonitorRowBelowShare));
-        share = suggestedButton(before, 5000);
-        QVERIFY2(!share.isNull(), "choosing the monitor did not enable Share");
-    }
+    if (pale)
+        QVERIFY2(chooseMonitor(share), "choosing the monitor did not enable Share");
     QVERIFY(click(share));
     if (!m_program.waitForProbe(isLive, 10000)) {
         keepScreenshot("not-following");
