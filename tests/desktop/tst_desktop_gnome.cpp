@@ -6,8 +6,10 @@
 #include "Desktop.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QJsonArray>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTest>
 
 using namespace desktop;
@@ -81,6 +83,14 @@ bool chooseMonitor(QPoint share)
             return true;
     }
     return false;
+}
+
+// GNOME 43's front end offers GlobalShortcuts with no GNOME backend behind it.
+bool gnomePortalImplements(const char *interface)
+{
+    QFile file(QStandardPaths::locate(QStandardPaths::GenericDataLocation,
+                                      QStringLiteral("xdg-desktop-portal/portals/gnome.portal")));
+    return file.open(QIODevice::ReadOnly) && file.readAll().contains(interface);
 }
 
 // A corner of the screen away from both windows and GNOME's notifications (top middle); the
@@ -271,7 +281,8 @@ void tst_desktop_gnome::pickWithTheHotkey()
 // for the next run.
 void tst_desktop_gnome::hotkey_approvedOnceThenPicksFromTheFrozenScreen()
 {
-    if (!portalHas(QStringLiteral("org.freedesktop.portal.GlobalShortcuts")))
+    if (!portalHas(QStringLiteral("org.freedesktop.portal.GlobalShortcuts")) ||
+        !gnomePortalImplements("org.freedesktop.impl.portal.GlobalShortcuts"))
         QSKIP("this GNOME's portal has no GlobalShortcuts (GNOME 48 has)");
     m_program.writeSettings("[Options]\nLiveFollow=0\n");
     const QImage before = screenshot();
