@@ -26,6 +26,7 @@ const QColor PaleAccent(0x90, 0xb7, 0xe7);
 constexpr int MonitorBelowShare[] = {154, 297};
 // Larger than the checked "Remember this selection" box, which wears the same accent.
 constexpr int ButtonPixels = 1000;
+const QSize ButtonSize(240, 60);
 // evdev codes of the stored hot key, Alt+C.
 constexpr int LeftAlt = 56;
 constexpr int KeyC = 46;
@@ -61,11 +62,11 @@ QPoint suggestedButton(const QImage &before, int timeoutMs, bool *pale = nullptr
     QPoint button;
     waitForScreen(
         [&](const QImage &s) {
-            button = largestPatch(s, Accent, before, ButtonPixels);
+            button = largestPatch(s, Accent, before, ButtonPixels, 6, ButtonSize);
             if (pale)
                 *pale = button.isNull();
             if (button.isNull() && pale)
-                button = largestPatch(s, PaleAccent, before, ButtonPixels);
+                button = largestPatch(s, PaleAccent, before, ButtonPixels, 6, ButtonSize);
             return !button.isNull();
         },
         timeoutMs);

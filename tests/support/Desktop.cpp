@@ -124,7 +124,7 @@ bool looksLike(QRgb pixel, QColor colour, int tolerance)
 }
 
 QPoint largestPatch(const QImage &screen, QColor colour, const QImage &before, int minPixels,
-                    int tolerance)
+                    int tolerance, QSize maxSize)
 {
     const int w = screen.width();
     const int h = screen.height();
@@ -143,6 +143,7 @@ QPoint largestPatch(const QImage &screen, QColor colour, const QImage &before, i
                 continue;
             qint64 sumX = 0, sumY = 0;
             int size = 0;
+            QRect bounds(x, y, 1, 1);
             seen[y * w + x] = true;
             stack.append({x, y});
             while (!stack.isEmpty()) {
@@ -150,6 +151,7 @@ QPoint largestPatch(const QImage &screen, QColor colour, const QImage &before, i
                 sumX += p.x();
                 sumY += p.y();
                 ++size;
+                bounds |= QRect(p, QSize(1, 1));
                 for (QPoint n :
                      {p + QPoint(1, 0), p - QPoint(1, 0), p + QPoint(0, 1), p - QPoint(0, 1)}) {
                     if (n.x() < 0 || n.y() < 0 || n.x() >= w || n.y() >= h ||
@@ -159,7 +161,9 @@ QPoint largestPatch(const QImage &screen, QColor colour, const QImage &before, i
                     stack.append(n);
                 }
             }
-            if (size > bestSize) {
+            const bool tooLarge = maxSize.isValid() && (bounds.width() > maxSize.width() ||
+                                                        bounds.height() > maxSize.height());
+            if (size > bestSize && !tooLarge) {
                 bestSize = size;
                 best = QPoint(int(sumX / size), int(sumY / size));
             }

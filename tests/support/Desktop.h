@@ -35,9 +35,10 @@ bool looksLike(QRgb pixel, QColor colour, int tolerance = 6);
 // The centre of the largest patch of touching pixels that look like colour (a dialog's
 // suggested button, whatever the desktop's layout); a null point when there is none of at
 // least minPixels.
-// Pixels that already looked so in `before` (the wallpaper, another window) do not count.
+// Pixels that already looked so in `before` (the wallpaper, another window) do not count, nor
+// does a patch wider or taller than maxSize (a wallpaper the dialog's shade has tinted).
 QPoint largestPatch(const QImage &screen, QColor colour, const QImage &before = {},
-                    int minPixels = 200, int tolerance = 6);
+                    int minPixels = 200, int tolerance = 6, QSize maxSize = {});
 // Whether the desktop's portal offers the interface ("org.freedesktop.portal.X").
 bool portalHas(const QString &interface);
 // Takes screenshots until condition holds for one of them.
