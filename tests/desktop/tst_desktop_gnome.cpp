@@ -40,6 +40,14 @@ void keepScreenshot(const char *name)
                           QString::fromUtf8(name) + u".png");
 }
 
+// Whether a shown "R,G,B" is within tolerance of the colour.
+bool rgbTextLooksLike(const QString &rgb, QColor colour, int tolerance)
+{
+    const QStringList parts = rgb.split(u',');
+    return parts.size() == 3 &&
+           looksLike(qRgb(parts[0].toInt(), parts[1].toInt(), parts[2].toInt()), colour, tolerance);
+}
+
 bool isLive(const QJsonObject &probe)
 {
     return probe.value(QStringLiteral("live")).toBool();
@@ -190,7 +198,9 @@ void tst_desktop_gnome::liveFollow_firstStartAsksThenFollows()
     QVERIFY2(!over.isNull(), "the program's window covers the colour window");
     QJsonObject shown = m_program.follow(over);
     QCOMPARE(shown.value(QStringLiteral("lab_xy")).toString(), coordinates(over));
-    QCOMPARE(shown.value(QStringLiteral("lab_rgb")).toString(), rgbText(Orange));
+    // GNOME 48's screen share delivers the orange a few steps off, as its compositor shows it.
+    const QString rgb = shown.value(QStringLiteral("lab_rgb")).toString();
+    QVERIFY2(rgbTextLooksLike(rgb, Orange, 8), qPrintable(rgb));
     QVERIFY(shown.value(QStringLiteral("magnifier")).toBool());
 
     QColor background;
@@ -264,17 +274,15 @@ void tst_desktop_gnome::pickWithTheHotkey()
         m_program.standardError().constData());
     const QJsonObject shown = m_program.follow(clicked, 10000);
     // GNOME 48 composites the colour window a step or two off its own orange.
-    const QStringList parts = shown.value(QStringLiteral("lab_rgb")).toString().split(u',');
-    QCOMPARE(parts.size(), 3);
-    QVERIFY2(looksLike(qRgb(parts[0].toInt(), parts[1].toInt(), parts[2].toInt()), Orange, 3),
-             qPrintable(parts.join(u',')));
+    const QString rgb = shown.value(QStringLiteral("lab_rgb")).toString();
+    QVERIFY2(rgbTextLooksLike(rgb, Orange, 3), qPrintable(rgb));
     QVERIFY(click(clicked));
     QVERIFY2(m_program.waitForProbe(
                  [rows](const QJsonObject &p) { return rowCount(p) == rows + 1; }, 5000),
              m_program.standardError().constData());
     const QJsonObject row =
         m_program.probe().value(QStringLiteral("rows")).toArray().first().toObject();
-    QCOMPARE(row.value(QStringLiteral("text")).toString(), parts.join(u','));
+    QCOMPARE(row.value(QStringLiteral("text")).toString(), rgb);
 }
 
 // GNOME 48 binds a program's shortcut only for a program with an ID (the desktop entry the
