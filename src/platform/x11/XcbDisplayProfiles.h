@@ -10,7 +10,7 @@
 class QSocketNotifier;
 struct xcb_connection_t;
 
-// The profiles of the ICC Profiles in X specification: the root window's _ICC_PROFILE
+// The display profiles colour managers publish on X: the root window's _ICC_PROFILE
 // belongs to the first monitor and _ICC_PROFILE_n to monitor n + 1, counted as Xinerama
 // counts its screens, which is the order RandR lists its monitors in.
 // The bytes are taken as they are, whatever the property's type.
