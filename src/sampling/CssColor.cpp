@@ -1,5 +1,7 @@
 #include "CssColor.h"
 
+#include "ExColor.h"
+
 #include "NumberText.h"
 
 #include <algorithm>
@@ -83,28 +85,13 @@ double SrgbToLinear(double channel)
 
 Hsl ColorToCssHsl(COLORREF colour)
 {
-    const double r = GetRValue(colour) / 255.0;
-    const double g = GetGValue(colour) / 255.0;
-    const double b = GetBValue(colour) / 255.0;
-    const double max = std::max({r, g, b});
-    const double min = std::min({r, g, b});
-    const double d = max - min;
+    const HSLValues fractions = ColorToHSL(colour);
     Hsl out;
-    const double l = (max + min) / 2;
-    out.l = 100 * l;
-    if (d == 0)
-        return out;
-    out.s = 100 * ((l == 0 || l == 1) ? 0 : (max - l) / std::min(l, 1 - l));
-    double h;
-    if (max == r)
-        h = (g - b) / d + (g < b ? 6 : 0);
-    else if (max == g)
-        h = (b - r) / d + 2;
-    else
-        h = (r - g) / d + 4;
-    out.h = h * 60;
+    out.h = fractions.h * 360;
     if (out.h >= 360)
         out.h -= 360;
+    out.s = 100 * fractions.s;
+    out.l = 100 * fractions.l;
     return out;
 }
 
