@@ -53,10 +53,15 @@ LiveScreen *WaylandBackend::liveScreen()
 
 DisplayProfiles &WaylandBackend::displayProfiles()
 {
-    // Neither the colour-management protocol nor colord is asked yet.
     if (!m_profiles)
-        m_profiles = std::make_unique<NoDisplayProfiles>();
+        m_profiles = makeWaylandDisplayProfiles();
     return *m_profiles;
+}
+
+std::unique_ptr<DisplayProfiles> makeWaylandDisplayProfiles()
+{
+    // Neither the colour-management protocol nor colord is asked yet.
+    return std::make_unique<NoDisplayProfiles>();
 }
 
 std::unique_ptr<ScreenSnapshot> makeWaylandSnapshot()

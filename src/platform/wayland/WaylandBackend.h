@@ -27,6 +27,8 @@ public:
     GlobalHotkey &hotkey() override;
     LiveScreen *liveScreen() override;
     DisplayProfiles &displayProfiles() override;
+    // Wayland lets no program move the pointer.
+    PointerMover *pointerMover() override { return nullptr; }
 
 private:
     std::unique_ptr<PortalLiveScreen> m_live;
@@ -38,3 +40,5 @@ private:
 
 // What `colvane --pick` needs alone: one picture of the screen.
 std::unique_ptr<ScreenSnapshot> makeWaylandSnapshot();
+// The monitors' colour profiles, for `colvane --pick` as for the window.
+std::unique_ptr<DisplayProfiles> makeWaylandDisplayProfiles();
