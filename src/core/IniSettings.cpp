@@ -1,12 +1,14 @@
 #include "IniSettings.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
 #include <QSaveFile>
 #include <QStandardPaths>
+#include <QThread>
 
 namespace {
 
@@ -263,7 +265,11 @@ bool IniSettings::WriteString(const QString &section, const QString &key, const 
     // Every copy of the program writes this file by reading, changing and replacing it
     // whole; without the lock, two copies writing at once would drop one's change.
     QLockFile lock(m_filePath + QStringLiteral(".lock"));
-    lock.tryLock(LockWaitMs);
+    // Asked often rather than with QLockFile's own doubling waits: a copy that writes again
+    // and again would otherwise take the lock each time between two of our looks.
+    const QDeadlineTimer deadline(LockWaitMs);
+    while (!lock.tryLock(0) && !deadline.hasExpired())
+        QThread::msleep(2);
     const QByteArray content = withValue(readFile(), section, key, oneLine);
     QSaveFile file(m_filePath);
     if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() ||

@@ -31,7 +31,8 @@ FrozenDesktop gradient()
             image.setPixel(x, y, qRgba(x, y, 7, 255));
     return {
         image,
-        {{QStringLiteral("A"), QRect(0, 0, 20, 30)}, {QStringLiteral("B"), QRect(20, 0, 20, 30)}}};
+        {{QStringLiteral("A"), QRect(0, 0, 20, 30)}, {QStringLiteral("B"), QRect(20, 0, 20, 30)}},
+        std::nullopt};
 }
 
 } // namespace
