@@ -1,9 +1,9 @@
 #include "WaylandBackend.h"
 
+#include "ColordDisplayProfiles.h"
 #include "PortalGlobalHotkey.h"
 #include "PortalLiveScreen.h"
 #include "PortalScreenshot.h"
-#include "platform/DisplayProfiles.h"
 #include "platform/FrozenScreenReader.h"
 
 WaylandBackend::WaylandBackend()
@@ -53,9 +53,9 @@ LiveScreen *WaylandBackend::liveScreen()
 
 DisplayProfiles &WaylandBackend::displayProfiles()
 {
-    // Neither the colour-management protocol nor colord is asked yet.
+    // Made when colour management is first switched on: until then colord is not asked.
     if (!m_profiles)
-        m_profiles = std::make_unique<NoDisplayProfiles>();
+        m_profiles = std::make_unique<ColordDisplayProfiles>();
     return *m_profiles;
 }
 

@@ -4,6 +4,7 @@
 
 #include <memory>
 
+class ColordDisplayProfiles;
 class FrozenScreenReader;
 class PortalGlobalHotkey;
 class PortalLiveScreen;
@@ -12,7 +13,7 @@ class PortalScreenshot;
 // A Wayland session: other programs' pixels only through the desktop's portals, as a
 // screenshot to pick from or a screen share to follow; the hot key, where the desktop has
 // one, through its GlobalShortcuts portal. The window can neither place itself nor stay
-// on top.
+// on top. The monitors' colour profiles come from colord.
 class WaylandBackend : public DesktopBackend
 {
 public:
@@ -33,7 +34,7 @@ private:
     std::unique_ptr<FrozenScreenReader> m_frozen;
     std::unique_ptr<PortalScreenshot> m_snapshot;
     std::unique_ptr<PortalGlobalHotkey> m_hotkey;
-    std::unique_ptr<DisplayProfiles> m_profiles;
+    std::unique_ptr<ColordDisplayProfiles> m_profiles;
 };
 
 // What `colvane --pick` needs alone: one picture of the screen.
