@@ -10,4 +10,5 @@ xvfb=$!
 trap 'kill $xvfb 2>/dev/null' EXIT
 read -r -u 3 display
 DISPLAY=":$display" "$build/bin/bench_sampler"
+DISPLAY=":$display" "$build/bin/bench_sample_size"
 "$build/bin/bench_profile_conversion"

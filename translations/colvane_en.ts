@@ -248,6 +248,21 @@ See colvane(1).
     </message>
 </context>
 <context>
+    <name>PickCommand</name>
+    <message>
+        <source>sRGB (colour-managed) is on, but this monitor announces no colour profile: the value is the screen&apos;s own</source>
+        <translation>sRGB (colour-managed) is on, but this monitor announces no colour profile: the value is the screen&apos;s own</translation>
+    </message>
+    <message>
+        <source>sRGB (colour-managed) is on, but this monitor&apos;s colour profile cannot be used (%1): the value is the screen&apos;s own</source>
+        <translation>sRGB (colour-managed) is on, but this monitor&apos;s colour profile cannot be used (%1): the value is the screen&apos;s own</translation>
+    </message>
+    <message>
+        <source>≈ outside sRGB: the nearest sRGB value</source>
+        <translation>≈ outside sRGB: the nearest sRGB value</translation>
+    </message>
+</context>
+<context>
     <name>PipeWireStream</name>
     <message>
         <source>the screen share&apos;s stream failed: %1</source>
@@ -509,6 +524,10 @@ See colvane(1).
     <message>
         <source>≈ outside sRGB: the nearest sRGB value</source>
         <translation>≈ outside sRGB: the nearest sRGB value</translation>
+    </message>
+    <message>
+        <source>sRGB (colour-managed) is on, but this monitor&apos;s colour profile cannot be used (%1): values are shown as the screen has them</source>
+        <translation>sRGB (colour-managed) is on, but this monitor&apos;s colour profile cannot be used (%1): values are shown as the screen has them</translation>
     </message>
 </context>
 <context>

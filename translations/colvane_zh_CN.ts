@@ -248,6 +248,21 @@ See colvane(1).
     </message>
 </context>
 <context>
+    <name>PickCommand</name>
+    <message>
+        <source>sRGB (colour-managed) is on, but this monitor announces no colour profile: the value is the screen&apos;s own</source>
+        <translation>已开启 sRGB（色彩管理），但此显示器没有提供色彩配置文件：输出的是屏幕原样的颜色值</translation>
+    </message>
+    <message>
+        <source>sRGB (colour-managed) is on, but this monitor&apos;s colour profile cannot be used (%1): the value is the screen&apos;s own</source>
+        <translation>已开启 sRGB（色彩管理），但此显示器的色彩配置文件无法使用（%1）：输出的是屏幕原样的颜色值</translation>
+    </message>
+    <message>
+        <source>≈ outside sRGB: the nearest sRGB value</source>
+        <translation>≈ 超出 sRGB 范围：取最接近的 sRGB 值</translation>
+    </message>
+</context>
+<context>
     <name>PipeWireStream</name>
     <message>
         <source>the screen share&apos;s stream failed: %1</source>
@@ -509,6 +524,10 @@ See colvane(1).
     <message>
         <source>≈ outside sRGB: the nearest sRGB value</source>
         <translation>≈ 超出 sRGB 范围：取最接近的 sRGB 值</translation>
+    </message>
+    <message>
+        <source>sRGB (colour-managed) is on, but this monitor&apos;s colour profile cannot be used (%1): values are shown as the screen has them</source>
+        <translation>已开启 sRGB（色彩管理），但此显示器的色彩配置文件无法使用（%1）：颜色值按屏幕原样显示</translation>
     </message>
 </context>
 <context>

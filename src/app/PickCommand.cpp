@@ -2,9 +2,12 @@
 #include "core/Logging.h"
 
 #include "core/IniSettings.h"
+#include "platform/DisplayProfiles.h"
 #include "platform/FrozenScreenReader.h"
 #include "sampling/ExColor.h"
 #include "sampling/FrozenPicker.h"
+#include "sampling/ManagedColour.h"
+#include "sampling/ScreenSample.h"
 
 #include <QCoreApplication>
 
@@ -17,21 +20,67 @@ int storedPickFormat(const QString &settingsPath)
     return format >= FormatRGB && format < FormatCount ? format : int(FormatRGB);
 }
 
-int runPickCommand(ScreenSnapshot &snapshot, FrozenScreenReader &reader,
-                   const QString &settingsPath, KeyboardLookup keyboard, std::optional<int> format)
+namespace {
+
+// The picked value as the window would store it. What a script must know but cannot read
+// from the value (no profile, a clipped colour) goes to standard error.
+COLORREF pickedValue(FrozenScreenReader &reader, QPoint at, QRgb pixel, int sampleSize,
+                     ManagedColour *managed)
 {
-    const IniSettings settings(settingsPath);
+    COLORREF value = SampleScreen(reader, at, sampleSize)
+                         .value_or(RGB(qRed(pixel), qGreen(pixel), qBlue(pixel)));
+    if (!managed)
+        return value;
+    const ManagedColour::Result result = managed->convert(at, value);
+    switch (result.outcome) {
+    case ManagedColour::Outcome::NoProfile:
+        printUserMessage(QCoreApplication::translate(
+            "PickCommand", "sRGB (colour-managed) is on, but this monitor announces no colour "
+                           "profile: the value is the screen's own"));
+        break;
+    case ManagedColour::Outcome::BadProfile:
+        printUserMessage(QCoreApplication::translate(
+                             "PickCommand",
+                             "sRGB (colour-managed) is on, but this monitor's colour profile "
+                             "cannot be used (%1): the value is the screen's own")
+                             .arg(managed->profileError()));
+        break;
+    case ManagedColour::Outcome::Clipped:
+        printUserMessage(
+            QCoreApplication::translate("PickCommand", "≈ outside sRGB: the nearest sRGB value"));
+        break;
+    case ManagedColour::Outcome::Converted:
+        break;
+    }
+    return result.colour;
+}
+
+} // namespace
+
+int runPickCommand(ScreenSnapshot &snapshot, FrozenScreenReader &reader,
+                   const PickCommandSetup &setup)
+{
+    const IniSettings settings(setup.settingsPath);
     FrozenLook look;
-    look.format = format.value_or(storedPickFormat(settingsPath));
+    look.format = setup.format.value_or(storedPickFormat(setup.settingsPath));
     look.hotkey = TextToShortCut(settings.ReadString(SettingsKeys::Hotkey));
-    look.keyboard = std::move(keyboard);
+    look.keyboard = setup.keyboard;
+    const int sampleSize = settings.ReadInteger(SettingsKeys::SampleSize);
+    std::unique_ptr<DisplayProfiles> profiles;
+    std::unique_ptr<ManagedColour> managed;
+    if (settings.ReadBool(SettingsKeys::ColourManaged) && setup.makeProfiles) {
+        // Asked before the picture, so that a desktop that answers late has answered.
+        profiles = setup.makeProfiles();
+        managed = std::make_unique<ManagedColour>(*profiles);
+    }
 
     FrozenPicker picker(snapshot, reader);
     picker.setLook(look);
     int status = 1;
-    QObject::connect(&picker, &FrozenPicker::picked, [&](QPoint, QRgb colour) {
-        const QString text =
-            ColorToValueText(RGB(qRed(colour), qGreen(colour), qBlue(colour)), look.format);
+    QObject::connect(&picker, &FrozenPicker::picked, [&](QPoint at, QRgb pixel) {
+        // Still frozen: the square around the point is the picture's.
+        const COLORREF value = pickedValue(reader, at, pixel, sampleSize, managed.get());
+        const QString text = ColorToValueText(value, look.format);
         std::fputs((text + u'\n').toUtf8().constData(), stdout);
         std::fflush(stdout);
         status = 0;

@@ -4,18 +4,29 @@
 
 #include <QString>
 
+#include <functional>
+#include <memory>
 #include <optional>
 
+class DisplayProfiles;
 class FrozenScreenReader;
 class ScreenSnapshot;
 
 // `colvane --pick` with no running copy to ask: one pick from a frozen screen by itself.
 // The picked colour's value text, in format or else the format stored in the settings file,
-// goes to standard output. Returns the exit status: 0 picked, 1 cancelled or failed (a failure
-// says why on standard error). keyboard names the pressed hot key as the hot-key field does.
+// goes to standard output. The sample size and the colour-managed choice are the stored ones,
+// as in the window; makeProfiles gives the monitors' profiles, asked only when values are
+// managed. Returns the exit status: 0 picked, 1 cancelled or failed (a failure says why on
+// standard error). keyboard names the pressed hot key as the hot-key field does.
+struct PickCommandSetup
+{
+    QString settingsPath;
+    KeyboardLookup keyboard;
+    std::optional<int> format;
+    std::function<std::unique_ptr<DisplayProfiles>()> makeProfiles;
+};
 int runPickCommand(ScreenSnapshot &snapshot, FrozenScreenReader &reader,
-                   const QString &settingsPath, KeyboardLookup keyboard,
-                   std::optional<int> format = std::nullopt);
+                   const PickCommandSetup &setup);
 
 // The stored format, RGB where the stored index names none of the formats.
 int storedPickFormat(const QString &settingsPath);

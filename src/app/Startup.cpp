@@ -10,6 +10,7 @@
 #include "core/IniSettings.h"
 #include "core/Logging.h"
 #include "platform/DesktopLinkOpener.h"
+#include "platform/DisplayProfiles.h"
 #include "platform/FrozenScreenReader.h"
 #include "platform/ScreenReader.h"
 #include "platform/ScreenSnapshot.h"
@@ -135,7 +136,9 @@ int colvaneMain(int argc, char *argv[], const StartupHooks &hooks)
         const std::unique_ptr<ScreenSnapshot> snapshot = makeSnapshot(wayland);
         FrozenScreenReader reader;
         // Without a hot key to ask, keys are told apart by Qt's names of them.
-        return runPickCommand(*snapshot, reader, IniSettings::defaultFilePath(), {}, format);
+        PickCommandSetup setup{IniSettings::defaultFilePath(), {}, format, {}};
+        setup.makeProfiles = wayland ? makeWaylandDisplayProfiles : makeX11DisplayProfiles;
+        return runPickCommand(*snapshot, reader, setup);
     }
 
     const std::unique_ptr<DesktopBackend> backend = makeBackend(wayland, hooks);

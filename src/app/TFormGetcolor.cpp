@@ -11,11 +11,14 @@
 #include "capture/TFormHotkey.h"
 #include "core/FileVersion.h"
 #include "core/IniSettings.h"
+#include "core/PrecisionKeys.h"
 #include "online/CompanionLibrary.h"
 #include "online/NoticeHandlers.h"
 #include "palettes/PaletteOpener.h"
 #include "platform/DesktopBackend.h"
 #include "platform/LiveScreen.h"
+#include "platform/PointerMover.h"
+#include "platform/ScreenReader.h"
 #include "sampling/LiveFollowing.h"
 #include "sampling/Sampler.h"
 
@@ -27,6 +30,7 @@
 #include <QMouseEvent>
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QMessageBox>
 
 #include <cstdio>
@@ -66,6 +70,10 @@ TFormGetcolor::TFormGetcolor(DesktopServices services, QWidget *parent)
 
     createControllers();
     setClientSize(DesignedClientSize);
+    // The keys go to the window itself until a field is chosen, and again after a click on
+    // what takes no keys (the magnifier, the texts): the arrows aim the sample there.
+    m_form->setFocusPolicy(Qt::ClickFocus);
+    m_form->setFocus();
 }
 
 TFormGetcolor::~TFormGetcolor() = default;
@@ -374,6 +382,23 @@ void TFormGetcolor::N11Click()
                     helpText(), QMessageBox::Ok, this);
     box.setObjectName(QStringLiteral("HelpBox"));
     box.exec();
+}
+
+// Keys no widget took: where the pointer can be moved, the arrows aim the live sample one
+// device pixel at a time and Enter or Space captures as the hot key does.
+void TFormGetcolor::keyPressEvent(QKeyEvent *event)
+{
+    PointerMover *mover = m_services.desktop.pointerMover();
+    const PrecisionKey precise = PrecisionKeyFor(event->key(), event->modifiers());
+    if (!mover || !m_hotkeyCapture->hotkeyMethod() || precise.action == PrecisionKey::Action::None)
+        return SkinnedWindow::keyPressEvent(event);
+    if (precise.action == PrecisionKey::Action::Move) {
+        mover->moveBy(precise.step);
+        return;
+    }
+    // Sampled now, not at the next tick: an arrow pressed just before may have moved it.
+    if (const std::optional<QPoint> at = m_services.desktop.screen().pointerPosition())
+        m_sampler->captureAt(*at, CaptureSource::HotKey);
 }
 
 void TFormGetcolor::closeEvent(QCloseEvent *event)

@@ -6,6 +6,7 @@ class DisplayProfiles;
 class FrozenScreenReader;
 class GlobalHotkey;
 class LiveScreen;
+class PointerMover;
 class ScreenReader;
 class ScreenSnapshot;
 class ScreenWatcher;
@@ -45,4 +46,6 @@ public:
     virtual LiveScreen *liveScreen() = 0;
     // The monitors' colour profiles, where the desktop announces them.
     virtual DisplayProfiles &displayProfiles() = 0;
+    // Null where a program may not move the pointer.
+    virtual PointerMover *pointerMover() = 0;
 };

@@ -14,6 +14,8 @@ struct FrozenDesktop
 {
     QImage image;
     QHash<QString, QRect> areas;
+    // Device pixels; where the picture's maker could tell.
+    std::optional<QPoint> pointer;
 };
 
 // A screen that stands still: while a picture is frozen it answers every read from the

@@ -37,6 +37,7 @@ FrozenDesktop ReaderSnapshot::read(ScreenReader &screen)
     painter.end();
     desktop.image = image;
     desktop.areas = screenAreasInPicture(image.size(), false);
+    desktop.pointer = screen.pointerPosition();
     return desktop;
 }
 

@@ -2,8 +2,10 @@
 
 #include "ExColor.h"
 #include "Magnifier.h"
+#include "core/PrecisionKeys.h"
 #include "platform/FrozenScreenReader.h"
 
+#include <QEnterEvent>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QPainter>
@@ -124,6 +126,19 @@ void FrozenOverlay::paintEvent(QPaintEvent *event)
     painter.drawText(line.translated(0, TextHeight), Qt::AlignLeft | Qt::AlignVCenter, m_value);
 }
 
+void FrozenOverlay::startAt(QPoint devicePoint)
+{
+    if (!m_pointer && m_area.contains(devicePoint))
+        showAt(devicePoint, localOf(devicePoint));
+}
+
+void FrozenOverlay::enterEvent(QEnterEvent *event)
+{
+    // Shown under a still pointer, the window may see no motion before a key.
+    if (!m_pointer)
+        pointAt(event->position());
+}
+
 void FrozenOverlay::mouseMoveEvent(QMouseEvent *event)
 {
     pointAt(event->position());
@@ -154,35 +169,16 @@ void FrozenOverlay::keyPressEvent(QKeyEvent *event)
         emit cancelled();
         return;
     }
-    // One device pixel a press, ten with Shift, where a hand on the mouse cannot be that
-    // exact; Enter or Space takes the pixel.
-    const Qt::KeyboardModifiers plain = event->modifiers() & ~Qt::KeypadModifier;
-    if (plain == Qt::NoModifier || plain == Qt::ShiftModifier) {
-        const int stride = plain == Qt::ShiftModifier ? 10 : 1;
-        switch (event->key()) {
-        case Qt::Key_Left:
-            nudge({-stride, 0});
-            return;
-        case Qt::Key_Right:
-            nudge({stride, 0});
-            return;
-        case Qt::Key_Up:
-            nudge({0, -stride});
-            return;
-        case Qt::Key_Down:
-            nudge({0, stride});
-            return;
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-        case Qt::Key_Space:
-            if (plain == Qt::NoModifier) {
-                pick();
-                return;
-            }
-            break;
-        default:
-            break;
-        }
+    const PrecisionKey precise = PrecisionKeyFor(event->key(), event->modifiers());
+    switch (precise.action) {
+    case PrecisionKey::Action::Move:
+        nudge(precise.step);
+        return;
+    case PrecisionKey::Action::Take:
+        pick();
+        return;
+    case PrecisionKey::Action::None:
+        break;
     }
     // The key is named as the hot-key field named it, so whatever Qt calls it (PgDn, a pad
     // key, the 1 of an AZERTY row) it is the key that was stored. Super makes another

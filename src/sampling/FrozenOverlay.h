@@ -42,6 +42,9 @@ public:
     QPoint devicePixelAt(QPointF local) const;
     // The pointer over this window moved: tells the reader and redraws the loupe.
     void pointAt(QPointF local);
+    // Where the pointer was when the picture was taken, until the window sees it itself:
+    // the keys aim from there even when the pointer has not moved since.
+    void startAt(QPoint devicePoint);
     std::optional<QPoint> pointer() const { return m_pointer; }
     QRect area() const { return m_area; }
     // Where the loupe is drawn, in this window's coordinates; empty without a pointer.
@@ -58,6 +61,7 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void enterEvent(QEnterEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;

@@ -87,9 +87,16 @@ void FrozenPicker::show(const FrozenDesktop &desktop)
         overlay->showFullScreen();
         overlay->raise();
     }
-    // The overlay under the pointer takes the keys (Escape, the hot key).
-    m_overlays.first()->activateWindow();
-    m_overlays.first()->setFocus();
+    // The overlay under the pointer takes the keys (Escape, the hot key, the arrows).
+    FrozenOverlay *under = m_overlays.first();
+    for (FrozenOverlay *overlay : std::as_const(m_overlays)) {
+        if (desktop.pointer && overlay->area().contains(*desktop.pointer)) {
+            overlay->startAt(*desktop.pointer);
+            under = overlay;
+        }
+    }
+    under->activateWindow();
+    under->setFocus();
     m_phase = Phase::Shown;
     m_shownAfter = m_clock.elapsed();
     emit shown();

@@ -3,7 +3,8 @@
 #include "AreaAverage.h"
 #include "ExColor.h"
 #include "Magnifier.h"
-#include "ProfileConversion.h"
+#include "ManagedColour.h"
+#include "ScreenSample.h"
 #include "platform/DisplayProfiles.h"
 #include "platform/ScreenReader.h"
 #include "platform/ScreenWatcher.h"
@@ -215,7 +216,8 @@ std::optional<COLORREF> Sampler::sampleAt(QPoint at)
             const QImage square = m_screen.square(at, radius);
             if (square.isNull())
                 return std::nullopt;
-            const std::optional<COLORREF> average = averageAround(square, at, radius);
+            const std::optional<COLORREF> average =
+                SampleOfSquare(square, at, radius, m_sampleSize, m_screen.monitors());
             if (!average)
                 return std::nullopt;
             c = *average;
@@ -232,30 +234,6 @@ std::optional<COLORREF> Sampler::sampleAt(QPoint at)
     } catch (...) {
         return std::nullopt;
     }
-}
-
-std::optional<COLORREF> Sampler::averageAround(const QImage &square, QPoint at, int radius)
-{
-    if (m_sampleSize <= 1) {
-        const QRgb p = square.pixel(radius, radius);
-        return RGB(qRed(p), qGreen(p), qBlue(p));
-    }
-    // Only the pixels of the monitor under the pointer exist: the square is padded past the
-    // screen's edge.
-    QRect exists(QPoint(0, 0), square.size());
-    for (const QRect &monitor : m_screen.monitors()) {
-        if (monitor.contains(at)) {
-            exists &= monitor.translated(QPoint(radius, radius) - at);
-            break;
-        }
-    }
-    const QImage rgb32 = square.format() == QImage::Format_RGB32
-                             ? square
-                             : square.convertToFormat(QImage::Format_RGB32);
-    const Rgb32Pixels pixels{rgb32.constBits() + exists.top() * rgb32.bytesPerLine() +
-                                 exists.left() * 4,
-                             rgb32.bytesPerLine(), exists.width(), exists.height()};
-    return AreaAverage(pixels, radius - exists.left(), radius - exists.top(), m_sampleSize);
 }
 
 void Sampler::setSampleSize(int size)
@@ -286,35 +264,42 @@ void Sampler::drawMagnifierFrom(const QImage &square)
     m_zoomKey = m_w.img_zoom->pixmap().cacheKey();
 }
 
+void Sampler::setDisplayProfiles(DisplayProfiles *profiles)
+{
+    m_managed = profiles ? std::make_unique<ManagedColour>(*profiles) : nullptr;
+}
+
 COLORREF Sampler::managed(QPoint at, COLORREF device)
 {
-    if (!m_colourManaged || !m_profiles)
+    if (!m_colourManaged || !m_managed)
         return device;
-    const QByteArray profile = m_profiles->profileAt(at);
-    if (profile.isEmpty()) {
-        if (!std::exchange(m_saidNoProfile, true))
+    const ManagedColour::Result result = m_managed->convert(at, device);
+    switch (result.outcome) {
+    case ManagedColour::Outcome::NoProfile:
+        if (!std::exchange(m_saidWhyUnmanaged, true))
             emit message(tr("sRGB (colour-managed) is on, but this monitor announces no colour "
                             "profile: values are shown as the screen has them"));
-        m_w.lab_rgb->setToolTip(QString());
-        return device;
+        break;
+    case ManagedColour::Outcome::BadProfile:
+        if (!std::exchange(m_saidWhyUnmanaged, true))
+            emit message(tr("sRGB (colour-managed) is on, but this monitor's colour profile "
+                            "cannot be used (%1): values are shown as the screen has them")
+                             .arg(m_managed->profileError()));
+        break;
+    case ManagedColour::Outcome::Converted:
+    case ManagedColour::Outcome::Clipped:
+        break;
     }
-    // A conversion costs milliseconds to make: made again only for other bytes.
-    if (!m_conversion || !profile.isSharedWith(m_profileBytes)) {
-        m_profileBytes = profile;
-        m_conversion = std::make_unique<ProfileConversion>(profile);
-    }
-    if (!m_conversion->isValid())
-        return device;
-    const ProfileConversion::Result result = m_conversion->convert(device);
-    m_w.lab_rgb->setToolTip(result.clipped ? tr("≈ outside sRGB: the nearest sRGB value")
-                                           : QString());
-    return result.srgb;
+    m_w.lab_rgb->setToolTip(result.outcome == ManagedColour::Outcome::Clipped
+                                ? tr("≈ outside sRGB: the nearest sRGB value")
+                                : QString());
+    return result.colour;
 }
 
 void Sampler::setColourManaged(bool managed)
 {
     m_colourManaged = managed;
-    m_saidNoProfile = false;
+    m_saidWhyUnmanaged = false;
     if (!managed)
         m_w.lab_rgb->setToolTip(QString());
     resampleSoon();

@@ -14,7 +14,7 @@
 #include <optional>
 
 class DisplayProfiles;
-class ProfileConversion;
+class ManagedColour;
 class QAction;
 class QLabel;
 class ScreenReader;
@@ -57,7 +57,7 @@ public:
     // Where the monitors' colour profiles come from, and whether the values are shown as
     // sRGB through them (the magnifier still shows the screen as it is). A value outside
     // sRGB is clipped, and the value text's tool tip says so.
-    void setDisplayProfiles(DisplayProfiles *profiles) { m_profiles = profiles; }
+    void setDisplayProfiles(DisplayProfiles *profiles);
     void setColourManaged(bool managed);
     bool colourManaged() const { return m_colourManaged; }
 
@@ -110,7 +110,6 @@ signals:
 
 private:
     void drawMagnifierFrom(const QImage &square);
-    std::optional<COLORREF> averageAround(const QImage &square, QPoint at, int radius);
     COLORREF managed(QPoint at, COLORREF device);
     void followScreenRate(QPoint at);
     void followMethod();
@@ -133,11 +132,9 @@ private:
     bool m_hotkeyMethod = true;
     int m_format = 0;
     int m_sampleSize = 1;
-    DisplayProfiles *m_profiles = nullptr;
+    std::unique_ptr<ManagedColour> m_managed;
     bool m_colourManaged = false;
-    bool m_saidNoProfile = false;
-    QByteArray m_profileBytes;
-    std::unique_ptr<ProfileConversion> m_conversion;
+    bool m_saidWhyUnmanaged = false;
     bool m_zoomOn = true;
     int m_zoomRadius = 21;
 

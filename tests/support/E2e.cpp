@@ -229,6 +229,27 @@ QColor pixel(const XServer &x, QPoint at)
     return image.isNull() ? QColor() : QColor(image.pixel(0, 0));
 }
 
+bool setRootProperty(const XServer &x, const QByteArray &name, const QByteArray &bytes)
+{
+    Connection connection(x);
+    const xcb_screen_t *screen = connection.ok() ? connection.screen() : nullptr;
+    if (!screen)
+        return false;
+    xcb_intern_atom_reply_t *atom = xcb_intern_atom_reply(
+        connection.c, xcb_intern_atom(connection.c, 0, quint16(name.size()), name.constData()),
+        nullptr);
+    if (!atom)
+        return false;
+    if (bytes.isEmpty())
+        xcb_delete_property(connection.c, screen->root, atom->atom);
+    else
+        xcb_change_property(connection.c, XCB_PROP_MODE_REPLACE, screen->root, atom->atom,
+                            XCB_ATOM_CARDINAL, 8, quint32(bytes.size()), bytes.constData());
+    std::free(atom);
+    connection.sync();
+    return true;
+}
+
 QString clipboardText(const XServer &x)
 {
     return run(x, QStringLiteral("xclip"),

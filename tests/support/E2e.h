@@ -57,6 +57,9 @@ bool moveByDevice(const XServer &x, QPoint at, int screen = 0);
 QColor pixel(const XServer &x, QPoint at);
 QImage grabRoot(const XServer &x, QRect area);
 QString clipboardText(const XServer &x);
+// Sets a property of 8-bit CARDINALs on the root window, as a colour manager sets a monitor's
+// profile; empty bytes delete it. Returns once the server has done it.
+bool setRootProperty(const XServer &x, const QByteArray &name, const QByteArray &bytes);
 // Waits until a visible window's title matches the regular expression.
 bool waitForWindowNamed(const XServer &x, const QString &pattern, int timeoutMs = 5000);
 

@@ -5,6 +5,7 @@
 #include "platform/DesktopBackend.h"
 #include "platform/DisplayProfiles.h"
 #include "platform/FrozenScreenReader.h"
+#include "platform/PointerMover.h"
 #include "platform/ScreenSnapshot.h"
 
 // Counts the pictures asked for; none ever comes.
@@ -30,12 +31,14 @@ public:
     GlobalHotkey &hotkey() override { return keys; }
     LiveScreen *liveScreen() override { return nullptr; }
     DisplayProfiles &displayProfiles() override { return profiles; }
+    PointerMover *pointerMover() override { return mover; }
 
     FakeScreenReader live;
     FrozenScreenReader frozenReader{&live};
     CountingSnapshot pictures;
     FakeGlobalHotkey keys;
     NoDisplayProfiles profiles;
+    PointerMover *mover = nullptr;
 
 private:
     DesktopCapabilities m_can;

@@ -55,8 +55,15 @@ DisplayProfiles &WaylandBackend::displayProfiles()
 {
     // Made when colour management is first switched on: until then colord is not asked.
     if (!m_profiles)
-        m_profiles = std::make_unique<ColordDisplayProfiles>();
+        m_profiles = makeWaylandDisplayProfiles();
     return *m_profiles;
+}
+
+std::unique_ptr<DisplayProfiles> makeWaylandDisplayProfiles()
+{
+    // colord, which GNOME and KDE tell their monitors' profiles; Qt offers no client side of
+    // the colour-management protocol.
+    return std::make_unique<ColordDisplayProfiles>();
 }
 
 std::unique_ptr<ScreenSnapshot> makeWaylandSnapshot()

@@ -4,7 +4,6 @@
 
 #include <memory>
 
-class ColordDisplayProfiles;
 class FrozenScreenReader;
 class PortalGlobalHotkey;
 class PortalLiveScreen;
@@ -28,14 +27,18 @@ public:
     GlobalHotkey &hotkey() override;
     LiveScreen *liveScreen() override;
     DisplayProfiles &displayProfiles() override;
+    // Wayland lets no program move the pointer.
+    PointerMover *pointerMover() override { return nullptr; }
 
 private:
     std::unique_ptr<PortalLiveScreen> m_live;
     std::unique_ptr<FrozenScreenReader> m_frozen;
     std::unique_ptr<PortalScreenshot> m_snapshot;
     std::unique_ptr<PortalGlobalHotkey> m_hotkey;
-    std::unique_ptr<ColordDisplayProfiles> m_profiles;
+    std::unique_ptr<DisplayProfiles> m_profiles;
 };
 
 // What `colvane --pick` needs alone: one picture of the screen.
 std::unique_ptr<ScreenSnapshot> makeWaylandSnapshot();
+// The monitors' colour profiles, for `colvane --pick` as for the window.
+std::unique_ptr<DisplayProfiles> makeWaylandDisplayProfiles();

@@ -2,6 +2,7 @@
 
 #include "XcbDisplayProfiles.h"
 #include "XcbGlobalHotkey.h"
+#include "XcbPointerMover.h"
 #include "XcbScreenReader.h"
 #include "XcbScreenWatcher.h"
 #include "platform/FrozenScreenReader.h"
@@ -36,8 +37,15 @@ DisplayProfiles &X11Backend::displayProfiles()
 {
     // Made when first asked: a session that never manages colour keeps no connection for it.
     if (!m_profiles)
-        m_profiles = std::make_unique<XcbDisplayProfiles>();
+        m_profiles = makeX11DisplayProfiles();
     return *m_profiles;
+}
+
+PointerMover *X11Backend::pointerMover()
+{
+    if (!m_pointerMover)
+        m_pointerMover = std::make_unique<XcbPointerMover>();
+    return m_pointerMover.get();
 }
 
 GlobalHotkey &X11Backend::hotkey()
@@ -65,4 +73,9 @@ private:
 std::unique_ptr<ScreenSnapshot> makeX11Snapshot()
 {
     return std::make_unique<X11Snapshot>(std::make_unique<XcbScreenReader>());
+}
+
+std::unique_ptr<DisplayProfiles> makeX11DisplayProfiles()
+{
+    return std::make_unique<XcbDisplayProfiles>();
 }

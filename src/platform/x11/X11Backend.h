@@ -6,8 +6,8 @@
 
 class FrozenScreenReader;
 class ReaderSnapshot;
-class XcbDisplayProfiles;
 class XcbGlobalHotkey;
+class XcbPointerMover;
 class XcbScreenReader;
 class XcbScreenWatcher;
 
@@ -34,6 +34,7 @@ public:
     GlobalHotkey &hotkey() override;
     LiveScreen *liveScreen() override { return nullptr; }
     DisplayProfiles &displayProfiles() override;
+    PointerMover *pointerMover() override;
 
     XcbScreenReader &liveReader() { return *m_live; }
 
@@ -44,8 +45,11 @@ private:
     std::unique_ptr<FrozenScreenReader> m_frozen;
     std::unique_ptr<ReaderSnapshot> m_snapshot;
     std::unique_ptr<XcbGlobalHotkey> m_hotkey;
-    std::unique_ptr<XcbDisplayProfiles> m_profiles;
+    std::unique_ptr<DisplayProfiles> m_profiles;
+    std::unique_ptr<XcbPointerMover> m_pointerMover;
 };
 
 // What `colvane --pick` needs alone: one picture of the screen.
 std::unique_ptr<ScreenSnapshot> makeX11Snapshot();
+// The monitors' colour profiles, for `colvane --pick` as for the window.
+std::unique_ptr<DisplayProfiles> makeX11DisplayProfiles();

@@ -6,21 +6,41 @@
 #include "capture/Swatches.h"
 #include "capture/TFormHotkey.h"
 #include "core/IniSettings.h"
+#include "platform/PointerMover.h"
 #include "platform/ScreenSnapshot.h"
 #include "sampling/FrozenPicker.h"
 #include "sampling/Sampler.h"
 #include "ui_TFormGetcolor.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
+#include <QListView>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
 namespace {
+
+// Moves the fake screen's pointer as the X server would, and keeps each step.
+class RecordingMover : public PointerMover
+{
+public:
+    explicit RecordingMover(FakeScreenReader &screen) : m_screen(screen) {}
+    void moveBy(QPoint step) override
+    {
+        steps.append(step);
+        m_screen.setPointer(m_screen.pointerPosition().value_or(QPoint()) + step);
+    }
+    QVector<QPoint> steps;
+
+private:
+    FakeScreenReader &m_screen;
+};
 
 QString fixtureDir(const char *name)
 {
@@ -46,6 +66,7 @@ private slots:
     void wayland_hotKeyPicksFromAFrozenScreenUnlessLive();
     void sampleSize_isStoredWhenChosenAndReadAtStart();
     void colourManaged_isStoredWhenChosenAndReadAtStart();
+    void precisionKeys_aimThePointerWhereNoFieldTakesThem();
 
 private:
     std::unique_ptr<TFormGetcolor> makeWindow(const char *fixture);
@@ -287,6 +308,56 @@ void tst_TFormGetcolor::colourManaged_isStoredWhenChosenAndReadAtStart()
     QCOMPARE(window->FormCreate(), TFormGetcolor::StartResult::Running);
     QVERIFY(window->sampler().colourManaged());
     QVERIFY(window->findChild<QAction *>(QStringLiteral("MColourManaged"))->isChecked());
+    window->close();
+}
+
+// The arrows move the pointer one device pixel (ten with Shift) and Enter captures the pixel
+// reached, while the window itself has the keys; a field that uses them keeps them, and the
+// drag method and a desktop that lets no program move the pointer leave them alone.
+void tst_TFormGetcolor::precisionKeys_aimThePointerWhereNoFieldTakesThem()
+{
+    QImage desktop(100, 100, QImage::Format_RGB32);
+    desktop.fill(qRgb(10, 20, 30));
+    desktop.setPixel(41, 40, qRgb(200, 100, 50));
+    m_desktop->live.setDesktop(desktop);
+    m_desktop->live.setPointer(QPoint(40, 40));
+    RecordingMover mover(m_desktop->live);
+    m_desktop->mover = &mover;
+    auto window = makeWindow("offline");
+    QCOMPARE(window->FormCreate(), TFormGetcolor::StartResult::Running);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    const auto press = [](int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), modifiers);
+    };
+
+    press(Qt::Key_Right);
+    press(Qt::Key_Up, Qt::ShiftModifier);
+    press(Qt::Key_Down, Qt::ShiftModifier);
+    QCOMPARE(mover.steps, (QVector<QPoint>{{1, 0}, {0, -10}, {0, 10}}));
+    press(Qt::Key_Return);
+    QCOMPARE(window->form().ListBox->model()->rowCount(), 1);
+    QCOMPARE(window->form().edt_rgb->text(), QStringLiteral("200,100,50"));
+
+    window->form().combox_rgb->setFocus();
+    press(Qt::Key_Down);
+    QCOMPARE(window->form().combox_rgb->currentIndex(), 1);
+    QCOMPARE(mover.steps.size(), 3);
+
+    window->form().ListBox->setFocus(); // the window's own focus again after the click below
+    QTest::mouseClick(window->form().img_zoom, Qt::LeftButton);
+    window->form().MDrag->trigger();
+    press(Qt::Key_Left);
+    QCOMPARE(mover.steps.size(), 3);
+    window->form().Mhotkey->trigger();
+    press(Qt::Key_Left);
+    QCOMPARE(mover.steps.size(), 4);
+
+    m_desktop->mover = nullptr; // Wayland
+    press(Qt::Key_Left);
+    press(Qt::Key_Return);
+    QCOMPARE(mover.steps.size(), 4);
+    QCOMPARE(window->form().ListBox->model()->rowCount(), 1);
     window->close();
 }
 
