@@ -1,9 +1,9 @@
 #include "WaylandBackend.h"
 
+#include "ColordDisplayProfiles.h"
 #include "PortalGlobalHotkey.h"
 #include "PortalLiveScreen.h"
 #include "PortalScreenshot.h"
-#include "platform/DisplayProfiles.h"
 #include "platform/FrozenScreenReader.h"
 
 WaylandBackend::WaylandBackend()
@@ -53,6 +53,7 @@ LiveScreen *WaylandBackend::liveScreen()
 
 DisplayProfiles &WaylandBackend::displayProfiles()
 {
+    // Made when colour management is first switched on: until then colord is not asked.
     if (!m_profiles)
         m_profiles = makeWaylandDisplayProfiles();
     return *m_profiles;
@@ -60,8 +61,9 @@ DisplayProfiles &WaylandBackend::displayProfiles()
 
 std::unique_ptr<DisplayProfiles> makeWaylandDisplayProfiles()
 {
-    // Neither the colour-management protocol nor colord is asked yet.
-    return std::make_unique<NoDisplayProfiles>();
+    // colord, which GNOME and KDE tell their monitors' profiles; Qt offers no client side of
+    // the colour-management protocol.
+    return std::make_unique<ColordDisplayProfiles>();
 }
 
 std::unique_ptr<ScreenSnapshot> makeWaylandSnapshot()

@@ -12,7 +12,7 @@ class PortalScreenshot;
 // A Wayland session: other programs' pixels only through the desktop's portals, as a
 // screenshot to pick from or a screen share to follow; the hot key, where the desktop has
 // one, through its GlobalShortcuts portal. The window can neither place itself nor stay
-// on top.
+// on top. The monitors' colour profiles come from colord.
 class WaylandBackend : public DesktopBackend
 {
 public:
