@@ -10,19 +10,23 @@
 
 #include <cstdio>
 
-int storedPickFormat(const QString &settingsPath)
+int storedPickFormat(const QString &settingsPath, const TemplateFormats &templates)
 {
-    const int format = IniSettings(settingsPath).ReadInteger(SettingsKeys::ComboxIndex);
+    const IniSettings settings(settingsPath);
+    const int format = templates.restoredIndex(settings.ReadInteger(SettingsKeys::ComboxIndex),
+                                               settings.ReadString(SettingsKeys::FormatTemplate));
     // A script reads the output: an empty line would read as a cancelled pick.
-    return format >= FormatRGB && format < FormatCount ? format : int(FormatRGB);
+    return templates.isFormat(format) ? format : int(FormatRGB);
 }
 
 int runPickCommand(ScreenSnapshot &snapshot, FrozenScreenReader &reader,
-                   const QString &settingsPath, KeyboardLookup keyboard, std::optional<int> format)
+                   const QString &settingsPath, KeyboardLookup keyboard,
+                   const TemplateFormats &templates, std::optional<int> format)
 {
     const IniSettings settings(settingsPath);
     FrozenLook look;
-    look.format = format.value_or(storedPickFormat(settingsPath));
+    look.format = format.value_or(storedPickFormat(settingsPath, templates));
+    look.formats = templates;
     look.hotkey = TextToShortCut(settings.ReadString(SettingsKeys::Hotkey));
     look.keyboard = std::move(keyboard);
 
@@ -31,7 +35,7 @@ int runPickCommand(ScreenSnapshot &snapshot, FrozenScreenReader &reader,
     int status = 1;
     QObject::connect(&picker, &FrozenPicker::picked, [&](QPoint, QRgb colour) {
         const QString text =
-            ColorToValueText(RGB(qRed(colour), qGreen(colour), qBlue(colour)), look.format);
+            look.formats.valueText(RGB(qRed(colour), qGreen(colour), qBlue(colour)), look.format);
         std::fputs((text + u'\n').toUtf8().constData(), stdout);
         std::fflush(stdout);
         status = 0;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/ShortcutText.h"
+#include "sampling/TemplateFormats.h"
 
 #include <QString>
 
@@ -10,12 +11,13 @@ class FrozenScreenReader;
 class ScreenSnapshot;
 
 // `colvane --pick` with no running copy to ask: one pick from a frozen screen by itself.
-// The picked colour's value text, in format or else the format stored in the settings file,
-// goes to standard output. Returns the exit status: 0 picked, 1 cancelled or failed (a failure
-// says why on standard error). keyboard names the pressed hot key as the hot-key field does.
+// The picked colour's value text, in format or else the format stored in the settings file
+// (either may be one of the user's templates), goes to standard output. Returns the exit status: 0
+// picked, 1 cancelled or failed (a failure says why on standard error). keyboard names the pressed
+// hot key as the hot-key field does.
 int runPickCommand(ScreenSnapshot &snapshot, FrozenScreenReader &reader,
                    const QString &settingsPath, KeyboardLookup keyboard,
-                   std::optional<int> format = std::nullopt);
+                   const TemplateFormats &templates, std::optional<int> format = std::nullopt);
 
 // The stored format, RGB where the stored index names none of the formats.
-int storedPickFormat(const QString &settingsPath);
+int storedPickFormat(const QString &settingsPath, const TemplateFormats &templates);
