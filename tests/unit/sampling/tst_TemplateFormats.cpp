@@ -62,8 +62,8 @@ private slots:
         QTest::newRow("template by its name, moved")
             << FormatCount + 5 << QStringLiteral("rgb ") << FormatCount + 1;
         QTest::newRow("template gone: the first format")
-            << FormatCount << QStringLiteral("Gone") << int(FormatRGB);
-        QTest::newRow("no name: the index as stored") << FormatCount << QString() << FormatCount;
+            << int(FormatCount) << QStringLiteral("Gone") << int(FormatRGB);
+        QTest::newRow("no name: the index as stored") << int(FormatCount) << QString() << int(FormatCount);
         QTest::newRow("no name, past the items: none")
             << FormatCount + 2 << QString() << FormatCount + 2;
     }
