@@ -7,10 +7,10 @@
 #include "capture/TFormHotkey.h"
 #include "core/IniSettings.h"
 #include "platform/ScreenSnapshot.h"
+#include "sampling/ExColor.h"
 #include "sampling/FrozenPicker.h"
 #include "sampling/Sampler.h"
 #include "sampling/TFormTemplates.h"
-#include "sampling/ValueFormats.h"
 #include "ui_TFormGetcolor.h"
 
 #include <QApplication>
@@ -370,7 +370,7 @@ void tst_TFormGetcolor::templates_dialogRefusesBadOnesAndTheFormatsFollowAtOnce(
 
     box->setCurrentIndex(FormatCount);
     emit box->activated(FormatCount);
-    const QString hex = ColorToValueText(captured, FormatHEX).mid(1);
+    const QString hex = ColorToValueText(captured, FormatCssHex).mid(1).toUpper();
     QCOMPARE(valueBox->text(), u"Color(0xFF"_s + hex + u')');
     QCOMPARE(window->state().List.rowText(0), valueBox->text());
 
@@ -402,8 +402,8 @@ void tst_TFormGetcolor::templates_storedChoiceComesBackByName_data()
     QTest::newRow("by name") << two + "[Options]\nComboxIndex=12\nFormatTemplate=B\n"
                              << FormatCount + 1;
     // B was the second usable one when stored; A is broken now.
-    QTest::newRow("moved") << "[Templates]\nName1=A\nText1={\nName2=B\nText2={G}\n"
-                              "[Options]\nComboxIndex=13\nFormatTemplate=B\n"
+    QTest::newRow("moved") << QByteArray("[Templates]\nName1=A\nText1={\nName2=B\nText2={G}\n"
+                                         "[Options]\nComboxIndex=13\nFormatTemplate=B\n")
                            << int(FormatCount);
     QTest::newRow("gone: the first format") << two + "[Options]\nComboxIndex=13\nFormatTemplate=C\n"
                                             << int(FormatRGB);
