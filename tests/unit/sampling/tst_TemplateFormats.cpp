@@ -63,7 +63,8 @@ private slots:
             << FormatCount + 5 << QStringLiteral("rgb ") << FormatCount + 1;
         QTest::newRow("template gone: the first format")
             << int(FormatCount) << QStringLiteral("Gone") << int(FormatRGB);
-        QTest::newRow("no name: the index as stored") << int(FormatCount) << QString() << int(FormatCount);
+        QTest::newRow("no name: the index as stored")
+            << int(FormatCount) << QString() << int(FormatCount);
         QTest::newRow("no name, past the items: none")
             << FormatCount + 2 << QString() << FormatCount + 2;
     }
