@@ -801,6 +801,10 @@ and release the mouse button to pick.</translation>
         <source>sRGB（色彩管理）</source>
         <translation>sRGB (Colour-Managed)</translation>
     </message>
+    <message>
+        <source>Format Templates...</source>
+        <translation>Format Templates...</translation>
+    </message>
 </context>
 <context>
     <name>TFormHotkey</name>
@@ -829,6 +833,76 @@ in the box below</translation>
     <message>
         <source>取消</source>
         <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>TFormTemplates</name>
+    <message>
+        <source>Format Templates</source>
+        <translation>Format Templates</translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation>&amp;Name:</translation>
+    </message>
+    <message>
+        <source>&amp;Template:</source>
+        <translation>&amp;Template:</translation>
+    </message>
+    <message>
+        <source>{R} {G} {B}: 0–255; {RR} {GG} {BB}, {rr} {gg} {bb}: hex; {r} {g} {b}: 0–1; {h} {s} {l}: HSL; {hv} {sv} {v}: HSV; {okl} {okc} {okh}: OKLCH; {labl} {laba} {labb}: Lab. Decimals: {r:.2}. Braces: {{ }}</source>
+        <translation>{R} {G} {B}: 0–255; {RR} {GG} {BB}, {rr} {gg} {bb}: hex; {r} {g} {b}: 0–1; {h} {s} {l}: HSL; {hv} {sv} {v}: HSV; {okl} {okc} {okh}: OKLCH; {labl} {laba} {labb}: Lab. Decimals: {r:.2}. Braces: {{ }}</translation>
+    </message>
+    <message>
+        <source>&amp;Add</source>
+        <translation>&amp;Add</translation>
+    </message>
+    <message>
+        <source>&amp;Replace</source>
+        <translation>&amp;Replace</translation>
+    </message>
+    <message>
+        <source>Re&amp;move</source>
+        <translation>Re&amp;move</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Steel blue: %1</source>
+        <translation>Steel blue: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TemplateSettings</name>
+    <message>
+        <source>position %1: %2</source>
+        <translation>position %1: %2</translation>
+    </message>
+    <message>
+        <source>The template has no name</source>
+        <translation>The template has no name</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is the name of a built-in format</source>
+        <translation>&quot;%1&quot; is the name of a built-in format</translation>
+    </message>
+    <message>
+        <source>A template named &quot;%1&quot; exists already</source>
+        <translation>A template named &quot;%1&quot; exists already</translation>
+    </message>
+    <message>
+        <source>The template is empty</source>
+        <translation>The template is empty</translation>
+    </message>
+    <message>
+        <source>the template &quot;%1&quot; in the settings file is skipped: %2</source>
+        <translation>the template &quot;%1&quot; in the settings file is skipped: %2</translation>
     </message>
 </context>
 <context>

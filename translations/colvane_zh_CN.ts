@@ -801,6 +801,10 @@ QComboBox::down-arrow { width: 0px; height: 0px; border-left: 4px solid #e4e4e4;
         <source>sRGB（色彩管理）</source>
         <translation>sRGB（色彩管理）</translation>
     </message>
+    <message>
+        <source>Format Templates...</source>
+        <translation>格式模板...</translation>
+    </message>
 </context>
 <context>
     <name>TFormHotkey</name>
@@ -829,6 +833,76 @@ QComboBox::down-arrow { width: 0px; height: 0px; border-left: 4px solid #e4e4e4;
     <message>
         <source>取消</source>
         <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>TFormTemplates</name>
+    <message>
+        <source>Format Templates</source>
+        <translation>格式模板</translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation>名称(&amp;N)：</translation>
+    </message>
+    <message>
+        <source>&amp;Template:</source>
+        <translation>模板(&amp;T)：</translation>
+    </message>
+    <message>
+        <source>{R} {G} {B}: 0–255; {RR} {GG} {BB}, {rr} {gg} {bb}: hex; {r} {g} {b}: 0–1; {h} {s} {l}: HSL; {hv} {sv} {v}: HSV; {okl} {okc} {okh}: OKLCH; {labl} {laba} {labb}: Lab. Decimals: {r:.2}. Braces: {{ }}</source>
+        <translation>{R} {G} {B}：0–255；{RR} {GG} {BB}、{rr} {gg} {bb}：十六进制；{r} {g} {b}：0–1；{h} {s} {l}：HSL；{hv} {sv} {v}：HSV；{okl} {okc} {okh}：OKLCH；{labl} {laba} {labb}：Lab。小数位：{r:.2}。花括号本身：{{ }}</translation>
+    </message>
+    <message>
+        <source>&amp;Add</source>
+        <translation>添加(&amp;A)</translation>
+    </message>
+    <message>
+        <source>&amp;Replace</source>
+        <translation>替换(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Re&amp;move</source>
+        <translation>删除(&amp;M)</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Steel blue: %1</source>
+        <translation>钢蓝色：%1</translation>
+    </message>
+</context>
+<context>
+    <name>TemplateSettings</name>
+    <message>
+        <source>position %1: %2</source>
+        <translation>第 %1 个字符：%2</translation>
+    </message>
+    <message>
+        <source>The template has no name</source>
+        <translation>模板没有名称</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is the name of a built-in format</source>
+        <translation>“%1”是内置格式的名称</translation>
+    </message>
+    <message>
+        <source>A template named &quot;%1&quot; exists already</source>
+        <translation>已有名为“%1”的模板</translation>
+    </message>
+    <message>
+        <source>The template is empty</source>
+        <translation>模板为空</translation>
+    </message>
+    <message>
+        <source>the template &quot;%1&quot; in the settings file is skipped: %2</source>
+        <translation>设置文件中的模板“%1”已跳过：%2</translation>
     </message>
 </context>
 <context>

@@ -13,11 +13,13 @@
 
 #include <cstdio>
 
-int storedPickFormat(const QString &settingsPath)
+int storedPickFormat(const QString &settingsPath, const TemplateFormats &templates)
 {
-    const int format = IniSettings(settingsPath).ReadInteger(SettingsKeys::ComboxIndex);
+    const IniSettings settings(settingsPath);
+    const int format = templates.restoredIndex(settings.ReadInteger(SettingsKeys::ComboxIndex),
+                                               settings.ReadString(SettingsKeys::FormatTemplate));
     // A script reads the output: an empty line would read as a cancelled pick.
-    return format >= FormatRGB && format < FormatCount ? format : int(FormatRGB);
+    return templates.isFormat(format) ? format : int(FormatRGB);
 }
 
 namespace {
@@ -62,7 +64,8 @@ int runPickCommand(ScreenSnapshot &snapshot, FrozenScreenReader &reader,
 {
     const IniSettings settings(setup.settingsPath);
     FrozenLook look;
-    look.format = setup.format.value_or(storedPickFormat(setup.settingsPath));
+    look.format = setup.format.value_or(storedPickFormat(setup.settingsPath, setup.templates));
+    look.formats = setup.templates;
     look.hotkey = TextToShortCut(settings.ReadString(SettingsKeys::Hotkey));
     look.keyboard = setup.keyboard;
     const int sampleSize = settings.ReadInteger(SettingsKeys::SampleSize);
@@ -80,7 +83,7 @@ int runPickCommand(ScreenSnapshot &snapshot, FrozenScreenReader &reader,
     QObject::connect(&picker, &FrozenPicker::picked, [&](QPoint at, QRgb pixel) {
         // Still frozen: the square around the point is the picture's.
         const COLORREF value = pickedValue(reader, at, pixel, sampleSize, managed.get());
-        const QString text = ColorToValueText(value, look.format);
+        const QString text = look.formats.valueText(value, look.format);
         std::fputs((text + u'\n').toUtf8().constData(), stdout);
         std::fflush(stdout);
         status = 0;

@@ -18,6 +18,7 @@
 #include "platform/TerminationSignals.h"
 #include "platform/wayland/WaylandBackend.h"
 #include "platform/x11/X11Backend.h"
+#include "sampling/TemplateSettings.h"
 #include "sampling/ValueFormats.h"
 
 #include <QApplication>
@@ -79,6 +80,26 @@ void tellWhatTheDesktopWithholds(TFormGetcolor &window, DesktopBackend &backend)
     }
 }
 
+// The user's templates for --pick, read once: each unusable one is said once.
+TemplateFormats pickTemplates()
+{
+    const StoredTemplates stored = readTemplates(IniSettings(IniSettings::defaultFilePath()));
+    for (const QString &fault : stored.faults)
+        printUserMessage(fault);
+    return stored.formats;
+}
+
+void printFormatNames(const TemplateFormats &templates)
+{
+    for (const ValueFormatName &name : ValueFormatNames())
+        std::printf("%-8s  %s\n", name.option, name.boxText);
+    for (int i = 0; i < templates.count(); ++i) {
+        const TemplateFormats::Template &t = templates.at(i);
+        std::fputs(QStringLiteral("%1  %2\n").arg(t.name, -8).arg(t.text).toLocal8Bit().constData(),
+                   stdout);
+    }
+}
+
 } // namespace
 
 int colvaneMain(int argc, char *argv[], const StartupHooks &hooks)
@@ -103,16 +124,18 @@ int colvaneMain(int argc, char *argv[], const StartupHooks &hooks)
     // A format for --pick is checked, and listed, before any window.
     const std::optional<QString> formatName = FormatOption(argumentList(argc, argv));
     std::optional<int> format;
+    std::optional<TemplateFormats> templates;
     if (formatName) {
+        // The templates' faults are said in the user's language too.
+        QCoreApplication core(argc, argv);
+        installTranslators(core, language);
+        templates = pickTemplates();
         if (*formatName == u"help") {
-            for (const ValueFormatName &name : ValueFormatNames())
-                std::printf("%-8s  %s\n", name.option, name.boxText);
+            printFormatNames(*templates);
             return 0;
         }
-        format = ValueFormatOfOption(*formatName);
+        format = templates->formatOfName(*formatName);
         if (!format) {
-            QCoreApplication core(argc, argv);
-            installTranslators(core, language);
             printUserMessage(QCoreApplication::translate(
                                  "Startup", "unknown format \"%1\" (colvane --format help lists "
                                             "the names)")
@@ -136,7 +159,9 @@ int colvaneMain(int argc, char *argv[], const StartupHooks &hooks)
         const std::unique_ptr<ScreenSnapshot> snapshot = makeSnapshot(wayland);
         FrozenScreenReader reader;
         // Without a hot key to ask, keys are told apart by Qt's names of them.
-        PickCommandSetup setup{IniSettings::defaultFilePath(), {}, format, {}};
+        if (!templates)
+            templates = pickTemplates();
+        PickCommandSetup setup{IniSettings::defaultFilePath(), {}, *templates, format, {}};
         setup.makeProfiles = wayland ? makeWaylandDisplayProfiles : makeX11DisplayProfiles;
         return runPickCommand(*snapshot, reader, setup);
     }

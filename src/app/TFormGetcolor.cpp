@@ -21,6 +21,7 @@
 #include "platform/ScreenReader.h"
 #include "sampling/LiveFollowing.h"
 #include "sampling/Sampler.h"
+#include "sampling/TemplateEditor.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -105,6 +106,8 @@ void TFormGetcolor::createControllers()
     }
     createSampleSizeMenu();
     createColourManagedItem();
+    m_templates =
+        std::make_unique<TemplateEditor>(TemplateEditor::Widgets{createTemplatesItem()}, this);
     wireControllers();
 }
 
@@ -149,6 +152,15 @@ void TFormGetcolor::createColourManagedItem()
     });
 }
 
+// 设置 → 格式模板…: the user's own value formats.
+QAction *TFormGetcolor::createTemplatesItem()
+{
+    auto *item =
+        m_ui->N1->addAction(QCoreApplication::translate("TFormGetcolor", "Format Templates..."));
+    item->setObjectName(QStringLiteral("MTemplates"));
+    return item;
+}
+
 QAction *TFormGetcolor::createFrozenPickCommand()
 {
     // Only where a pick needs the frozen screen: elsewhere the menus keep their designed tree.
@@ -176,6 +188,15 @@ void TFormGetcolor::wireControllers()
     pick->setFormat(list->formatIndex());
     connect(list, &ColorListHandlers::formatChanged, sampler, &Sampler::setFormat);
     connect(list, &ColorListHandlers::formatChanged, pick, &FrozenPick::setFormat);
+    // The templates reach the sampler and the pick before the list, whose answer may be a
+    // change of format.
+    TemplateEditor *templates = m_templates.get();
+    connect(templates, &TemplateEditor::formatsChanged, sampler, &Sampler::setTemplateFormats);
+    connect(templates, &TemplateEditor::formatsChanged, pick, &FrozenPick::setTemplateFormats);
+    connect(templates, &TemplateEditor::formatsChanged, list,
+            &ColorListHandlers::setTemplateFormats);
+    connect(templates, &TemplateEditor::message, this,
+            [this](const QString &text) { showHint(text); });
     connect(list, &ColorListHandlers::rowChosen, m_mixer.get(), &Mixer::showColour);
     connect(list, &ColorListHandlers::listCleared, swatches, &Swatches::clearSwatches);
 
@@ -331,7 +352,10 @@ TFormGetcolor::StartResult TFormGetcolor::FormCreate()
 
     m_hotkeyCapture->setHotkeyMethod(m_settings->ReadBool(SettingsKeys::Method));
     move(m_settings->ReadInteger(SettingsKeys::Left), m_settings->ReadInteger(SettingsKeys::Top));
-    m_listHandlers->setFormatIndex(m_settings->ReadInteger(SettingsKeys::ComboxIndex));
+    m_templates->load(m_settings.get());
+    m_listHandlers->setFormatIndex(
+        m_templates->formats().restoredIndex(m_settings->ReadInteger(SettingsKeys::ComboxIndex),
+                                             m_settings->ReadString(SettingsKeys::FormatTemplate)));
     m_sampler->setSampleSize(m_settings->ReadInteger(SettingsKeys::SampleSize));
     if (m_settings->ReadBool(SettingsKeys::ColourManaged)) {
         // Checked before the start counts as running: reading it back writes nothing.
@@ -418,7 +442,8 @@ void TFormGetcolor::FormClose()
         settings.WriteInteger(SettingsKeys::Left, x()) &&
         settings.WriteInteger(SettingsKeys::Top, y()) &&
         settings.WriteBool(SettingsKeys::Method, m_hotkeyCapture->hotkeyMethod()) &&
-        settings.WriteInteger(SettingsKeys::ComboxIndex, m_listHandlers->formatIndex());
+        settings.WriteInteger(SettingsKeys::ComboxIndex, m_listHandlers->formatIndex()) &&
+        writeSelectedTemplate(settings, m_listHandlers->selectedTemplate());
     if (!written) {
         // The remaining writes would fail the same way; the hot key is still released
         // and the window still closes.
@@ -427,6 +452,14 @@ void TFormGetcolor::FormClose()
     m_hotkeyCapture->unregisterAtShutdown();
     if (m_liveFollowing)
         m_liveFollowing->stop();
+}
+
+// A file that never had a template selected keeps its designed keys alone.
+bool TFormGetcolor::writeSelectedTemplate(IniSettings &settings, const QString &name)
+{
+    if (name.isEmpty() && settings.ReadString(SettingsKeys::FormatTemplate).isEmpty())
+        return true;
+    return settings.WriteString(SettingsKeys::FormatTemplate, name);
 }
 
 void TFormGetcolor::resizeEvent(QResizeEvent *event)

@@ -22,6 +22,7 @@ class PaletteOpener;
 class NoticeHandlers;
 class IniSettings;
 class LiveFollowing;
+class TemplateEditor;
 
 // What the main window needs from the desktop; tests pass fakes.
 struct DesktopServices
@@ -65,6 +66,7 @@ public:
     const NoticeHandlers &notices() const { return *m_notices; }
     const Swatches &swatches() const { return *m_swatches; }
     const Sampler &sampler() const { return *m_sampler; }
+    const TemplateEditor &templates() const { return *m_templates; }
     FrozenPick *frozenPick() const { return m_frozenPick.get(); }
     // Null where the desktop has no live following to ask for.
     const LiveFollowing *liveFollowing() const { return m_liveFollowing.get(); }
@@ -97,12 +99,14 @@ protected:
 private:
     // TFormGetcolor: stores the position and options, releases the hot key.
     void FormClose();
+    static bool writeSelectedTemplate(IniSettings &settings, const QString &name);
     void applyDesignFonts();
     void placeStatusBar();
     void createControllers();
     QAction *createFrozenPickCommand();
     void createSampleSizeMenu();
     void createColourManagedItem();
+    QAction *createTemplatesItem();
     void wireControllers();
     void placeHint();
 
@@ -121,5 +125,6 @@ private:
     std::unique_ptr<NoticeHandlers> m_notices;
     std::unique_ptr<FrozenPick> m_frozenPick;
     std::unique_ptr<LiveFollowing> m_liveFollowing;
+    std::unique_ptr<TemplateEditor> m_templates;
     QLabel *m_hint = nullptr;
 };

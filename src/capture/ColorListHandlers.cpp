@@ -124,6 +124,33 @@ void ColorListHandlers::setFormatIndex(int index)
     m_w.combox_rgb->setCurrentIndex(index);
 }
 
+void ColorListHandlers::setTemplateFormats(const TemplateFormats &formats)
+{
+    const QString selected = selectedTemplate();
+    m_formats = formats;
+    QComboBox *box = m_w.combox_rgb;
+    {
+        // One change of format at the end, not one for each item removed.
+        const QSignalBlocker quiet(box);
+        while (box->count() > FormatCount)
+            box->removeItem(box->count() - 1);
+        for (int i = 0; i < formats.count(); ++i)
+            box->addItem(formats.at(i).name);
+        if (!selected.isEmpty())
+            box->setCurrentIndex(formats.restoredIndex(FormatCount, selected));
+    }
+    if (selected.isEmpty())
+        return;
+    emit formatChanged(box->currentIndex());
+    // The template's text may have changed under the same name.
+    combox_rgbChange();
+}
+
+QString ColorListHandlers::selectedTemplate() const
+{
+    return m_formats.templateName(formatIndex());
+}
+
 void ColorListHandlers::insertCapture(const QString &text, COLORREF colour)
 {
     m_state.SelectedIndex = 0;
@@ -218,7 +245,7 @@ void ColorListHandlers::MopenClick()
     if (format >= 0) {
         texts.reserve(file.colours.size());
         for (COLORREF colour : file.colours)
-            texts.append(ColorToValueText(colour, format));
+            texts.append(m_formats.valueText(colour, format));
     }
     m_state.List.replaceAll(file.colours, texts);
     if (file.leftOut > 0) {
@@ -271,7 +298,7 @@ void ColorListHandlers::combox_rgbChange()
         return;
     // SelectedIndex outlives a clear or a shorter file: read only entries that exist.
     if (list.hasRow(m_state.SelectedIndex))
-        m_w.edt_rgb->setText(ColorToValueText(list.colorOfRow(m_state.SelectedIndex), format));
+        m_w.edt_rgb->setText(m_formats.valueText(list.colorOfRow(m_state.SelectedIndex), format));
     for (int row = 0; row < n; ++row)
-        list.setRowText(row, ColorToValueText(list.colorOfRow(row), format));
+        list.setRowText(row, m_formats.valueText(list.colorOfRow(row), format));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Colorref.h"
+#include "sampling/TemplateFormats.h"
 
 #include <QObject>
 #include <QStyledItemDelegate>
@@ -70,6 +71,12 @@ public:
     // combox_rgb's index: read at close, set at start-up from the settings.
     int formatIndex() const;
     void setFormatIndex(int index);
+    // The user's templates after the built-in formats. A selected template stays selected
+    // by its name, or else the first format takes its place; either way the value box and
+    // the rows are written again in the format now in force.
+    void setTemplateFormats(const TemplateFormats &formats);
+    // The template selected in combox_rgb; empty for a built-in format or none.
+    QString selectedTemplate() const;
 
     // The dialogs, replaceable so tests run without modal windows. An empty name means
     // the user cancelled.
@@ -97,6 +104,7 @@ private:
     void describeSelection();
 
     Widgets m_w;
+    TemplateFormats m_formats;
     PickerState &m_state;
     QWidget *m_window;
 };

@@ -31,6 +31,7 @@ void FrozenPick::applyLook()
     look.zoomOn = m_zoomOn;
     look.zoomRadius = m_zoomRadius;
     look.format = m_format;
+    look.formats = m_formats;
     if (m_settings)
         look.hotkey = TextToShortCut(m_settings->ReadString(SettingsKeys::Hotkey));
     look.keyboard = m_keyboard;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/ShortcutText.h"
+#include "sampling/TemplateFormats.h"
 
 #include <QObject>
 #include <QPoint>
@@ -34,6 +35,7 @@ public:
     // Where the hot key is stored: a press of it over the overlay picks too.
     void setSettings(const IniSettings *settings) { m_settings = settings; }
     void setFormat(int format) { m_format = format; }
+    void setTemplateFormats(const TemplateFormats &formats) { m_formats = formats; }
     void setZoom(bool on, int radius);
     // How a key press over the overlay is told apart from the stored hot key.
     void setKeyboardLookup(KeyboardLookup keyboard) { m_keyboard = std::move(keyboard); }
@@ -62,6 +64,7 @@ private:
     const IniSettings *m_settings = nullptr;
     KeyboardLookup m_keyboard;
     int m_format = 0;
+    TemplateFormats m_formats;
     bool m_zoomOn = true;
     int m_zoomRadius = 21;
     bool m_dragging = false;

@@ -129,6 +129,35 @@ QByteArray lineEndOf(const QByteArray &content)
                                                           : QByteArrayLiteral("\n");
 }
 
+// Line breaks in a value would start new lines of their own.
+QString oneLine(QString value)
+{
+    return value.replace(u'\r', u' ').replace(u'\n', u' ');
+}
+
+// The lines of the first section of that name after its section line: [first, end).
+struct Body
+{
+    qsizetype sectionLine = -1;
+    qsizetype first = 0;
+    qsizetype end = 0;
+};
+
+std::optional<Body> bodyOf(const QByteArray &content, const QVector<Line> &lines,
+                           const QString &section)
+{
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const auto name = sectionName(textOf(content, lines.at(i)));
+        if (!name || !sameName(*name, section))
+            continue;
+        qsizetype end = i + 1;
+        while (end < lines.size() && !sectionName(textOf(content, lines.at(end))))
+            ++end;
+        return Body{i, i + 1, end};
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 IniSettings::IniSettings(QString filePath) : m_filePath(std::move(filePath)) {}
@@ -175,6 +204,45 @@ QByteArray IniSettings::withValue(const QByteArray &content, const QString &sect
     if (!result.isEmpty() && !result.endsWith('\n'))
         result.append(eol);
     return result + (u'[' + section + u']').toUtf8() + eol + entry;
+}
+
+IniSettings::Entries IniSettings::sectionEntries(const QByteArray &content, const QString &section)
+{
+    const QVector<Line> lines = splitLines(content);
+    Entries entries;
+    const std::optional<Body> body = bodyOf(content, lines, section);
+    for (qsizetype i = body ? body->first : 0; body && i < body->end; ++i) {
+        if (const auto entry = keyLine(textOf(content, lines.at(i))))
+            entries.append({entry->key, unquoted(entry->value).left(MaxTextLength)});
+    }
+    return entries;
+}
+
+QByteArray IniSettings::withSection(const QByteArray &content, const QString &section,
+                                    const Entries &entries)
+{
+    const QVector<Line> lines = splitLines(content);
+    const QByteArray eol = lineEndOf(content);
+    QByteArray keyLines;
+    for (const auto &[key, value] : entries)
+        keyLines += (key + u'=' + value).toUtf8() + eol;
+    const std::optional<Body> body = bodyOf(content, lines, section);
+    if (!body) {
+        if (entries.isEmpty())
+            return content;
+        QByteArray result = content;
+        if (!result.isEmpty() && !result.endsWith('\n'))
+            result.append(eol);
+        return result + (u'[' + section + u']').toUtf8() + eol + keyLines;
+    }
+    const qsizetype from =
+        entries.isEmpty() ? lines.at(body->sectionLine).begin : lines.at(body->sectionLine).next;
+    const qsizetype to = body->end < lines.size() ? lines.at(body->end).begin : content.size();
+    QByteArray head = content.left(from);
+    // A section line at the end of a file without a line break.
+    if (!entries.isEmpty() && !head.endsWith('\n'))
+        head.append(eol);
+    return head + keyLines + content.mid(to);
 }
 
 std::optional<int> IniSettings::parseInteger(const QString &text)
@@ -257,10 +325,28 @@ bool IniSettings::WriteBool(const QString &section, const QString &key, bool val
 
 bool IniSettings::WriteString(const QString &section, const QString &key, const QString &value)
 {
+    return rewrite([&](const QByteArray &content) {
+        return withValue(content, section, key, oneLine(value));
+    });
+}
+
+IniSettings::Entries IniSettings::ReadSection(const QString &section) const
+{
+    return sectionEntries(readFile(), section);
+}
+
+bool IniSettings::WriteSection(const QString &section, const Entries &entries)
+{
+    Entries lines;
+    lines.reserve(entries.size());
+    for (const auto &[key, value] : entries)
+        lines.append({key, oneLine(value)});
+    return rewrite([&](const QByteArray &content) { return withSection(content, section, lines); });
+}
+
+bool IniSettings::rewrite(const std::function<QByteArray(const QByteArray &)> &change)
+{
     m_error.clear();
-    // Line breaks in a value would start new lines of their own.
-    QString oneLine = value;
-    oneLine.replace(u'\r', u' ').replace(u'\n', u' ');
     QDir().mkpath(QFileInfo(m_filePath).absolutePath());
     // Every copy of the program writes this file by reading, changing and replacing it
     // whole; without the lock, two copies writing at once would drop one's change.
@@ -270,7 +356,7 @@ bool IniSettings::WriteString(const QString &section, const QString &key, const 
     const QDeadlineTimer deadline(LockWaitMs);
     while (!lock.tryLock(0) && !deadline.hasExpired())
         QThread::msleep(2);
-    const QByteArray content = withValue(readFile(), section, key, oneLine);
+    const QByteArray content = change(readFile());
     QSaveFile file(m_filePath);
     if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() ||
         !file.commit()) {

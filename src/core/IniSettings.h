@@ -3,8 +3,11 @@
 #include "SettingsKeys.h"
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
+#include <functional>
 #include <optional>
+#include <utility>
 
 // The settings file in the initialization-file format: sections in brackets, key=value
 // lines. Every call goes straight to the file, as the profile service it stands in for
@@ -57,6 +60,13 @@ public:
         return WriteString(key.sectionName(), key.keyName(), value);
     }
 
+    // A section that holds a list: its key lines in file order, read and replaced at once.
+    using Entries = QList<std::pair<QString, QString>>;
+    Entries ReadSection(const QString &section) const;
+    // The section's lines become these key lines, values written as given; no entries drop
+    // the section. False as the other writes.
+    bool WriteSection(const QString &section, const Entries &entries);
+
     QString errorString() const { return m_error; }
 
     // The text codec, without file access.
@@ -64,12 +74,18 @@ public:
                                          const QString &key);
     static QByteArray withValue(const QByteArray &content, const QString &section,
                                 const QString &key, const QString &value);
+    // The key lines of the first section of that name, values as lookup reads them.
+    static Entries sectionEntries(const QByteArray &content, const QString &section);
+    static QByteArray withSection(const QByteArray &content, const QString &section,
+                                  const Entries &entries);
     // Integer syntax of the profile service: optional sign, decimal, or hexadecimal after
     // "$", "0x" or "0X".
     static std::optional<int> parseInteger(const QString &text);
 
 private:
     QByteArray readFile() const;
+    // Reads, changes and replaces the file whole, under the lock.
+    bool rewrite(const std::function<QByteArray(const QByteArray &)> &change);
 
     QString m_filePath;
     QString m_error;

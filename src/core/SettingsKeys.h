@@ -28,6 +28,9 @@ inline constexpr IntKey ComboxIndex{"Options", "ComboxIndex", 0};
 inline constexpr IntKey SampleSize{"Options", "SampleSize", 1};
 // Values shown as sRGB through the monitor's colour profile instead of as the panel was sent.
 inline constexpr BoolKey ColourManaged{"Options", "ColourManaged", false};
+// The template selected at the last close, by name: ComboxIndex alone would name another
+// format once a template before it is removed; empty while a built-in format is selected.
+inline constexpr StringKey FormatTemplate{"Options", "FormatTemplate", ""};
 inline constexpr StringKey Hotkey{"Options", "Hotkey", "Alt+C"};
 // Wayland: whether the window follows the pointer through a screen share, and the token
 // with which the desktop restores the share without asking again.

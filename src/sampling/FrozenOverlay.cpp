@@ -89,7 +89,7 @@ void FrozenOverlay::showAt(QPoint at, QPointF local)
         m_magnifier = QImage();
     }
     m_coordinates = QStringLiteral("[%1, %2]").arg(at.x()).arg(at.y());
-    m_value = ColorToValueText(colour, m_look.format);
+    m_value = m_look.formats.valueText(colour, m_look.format);
     update(before.adjusted(-1, -1, 1, 1));
     update(m_loupe.adjusted(-1, -1, 1, 1));
     emit pointerMoved(at);

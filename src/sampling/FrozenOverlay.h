@@ -1,5 +1,6 @@
 #pragma once
 
+#include "TemplateFormats.h"
 #include "core/ShortcutText.h"
 
 #include <QPointer>
@@ -17,6 +18,7 @@ struct FrozenLook
     bool zoomOn = true;
     int zoomRadius = 21;
     int format = 0;
+    TemplateFormats formats; // the user's, after the built-in ones
     TShortCut hotkey = 0;
     KeyboardLookup keyboard;
 };

@@ -96,6 +96,12 @@ void Sampler::setFormat(int format)
     resampleSoon();
 }
 
+void Sampler::setTemplateFormats(const TemplateFormats &formats)
+{
+    m_formats = formats;
+    resampleSoon();
+}
+
 void Sampler::resampleSoon()
 {
     // A sleeping sampler would show the old format or zoom until the pointer moves; the
@@ -314,6 +320,8 @@ void Sampler::ShowSample(QPoint at, COLORREF c)
         setTextIfChanged(
             m_w.lab_rgb,
             RGBTextToValueText(rgbText(GetRValue(c), GetGValue(c), GetBValue(c)), m_format));
+    else if (m_formats.isFormat(m_format))
+        setTextIfChanged(m_w.lab_rgb, m_formats.valueText(c, m_format));
     setTextIfChanged(m_w.lab_xy, QLatin1Char('[') % QString::number(at.x()) % QLatin1String(", ") %
                                      QString::number(at.y()) % QLatin1Char(']'));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CaptureSource.h"
+#include "TemplateFormats.h"
 #include "core/Colorref.h"
 
 #include <QElapsedTimer>
@@ -50,6 +51,8 @@ public:
     void setHotkeyMethod(bool hotkeyMethod);
     // The value text's format, combox_rgb's index; outside the formats the text stays.
     void setFormat(int format);
+    // The user's templates, the formats after the built-in ones.
+    void setTemplateFormats(const TemplateFormats &formats);
     // The square a sample averages: 1, 3 or 5 device pixels a side; anything else is 1. The
     // magnifier frames it.
     void setSampleSize(int size);
@@ -131,6 +134,7 @@ private:
     bool m_pointerMayHaveMoved = true; // since the last sample
     bool m_hotkeyMethod = true;
     int m_format = 0;
+    TemplateFormats m_formats;
     int m_sampleSize = 1;
     std::unique_ptr<ManagedColour> m_managed;
     bool m_colourManaged = false;

@@ -22,6 +22,8 @@ private slots:
     void pickAlone_printsTheClickedPixelInTheStoredFormat_data();
     void pickAlone_printsTheClickedPixelInTheStoredFormat();
     void pickAlone_rightClickCancels();
+    void formatNames_answeredWithoutADisplay_data();
+    void formatNames_answeredWithoutADisplay();
 
 private:
     // Starts `colvane --pick` with settings of its own and waits for the frozen screen.
@@ -59,18 +61,29 @@ void tst_e2e_pick::pickAlone_printsTheClickedPixelInTheStoredFormat_data()
     QTest::addColumn<QByteArray>("settings");
     QTest::addColumn<QStringList>("options");
     QTest::addColumn<QString>("printed");
+    QTest::addColumn<QString>("saidOnce"); // a line standard error holds exactly once
     QTest::newRow("no settings: RGB")
-        << QByteArray() << QStringList() << QStringLiteral("0,128,255\n");
+        << QByteArray() << QStringList() << QStringLiteral("0,128,255\n") << QString();
     QTest::newRow("HTML") << QByteArray("[Options]\r\nComboxIndex=1\r\n") << QStringList()
-                          << QStringLiteral("#0080FF\n");
+                          << QStringLiteral("#0080FF\n") << QString();
     // An index that names no format still prints a value: an empty line reads as a cancel.
     QTest::newRow("no format") << QByteArray("[Options]\r\nComboxIndex=-1\r\n") << QStringList()
-                               << QStringLiteral("0,128,255\n");
+                               << QStringLiteral("0,128,255\n") << QString();
     // The option wins over the stored format (oklch of #0080ff by colorjs.io 0.7.1).
     QTest::newRow("--format oklch")
         << QByteArray("[Options]\r\nComboxIndex=1\r\n")
         << QStringList{QStringLiteral("--format"), QStringLiteral("oklch")}
-        << QStringLiteral("oklch(61.52% 0.2108 256.1)\n");
+        << QStringLiteral("oklch(61.52% 0.2108 256.1)\n") << QString();
+    // The user's templates, by an awkward name or stored by name behind a broken one that
+    // is skipped with one line.
+    const QByteArray templates = "[Templates]\r\nName1=Broken\r\nText1={Q}\r\n"
+                                 "Name2=\"Android 色\"\r\nText2=\"Color(0xFF{RR}{GG}{BB})\"\r\n";
+    QTest::newRow("--format template")
+        << templates << QStringList{QStringLiteral("--format"), QStringLiteral("Android 色")}
+        << QStringLiteral("Color(0xFF0080FF)\n") << QStringLiteral("Broken");
+    QTest::newRow("stored template")
+        << templates + "[Options]\r\nComboxIndex=13\r\nFormatTemplate=Android 色\r\n"
+        << QStringList() << QStringLiteral("Color(0xFF0080FF)\n") << QStringLiteral("Broken");
 }
 
 void tst_e2e_pick::pickAlone_printsTheClickedPixelInTheStoredFormat()
@@ -78,6 +91,7 @@ void tst_e2e_pick::pickAlone_printsTheClickedPixelInTheStoredFormat()
     QFETCH(QByteArray, settings);
     QFETCH(QStringList, options);
     QFETCH(QString, printed);
+    QFETCH(QString, saidOnce);
     ColourBoard board(*m_x, {{Tile, Blue}});
     QTemporaryDir home;
     QProcess pick;
@@ -87,6 +101,8 @@ void tst_e2e_pick::pickAlone_printsTheClickedPixelInTheStoredFormat()
     QVERIFY(pick.waitForFinished(10000));
     QCOMPARE(pick.exitCode(), 0);
     QCOMPARE(QString::fromUtf8(pick.readAllStandardOutput()), printed);
+    if (!saidOnce.isEmpty())
+        QCOMPARE(QString::fromUtf8(pick.readAllStandardError()).count(saidOnce), 1);
 }
 
 void tst_e2e_pick::pickAlone_rightClickCancels()
@@ -100,6 +116,42 @@ void tst_e2e_pick::pickAlone_rightClickCancels()
     QVERIFY(pick.waitForFinished(10000));
     QCOMPARE(pick.exitCode(), 1);
     QCOMPARE(pick.readAllStandardOutput(), QByteArray());
+}
+
+void tst_e2e_pick::formatNames_answeredWithoutADisplay_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("output"); // a line of standard output, or of error for 2
+    QTest::newRow("help lists the templates after the built-ins")
+        << QStringLiteral("help") << 0 << QStringLiteral("\nmine      {rr}{gg}{bb}\n");
+    QTest::newRow("a template name is exact")
+        << QStringLiteral("MINE") << 2 << QStringLiteral("MINE");
+}
+
+void tst_e2e_pick::formatNames_answeredWithoutADisplay()
+{
+    QFETCH(QString, name);
+    QFETCH(int, status);
+    QFETCH(QString, output);
+    QTemporaryDir home;
+    QFile file(home.filePath(QStringLiteral("Colvane.ini")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("[Templates]\nName1=mine\nText1={rr}{gg}{bb}\n");
+    file.close();
+    QProcessEnvironment env = m_x->environment();
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.path());
+    env.remove(QStringLiteral("DISPLAY"));
+    env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    QProcess colvane;
+    colvane.setProcessEnvironment(env);
+    colvane.start(QStringLiteral(COLVANE_BIN),
+                  {QStringLiteral("--pick"), QStringLiteral("--format"), name});
+    QVERIFY(colvane.waitForFinished(10000));
+    QCOMPARE(colvane.exitCode(), status);
+    const QString printed = QString::fromUtf8(status == 0 ? colvane.readAllStandardOutput()
+                                                          : colvane.readAllStandardError());
+    QVERIFY2(printed.contains(output), qPrintable(printed));
 }
 
 QTEST_GUILESS_MAIN(tst_e2e_pick)

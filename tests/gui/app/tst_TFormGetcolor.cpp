@@ -8,8 +8,10 @@
 #include "core/IniSettings.h"
 #include "platform/PointerMover.h"
 #include "platform/ScreenSnapshot.h"
+#include "sampling/ExColor.h"
 #include "sampling/FrozenPicker.h"
 #include "sampling/Sampler.h"
+#include "sampling/TFormTemplates.h"
 #include "ui_TFormGetcolor.h"
 
 #include <QApplication>
@@ -19,10 +21,15 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+
+#include <functional>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -67,6 +74,10 @@ private slots:
     void sampleSize_isStoredWhenChosenAndReadAtStart();
     void colourManaged_isStoredWhenChosenAndReadAtStart();
     void precisionKeys_aimThePointerWhereNoFieldTakesThem();
+    void templates_dialogRefusesBadOnesAndTheFormatsFollowAtOnce();
+    void templates_storedChoiceComesBackByName_data();
+    void templates_storedChoiceComesBackByName();
+    void templates_brokenStoredOneIsListedAndKept();
 
 private:
     std::unique_ptr<TFormGetcolor> makeWindow(const char *fixture);
@@ -358,6 +369,164 @@ void tst_TFormGetcolor::precisionKeys_aimThePointerWhereNoFieldTakesThem()
     press(Qt::Key_Return);
     QCOMPARE(mover.steps.size(), 4);
     QCOMPARE(window->form().ListBox->model()->rowCount(), 1);
+    window->close();
+}
+
+namespace {
+
+// Runs the templates dialog from 设置 and hands it to edit, which ends it.
+void editTemplates(TFormGetcolor &window, const std::function<void(TFormTemplates &)> &edit)
+{
+    bool ran = false;
+    QTimer::singleShot(0, &window, [&] {
+        auto *dialog = qobject_cast<TFormTemplates *>(QApplication::activeModalWidget());
+        QVERIFY(dialog);
+        edit(*dialog);
+        ran = true;
+        if (dialog->isVisible())
+            dialog->reject();
+    });
+    window.findChild<QAction *>(QStringLiteral("MTemplates"))->trigger();
+    QVERIFY(ran);
+}
+
+template <typename T> T *child(QWidget &dialog, const char *name)
+{
+    return dialog.findChild<T *>(QLatin1String(name));
+}
+
+// Types a template into the fields and adds it; the message line's answer.
+QString add(TFormTemplates &dialog, const QString &name, const QString &text)
+{
+    child<QLineEdit>(dialog, "edt_name")->setText(name);
+    child<QLineEdit>(dialog, "edt_text")->setText(text);
+    child<QPushButton>(dialog, "btn_add")->click();
+    return child<QLabel>(dialog, "lab_message")->text();
+}
+
+} // namespace
+
+void tst_TFormGetcolor::templates_dialogRefusesBadOnesAndTheFormatsFollowAtOnce()
+{
+    auto window = makeWindow("offline");
+    QCOMPARE(window->FormCreate(), TFormGetcolor::StartResult::Running);
+    QVERIFY(m_hotkey->press(GlobalHotkey::ModAlt, 0x43));
+    const COLORREF captured = window->state().List.colorOfRow(0);
+    QComboBox *box = window->form().combox_rgb;
+    QLineEdit *valueBox = window->form().edt_rgb;
+
+    editTemplates(*window, [](TFormTemplates &dialog) {
+        auto *list = child<QListWidget>(dialog, "TemplateList");
+        auto *text = child<QLineEdit>(dialog, "edt_text");
+        // The unknown token starts at the 20th character: it is named and selected.
+        QCOMPARE(add(dialog, u"Android"_s, u"Color(0xFF{RR}{GG}{BQ})"_s),
+                 u"position 20: Unknown token 'BQ'"_s);
+        QCOMPARE(text->selectionStart(), 19);
+        QCOMPARE(text->selectedText(), u"B"_s);
+        QCOMPARE(list->count(), 0);
+        QVERIFY(add(dialog, u"HEX"_s, u"{R}"_s).contains(u"built-in"_s));
+        QCOMPARE(add(dialog, u"Android"_s, u"Color(0xFF{RR}{GG}{BB})"_s),
+                 u"Steel blue: Color(0xFF4682B4)"_s);
+        QVERIFY(add(dialog, u"Android"_s, u"{R}"_s).contains(u"exists already"_s));
+        add(dialog, u"Spare"_s, u"{r}"_s);
+        QCOMPARE(list->count(), 2);
+        list->setCurrentRow(1);
+        child<QPushButton>(dialog, "btn_remove")->click();
+        QCOMPARE(list->count(), 1);
+        child<QPushButton>(dialog, "btn_ok")->click();
+    });
+    QCOMPARE(box->count(), FormatCount + 1);
+    QCOMPARE(box->itemText(FormatCount), u"Android"_s);
+
+    box->setCurrentIndex(FormatCount);
+    emit box->activated(FormatCount);
+    const QString hex = ColorToValueText(captured, FormatCssHex).mid(1).toUpper();
+    QCOMPARE(valueBox->text(), u"Color(0xFF"_s + hex + u')');
+    QCOMPARE(window->state().List.rowText(0), valueBox->text());
+
+    // Changed while selected: the texts follow at once; removed: the first format.
+    editTemplates(*window, [](TFormTemplates &dialog) {
+        child<QListWidget>(dialog, "TemplateList")->setCurrentRow(0);
+        child<QLineEdit>(dialog, "edt_text")->setText(u"0x{RR}{GG}{BB}"_s);
+        child<QPushButton>(dialog, "btn_replace")->click();
+        child<QPushButton>(dialog, "btn_ok")->click();
+    });
+    QCOMPARE(box->currentIndex(), FormatCount);
+    QCOMPARE(valueBox->text(), u"0x"_s + hex);
+    editTemplates(*window, [](TFormTemplates &dialog) {
+        child<QListWidget>(dialog, "TemplateList")->setCurrentRow(0);
+        child<QPushButton>(dialog, "btn_remove")->click();
+        child<QPushButton>(dialog, "btn_ok")->click();
+    });
+    QCOMPARE(box->count(), int(FormatCount));
+    QCOMPARE(box->currentIndex(), int(FormatRGB));
+    QCOMPARE(valueBox->text(), ColorToValueText(captured, FormatRGB));
+    window->close();
+}
+
+void tst_TFormGetcolor::templates_storedChoiceComesBackByName_data()
+{
+    QTest::addColumn<QByteArray>("settings");
+    QTest::addColumn<int>("format");
+    const QByteArray two = "[Templates]\nName1=A\nText1={R}\nName2=B\nText2={G}\n";
+    QTest::newRow("by name") << two + "[Options]\nComboxIndex=12\nFormatTemplate=B\n"
+                             << FormatCount + 1;
+    // B was the second usable one when stored; A is broken now.
+    QTest::newRow("moved") << QByteArray("[Templates]\nName1=A\nText1={\nName2=B\nText2={G}\n"
+                                         "[Options]\nComboxIndex=13\nFormatTemplate=B\n")
+                           << int(FormatCount);
+    QTest::newRow("gone: the first format") << two + "[Options]\nComboxIndex=13\nFormatTemplate=C\n"
+                                            << int(FormatRGB);
+    QTest::newRow("index alone") << two + "[Options]\nComboxIndex=13\n" << FormatCount + 1;
+}
+
+void tst_TFormGetcolor::templates_storedChoiceComesBackByName()
+{
+    QFETCH(QByteArray, settings);
+    QFETCH(int, format);
+    const QString path = m_dir.filePath(QStringLiteral("Colvane.ini"));
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(settings);
+    }
+    auto window = makeWindow("offline");
+    QCOMPARE(window->FormCreate(), TFormGetcolor::StartResult::Running);
+    QCOMPARE(window->form().combox_rgb->currentIndex(), format);
+    const QString name = window->form().combox_rgb->currentText();
+    window->close();
+    const IniSettings stored(path);
+    QCOMPARE(stored.ReadInteger(SettingsKeys::ComboxIndex), format);
+    QCOMPARE(stored.ReadString(SettingsKeys::FormatTemplate),
+             format >= FormatCount ? name : QString());
+}
+
+// A template the file holds but cannot use is said in the hint line, listed with its
+// reason, and written back by an OK that did not touch it.
+void tst_TFormGetcolor::templates_brokenStoredOneIsListedAndKept()
+{
+    const QString path = m_dir.filePath(QStringLiteral("Colvane.ini"));
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("[Templates]\nName1=Broken\nText1=x{R\nName2=Good\nText2={R}\n");
+    }
+    auto window = makeWindow("offline");
+    QCOMPARE(window->FormCreate(), TFormGetcolor::StartResult::Running);
+    window->show();
+    QVERIFY(window->hintText().contains(u"\"Broken\""_s));
+    QCOMPARE(window->form().combox_rgb->count(), FormatCount + 1);
+    editTemplates(*window, [](TFormTemplates &dialog) {
+        auto *list = child<QListWidget>(dialog, "TemplateList");
+        QCOMPARE(list->count(), 2);
+        QCOMPARE(list->item(0)->toolTip(),
+                 u"position 2: '{' is not closed; write '{{' for a brace"_s);
+        QVERIFY(list->item(1)->toolTip().isEmpty());
+        child<QPushButton>(dialog, "btn_ok")->click();
+    });
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(file.readAll().contains("Name1=\"Broken\"\nText1=\"x{R\"\n"));
     window->close();
 }
 

@@ -16,6 +16,8 @@ private slots:
     void parseInteger();
     void withValue_data();
     void withValue();
+    void withSection_data();
+    void withSection();
     void missingFile_readsDefaultsAndFirstWriteCreatesIt();
     void firstRun_writesTheSixLinesOfTheShutdown();
     void unwritablePath_reportsAndKeepsTheOldFile();
@@ -128,6 +130,42 @@ void tst_IniSettings::withValue()
     QFETCH(QString, key);
     QFETCH(QByteArray, after);
     QCOMPARE(IniSettings::withValue(before, section, key, QStringLiteral("9")), after);
+}
+
+void tst_IniSettings::withSection_data()
+{
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<QStringList>("keys"); // key, value, key, value ...
+    QTest::addColumn<QByteArray>("after");
+
+    const QStringList two{QStringLiteral("A"), QStringLiteral("1"), QStringLiteral("B"),
+                          QStringLiteral("x=y")};
+    QTest::newRow("new section at the end")
+        << QByteArray("[Options]\r\nMethod=1") << two
+        << QByteArray("[Options]\r\nMethod=1\r\n[List]\r\nA=1\r\nB=x=y\r\n");
+    QTest::newRow("body replaced, the rest byte for byte")
+        << QByteArray("[list]\nOld=1\n; c\n\n[Options]\nMethod=1\n") << two
+        << QByteArray("[list]\nA=1\nB=x=y\n[Options]\nMethod=1\n");
+    QTest::newRow("section line without line end")
+        << QByteArray("[Form]\nLeft=1\n[List]") << two
+        << QByteArray("[Form]\nLeft=1\n[List]\nA=1\nB=x=y\n");
+    QTest::newRow("no entries drop the section") << QByteArray("[List]\nA=1\n[Form]\nLeft=1\n")
+                                                 << QStringList() << QByteArray("[Form]\nLeft=1\n");
+    QTest::newRow("no entries, no section")
+        << QByteArray("[Form]\nLeft=1") << QStringList() << QByteArray("[Form]\nLeft=1");
+}
+
+void tst_IniSettings::withSection()
+{
+    QFETCH(QByteArray, before);
+    QFETCH(QStringList, keys);
+    QFETCH(QByteArray, after);
+    IniSettings::Entries entries;
+    for (qsizetype i = 0; i + 1 < keys.size(); i += 2)
+        entries.append({keys.at(i), keys.at(i + 1)});
+    const QByteArray written = IniSettings::withSection(before, QStringLiteral("List"), entries);
+    QCOMPARE(written, after);
+    QCOMPARE(IniSettings::sectionEntries(written, QStringLiteral("List")), entries);
 }
 
 void tst_IniSettings::missingFile_readsDefaultsAndFirstWriteCreatesIt()
