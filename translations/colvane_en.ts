@@ -850,8 +850,22 @@ in the box below</translation>
         <translation>&amp;Template:</translation>
     </message>
     <message>
-        <source>{R} {G} {B}: 0–255; {RR} {GG} {BB}, {rr} {gg} {bb}: hex; {r} {g} {b}: 0–1; {h} {s} {l}: HSL; {hv} {sv} {v}: HSV; {okl} {okc} {okh}: OKLCH; {labl} {laba} {labb}: Lab. Decimals: {r:.2}. Braces: {{ }}</source>
-        <translation>{R} {G} {B}: 0–255; {RR} {GG} {BB}, {rr} {gg} {bb}: hex; {r} {g} {b}: 0–1; {h} {s} {l}: HSL; {hv} {sv} {v}: HSV; {okl} {okc} {okh}: OKLCH; {labl} {laba} {labb}: Lab. Decimals: {r:.2}. Braces: {{ }}</translation>
+        <source>{R} {G} {B}: 0–255
+{RR} {GG} {BB}, {rr} {gg} {bb}: hex
+{r} {g} {b}: 0–1
+{h} {s} {l}: HSL
+{hv} {sv} {v}: HSV
+{okl} {okc} {okh}: OKLCH
+{labl} {laba} {labb}: Lab
+Decimals: {r:.2}; braces: {{ }}</source>
+        <translation>{R} {G} {B}: 0–255
+{RR} {GG} {BB}, {rr} {gg} {bb}: hex
+{r} {g} {b}: 0–1
+{h} {s} {l}: HSL
+{hv} {sv} {v}: HSV
+{okl} {okc} {okh}: OKLCH
+{labl} {laba} {labb}: Lab
+Decimals: {r:.2}; braces: {{ }}</translation>
     </message>
     <message>
         <source>&amp;Add</source>

@@ -850,8 +850,22 @@ QComboBox::down-arrow { width: 0px; height: 0px; border-left: 4px solid #e4e4e4;
         <translation>模板(&amp;T)：</translation>
     </message>
     <message>
-        <source>{R} {G} {B}: 0–255; {RR} {GG} {BB}, {rr} {gg} {bb}: hex; {r} {g} {b}: 0–1; {h} {s} {l}: HSL; {hv} {sv} {v}: HSV; {okl} {okc} {okh}: OKLCH; {labl} {laba} {labb}: Lab. Decimals: {r:.2}. Braces: {{ }}</source>
-        <translation>{R} {G} {B}：0–255；{RR} {GG} {BB}、{rr} {gg} {bb}：十六进制；{r} {g} {b}：0–1；{h} {s} {l}：HSL；{hv} {sv} {v}：HSV；{okl} {okc} {okh}：OKLCH；{labl} {laba} {labb}：Lab。小数位：{r:.2}。花括号本身：{{ }}</translation>
+        <source>{R} {G} {B}: 0–255
+{RR} {GG} {BB}, {rr} {gg} {bb}: hex
+{r} {g} {b}: 0–1
+{h} {s} {l}: HSL
+{hv} {sv} {v}: HSV
+{okl} {okc} {okh}: OKLCH
+{labl} {laba} {labb}: Lab
+Decimals: {r:.2}; braces: {{ }}</source>
+        <translation>{R} {G} {B}：0–255
+{RR} {GG} {BB}、{rr} {gg} {bb}：十六进制
+{r} {g} {b}：0–1
+{h} {s} {l}：HSL
+{hv} {sv} {v}：HSV
+{okl} {okc} {okh}：OKLCH
+{labl} {laba} {labb}：Lab
+小数位：{r:.2}；花括号本身：{{ }}</translation>
     </message>
     <message>
         <source>&amp;Add</source>

@@ -8,6 +8,7 @@
 #include "core/PickerState.h"
 #include "sampling/ExColor.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -136,6 +137,9 @@ void ColorListHandlers::setTemplateFormats(const TemplateFormats &formats)
             box->removeItem(box->count() - 1);
         for (int i = 0; i < formats.count(); ++i)
             box->addItem(formats.at(i).name);
+        // The box keeps its designed width; its list opens as wide as the longest name.
+        box->view()->setMinimumWidth(box->view()->sizeHintForColumn(0) +
+                                     box->view()->frameWidth() * 2 + 8);
         if (!selected.isEmpty())
             box->setCurrentIndex(formats.restoredIndex(FormatCount, selected));
     }
