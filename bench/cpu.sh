@@ -149,8 +149,14 @@ run_gpick() {
     local program=$!
     pids+=("$program")
     sleep 3
-    xdotool search --sync --onlyvisible --pid "$program" --name . windowmove "$left" "$top" \
-        >/dev/null
+    # gpick may place its window itself once shown: moved until it stays.
+    local window
+    window=$(xdotool search --sync --onlyvisible --pid "$program" --name . | head -1)
+    for _ in $(seq 10); do
+        xdotool windowmove "$window" "$left" "$top"
+        sleep 0.3
+        xdotool getwindowgeometry "$window" | grep -q "Position: $left,$top " && break
+    done
     xdotool mousemove "${still_at[@]}"
     sleep 1
     read -r p w x s u <<<"$(measure "$program" none sleep "$seconds")"
