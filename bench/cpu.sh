@@ -161,10 +161,17 @@ run_gpick() {
     sleep 1
     read -r p w x s u <<<"$(measure "$program" none sleep "$seconds")"
     row "gpick: still" "$p" "$w" "$x" - -
-    summarise gpick still "$p" "$x"
+    local still_p=$p still_x=$x still_wakeups=$w
     read -r p w x s u <<<"$(measure "$program" none "$driver" move "$seconds")"
     row "gpick: moving" "$p" "$w" "$x" - -
-    summarise gpick moving "$p" "$x"
+    # Seen on Xvfb with 10 s stretches (not with 3 s): gpick sleeping throughout, not
+    # following the pointer at all. Such figures would compare with nothing.
+    if [ "$still_wakeups" = 0.0 ] && [ "$w" = 0.0 ]; then
+        echo "  gpick did not follow the pointer (no wakeups): its CPU figures are left out"
+    else
+        summarise gpick still "$still_p" "$still_x"
+        summarise gpick moving "$p" "$x"
+    fi
     kill "$program"
     wait "$program" 2>/dev/null || true
 }
