@@ -38,10 +38,13 @@ DESKTOP_PACKAGES = gnome-shell xdg-desktop-portal-gnome python3-gi gir1.2-glib-2
                  kwin-wayland xdg-desktop-portal-kde plasma-workspace $(KDE_QML_PACKAGES) \
                  plasma-wayland-protocols libpipewire-0.3-dev gdb
 
+# `make bench` alone: the peer whose figures the program's are set beside.
+BENCH_PACKAGES = gpick
+
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
 .PHONY: run test soak deps configure build program asan-build fuzz-build fuzz bench format \
-        format-check clean package test-desktops desktop-deps bench-desktops build-deps \
+        format-check clean package test-desktops desktop-deps bench-desktops build-deps bench-deps \
         test-debian13 program-debian13
 
 # Only the program and its companion library: the tests and benchmarks are built by `test`.
@@ -63,9 +66,10 @@ test: deps format-check build asan-build fuzz-build
 deps: PACKAGES = $(BUILD_PACKAGES) $(TEST_PACKAGES)
 build-deps: PACKAGES = $(BUILD_PACKAGES)
 desktop-deps: PACKAGES = $(BUILD_PACKAGES) $(TEST_PACKAGES) $(DESKTOP_PACKAGES)
+bench-deps: PACKAGES = $(BUILD_PACKAGES) $(TEST_PACKAGES) $(BENCH_PACKAGES)
 # The desktops' recommendations would add a full session's worth of programs.
 desktop-deps: APT_FLAGS = --no-install-recommends
-deps build-deps desktop-deps:
+deps build-deps desktop-deps bench-deps:
 	@missing=$$(for p in $(PACKAGES); do \
 	    dpkg-query -W -f='$${Status}' $$p 2>/dev/null | grep -q 'install ok installed' || echo $$p; \
 	  done); \
@@ -136,9 +140,14 @@ soak: deps build asan-build
 package: deps build
 	cd $(BUILD) && cpack -G DEB
 
-# The sampler tick against the bare image read, the start-up figures and the CPU use.
-bench: deps build
-	bench/run.sh $(BUILD)
+# The sampler tick against the bare image read, the start-up figures and the CPU use, each
+# beside the previous build of the program and gpick. The previous build is main's commit
+# (or main's previous one on main) built under $(BUILD)/bench-reference/, or another commit
+# (REFERENCE_REF=...), or a build folder of the program (REFERENCE=dir).
+REFERENCE ?=
+REFERENCE_REF ?=
+bench: bench-deps build
+	REFERENCE_REF=$(REFERENCE_REF) bench/run.sh $(BUILD) $(REFERENCE)
 
 format:
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i

@@ -3,7 +3,10 @@
 # measured in the same run:
 #   bench/cpu.sh [BUILD_DIR] [SECONDS] [REFERENCE_BUILD_DIR]
 # Without a reference build the reference is this program under COLVANE_SAMPLER=poll, the
-# per-frame tick of earlier versions. Each build runs three stretches of SECONDS:
+# per-frame tick of earlier versions. gpick, when installed, runs the still and moving
+# stretches beside them, its window where the program's is. With SUMMARY=FILE the figures
+# are also added to FILE as "figure program value" lines. Each build runs three stretches
+# of SECONDS:
 #   still   the pointer still over a static screen
 #   colour  the pointer still, the colour under it changing ten times a second; the driver
 #           watches the magnifier on screen and times how long each change takes to show
@@ -41,6 +44,10 @@ per_second() { awk -v n="$1" -v t="$2" 'BEGIN { printf "%.1f", n / (t / 1e9) }';
 # build that does not count them (and would die of the signal).
 reads() { # pid stderr-file
     local before caught
+    if [ "$2" = none ]; then
+        echo "- -"
+        return
+    fi
     caught=$(awk '/^SigCgt/ { print $2 }' "/proc/$1/status")
     if (((0x$caught >> 9 & 1) == 0)); then
         echo "- -"
@@ -111,18 +118,70 @@ run_build() { # label binary-dir [env assignments...]
     local p w x s u
     read -r p w x s u <<<"$(measure "$program" "$home/stderr" sleep "$seconds")"
     row "$label: still" "$p" "$w" "$x" "$s" "$u"
+    summarise "${summary_as:-$label}" still "$p" "$x"
     read -r p w x s u <<<"$(measure "$program" "$home/stderr" "$driver" flip "$seconds" \
         "${still_at[@]}" "$shown_x" "$shown_y")"
     row "$label: colour 10/s" "$p" "$w" "$x" "$s" "$u" "$(cat "$work/action.out")"
     read -r p w x s u <<<"$(measure "$program" "$home/stderr" "$driver" move "$seconds")"
     row "$label: moving" "$p" "$w" "$x" "$s" "$u"
+    summarise "${summary_as:-$label}" moving "$p" "$x"
+    kill "$program"
+    wait "$program" 2>/dev/null || true
+}
+
+summarise() { # program still|moving program% X%
+    [ -n "${SUMMARY:-}" ] || return 0
+    if [ "$2" = still ]; then
+        echo "cpu-still $1 $3" >>"$SUMMARY"
+    else
+        echo "cpu-moving $1 $3" >>"$SUMMARY"
+        echo "x-moving $1 $4" >>"$SUMMARY"
+    fi
+}
+
+# gpick follows the pointer all the time from start-up; its window is put where the
+# program's is, clear of the pointer's path.
+run_gpick() {
+    local home="$work/gpick" p w x s u
+    mkdir -p "$home/config/gpick"
+    : >"$home/config/gpick/user_init.lua"
+    env XDG_CONFIG_HOME="$home/config" HOME="$home" gpick >/dev/null 2>&1 &
+    local program=$!
+    pids+=("$program")
+    sleep 3
+    # gpick may place its window itself once shown: moved until it stays.
+    local window
+    window=$(xdotool search --sync --onlyvisible --pid "$program" --name . | head -1)
+    for _ in $(seq 10); do
+        xdotool windowmove "$window" "$left" "$top"
+        sleep 0.3
+        xdotool getwindowgeometry "$window" | grep -q "Position: $left,$top " && break
+    done
+    xdotool mousemove "${still_at[@]}"
+    sleep 1
+    read -r p w x s u <<<"$(measure "$program" none sleep "$seconds")"
+    row "gpick: still" "$p" "$w" "$x" - -
+    local still_p=$p still_x=$x still_wakeups=$w
+    read -r p w x s u <<<"$(measure "$program" none "$driver" move "$seconds")"
+    row "gpick: moving" "$p" "$w" "$x" - -
+    # Seen on Xvfb with 10 s stretches (not with 3 s): gpick sleeping throughout, not
+    # following the pointer at all. Such figures would compare with nothing.
+    if [ "$still_wakeups" = 0.0 ] && [ "$w" = 0.0 ]; then
+        echo "  gpick did not follow the pointer (no wakeups): its CPU figures are left out"
+    else
+        summarise gpick still "$still_p" "$still_x"
+        summarise gpick moving "$p" "$x"
+    fi
     kill "$program"
     wait "$program" 2>/dev/null || true
 }
 
 if [ -n "$reference" ]; then
-    run_build reference "$reference/bin"
+    summary_as=previous run_build reference "$reference/bin"
 else
     run_build "poll (reference)" "$build/bin" COLVANE_SAMPLER=poll
 fi
-run_build "this build" "$build/bin"
+summary_as=this run_build "this build" "$build/bin"
+if command -v gpick >/dev/null; then
+    run_gpick
+fi

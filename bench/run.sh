@@ -1,14 +1,50 @@
 #!/usr/bin/env bash
-# Runs the benchmarks on an Xvfb of their own: bench/run.sh [BUILD_DIR]
+# Runs the benchmarks, each on an Xvfb of its own, and ends with the figures of this build
+# side by side with the previous build of the program and with gpick:
+#   bench/run.sh [BUILD_DIR] [REFERENCE_BUILD_DIR]
+# Without a reference folder, bench/reference.sh builds REFERENCE_REF (main by default).
+# BENCH_SECONDS sets the length of each CPU stretch (10 s).
 set -euo pipefail
 build=${1:-build}
+reference=${2:-}
 here=$(dirname "$0")
-"$here/startup.sh" "$build"
-"$here/cpu.sh" "$build"
-exec 3< <(Xvfb -displayfd 1 -noreset -nolisten tcp -ac -screen 0 1024x768x24 2>/dev/null)
-xvfb=$!
-trap 'kill $xvfb 2>/dev/null' EXIT
-read -r -u 3 display
-DISPLAY=":$display" "$build/bin/bench_sampler"
-DISPLAY=":$display" "$build/bin/bench_sample_size"
+[ -n "$reference" ] || reference=$("$here/reference.sh" "$build" "${REFERENCE_REF:-}")
+summary=$(mktemp)
+trap 'rm -f "$summary"' EXIT
+
+SUMMARY=$summary "$here/startup.sh" "$build" 7 "$reference"
+SUMMARY=$summary "$here/cpu.sh" "$build" "${BENCH_SECONDS:-10}" "$reference"
+(
+    exec 3< <(exec Xvfb -displayfd 1 -noreset -nolisten tcp -ac -screen 0 1024x768x24 2>/dev/null)
+    xvfb=$!
+    trap 'kill $xvfb 2>/dev/null' EXIT
+    read -r -u 3 display
+    DISPLAY=":$display" "$build/bin/bench_sampler"
+    DISPLAY=":$display" "$build/bin/bench_sample_size"
+)
 "$build/bin/bench_profile_conversion"
+
+gpick_version=$(dpkg-query -W -f='${Version}' gpick 2>/dev/null | sed 's/-[^-]*$//' || true)
+previous=$(git -C "$here/.." log -1 --format=%h "$(basename "$(dirname "$reference")")" 2>/dev/null ||
+    echo "$reference")
+echo
+echo "this build beside the previous build ($previous) and gpick ${gpick_version:-(not installed)}"
+awk '
+    { value[$1, $2] = $3 }
+    function cell(v) { return v == "" ? "-" : v }
+    function ratio(a, b) { return a == "" || b == "" || b + 0 == 0 ? "-" : sprintf("%.2f", a / b) }
+    function line(key, text) {
+        t = value[key, "this"]; p = value[key, "previous"]; g = value[key, "gpick"]
+        printf "  %-34s %10s %10s %10s %13s %11s\n", text, cell(t), cell(p), cell(g),
+               ratio(t, p), ratio(t, g)
+    }
+    END {
+        printf "  %-34s %10s %10s %10s %13s %11s\n", "", "this", "previous", "gpick",
+               "this/previous", "this/gpick"
+        line("cpu-moving", "moving pointer: CPU % of a core")
+        line("x-moving", "moving pointer: X server CPU %")
+        line("cpu-still", "still pointer: CPU % of a core")
+        line("startup-warm", "start to mapped window, warm (ms)")
+        line("startup-cold", "start to mapped window, cold (ms)")
+        line("resident", "resident after 3 s (MB)")
+    }' "$summary"

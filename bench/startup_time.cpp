@@ -1,6 +1,8 @@
-// Start-up figures of the real program: time from process start to its first window
-// being mapped (median of warm runs), resident size 3 s after start, and whether Mesa's
-// software OpenGL got loaded. Runs on the display in DISPLAY (an Xvfb of its own).
+// Start-up figures of a program: time from process start to its first window being mapped
+// (median of warm runs, and of cold runs, each after the files the program mapped were
+// dropped from the page cache), resident size 3 s after start, and whether Mesa's software
+// OpenGL got loaded. Runs on the display in DISPLAY (an Xvfb of its own).
+//   startup_time PROGRAM [WARM_RUNS] [COLD_RUNS]
 #include <xcb/xcb.h>
 
 #include <algorithm>
@@ -8,7 +10,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fcntl.h>
 #include <fstream>
+#include <set>
 #include <signal.h>
 #include <spawn.h>
 #include <string>
@@ -68,13 +72,42 @@ long residentKiB(pid_t pid)
     return -1;
 }
 
-bool loadsLlvm(pid_t pid)
+// The files a running program has mapped: its binary, its libraries, fonts and caches.
+std::set<std::string> mappedFiles(pid_t pid)
 {
+    std::set<std::string> files;
     std::ifstream maps("/proc/" + std::to_string(pid) + "/maps");
-    for (std::string line; std::getline(maps, line);)
-        if (line.find("libLLVM") != std::string::npos)
-            return true;
-    return false;
+    for (std::string line; std::getline(maps, line);) {
+        const auto slash = line.find('/');
+        if (slash != std::string::npos && line.find(" (deleted)") == std::string::npos)
+            files.insert(line.substr(slash));
+    }
+    return files;
+}
+
+bool loadsLlvm(const std::set<std::string> &files)
+{
+    return std::any_of(files.begin(), files.end(), [](const std::string &file) {
+        return file.find("libLLVM") != std::string::npos;
+    });
+}
+
+// Pages another process still maps stay; the rest is read from disk again.
+void dropFromPageCache(const std::set<std::string> &files)
+{
+    for (const std::string &file : files) {
+        const int fd = open(file.c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0)
+            continue;
+        posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED);
+        close(fd);
+    }
+}
+
+double median(std::vector<double> times)
+{
+    std::sort(times.begin(), times.end());
+    return times.empty() ? -1 : times[times.size() / 2];
 }
 
 } // namespace
@@ -82,10 +115,11 @@ bool loadsLlvm(pid_t pid)
 int main(int argc, char **argv)
 {
     if (argc < 2) {
-        std::fprintf(stderr, "usage: %s PROGRAM [RUNS]\n", argv[0]);
+        std::fprintf(stderr, "usage: %s PROGRAM [WARM_RUNS] [COLD_RUNS]\n", argv[0]);
         return 2;
     }
     const int runs = argc > 2 ? std::atoi(argv[2]) : 7;
+    const int coldRuns = argc > 3 ? std::atoi(argv[3]) : 3;
     xcb_connection_t *c = xcb_connect(nullptr, nullptr);
     if (xcb_connection_has_error(c)) {
         std::fprintf(stderr, "no X server in DISPLAY\n");
@@ -97,6 +131,7 @@ int main(int argc, char **argv)
     xcb_flush(c);
 
     std::vector<double> times;
+    std::set<std::string> files;
     for (int run = 0; run <= runs; ++run) {
         pid_t pid = 0;
         const double ms = timeToMap(c, root, argv[1], &pid);
@@ -104,16 +139,30 @@ int main(int argc, char **argv)
             times.push_back(ms);
         if (run == runs) {
             std::this_thread::sleep_for(std::chrono::seconds(3));
+            files = mappedFiles(pid);
             std::printf("resident after 3 s: %.1f MB\n", residentKiB(pid) / 1024.0);
-            std::printf("software OpenGL (libLLVM) loaded: %s\n", loadsLlvm(pid) ? "yes" : "no");
+            std::printf("software OpenGL (libLLVM) loaded: %s\n", loadsLlvm(files) ? "yes" : "no");
         }
         stop(pid);
     }
-    std::sort(times.begin(), times.end());
+    std::vector<double> cold;
+    for (int run = 0; run < coldRuns; ++run) {
+        dropFromPageCache(files);
+        pid_t pid = 0;
+        const double ms = timeToMap(c, root, argv[1], &pid);
+        if (ms >= 0)
+            cold.push_back(ms);
+        stop(pid);
+    }
+    xcb_disconnect(c);
     if (times.empty())
         return 1;
+    std::sort(times.begin(), times.end());
     std::printf("start to mapped window, median of %zu warm runs: %.1f ms (min %.1f, max %.1f)\n",
-                times.size(), times[times.size() / 2], times.front(), times.back());
-    xcb_disconnect(c);
+                times.size(), median(times), times.front(), times.back());
+    if (!cold.empty())
+        std::printf("start to mapped window, median of %zu cold runs: %.1f ms (its %zu mapped "
+                    "files dropped from the page cache)\n",
+                    cold.size(), median(cold), files.size());
     return 0;
 }

@@ -144,6 +144,8 @@ int colvaneMain(int argc, char *argv[], const StartupHooks &hooks)
         }
     }
 
+    if (!isWaylandSession())
+        X11Backend::prepareApplication();
     QApplication app(argc, argv);
     installTranslators(app, language);
     QApplication::setApplicationName(QStringLiteral("colvane"));

@@ -43,6 +43,10 @@ Sampler::Sampler(const Widgets &widgets, ScreenReader &screen, QObject *parent)
     m_timer.setInterval(m_frameInterval);
     connect(&m_timer, &QTimer::timeout, this, &Sampler::TimeGetcolorTimer);
 
+    // A label of fixed size takes a new text without asking its parent for a new layout.
+    for (QLabel *label : {m_w.lab_xy, m_w.lab_rgb})
+        label->setFixedSize(label->size());
+
     for (QAction *item : {m_w.Mzoom, m_w.M9, m_w.Mnot})
         connect(item, &QAction::triggered, this, [this, item] { MzoomClick(item); });
     if (auto *app = qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {

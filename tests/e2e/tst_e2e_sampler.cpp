@@ -87,6 +87,7 @@ private slots:
     void copyButton_putsValueBoxOnClipboard();
     void scaleFactor_stillSamplesDevicePixels();
     void screenReader_readsMonitorsAndBlackGaps();
+    void screenReader_movingPointer_oneReadASquare();
     void stillPointer_followsColourChanges_data();
     void stillPointer_followsColourChanges();
     void stillPointer_magnifierFollowsDrawingAtTheSquaresEdge();
@@ -391,6 +392,38 @@ void tst_e2e_sampler::screenReader_readsMonitorsAndBlackGaps()
     QCOMPARE(reader.pixel({600, 700}), std::optional<QRgb>(black)); // under the right one
     QCOMPARE(reader.pixel({950, 10}), std::optional<QRgb>(black));  // beside it
     QCOMPARE(reader.pixel({530, 10}), std::optional<QRgb>(root));
+}
+
+// A pointer moving steadily (and turning a little) is read from the reply asked for with
+// the pointer, ahead of knowing where it is: one image request a square, and each square
+// the pixels of its own place.
+void tst_e2e_sampler::screenReader_movingPointer_oneReadASquare()
+{
+    XcbScreenReader reader(m_x->display().toUtf8());
+    XcbScreenReader reference(m_x->display().toUtf8());
+    const int r = 21;
+    const QPoint corner = Meeting - QPoint(60, 60);
+    const QImage around = reference.square(Meeting, 60);
+    QVERIFY(!around.isNull());
+    reader.setReadAhead(false);
+    // The requests sent with the pointer's query, and those the square then needed.
+    const auto readAt = [&](QPoint at, quint64 *ahead, quint64 *after) {
+        if (!pointTo(*m_x, at) || reader.pointerPosition() != std::optional<QPoint>(at))
+            return false;
+        *ahead = reader.takeReadCounts().sent;
+        const QImage square = reader.square(at, r);
+        *after = reader.takeReadCounts().sent;
+        return square == around.copy(QRect(at - QPoint(r, r) - corner, QSize(2 * r, 2 * r)));
+    };
+    quint64 ahead = 0, after = 0;
+    QVERIFY(readAt(Meeting - QPoint(12, 12), &ahead, &after));
+    QVERIFY(readAt(Meeting - QPoint(9, 10), &ahead, &after));
+    const QPoint path[] = {{-6, -8}, {-3, -6}, {0, -4}, {3, -1}, {5, 2}, {6, 6}};
+    for (const QPoint step : path) {
+        QVERIFY2(readAt(Meeting + step, &ahead, &after), qPrintable(xy(Meeting + step)));
+        QCOMPARE(ahead, quint64(1));
+        QCOMPARE(after, quint64(0));
+    }
 }
 
 // Nothing moves: the program learns of the new colour from the server's damage reports

@@ -153,14 +153,24 @@ void XcbScreenReader::dropPrefetch()
 void XcbScreenReader::sendPrefetch()
 {
     dropPrefetch();
-    if (!m_readAhead)
+    if (m_lastArea.isEmpty())
         return;
-    const QRect fetched = fetchRect(m_lastArea, m_rootRect);
+    // Still: the same square again. Moving: where the last step leads, which a pointer
+    // following a hand mostly reaches.
+    const QRect wanted = m_readAhead ? m_lastArea : predictedArea(m_lastArea, m_lastStep);
+    const QRect fetched = fetchRect(wanted, m_rootRect);
     if (fetched.isEmpty())
         return;
     m_prefetchSeq = requestImage(fetched);
-    m_prefetchArea = m_lastArea;
+    m_prefetchFetched = fetched;
     m_prefetchPending = true;
+}
+
+QRect XcbScreenReader::predictedArea(const QRect &last, QPoint step)
+{
+    // Eight pixels and half the step: a hand's pointer changes speed gradually.
+    const int margin = std::min(64, 8 + step.manhattanLength() / 2);
+    return last.translated(step).adjusted(-margin, -margin, margin, margin);
 }
 
 std::optional<QPoint> XcbScreenReader::pointerPosition()
@@ -187,6 +197,8 @@ QImage XcbScreenReader::readArea(const QRect &area)
     processEvents();
     if (monitorsStale())
         loadMonitors();
+    m_lastStep =
+        area.size() == m_lastArea.size() ? area.topLeft() - m_lastArea.topLeft() : QPoint();
     m_lastArea = area;
     const QRect fetched = fetchRect(area, m_rootRect);
     if (fetched.isEmpty()) {
@@ -194,8 +206,10 @@ QImage XcbScreenReader::readArea(const QRect &area)
         return composeArea(area, fetched, {}, m_monitors);
     }
     xcb_get_image_cookie_t cookie;
-    if (m_prefetchPending && m_prefetchArea == area) {
+    QRect replied = fetched;
+    if (m_prefetchPending && m_prefetchFetched.contains(fetched)) {
         cookie.sequence = m_prefetchSeq;
+        replied = m_prefetchFetched;
         m_prefetchPending = false;
     } else {
         dropPrefetch();
@@ -206,13 +220,34 @@ QImage XcbScreenReader::readArea(const QRect &area)
     std::free(error);
     if (!reply)
         return {};
-    const QImage part =
-        convertZPixmap(xcb_get_image_data(reply.get()), xcb_get_image_data_length(reply.get()),
-                       fetched.width(), fetched.height(), m_format);
-    if (part.isNull())
+    const QImage out = convertArea(xcb_get_image_data(reply.get()),
+                                   xcb_get_image_data_length(reply.get()), replied, area, fetched);
+    if (!out.isNull())
+        ++m_reads.used;
+    return out;
+}
+
+QImage XcbScreenReader::convertArea(const uchar *data, qsizetype length, const QRect &replied,
+                                    const QRect &area, const QRect &fetched) const
+{
+    const bool whole = std::any_of(m_monitors.cbegin(), m_monitors.cend(),
+                                   [&](const QRect &m) { return m.contains(fetched); });
+    if (!whole || fetched != area) {
+        // At an edge of the screen or of a monitor: the padded way, rarely.
+        const QImage all =
+            convertZPixmap(data, length, replied.width(), replied.height(), m_format);
+        if (all.isNull())
+            return {};
+        const QImage part =
+            replied == fetched ? all : all.copy(fetched.translated(-replied.topLeft()));
+        return composeArea(area, fetched, part, m_monitors);
+    }
+    // The common case: straight from the reply into the picture.
+    QImage out(area.size(), QImage::Format_RGB32);
+    if (!convertRows(data, length, replied.width(), replied.height(),
+                     fetched.translated(-replied.topLeft()), m_format, out))
         return {};
-    ++m_reads.used;
-    return composeArea(area, fetched, part, m_monitors);
+    return out;
 }
 
 XcbScreenReader::ReadCounts XcbScreenReader::takeReadCounts()
@@ -296,32 +331,43 @@ QImage XcbScreenReader::composeArea(const QRect &area, const QRect &fetched, con
 QImage XcbScreenReader::convertZPixmap(const uchar *data, qsizetype length, int width, int height,
                                        const PixelFormat &format)
 {
+    if (width <= 0 || height <= 0)
+        return {};
+    QImage out(width, height, QImage::Format_RGB32);
+    if (!convertRows(data, length, width, height, QRect(0, 0, width, height), format, out))
+        return {};
+    return out;
+}
+
+bool XcbScreenReader::convertRows(const uchar *data, qsizetype length, int width, int height,
+                                  const QRect &part, const PixelFormat &format, QImage &out)
+{
     const int bpp = format.bitsPerPixel;
     if (width <= 0 || height <= 0 || (bpp != 16 && bpp != 24 && bpp != 32) ||
-        format.scanlinePad <= 0)
-        return {};
+        format.scanlinePad <= 0 || !QRect(0, 0, width, height).contains(part) ||
+        out.size() != part.size())
+        return false;
     const qsizetype stride = (qsizetype(width) * bpp + format.scanlinePad - 1) /
                              format.scanlinePad * format.scanlinePad / 8;
     if (length < stride * height)
-        return {};
+        return false;
 
-    QImage out(width, height, QImage::Format_RGB32);
     const bool plain = bpp == 32 && !format.msbFirst && format.redMask == 0xFF0000 &&
                        format.greenMask == 0xFF00 && format.blueMask == 0xFF;
     const int rs = lowestBit(format.redMask), gs = lowestBit(format.greenMask),
               bs = lowestBit(format.blueMask);
     const int bytes = bpp / 8;
-    for (int y = 0; y < height; ++y) {
-        const uchar *row = data + y * stride;
+    for (int y = 0; y < part.height(); ++y) {
+        const uchar *row = data + (part.top() + y) * stride + part.left() * bytes;
         auto *dst = reinterpret_cast<QRgb *>(out.scanLine(y));
         if (plain) {
             // The common case (x86 server, 24-bit TrueColor): already 0x??RRGGBB.
-            std::memcpy(dst, row, size_t(width) * 4);
-            for (int x = 0; x < width; ++x)
+            std::memcpy(dst, row, size_t(part.width()) * 4);
+            for (int x = 0; x < part.width(); ++x)
                 dst[x] |= 0xFF000000u;
             continue;
         }
-        for (int x = 0; x < width; ++x) {
+        for (int x = 0; x < part.width(); ++x) {
             const uchar *p = row + x * bytes;
             quint32 v = 0;
             for (int i = 0; i < bytes; ++i) {
@@ -332,5 +378,5 @@ QImage XcbScreenReader::convertZPixmap(const uchar *data, qsizetype length, int 
                           channel(v, format.blueMask, bs));
         }
     }
-    return out;
+    return true;
 }

@@ -12,8 +12,9 @@ struct xcb_connection_t;
 // monitor of the virtual desktop in device pixels whatever Qt's scale factor is.
 //
 // A sampler asks for the pointer and then for the square around it; pointerPosition()
-// therefore already sends the image request for the area last read. When the pointer
-// has not moved, square() finds that reply waiting and the tick costs one round trip.
+// therefore already sends the image request for the area last read, or, when the pointer
+// may have moved, for a margin round where its last step leads. When square() falls
+// inside that reply the sample costs one round trip.
 class XcbScreenReader : public ScreenReader
 {
 public:
@@ -65,8 +66,18 @@ public:
     static QImage convertZPixmap(const uchar *data, qsizetype length, int width, int height,
                                  const PixelFormat &format);
 
+    // The area the read-ahead asks for after a read of last that moved by step from the one
+    // before: last moved on by step, with a margin for a pointer that speeds up or turns.
+    static QRect predictedArea(const QRect &last, QPoint step);
+
 private:
+    // Converts part (in the w x h picture data holds) into out, of part's size.
+    static bool convertRows(const uchar *data, qsizetype length, int width, int height,
+                            const QRect &part, const PixelFormat &format, QImage &out);
     QImage readArea(const QRect &area);
+    // The picture of area from a reply for replied, which holds fetched.
+    QImage convertArea(const uchar *data, qsizetype length, const QRect &replied, const QRect &area,
+                       const QRect &fetched) const;
     void sendPrefetch();
     unsigned requestImage(const QRect &fetched);
     void dropPrefetch();
@@ -83,8 +94,9 @@ private:
     QElapsedTimer m_monitorsAge;
     MonitorEvents m_monitorEvents;
 
-    QRect m_lastArea;     // the area last read
-    QRect m_prefetchArea; // the area of the waiting reply
+    QRect m_lastArea;        // the area last read
+    QPoint m_lastStep;       // how far it moved from the read before
+    QRect m_prefetchFetched; // the rectangle of the waiting reply
     unsigned m_prefetchSeq = 0;
     bool m_prefetchPending = false;
     bool m_readAhead = true;
