@@ -291,7 +291,8 @@ int main(int argc, char **argv)
         {"name": "DP-1", "x": 0, "y": 0, "width": 640, "height": 480},
         {"name": "HDMI-A-1", "x": 640, "y": 0, "width": 320, "height": 240, "dpr": 2}]})");
     config.close();
-    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + config.fileName().toLocal8Bit());
+    qputenv("QT_QPA_PLATFORM",
+            QByteArray("offscreen:configfile=" + config.fileName().toLocal8Bit()));
     QGuiApplication app(argc, argv);
     tst_ColordDisplayProfiles test;
     return QTest::qExec(&test, argc, argv);
