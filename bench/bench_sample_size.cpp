@@ -12,6 +12,17 @@ namespace {
 
 const QPoint Spot(300, 300);
 
+// Only the monitor an average asks for: the arithmetic without a server.
+class OneMonitor : public ScreenReader
+{
+public:
+    bool canReadScreen() const override { return true; }
+    std::optional<QPoint> pointerPosition() override { return Spot; }
+    std::optional<QRgb> pixel(QPoint) override { return std::nullopt; }
+    QImage square(QPoint, int) override { return {}; }
+    QVector<QRect> monitors() override { return {QRect(0, 0, 1024, 768)}; }
+};
+
 void BM_SampleScreen(benchmark::State &state)
 {
     XcbScreenReader screen;
@@ -33,9 +44,9 @@ void BM_SampleOfSquare(benchmark::State &state)
     for (int y = 0; y < square.height(); ++y)
         for (int x = 0; x < square.width(); ++x)
             square.setPixel(x, y, qRgb(x * 40, y * 40, (x + y) * 20));
-    const QVector<QRect> monitors{QRect(0, 0, 1024, 768)};
+    OneMonitor screen;
     for (auto _ : state)
-        benchmark::DoNotOptimize(SampleOfSquare(square, Spot, radius, size, monitors));
+        benchmark::DoNotOptimize(SampleOfSquare(square, Spot, radius, size, screen));
 }
 BENCHMARK(BM_SampleOfSquare)->Arg(1)->Arg(3)->Arg(5);
 

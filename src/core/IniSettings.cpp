@@ -129,6 +129,15 @@ QByteArray lineEndOf(const QByteArray &content)
                                                           : QByteArrayLiteral("\n");
 }
 
+// A section that is not in the file yet goes at its end, on a line of its own.
+QByteArray withNewSection(QByteArray content, const QString &section, const QByteArray &eol,
+                          const QByteArray &keyLines)
+{
+    if (!content.isEmpty() && !content.endsWith('\n'))
+        content.append(eol);
+    return content + (u'[' + section + u']').toUtf8() + eol + keyLines;
+}
+
 // Line breaks in a value would start new lines of their own.
 QString oneLine(QString value)
 {
@@ -201,9 +210,7 @@ QByteArray IniSettings::withValue(const QByteArray &content, const QString &sect
             insertion.prepend(content.endsWith('\r') ? QByteArrayLiteral("\n") : eol);
         return result.insert(last.next, insertion);
     }
-    if (!result.isEmpty() && !result.endsWith('\n'))
-        result.append(eol);
-    return result + (u'[' + section + u']').toUtf8() + eol + entry;
+    return withNewSection(content, section, eol, entry);
 }
 
 IniSettings::Entries IniSettings::sectionEntries(const QByteArray &content, const QString &section)
@@ -228,12 +235,7 @@ QByteArray IniSettings::withSection(const QByteArray &content, const QString &se
         keyLines += (key + u'=' + value).toUtf8() + eol;
     const std::optional<Body> body = bodyOf(content, lines, section);
     if (!body) {
-        if (entries.isEmpty())
-            return content;
-        QByteArray result = content;
-        if (!result.isEmpty() && !result.endsWith('\n'))
-            result.append(eol);
-        return result + (u'[' + section + u']').toUtf8() + eol + keyLines;
+        return entries.isEmpty() ? content : withNewSection(content, section, eol, keyLines);
     }
     const qsizetype from =
         entries.isEmpty() ? lines.at(body->sectionLine).begin : lines.at(body->sectionLine).next;

@@ -227,7 +227,7 @@ std::optional<COLORREF> Sampler::sampleAt(QPoint at)
             if (square.isNull())
                 return std::nullopt;
             const std::optional<COLORREF> average =
-                SampleOfSquare(square, at, radius, m_sampleSize, m_screen.monitors());
+                SampleOfSquare(square, at, radius, m_sampleSize, m_screen);
             if (!average)
                 return std::nullopt;
             c = *average;

@@ -4,7 +4,7 @@
 #include "platform/ScreenReader.h"
 
 std::optional<COLORREF> SampleOfSquare(const QImage &square, QPoint at, int radius, int size,
-                                       const QVector<QRect> &monitors)
+                                       ScreenReader &screen)
 {
     if (square.isNull())
         return std::nullopt;
@@ -14,7 +14,7 @@ std::optional<COLORREF> SampleOfSquare(const QImage &square, QPoint at, int radi
     }
     // The square is padded past the screen's edge: only the monitor's pixels exist.
     QRect exists(QPoint(0, 0), square.size());
-    for (const QRect &monitor : monitors) {
+    for (const QRect &monitor : screen.monitors()) {
         if (monitor.contains(at)) {
             exists &= monitor.translated(QPoint(radius, radius) - at);
             break;
@@ -38,5 +38,5 @@ std::optional<COLORREF> SampleScreen(ScreenReader &reader, QPoint at, int size)
         return RGB(qRed(*p), qGreen(*p), qBlue(*p));
     }
     const int radius = size / 2 + 1;
-    return SampleOfSquare(reader.square(at, radius), at, radius, size, reader.monitors());
+    return SampleOfSquare(reader.square(at, radius), at, radius, size, reader);
 }

@@ -4,8 +4,6 @@
 
 #include <QImage>
 #include <QPoint>
-#include <QRect>
-#include <QVector>
 
 #include <optional>
 
@@ -16,9 +14,10 @@ class ScreenReader;
 // count, so a square at a screen's edge averages fewer.
 
 // From a square already read around at (ScreenReader::square(at, radius), radius > size / 2):
-// the live sampler reads one square for both the magnifier and the value.
+// the live sampler reads one square for both the magnifier and the value. The monitors are
+// asked of screen only for an average.
 std::optional<COLORREF> SampleOfSquare(const QImage &square, QPoint at, int radius, int size,
-                                       const QVector<QRect> &monitors);
+                                       ScreenReader &screen);
 
 // Reads what the sample needs and no more: one pixel, or the smallest square that holds it.
 std::optional<COLORREF> SampleScreen(ScreenReader &reader, QPoint at, int size);
