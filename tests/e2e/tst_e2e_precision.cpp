@@ -92,10 +92,15 @@ private slots:
 private:
     bool startPick(const XServer &x, QProcess &pick, QTemporaryDir &home,
                    const QByteArray &settings, const QProcessEnvironment &extra = {});
-    bool key(const QString &name) const { return xdotool(*m_x, {QStringLiteral("key"), name}); }
+    static bool key(const XServer &x, const QString &name)
+    {
+        return xdotool(x, {QStringLiteral("key"), name});
+    }
 
-    std::unique_ptr<XServer> m_x;
-    std::unique_ptr<ColourBoard> m_board;
+    // The live window takes the keys through openbox; a pick takes them by itself, on a
+    // server of its own with no window manager to restack or refocus its overlay.
+    std::unique_ptr<XServer> m_x, m_bare;
+    std::unique_ptr<ColourBoard> m_board, m_bareBoard;
 };
 
 void tst_e2e_precision::initTestCase()
@@ -105,6 +110,10 @@ void tst_e2e_precision::initTestCase()
     m_board = std::make_unique<ColourBoard>(*m_x, tiles());
     QCOMPARE(pixel(*m_x, Grid + QPoint(3, 2)), gridColour(3, 2));
     QCOMPARE(pixel(*m_x, BoardMiddle), Ink);
+    m_bare = std::make_unique<XServer>();
+    QVERIFY2(m_bare->isRunning(), "Xvfb did not start");
+    m_bareBoard = std::make_unique<ColourBoard>(*m_bare, tiles());
+    QCOMPARE(pixel(*m_bare, BoardMiddle), Ink);
 }
 
 bool tst_e2e_precision::startPick(const XServer &x, QProcess &pick, QTemporaryDir &home,
@@ -122,20 +131,7 @@ bool tst_e2e_precision::startPick(const XServer &x, QProcess &pick, QTemporaryDi
     file.close();
     pick.setProcessEnvironment(env);
     pick.start(QStringLiteral(COLVANE_BIN), {QStringLiteral("--pick")});
-    if (!pick.waitForStarted() || !waitForWindowNamed(x, QStringLiteral("^colvane pick$")))
-        return false;
-    // Keys reach the overlay once the window manager has made it full screen.
-    return waitFor([&] {
-        const QStringList ids = run(x, QStringLiteral("xdotool"),
-                                    {QStringLiteral("search"), QStringLiteral("--name"),
-                                     QStringLiteral("^colvane pick$")})
-                                    .split(u'\n', Qt::SkipEmptyParts);
-        return std::any_of(ids.begin(), ids.end(), [&](const QString &id) {
-            return run(x, QStringLiteral("xprop"),
-                       {QStringLiteral("-id"), id, QStringLiteral("_NET_WM_STATE")})
-                .contains(QStringLiteral("_NET_WM_STATE_FULLSCREEN"));
-        });
-    });
+    return pick.waitForStarted() && waitForWindowNamed(x, QStringLiteral("^colvane pick$"));
 }
 
 // Where logical points fall between device pixels (1.25, 1.5), the keys still reach each one.
@@ -164,11 +160,11 @@ void tst_e2e_precision::frozenPick_arrowsAimAtEachDevicePixel()
     QProcessEnvironment extra;
     extra.insert(QStringLiteral("QT_SCALE_FACTOR"), scale);
     // The keys aim from where the pointer was when the screen froze.
-    QVERIFY(moveByDevice(*m_x, Grid + QPoint(2, 5)));
-    QVERIFY(startPick(*m_x, pick, home, {}, extra));
+    QVERIFY(moveByDevice(*m_bare, Grid + QPoint(2, 5)));
+    QVERIFY(startPick(*m_bare, pick, home, {}, extra));
     for (const QString &name : keys)
-        QVERIFY(key(name));
-    QVERIFY(key(QStringLiteral("Return")));
+        QVERIFY(key(*m_bare, name));
+    QVERIFY(key(*m_bare, QStringLiteral("Return")));
     QVERIFY(pick.waitForFinished(10000));
     QCOMPARE(pick.exitCode(), 0);
     QCOMPARE(QString::fromUtf8(pick.readAllStandardOutput()),
@@ -201,7 +197,7 @@ void tst_e2e_precision::liveWindow_arrowsMoveThePointerAndEnterCaptures()
         program.waitForProbe([&](const QJsonObject &p) { return text(p, "lab_xy") == xy(start); }));
 
     for (const QString &name : {u"Right"_s, u"Right"_s, u"Down"_s})
-        QVERIFY(key(name));
+        QVERIFY(key(*m_x, name));
     const QPoint moved = start + QPoint(2, 1);
     const QString value = rgbText(gridColour(4, 6));
     QVERIFY2(program.waitForProbe([&](const QJsonObject &p) {
@@ -213,8 +209,8 @@ void tst_e2e_precision::liveWindow_arrowsMoveThePointerAndEnterCaptures()
              QStringLiteral("x:%1 y:%2").arg(moved.x()).arg(moved.y()));
 
     // Pressed at once after an arrow: the capture is the pixel the arrow reached.
-    QVERIFY(key(QStringLiteral("shift+Right")));
-    QVERIFY(key(QStringLiteral("Return")));
+    QVERIFY(key(*m_x, QStringLiteral("shift+Right")));
+    QVERIFY(key(*m_x, QStringLiteral("Return")));
     QVERIFY(program.waitForProbe([](const QJsonObject &p) { return rowTexts(p).size() == 1; }));
     QCOMPARE(rowTexts(program.probe()), QStringList{rgbText(gridColour(14, 6))});
     QVERIFY(program.terminate());
@@ -256,10 +252,9 @@ void tst_e2e_precision::sampleSize_averagesTheCheckerboardExactly()
     }
     QTemporaryDir home;
     QProcess pick;
-    QVERIFY(moveByDevice(*m_x, BoardMiddle));
-    QVERIFY(startPick(*m_x, pick, home, settings));
-    // Enter, not a click: the board's own window stays above the overlay openbox stacks.
-    QVERIFY(key(QStringLiteral("Return")));
+    QVERIFY(moveByDevice(*m_bare, BoardMiddle));
+    QVERIFY(startPick(*m_bare, pick, home, settings));
+    QVERIFY(key(*m_bare, QStringLiteral("Return")));
     QVERIFY(pick.waitForFinished(10000));
     QCOMPARE(pick.exitCode(), 0);
     QCOMPARE(QString::fromUtf8(pick.readAllStandardOutput()), value + u'\n');
@@ -269,7 +264,7 @@ void tst_e2e_precision::sampleSize_averagesTheCheckerboardExactly()
 // (_ICC_PROFILE), gamma 1.8 on the right (_ICC_PROFILE_1). The values are colorjs.io's.
 void tst_e2e_precision::colourManaged_eachMonitorThroughItsOwnProfile()
 {
-    XServer x(XServer::Options{{QStringLiteral("1024x768x24")}, false, true});
+    XServer x;
     QVERIFY(x.isRunning());
     for (const QStringList &monitor : {QStringList{u"left"_s, u"512/0x768/0+0+0"_s, u"screen"_s},
                                        QStringList{u"right"_s, u"512/0x768/0+512+0"_s, u"none"_s}})
