@@ -485,8 +485,8 @@ void TFormGetcolor::placeStatusBar()
 
 void TFormGetcolor::applyDesignFonts()
 {
-    for (QLabel *label : {m_ui->lab_xy, m_ui->lab_rgb})
-        label->setFont(designFont(12));
+    for (auto *text : {m_ui->lab_xy, m_ui->lab_rgb})
+        text->setFont(designFont(12));
     for (QLabel *label : {m_ui->lab_r, m_ui->lab_g, m_ui->lab_b})
         label->setFont(designFont(13));
     // The menu bar keeps its designed height: a desktop's larger menu font would not fit.

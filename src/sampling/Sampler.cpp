@@ -8,12 +8,15 @@
 #include "platform/DisplayProfiles.h"
 #include "platform/ScreenReader.h"
 #include "platform/ScreenWatcher.h"
+#include "skin/StatusText.h"
 
 #include <QAction>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPixmap>
 #include <QScreen>
+
+#include <cstring>
 
 namespace {
 
@@ -25,10 +28,13 @@ QString rgbText(int r, int g, int b)
            QString::number(b);
 }
 
-void setTextIfChanged(QLabel *label, const QString &text)
+// QImage's own comparison masks the unused byte of each pixel, one pixel at a time; the
+// reader's pictures keep it fixed, so their bytes tell as well (at worst a needless repaint).
+bool sameBytes(const QImage &a, const QImage &b)
 {
-    if (label->text() != text)
-        label->setText(text);
+    return a.size() == b.size() && a.format() == b.format() &&
+           a.bytesPerLine() == b.bytesPerLine() &&
+           (a.isNull() || std::memcmp(a.constBits(), b.constBits(), size_t(a.sizeInBytes())) == 0);
 }
 
 } // namespace
@@ -42,10 +48,6 @@ Sampler::Sampler(const Widgets &widgets, ScreenReader &screen, QObject *parent)
     m_timer.setTimerType(Qt::PreciseTimer);
     m_timer.setInterval(m_frameInterval);
     connect(&m_timer, &QTimer::timeout, this, &Sampler::TimeGetcolorTimer);
-
-    // A label of fixed size takes a new text without asking its parent for a new layout.
-    for (QLabel *label : {m_w.lab_xy, m_w.lab_rgb})
-        label->setFixedSize(label->size());
 
     for (QAction *item : {m_w.Mzoom, m_w.M9, m_w.Mnot})
         connect(item, &QAction::triggered, this, [this, item] { MzoomClick(item); });
@@ -157,8 +159,11 @@ void Sampler::watcherChanged(bool pointerMayHaveMoved)
     // it: that lateness would otherwise hold every sample part of a frame behind the motion.
     const qint64 now = m_clock.elapsed();
     const qint64 due = m_lastSample + m_frameInterval;
-    if (now >= due) {
-        m_lastSample = now;
+    // A device moves about once a frame, some motions a little early; waiting out those few
+    // milliseconds would cost a wakeup each. Such a change takes its frame's place at once,
+    // so that there is still one sample a frame.
+    if (now >= due - m_frameInterval / 4) {
+        m_lastSample = std::max(now, due);
         TimeGetcolorTimer();
     } else {
         m_lastSample = due;
@@ -264,7 +269,7 @@ void Sampler::DrawMagnifier(QPoint at)
 void Sampler::drawMagnifierFrom(const QImage &square)
 {
     // The label may have lost the picture meanwhile (a drag's end removes it).
-    if (square == m_lastSquare && m_sampleSize == m_lastSampleSize &&
+    if (sameBytes(square, m_lastSquare) && m_sampleSize == m_lastSampleSize &&
         m_w.img_zoom->pixmap().cacheKey() == m_zoomKey)
         return;
     m_lastSquare = square;
@@ -321,13 +326,12 @@ void Sampler::ShowSample(QPoint at, COLORREF c)
     m_current = c;
 
     if (m_format >= FormatRGB && m_format < FormatCount)
-        setTextIfChanged(
-            m_w.lab_rgb,
+        m_w.lab_rgb->setText(
             RGBTextToValueText(rgbText(GetRValue(c), GetGValue(c), GetBValue(c)), m_format));
     else if (m_formats.isFormat(m_format))
-        setTextIfChanged(m_w.lab_rgb, m_formats.valueText(c, m_format));
-    setTextIfChanged(m_w.lab_xy, QLatin1Char('[') % QString::number(at.x()) % QLatin1String(", ") %
-                                     QString::number(at.y()) % QLatin1Char(']'));
+        m_w.lab_rgb->setText(m_formats.valueText(c, m_format));
+    m_w.lab_xy->setText(QLatin1Char('[') % QString::number(at.x()) % QLatin1String(", ") %
+                        QString::number(at.y()) % QLatin1Char(']'));
 }
 
 void Sampler::MzoomClick(QAction *item)

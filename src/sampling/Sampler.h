@@ -20,6 +20,7 @@ class QAction;
 class QLabel;
 class ScreenReader;
 class ScreenWatcher;
+class StatusText;
 
 // The live sampler: while the hot-key method is on, it reads the pixel under the pointer,
 // draws the magnifier and writes the coordinates and the value text. With an event-driven
@@ -34,7 +35,8 @@ public:
     // The widgets the sampler alone writes: the texts, the magnifier and its menu items.
     struct Widgets
     {
-        QLabel *lab_xy, *lab_rgb, *img_zoom;
+        StatusText *lab_xy, *lab_rgb;
+        QLabel *img_zoom;
         QAction *Mzoom, *M9, *Mnot;
     };
 

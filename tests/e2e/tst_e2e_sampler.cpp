@@ -431,19 +431,30 @@ void tst_e2e_sampler::screenReader_movingPointer_oneReadASquare()
 void tst_e2e_sampler::stillPointer_followsColourChanges_data()
 {
     QTest::addColumn<bool>("window");
-    QTest::newRow("window repainted") << true;
-    QTest::newRow("root background") << false;
+    QTest::addColumn<bool>("crossedWhileDrawn");
+    QTest::newRow("window repainted") << true << false;
+    QTest::newRow("root background") << false << false;
+    // While the pointer moves, drawing is left unreported; once it rests, it is again.
+    QTest::newRow("window repainted while the pointer crossed it") << true << true;
 }
 
 void tst_e2e_sampler::stillPointer_followsColourChanges()
 {
     QFETCH(bool, window);
+    QFETCH(bool, crossedWhileDrawn);
     ColourBoard board(*m_x, {{ChangingTile, Blue}});
     const QPoint at = window ? ChangingTile.center() : OverRoot;
     Colvane program(*m_x);
     QVERIFY(program.start());
     QVERIFY(program.waitForWindow());
     QVERIFY(setRoot(*m_x, Dark));
+    if (crossedWhileDrawn) {
+        for (int step = 0; step < 6; ++step) {
+            QVERIFY(board.setColour(0, step % 2 ? Dark : Blue));
+            QVERIFY(moveByDevice(*m_x, ChangingTile.topLeft() + QPoint(5 * step, 5 * step)));
+        }
+        QVERIFY(board.setColour(0, Blue));
+    }
     QVERIFY(pointTo(*m_x, at));
     QVERIFY(shows(program, at, window ? Blue : Dark));
     for (const QColor &c : Changes) {

@@ -15,8 +15,12 @@ X11Backend::X11Backend(Options options) : m_live(std::make_unique<XcbScreenReade
     if (options.eventDriven) {
         m_watcher = std::make_unique<XcbScreenWatcher>();
         m_watcherUsed = m_watcher.get();
-        if (m_watcher->isEventDriven())
+        if (m_watcher->isEventDriven()) {
             m_live->repairBeforeReads(m_watcher->damage());
+            XcbScreenReader *reader = m_live.get();
+            QObject::connect(m_watcher.get(), &XcbScreenWatcher::pointerMoving, m_watcher.get(),
+                             [reader](bool moving) { reader->setRepairing(!moving); });
+        }
     }
     m_frozen = std::make_unique<FrozenScreenReader>(m_live.get());
     m_snapshot = std::make_unique<ReaderSnapshot>(*m_live);

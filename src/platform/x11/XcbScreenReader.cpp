@@ -267,7 +267,7 @@ void XcbScreenReader::repairBeforeReads(quint32 damage)
 
 unsigned XcbScreenReader::requestImage(const QRect &fetched)
 {
-    if (m_damage)
+    if (m_damage && m_repairing)
         xcb_damage_subtract(m_conn, m_damage, XCB_NONE, XCB_NONE);
     ++m_reads.sent;
     return xcb_get_image(m_conn, XCB_IMAGE_FORMAT_Z_PIXMAP, m_root, qint16(fetched.x()),

@@ -34,6 +34,9 @@ public:
     // A Damage object (of another connection) to empty just before each image request, so
     // that drawing before the request is in the picture and drawing after it is reported.
     void repairBeforeReads(quint32 damage);
+    // While the pointer moves every read follows a motion, so drawing need not be reported:
+    // unrepaired, the damaged region takes this program's own repaints without a report.
+    void setRepairing(bool on) { m_repairing = on; }
 
     // Image requests sent to the server, and those whose picture went to a caller; the
     // difference is read-ahead that was not wanted.
@@ -100,6 +103,7 @@ private:
     unsigned m_prefetchSeq = 0;
     bool m_prefetchPending = false;
     bool m_readAhead = true;
+    bool m_repairing = true;
     quint32 m_damage = 0;
     ReadCounts m_reads;
 };

@@ -13,8 +13,13 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <utility>
 
 namespace {
+
+// Longer than the gap between a device's motions (a frame or two), short enough that a
+// change drawn just after the pointer stops shows at once.
+constexpr int StillnessMs = 50;
 
 template <typename T> struct FreeDeleter
 {
@@ -28,9 +33,12 @@ XcbScreenWatcher::XcbScreenWatcher(const QByteArray &displayName, QObject *paren
     : ScreenWatcher(parent)
 {
     connect(&m_ownWindows, &OwnWindowMotion::moved, this, [this] {
-        m_moved = true;
+        pointerMoved();
         report();
     });
+    m_stillness.setSingleShot(true);
+    m_stillness.setInterval(StillnessMs);
+    connect(&m_stillness, &QTimer::timeout, this, &XcbScreenWatcher::movementEnded);
     int screenNumber = 0;
     m_conn = xcb_connect(displayName.isEmpty() ? nullptr : displayName.constData(), &screenNumber);
     if (xcb_connection_has_error(m_conn)) {
@@ -118,6 +126,11 @@ void XcbScreenWatcher::setActive(bool active)
         return;
     m_active = active;
     m_moved = m_hit = false;
+    if (!active && m_moving) {
+        m_stillness.stop();
+        m_moving = false;
+        emit pointerMoving(false);
+    }
     selectMotion(active);
     xcb_flush(m_conn);
     m_ownWindows.setListening(active);
@@ -136,7 +149,7 @@ bool XcbScreenWatcher::absorb(const void *data)
         const auto *generic = reinterpret_cast<const xcb_ge_generic_event_t *>(event);
         if (generic->extension == m_xiOpcode && (generic->event_type == XCB_INPUT_RAW_MOTION ||
                                                  generic->event_type == XCB_INPUT_MOTION))
-            m_moved = true;
+            pointerMoved();
         return false;
     }
     if (type == m_damageEventBase + XCB_DAMAGE_NOTIFY) {
@@ -147,6 +160,25 @@ bool XcbScreenWatcher::absorb(const void *data)
     if (m_monitorEvents.isMonitorChange(type))
         m_moved = true;
     return false;
+}
+
+void XcbScreenWatcher::pointerMoved()
+{
+    m_moved = true;
+    if (!m_active)
+        return;
+    m_stillness.start();
+    if (!std::exchange(m_moving, true))
+        emit pointerMoving(true);
+}
+
+void XcbScreenWatcher::movementEnded()
+{
+    m_moving = false;
+    emit pointerMoving(false);
+    // Drawing in the area since the last repair went unreported.
+    m_hit = true;
+    report();
 }
 
 void XcbScreenWatcher::readEvents()

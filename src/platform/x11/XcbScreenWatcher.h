@@ -5,6 +5,7 @@
 #include "platform/ScreenWatcher.h"
 
 #include <QByteArray>
+#include <QTimer>
 
 class QSocketNotifier;
 struct xcb_connection_t;
@@ -30,6 +31,11 @@ struct xcb_connection_t;
 // read at most, and nothing while the area is quiet. Repairing the area alone would punch
 // a hole into the region at every place the pointer visits, and after each such repair
 // the server reports all that remains: soon thousands of rectangles a frame.
+//
+// While the pointer moves, each motion brings a sample anyway; the reader then leaves the
+// damage unrepaired (pointerMoving), so that the program's own repaint after each sample
+// wakes nobody. A pause of a few frames ends the movement: repairs resume, and one report
+// has the sampler look again at what was drawn meanwhile.
 class XcbScreenWatcher : public ScreenWatcher
 {
     Q_OBJECT
@@ -45,7 +51,13 @@ public:
     void setAreaOfInterest(const QRect &area) override;
     void setActive(bool active) override;
 
+signals:
+    // A movement of the pointer began (true) or ended (false).
+    void pointerMoving(bool moving);
+
 private:
+    void pointerMoved();
+    void movementEnded();
     bool setUp();
     void selectMotion(bool on);
     void readEvents();
@@ -67,6 +79,8 @@ private:
     OwnWindowMotion m_ownWindows;
     quint32 m_damage = 0;
 
+    QTimer m_stillness; // runs from the last motion to the end of the movement
+    bool m_moving = false;
     bool m_moved = false; // pointer motion or a screen change since the last report
     bool m_hit = false;   // drawing in the area since the last report
 };

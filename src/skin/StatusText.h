@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QHash>
+#include <QPointF>
+#include <QRawFont>
+#include <QString>
+#include <QVector>
+#include <QWidget>
+
+// One line of text on the window's own background, left-aligned and vertically centred as a
+// label draws it, for a text that changes with every sample (the coordinates, the value).
+// A label lays the text out anew for each paint and repaints its whole width; this draws
+// digits, spaces and punctuation from glyphs kept per character, repaints only where the
+// old and the new text are, and lays out any other text as a label does.
+class StatusText : public QWidget
+{
+    Q_OBJECT
+    Q_PROPERTY(QString text READ text WRITE setText)
+public:
+    explicit StatusText(QWidget *parent = nullptr);
+
+    QString text() const { return m_text; }
+    void setText(const QString &text);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private:
+    struct Glyph
+    {
+        quint32 index = 0;
+        qreal advance = 0;
+    };
+    // Places the text's glyphs; false when a character is not one of the kept kind.
+    bool placeGlyphs();
+    // How far from the left the text draws: its advance with a margin for overhanging
+    // glyphs, or the whole width when it is laid out as a label does.
+    int extent() const;
+
+    QString m_text;
+    QRawFont m_rawFont;
+    QHash<char16_t, Glyph> m_glyphs;
+    // The text on show, placed: valid when m_placed.
+    bool m_placed = false;
+    QVector<quint32> m_indexes;
+    QVector<QPointF> m_positions;
+    qreal m_advance = 0;
+};

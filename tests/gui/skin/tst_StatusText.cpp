@@ -1,0 +1,115 @@
+#include "skin/StatusText.h"
+
+#include <QLabel>
+#include <QTest>
+
+namespace {
+
+// The window's status font: "宋体" where it exists, else a CJK font of its pixel height.
+QFont statusFont()
+{
+    QFont font;
+    font.setFamilies({QStringLiteral("SimSun"), QStringLiteral("NSimSun"),
+                      QStringLiteral("WenQuanYi Micro Hei"), QStringLiteral("Noto Sans CJK SC")});
+    font.setPixelSize(12);
+    return font;
+}
+
+// The text on a parent of its own, so that a difference in the background shows too.
+template <typename Text> QImage drawn(const QString &text, const QFont &font, int height = 13)
+{
+    QWidget parent;
+    parent.setFixedSize(120, height);
+    auto *widget = new Text(&parent);
+    widget->setGeometry(0, 0, 110, height);
+    widget->setFont(font);
+    widget->setText(text);
+    return parent.grab().toImage();
+}
+
+} // namespace
+
+class tst_StatusText : public QObject
+{
+    Q_OBJECT
+private slots:
+    void drawsWhatALabelDraws_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QFont>("font");
+        const QFont status = statusFont();
+        QFont bigger = status;
+        bigger.setPixelSize(15);
+        // Kept glyphs: the coordinates and the value formats without letters.
+        QTest::newRow("coordinates") << QStringLiteral("[1023, 767]") << status;
+        QTest::newRow("negative coordinates") << QStringLiteral("[-1280, -24]") << status;
+        QTest::newRow("rgb") << QStringLiteral("255,128,0") << status;
+        QTest::newRow("percent") << QStringLiteral("240,100%,50%") << bigger;
+        // Laid out as a label does: letters, another script, a pair, a mark.
+        QTest::newRow("hex letters") << QStringLiteral("#FA0B7C") << status;
+        QTest::newRow("chinese") << QStringLiteral("色 12,34") << status;
+        QTest::newRow("emoji pair") << QStringLiteral("1 \U0001F3A8") << status;
+        QTest::newRow("combining mark") << QStringLiteral("1e\u0301") << status;
+        QTest::newRow("empty") << QString() << status;
+    }
+
+    void drawsWhatALabelDraws()
+    {
+        QFETCH(QString, text);
+        QFETCH(QFont, font);
+        QCOMPARE(drawn<StatusText>(text, font), drawn<QLabel>(text, font));
+    }
+
+    // Only where the old or the new text is gets repainted; what the window then holds must
+    // be the new text alone, in any order of kept and laid-out texts.
+    void aNewTextLeavesNothingOfTheOld_data()
+    {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("after");
+        QTest::newRow("shorter") << QStringLiteral("[10239, 4319]") << QStringLiteral("[5, 6]");
+        QTest::newRow("longer") << QStringLiteral("[5, 6]") << QStringLiteral("[10239, 4319]");
+        QTest::newRow("laid out, then kept") << QStringLiteral("#FFFFFF 色") << QStringLiteral("1");
+        QTest::newRow("kept, then laid out") << QStringLiteral("[1, 2]") << QStringLiteral("#ABC");
+    }
+
+    void aNewTextLeavesNothingOfTheOld()
+    {
+        QFETCH(QString, before);
+        QFETCH(QString, after);
+        QWidget window;
+        window.setFixedSize(120, 13);
+        auto *widget = new StatusText(&window);
+        widget->setGeometry(0, 0, 110, 13);
+        widget->setFont(statusFont());
+        widget->setText(before);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        widget->setText(after);
+        QCoreApplication::processEvents();
+        // The offscreen platform's grab is the window's backing store: what was painted.
+        const QImage shown = window.screen()->grabWindow(window.winId()).toImage();
+        QCOMPARE(shown.convertToFormat(QImage::Format_RGB32),
+                 drawn<QLabel>(after, statusFont()).convertToFormat(QImage::Format_RGB32));
+    }
+
+    void aNewFontIsUsedAtOnce()
+    {
+        const QString text = QStringLiteral("[10, 20]");
+        QWidget parent;
+        parent.setFixedSize(120, 20);
+        auto *widget = new StatusText(&parent);
+        widget->setGeometry(0, 0, 110, 20);
+        widget->setFont(statusFont());
+        widget->setText(text);
+        const QImage before = parent.grab().toImage();
+        QFont larger = statusFont();
+        larger.setPixelSize(18);
+        widget->setFont(larger);
+        const QImage after = parent.grab().toImage();
+        QVERIFY(after != before);
+        QCOMPARE(after, drawn<QLabel>(text, larger, 20));
+    }
+};
+
+QTEST_MAIN(tst_StatusText)
+#include "tst_StatusText.moc"
