@@ -16,9 +16,10 @@ else()
 endif()
 
 install(TARGETS colvane RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-install(TARGETS KVline LIBRARY DESTINATION ${COLVANE_PRIVATE_LIBDIR})
-# It needs nothing beyond the C++ runtime; Qt's project setup would give it a run path.
-set_target_properties(KVline PROPERTIES INSTALL_RPATH "")
+install(TARGETS KVline colvane-fetch LIBRARY DESTINATION ${COLVANE_PRIVATE_LIBDIR})
+# They need nothing beyond the system's libraries; Qt's project setup would give them a run
+# path.
+set_target_properties(KVline colvane-fetch PROPERTIES INSTALL_RPATH "")
 
 # The program asks for the library by bare name. QLibrary calls dlopen from libQt6Core, and
 # glibc then honours only DT_RPATH (not DT_RUNPATH) of the executable, so the linker must

@@ -239,6 +239,10 @@ See colvane(1).
         <source>联系我们: %1</source>
         <translation>Contact: %1</translation>
     </message>
+    <message>
+        <source>cannot load the page fetch library libcolvane-fetch.so: no notices are shown</source>
+        <translation>cannot load the page fetch library libcolvane-fetch.so: no notices are shown</translation>
+    </message>
 </context>
 <context>
     <name>PaletteTables</name>

@@ -239,6 +239,10 @@ See colvane(1).
         <source>联系我们: %1</source>
         <translation>联系我们: %1</translation>
     </message>
+    <message>
+        <source>cannot load the page fetch library libcolvane-fetch.so: no notices are shown</source>
+        <translation>无法加载网页获取库 libcolvane-fetch.so：不显示公告</translation>
+    </message>
 </context>
 <context>
     <name>PaletteTables</name>

@@ -95,7 +95,7 @@ void TFormGetcolor::createControllers()
     m_paletteOpener = std::make_unique<PaletteOpener>(FormWidgets::paletteOpener(ui), this);
     m_notices = std::make_unique<NoticeHandlers>(
         NoticeHandlers::Widgets{ui.StatusBar, ui.memads, ui.N12, ui.N13}, m_services.links,
-        m_services.noticeBaseAddress);
+        m_services.noticeBaseAddress, m_services.companionDir);
     if (m_services.noticeInterval > 0)
         m_notices->setInterval(m_services.noticeInterval);
     if (LiveScreen *live = desktop.liveScreen()) {

@@ -31,7 +31,7 @@ struct DesktopServices
 
     DesktopBackend &desktop;
     LinkOpener &links;
-    QString companionDir;      // where libKVline.so is looked for first
+    QString companionDir;      // where libKVline.so and libcolvane-fetch.so are looked for first
     QString settingsPath;      // Colvane.ini
     QString noticeBaseAddress; // "http://host"
     int noticeInterval = 0;    // milliseconds; 0 keeps the standard ten seconds

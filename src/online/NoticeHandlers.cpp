@@ -3,14 +3,14 @@
 #include "HtmlText.h"
 #include "MSNVersion.h"
 #include "NoticeLines.h"
+#include "PageFetch.h"
 #include "core/FileVersion.h"
+#include "core/Logging.h"
 #include "platform/LinkOpener.h"
 #include "skin/StatusPanels.h"
 
 #include <QAction>
 #include <QCoreApplication>
-#include <QNetworkReply>
-#include <QNetworkRequest>
 #include <QPlainTextEdit>
 
 namespace {
@@ -20,9 +20,10 @@ constexpr int NoticePanel = 2;
 } // namespace
 
 NoticeHandlers::NoticeHandlers(const Widgets &widgets, LinkOpener &links, QString baseAddress,
-                               QObject *parent)
+                               QString programDir, QObject *parent)
     : QObject(parent), m_w(widgets), m_links(links), m_base(std::move(baseAddress)),
-      m_versionText(FileVersionText()), m_toast(std::make_unique<MSNVersion>())
+      m_versionText(FileVersionText()), m_programDir(std::move(programDir)),
+      m_toast(std::make_unique<MSNVersion>())
 {
     m_w.StatusBar->setPanels({86, 158, 50});
     m_w.StatusBar->setPanelText(0, QCoreApplication::translate("NoticeHandlers", " Kevra在线出品"));
@@ -33,8 +34,9 @@ NoticeHandlers::NoticeHandlers(const Widgets &widgets, LinkOpener &links, QStrin
     m_deadline.setInterval(PageTimeLimit);
     connect(&m_timeads, &QTimer::timeout, this, &NoticeHandlers::TimeadsTimer);
     connect(&m_deadline, &QTimer::timeout, this, [this] {
-        if (m_reply)
-            m_reply->abort(); // reported through finished like any other failed load
+        // Handled as any other failed load.
+        abandonPage();
+        webadsDownloadComplete(FetchedPage{});
     });
     connect(m_w.StatusBar, &StatusPanels::clicked, this, &NoticeHandlers::StatusBarClick);
     connect(m_w.N12, &QAction::triggered, this, &NoticeHandlers::N12Click);
@@ -61,13 +63,24 @@ std::optional<qint64> NoticeHandlers::GetBuildNumber() const
 void NoticeHandlers::abandonPage()
 {
     m_deadline.stop();
-    if (!m_reply)
-        return;
-    QNetworkReply *reply = m_reply;
-    m_reply = nullptr;
-    reply->disconnect(this);
-    reply->abort();
-    reply->deleteLater();
+    m_loading = false;
+    if (m_fetch)
+        m_fetch->abandon();
+}
+
+bool NoticeHandlers::pageFetchLoaded()
+{
+    if (m_fetch)
+        return true;
+    QString error;
+    m_fetch = loadPageFetch(m_programDir, &error);
+    if (!m_fetch && !std::exchange(m_saidFetchMissing, true)) {
+        // The loader's reason is the system's own text, in English: for the log alone.
+        qCWarning(lcApp) << "page fetch library:" << error;
+        printUserMessage(
+            tr("cannot load the page fetch library libcolvane-fetch.so: no notices are shown"));
+    }
+    return bool(m_fetch);
 }
 
 void NoticeHandlers::TimeadsTimer()
@@ -75,66 +88,26 @@ void NoticeHandlers::TimeadsTimer()
     abandonPage();
     const std::optional<qint64> build = GetBuildNumber();
     // A version without a build number names no notice page; nothing to load this tick.
-    if (!build)
+    if (!build || !pageFetchLoaded())
         return;
-    m_requested = QUrl(NoticeLines::noticePageAddress(m_base, *build));
-    m_body.clear();
-    m_tooLarge = false;
-
-    QNetworkRequest request(m_requested);
-    // A redirected page is not the notice page; its status is seen, not followed.
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
-                         QNetworkRequest::ManualRedirectPolicy);
-    request.setAttribute(QNetworkRequest::CacheLoadControlAttribute,
-                         QNetworkRequest::AlwaysNetwork);
-    m_reply = m_network.get(request);
-    m_reply->setReadBufferSize(MaxPageBytes + 1);
-    connect(m_reply, &QNetworkReply::metaDataChanged, this, [this] {
-        const QVariant length = m_reply->header(QNetworkRequest::ContentLengthHeader);
-        if (length.isValid() && length.toLongLong() > MaxPageBytes) {
-            m_tooLarge = true;
-            m_reply->abort();
-        }
-    });
-    connect(m_reply, &QNetworkReply::readyRead, this, &NoticeHandlers::readPage);
-    connect(m_reply, &QNetworkReply::finished, this, &NoticeHandlers::webadsDownloadComplete);
+    m_loading = true;
+    m_fetch->get(QUrl(NoticeLines::noticePageAddress(m_base, *build)), MaxPageBytes,
+                 [this](const FetchedPage &page) { webadsDownloadComplete(page); });
     m_deadline.start();
 }
 
-void NoticeHandlers::readPage()
+void NoticeHandlers::webadsDownloadComplete(const FetchedPage &page)
 {
-    if (!m_reply)
-        return;
-    m_body += m_reply->read(MaxPageBytes + 1 - m_body.size());
-    if (m_body.size() > MaxPageBytes) {
-        m_tooLarge = true;
-        m_body.clear();
-        m_reply->abort(); // finished arrives from inside abort()
-    }
-}
-
-void NoticeHandlers::webadsDownloadComplete()
-{
-    QNetworkReply *reply = m_reply;
-    m_reply = nullptr;
     m_deadline.stop();
-    if (reply) {
-        if (!m_tooLarge && reply->error() == QNetworkReply::NoError)
-            m_body += reply->read(MaxPageBytes + 1 - m_body.size());
-        const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    if (std::exchange(m_loading, false)) {
         const std::optional<qint64> build = GetBuildNumber();
-        const bool takeIn = reply->isFinished() && reply->error() == QNetworkReply::NoError &&
-                            status >= 200 && status < 300 && !m_tooLarge &&
-                            m_body.size() <= MaxPageBytes && build &&
-                            reply->url() == QUrl(NoticeLines::noticePageAddress(m_base, *build));
+        const bool takeIn = page.finished && page.status >= 200 && page.status < 300 &&
+                            !page.tooLarge && page.body.size() <= MaxPageBytes && build &&
+                            page.url == QUrl(NoticeLines::noticePageAddress(m_base, *build));
         if (takeIn) {
-            m_lines =
-                NoticeLines::split(HtmlText::pageText(m_body, reply->rawHeader("Content-Type")));
+            m_lines = NoticeLines::split(HtmlText::pageText(page.body, page.contentType));
             m_w.memads->setPlainText(m_lines.join(u'\n'));
         }
-        m_body.clear();
-        reply->disconnect(this);
-        reply->deleteLater();
     }
     interpretLines();
     emit downloadHandled();

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QNetworkAccessManager>
 #include <QObject>
 #include <QPoint>
 #include <QPointer>
@@ -14,7 +13,8 @@
 class LinkOpener;
 class MSNVersion;
 class QAction;
-class QNetworkReply;
+class PageFetch;
+struct FetchedPage;
 class QPlainTextEdit;
 class StatusPanels;
 
@@ -38,9 +38,10 @@ public:
         QAction *N12, *N13;
     };
 
-    // baseAddress is "http://" and the server's host.
+    // baseAddress is "http://" and the server's host; the page fetch library is looked for
+    // in programDir first.
     NoticeHandlers(const Widgets &widgets, LinkOpener &links, QString baseAddress,
-                   QObject *parent = nullptr);
+                   QString programDir, QObject *parent = nullptr);
     ~NoticeHandlers() override;
 
     // Start-up switches the timer on only when the companion library says online.
@@ -55,7 +56,7 @@ public:
     // TFormGetcolor: the notice timer, Timeads.
     void TimeadsTimer();
     // TFormGetcolor: the notice page download ends, webads.
-    void webadsDownloadComplete();
+    void webadsDownloadComplete(const FetchedPage &page);
     // TFormGetcolor: a click on a panel of the status bar.
     void StatusBarClick(QPoint localPos);
     // MSNVersion: a click on the version reminder.
@@ -79,8 +80,9 @@ signals:
     void downloadHandled();
 
 private:
-    void readPage();
     void abandonPage();
+    // The page fetch library, loaded at the first page due; false (said once) without it.
+    bool pageFetchLoaded();
     void interpretLines();
 
     Widgets m_w;
@@ -89,11 +91,10 @@ private:
     QString m_versionText;
     QTimer m_timeads;
     QTimer m_deadline;
-    QNetworkAccessManager m_network;
-    QPointer<QNetworkReply> m_reply;
-    QUrl m_requested;
-    QByteArray m_body;
-    bool m_tooLarge = false;
+    QString m_programDir;
+    std::unique_ptr<PageFetch> m_fetch;
+    bool m_saidFetchMissing = false;
+    bool m_loading = false;
     QStringList m_lines;
     QString m_noticeLink;
     bool m_versionNoticePending = true;

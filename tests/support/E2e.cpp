@@ -63,6 +63,9 @@ QString programCopy(const QTemporaryDir &dir, const QString &fixture)
     const QString bin = QFileInfo(programFile()).absolutePath();
     const QString target = dir.filePath(QStringLiteral("colvane"));
     QFile::copy(programFile(), target);
+    // The page fetch library goes where the program is, as an install has it at hand.
+    QFile::copy(bin + QStringLiteral("/libcolvane-fetch.so"),
+                dir.filePath(QStringLiteral("libcolvane-fetch.so")));
     if (!fixture.isEmpty())
         QFile::copy(bin + QStringLiteral("/kvline-fixtures/") + fixture +
                         QStringLiteral("/libKVline.so"),

@@ -9,7 +9,11 @@
 #include <QElapsedTimer>
 #include <QScreen>
 #include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTemporaryFile>
 #include <QTest>
+
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
@@ -37,6 +41,39 @@ private:
     qint64 m_worst = 0;
 };
 
+// Standard error of this process, into a file while the object lives.
+class StandardErrorCapture
+{
+public:
+    StandardErrorCapture()
+    {
+        m_file.open();
+        std::fflush(stderr);
+        m_saved = ::dup(STDERR_FILENO);
+        ::dup2(m_file.handle(), STDERR_FILENO);
+    }
+    ~StandardErrorCapture() { restore(); }
+    QString text()
+    {
+        restore();
+        m_file.seek(0);
+        return QString::fromLocal8Bit(m_file.readAll());
+    }
+
+private:
+    void restore()
+    {
+        if (m_saved < 0)
+            return;
+        std::fflush(stderr);
+        ::dup2(m_saved, STDERR_FILENO);
+        ::close(m_saved);
+        m_saved = -1;
+    }
+    QTemporaryFile m_file;
+    int m_saved = -1;
+};
+
 const QString GoodPage = u"好消息@http://colvane.example/news<br>第二行<br>133<br>无"_s;
 
 } // namespace
@@ -55,6 +92,7 @@ private slots:
     void badResponse_keepsPreviousLines();
     void downloadBeforeAnyPage_clearsLinkKeepsPanel();
     void noticeTimer_fetchesOnlyOnceStarted();
+    void pageFetchLibraryMissing_saidOnceAndNothingFetched();
     void statusBarClick_opensPanelLink_data();
     void statusBarClick_opensPanelLink();
     void helpMenuAndToast_openFixedLinks();
@@ -80,7 +118,7 @@ void tst_NoticeHandlers::init()
     m_server->page = GoodPage.toUtf8();
     m_notices = std::make_unique<NoticeHandlers>(
         NoticeHandlers::Widgets{m_ui->StatusBar, m_ui->memads, m_ui->N12, m_ui->N13}, *m_links,
-        m_server->base());
+        m_server->base(), QCoreApplication::applicationDirPath());
     m_notices->setVersionText(u"1.4.6.133"_s);
 }
 
@@ -185,6 +223,25 @@ void tst_NoticeHandlers::noticeTimer_fetchesOnlyOnceStarted()
     m_notices->startNoticeTimer();
     QVERIFY(handled.wait(5000));
     QCOMPARE(m_ui->StatusBar->panelText(2), u"好消息"_s);
+}
+
+// A program installed without its page fetch library runs on: it says so once and asks
+// nothing of the server.
+void tst_NoticeHandlers::pageFetchLibraryMissing_saidOnceAndNothingFetched()
+{
+    const QTemporaryDir elsewhere;
+    NoticeHandlers notices(
+        NoticeHandlers::Widgets{m_ui->StatusBar, m_ui->memads, m_ui->N12, m_ui->N13}, *m_links,
+        m_server->base(), elsewhere.path());
+    notices.setVersionText(u"1.4.6.133"_s);
+    m_ui->StatusBar->setPanelText(2, u"keep"_s);
+    StandardErrorCapture standardError;
+    notices.TimeadsTimer();
+    notices.TimeadsTimer();
+    QTest::qWait(300);
+    QCOMPARE(standardError.text().count(u"libcolvane-fetch.so"_s), 1);
+    QVERIFY(m_server->paths.isEmpty());
+    QCOMPARE(m_ui->StatusBar->panelText(2), u"keep"_s);
 }
 
 void tst_NoticeHandlers::statusBarClick_opensPanelLink_data()
