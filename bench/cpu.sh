@@ -10,13 +10,15 @@
 #   still   the pointer still over a static screen
 #   colour  the pointer still, the colour under it changing ten times a second; the driver
 #           watches the magnifier on screen and times how long each change takes to show
-#   moving  the pointer moved through the XTEST device once per display frame
+#   moving  the pointer moved through the XTEST device once per display frame, MOVING_ROUNDS
+#           stretches (3), the median shown
 # CPU is from /proc/PID/task/*/schedstat (all threads), wakeups are voluntary context
 # switches, and the X server's CPU is set against the same stretch with no program running.
 set -euo pipefail
 build=${1:-build}
 seconds=${2:-10}
 reference=${3:-}
+moving_rounds=${MOVING_ROUNDS:-3}
 driver="$build/bin/sampler_driver"
 work=$(mktemp -d)
 pids=()
@@ -122,8 +124,14 @@ run_build() { # label binary-dir [env assignments...]
     read -r p w x s u <<<"$(measure "$program" "$home/stderr" "$driver" flip "$seconds" \
         "${still_at[@]}" "$shown_x" "$shown_y")"
     row "$label: colour 10/s" "$p" "$w" "$x" "$s" "$u" "$(cat "$work/action.out")"
-    read -r p w x s u <<<"$(measure "$program" "$home/stderr" "$driver" move "$seconds")"
-    row "$label: moving" "$p" "$w" "$x" "$s" "$u"
+    # This machine's figures for the same stretch swing by half from one to the next (where
+    # the scheduler puts the program beside the X server): the median of a few.
+    local round lines=()
+    for round in $(seq "$moving_rounds"); do
+        lines+=("$(measure "$program" "$home/stderr" "$driver" move "$seconds")")
+    done
+    read -r p w x s u <<<"$(printf '%s\n' "${lines[@]}" | sort -g | sed -n "$(((moving_rounds + 1) / 2))p")"
+    row "$label: moving (median of $moving_rounds)" "$p" "$w" "$x" "$s" "$u"
     summarise "${summary_as:-$label}" moving "$p" "$x"
     kill "$program"
     wait "$program" 2>/dev/null || true
