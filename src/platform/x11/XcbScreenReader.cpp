@@ -13,6 +13,8 @@
 
 namespace {
 
+constexpr qint64 RepairWhileMovingMs = 250;
+
 template <typename T> struct FreeDeleter
 {
     void operator()(T *p) const { std::free(p); }
@@ -267,8 +269,11 @@ void XcbScreenReader::repairBeforeReads(quint32 damage)
 
 unsigned XcbScreenReader::requestImage(const QRect &fetched)
 {
-    if (m_damage && m_repairing)
+    if (m_damage && (m_repairing || !m_sinceRepair.isValid() ||
+                     m_sinceRepair.hasExpired(RepairWhileMovingMs))) {
         xcb_damage_subtract(m_conn, m_damage, XCB_NONE, XCB_NONE);
+        m_sinceRepair.start();
+    }
     ++m_reads.sent;
     return xcb_get_image(m_conn, XCB_IMAGE_FORMAT_Z_PIXMAP, m_root, qint16(fetched.x()),
                          qint16(fetched.y()), quint16(fetched.width()), quint16(fetched.height()),

@@ -36,6 +36,8 @@ public:
     void repairBeforeReads(quint32 damage);
     // While the pointer moves every read follows a motion, so drawing need not be reported:
     // unrepaired, the damaged region takes this program's own repaints without a report.
+    // A few times a second it is repaired all the same, so that the server's region (the
+    // pointer's trail among it) stays small.
     void setRepairing(bool on) { m_repairing = on; }
 
     // Image requests sent to the server, and those whose picture went to a caller; the
@@ -104,6 +106,7 @@ private:
     bool m_prefetchPending = false;
     bool m_readAhead = true;
     bool m_repairing = true;
+    QElapsedTimer m_sinceRepair;
     quint32 m_damage = 0;
     ReadCounts m_reads;
 };
