@@ -5,26 +5,32 @@
 
 namespace {
 
-// The window's status font: "宋体" where it exists, else a CJK font of its pixel height.
-QFont statusFont()
+// The CJK font the window's texts take where "宋体" is missing, as on these machines.
+QFont statusFont(int pixelSize = 12)
 {
-    QFont font;
-    font.setFamilies({QStringLiteral("SimSun"), QStringLiteral("NSimSun"),
-                      QStringLiteral("WenQuanYi Micro Hei"), QStringLiteral("Noto Sans CJK SC")});
-    font.setPixelSize(12);
+    QFont font(QStringLiteral("WenQuanYi Micro Hei"));
+    font.setPixelSize(pixelSize);
     return font;
 }
 
-// The text on a parent of its own, so that a difference in the background shows too.
+// A text on a parent of its own, so that a difference in the background shows too.
+template <typename Text> struct OnParent
+{
+    OnParent(const QString &text, const QFont &font, int height = 13)
+    {
+        parent.setFixedSize(120, height);
+        widget = new Text(&parent);
+        widget->setGeometry(0, 0, 110, height);
+        widget->setFont(font);
+        widget->setText(text);
+    }
+    QWidget parent;
+    Text *widget;
+};
+
 template <typename Text> QImage drawn(const QString &text, const QFont &font, int height = 13)
 {
-    QWidget parent;
-    parent.setFixedSize(120, height);
-    auto *widget = new Text(&parent);
-    widget->setGeometry(0, 0, 110, height);
-    widget->setFont(font);
-    widget->setText(text);
-    return parent.grab().toImage();
+    return OnParent<Text>(text, font, height).parent.grab().toImage();
 }
 
 } // namespace
@@ -38,8 +44,7 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QFont>("font");
         const QFont status = statusFont();
-        QFont bigger = status;
-        bigger.setPixelSize(15);
+        const QFont bigger = statusFont(15);
         // Kept glyphs: the coordinates and the value formats without letters.
         QTest::newRow("coordinates") << QStringLiteral("[1023, 767]") << status;
         QTest::newRow("negative coordinates") << QStringLiteral("[-1280, -24]") << status;
@@ -76,38 +81,27 @@ private slots:
     {
         QFETCH(QString, before);
         QFETCH(QString, after);
-        QWidget window;
-        window.setFixedSize(120, 13);
-        auto *widget = new StatusText(&window);
-        widget->setGeometry(0, 0, 110, 13);
-        widget->setFont(statusFont());
-        widget->setText(before);
+        OnParent<StatusText> shown(before, statusFont());
+        QWidget &window = shown.parent;
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        widget->setText(after);
+        shown.widget->setText(after);
         QCoreApplication::processEvents();
         // The offscreen platform's grab is the window's backing store: what was painted.
-        const QImage shown = window.screen()->grabWindow(window.winId()).toImage();
-        QCOMPARE(shown.convertToFormat(QImage::Format_RGB32),
+        const QImage painted = window.screen()->grabWindow(window.winId()).toImage();
+        QCOMPARE(painted.convertToFormat(QImage::Format_RGB32),
                  drawn<QLabel>(after, statusFont()).convertToFormat(QImage::Format_RGB32));
     }
 
     void aNewFontIsUsedAtOnce()
     {
         const QString text = QStringLiteral("[10, 20]");
-        QWidget parent;
-        parent.setFixedSize(120, 20);
-        auto *widget = new StatusText(&parent);
-        widget->setGeometry(0, 0, 110, 20);
-        widget->setFont(statusFont());
-        widget->setText(text);
-        const QImage before = parent.grab().toImage();
-        QFont larger = statusFont();
-        larger.setPixelSize(18);
-        widget->setFont(larger);
-        const QImage after = parent.grab().toImage();
+        OnParent<StatusText> shown(text, statusFont(), 20);
+        const QImage before = shown.parent.grab().toImage();
+        shown.widget->setFont(statusFont(18));
+        const QImage after = shown.parent.grab().toImage();
         QVERIFY(after != before);
-        QCOMPARE(after, drawn<QLabel>(text, larger, 20));
+        QCOMPARE(after, drawn<QLabel>(text, statusFont(18), 20));
     }
 };
 
