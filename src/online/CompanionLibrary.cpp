@@ -1,16 +1,13 @@
 #include "CompanionLibrary.h"
+#include "PrivateLibrary.h"
 
-#include <QDir>
 #include <QLibrary>
 
 CompanionResult checkCompanionLibrary(const QString &programDir)
 {
-    QLibrary library(QDir(programDir).filePath(QStringLiteral("libKVline.so")));
-    if (!library.load()) {
-        library.setFileName(QStringLiteral("KVline"));
-        if (!library.load())
-            return CompanionResult::Missing;
-    }
+    QLibrary library;
+    if (!loadPrivateLibrary(library, programDir, QStringLiteral("KVline")))
+        return CompanionResult::Missing;
     // Read as a byte: the contract is "non-zero means online", and a foreign build may
     // return any non-zero value, which a C++ bool must not hold.
     using ComputerIsOnline = unsigned char (*)();

@@ -2,7 +2,6 @@
 
 #include <QObject>
 #include <QPoint>
-#include <QPointer>
 #include <QStringList>
 #include <QTimer>
 #include <QUrl>

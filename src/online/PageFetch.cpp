@@ -1,20 +1,17 @@
 #include "PageFetch.h"
+#include "PrivateLibrary.h"
 
-#include <QDir>
 #include <QLibrary>
 
 std::unique_ptr<PageFetch> loadPageFetch(const QString &programDir, QString *error)
 {
     // Never unloaded: the page fetch's code must outlive every object it made.
-    QLibrary library(QDir(programDir).filePath(QStringLiteral("libcolvane-fetch.so")));
+    QLibrary library;
     library.setLoadHints(QLibrary::PreventUnloadHint);
-    if (!library.load()) {
-        library.setFileName(QStringLiteral("colvane-fetch"));
-        if (!library.load()) {
-            if (error)
-                *error = library.errorString();
-            return nullptr;
-        }
+    if (!loadPrivateLibrary(library, programDir, QStringLiteral("colvane-fetch"))) {
+        if (error)
+            *error = library.errorString();
+        return nullptr;
     }
     const auto create = reinterpret_cast<CreatePageFetch>(library.resolve(CreatePageFetchName));
     if (!create) {

@@ -33,6 +33,13 @@ void StatusText::changeEvent(QEvent *event)
     QWidget::changeEvent(event);
 }
 
+void StatusText::resizeEvent(QResizeEvent *)
+{
+    // The baseline is centred in the height: taken again with the font.
+    m_rawFont = QRawFont();
+    m_placed = placeGlyphs();
+}
+
 bool StatusText::placeGlyphs()
 {
     m_indexes.clear();
@@ -40,8 +47,13 @@ bool StatusText::placeGlyphs()
     m_advance = 0;
     if (m_text.isEmpty())
         return true;
-    if (!m_rawFont.isValid())
+    if (!m_rawFont.isValid()) {
         m_rawFont = QRawFont::fromFont(font());
+        const QFontMetricsF metrics(font());
+        // Where a label's line sits: the line's height centred, the glyphs on its baseline.
+        m_baseline = (height() - (metrics.ascent() + metrics.descent())) / 2 + metrics.ascent();
+        m_overhang = std::max<qreal>(2, -metrics.minRightBearing());
+    }
     for (const QChar c : std::as_const(m_text)) {
         auto found = m_glyphs.find(c.unicode());
         if (found == m_glyphs.end()) {
@@ -69,8 +81,7 @@ int StatusText::extent() const
         return 0;
     if (!m_placed)
         return width();
-    const qreal overhang = std::max<qreal>(2, -QFontMetricsF(font()).minRightBearing());
-    return std::min(width(), int(std::ceil(m_advance + overhang)));
+    return std::min(width(), int(std::ceil(m_advance + m_overhang)));
 }
 
 void StatusText::paintEvent(QPaintEvent *)
@@ -83,13 +94,9 @@ void StatusText::paintEvent(QPaintEvent *)
         painter.drawText(rect(), Qt::AlignLeft | Qt::AlignVCenter, m_text);
         return;
     }
-    const QFontMetricsF metrics(font());
-    // Where a label's line sits: the line's height centred, the glyphs on its baseline.
-    const qreal lineHeight = metrics.ascent() + metrics.descent();
-    const qreal baseline = (height() - lineHeight) / 2 + metrics.ascent();
     QGlyphRun run;
     run.setRawFont(m_rawFont);
     run.setGlyphIndexes(m_indexes);
     run.setPositions(m_positions);
-    painter.drawGlyphRun(QPointF(0, baseline), run);
+    painter.drawGlyphRun(QPointF(0, m_baseline), run);
 }

@@ -25,6 +25,7 @@ public:
 protected:
     void paintEvent(QPaintEvent *event) override;
     void changeEvent(QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     struct Glyph
@@ -39,7 +40,10 @@ private:
     int extent() const;
 
     QString m_text;
+    // Of the font, taken with it: the glyphs' baseline and the margin an extent keeps.
     QRawFont m_rawFont;
+    qreal m_baseline = 0;
+    qreal m_overhang = 0;
     QHash<char16_t, Glyph> m_glyphs;
     // The text on show, placed: valid when m_placed.
     bool m_placed = false;
