@@ -72,7 +72,8 @@ start_program() { # HOME-DIR [ENV...]: starts the program, prints its pid; PROBE
     shift
     [ -e "$home/colvane" ] ||
         { cp "$build/bin/colvane-probed" "$home/colvane" &&
-            cp "$build/bin/kvline-fixtures/offline/libKVline.so" "$home/"; }
+            cp "$build/bin/kvline-fixtures/offline/libKVline.so" \
+                "$build/bin/libcolvane-pipewire.so" "$home/"; }
     local probing=(COLVANE_TEST_PROBE="$home/probe.json")
     [ "${PROBE:-1}" = 0 ] && probing=()
     env HOME="$home" XDG_CONFIG_HOME="$home/config" "${probing[@]}" "$@" \

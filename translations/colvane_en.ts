@@ -312,6 +312,10 @@ See colvane(1).
         <source>PipeWire cannot be reached: no answer</source>
         <translation>PipeWire cannot be reached: no answer</translation>
     </message>
+    <message>
+        <source>cannot load the screen share library libcolvane-pipewire.so</source>
+        <translation>cannot load the screen share library libcolvane-pipewire.so</translation>
+    </message>
 </context>
 <context>
     <name>PortalGlobalHotkey</name>

@@ -312,6 +312,10 @@ See colvane(1).
         <source>PipeWire cannot be reached: no answer</source>
         <translation>无法连接 PipeWire：没有响应</translation>
     </message>
+    <message>
+        <source>cannot load the screen share library libcolvane-pipewire.so</source>
+        <translation>无法加载屏幕共享库 libcolvane-pipewire.so</translation>
+    </message>
 </context>
 <context>
     <name>PortalGlobalHotkey</name>

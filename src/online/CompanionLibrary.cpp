@@ -1,5 +1,5 @@
 #include "CompanionLibrary.h"
-#include "PrivateLibrary.h"
+#include "core/PrivateLibrary.h"
 
 #include <QLibrary>
 

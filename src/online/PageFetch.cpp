@@ -1,5 +1,5 @@
 #include "PageFetch.h"
-#include "PrivateLibrary.h"
+#include "core/PrivateLibrary.h"
 
 #include <QLibrary>
 

@@ -45,7 +45,8 @@ started=0
 start() { # build name: runs a copy beside the online companion stand-in, sets $started
     mkdir -p "$home/$2"
     cp "$1/bin/colvane-probed" "$home/$2/colvane"
-    cp "$1/bin/kvline-fixtures/online/libKVline.so" "$1/bin/libcolvane-fetch.so" "$home/$2/"
+    cp "$1/bin/kvline-fixtures/online/libKVline.so" "$1/bin/libcolvane-fetch.so" \
+        "$1/bin/libcolvane-pipewire.so" "$home/$2/"
     COLVANE_TEST_PROBE="$home/$2/probe.json" "$home/$2/colvane" >/dev/null 2>"$home/$2.log" 3<&- 4<&- &
     started=$!
     pids+=("$started")

@@ -257,6 +257,8 @@ Program::Program()
     QFile::copy(QStringLiteral(COLVANE_BIN), m_home.filePath(QStringLiteral("colvane")));
     QFile::copy(bin + QStringLiteral("/kvline-fixtures/offline/libKVline.so"),
                 m_home.filePath(QStringLiteral("libKVline.so")));
+    QFile::copy(bin + QStringLiteral("/libcolvane-pipewire.so"),
+                m_home.filePath(QStringLiteral("libcolvane-pipewire.so")));
 }
 
 Program::~Program()

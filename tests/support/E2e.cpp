@@ -63,9 +63,10 @@ QString programCopy(const QTemporaryDir &dir, const QString &fixture)
     const QString bin = QFileInfo(programFile()).absolutePath();
     const QString target = dir.filePath(QStringLiteral("colvane"));
     QFile::copy(programFile(), target);
-    // The page fetch library goes where the program is, as an install has it at hand.
-    QFile::copy(bin + QStringLiteral("/libcolvane-fetch.so"),
-                dir.filePath(QStringLiteral("libcolvane-fetch.so")));
+    // The program's own libraries go where the program is, as an install has them at hand.
+    for (const QString &library :
+         {QStringLiteral("libcolvane-fetch.so"), QStringLiteral("libcolvane-pipewire.so")})
+        QFile::copy(bin + u'/' + library, dir.filePath(library));
     if (!fixture.isEmpty())
         QFile::copy(bin + QStringLiteral("/kvline-fixtures/") + fixture +
                         QStringLiteral("/libKVline.so"),

@@ -1,376 +1,15 @@
 #include "PipeWireStream.h"
-#include "StreamFrames.h"
+
+#include "core/Logging.h"
 
 #include <QCoreApplication>
-#include <QMutex>
-#include <QMutexLocker>
 #include <QTimer>
 
-#include <pipewire/pipewire.h>
-#include <spa/buffer/meta.h>
-#include <spa/param/video/format-utils.h>
-
-#include <fcntl.h>
 #include <unistd.h>
 
-#include <atomic>
-#include <cerrno>
-#include <cstring>
-#include <mutex>
-#include <vector>
-
-namespace {
-
-// Room for the largest cursor bitmap a desktop sends: offered less, GNOME sends no cursor
-// metadata at all.
-constexpr int cursorMetaSize(int side)
+PipeWireStream::PipeWireStream(QObject *parent, const QString &libraryDir)
+    : QObject(parent), m_libraryDir(libraryDir)
 {
-    return int(sizeof(spa_meta_cursor) + sizeof(spa_meta_bitmap)) + side * side * 4;
-}
-
-std::optional<StreamPixelFormat> pixelFormatOf(uint32_t spaFormat)
-{
-    switch (spaFormat) {
-    case SPA_VIDEO_FORMAT_BGRx:
-        return StreamPixelFormat::BGRx;
-    case SPA_VIDEO_FORMAT_BGRA:
-        return StreamPixelFormat::BGRA;
-    case SPA_VIDEO_FORMAT_RGBx:
-        return StreamPixelFormat::RGBx;
-    case SPA_VIDEO_FORMAT_RGBA:
-        return StreamPixelFormat::RGBA;
-    case SPA_VIDEO_FORMAT_xRGB:
-        return StreamPixelFormat::xRGB;
-    case SPA_VIDEO_FORMAT_xBGR:
-        return StreamPixelFormat::xBGR;
-    case SPA_VIDEO_FORMAT_ARGB:
-        return StreamPixelFormat::ARGB;
-    case SPA_VIDEO_FORMAT_ABGR:
-        return StreamPixelFormat::ABGR;
-    default:
-        return std::nullopt;
-    }
-}
-
-QString errorText(int error)
-{
-    return QString::fromLocal8Bit(std::strerror(error < 0 ? -error : error));
-}
-
-} // namespace
-
-struct PipeWireStream::Private
-{
-    struct Stream
-    {
-        Private *d = nullptr;
-        int index = 0;
-        quint32 node = 0;
-        pw_stream *stream = nullptr;
-        spa_hook listener{};
-        bool listening = false;
-        // Loop thread only, except under the mutex where noted.
-        std::optional<StreamPixelFormat> format;
-        QSize size;
-        pw_buffer *held = nullptr; // the frame the desktop shows; guarded by the mutex
-    };
-
-    PipeWireStream *q = nullptr;
-    pw_thread_loop *loop = nullptr;
-    pw_context *context = nullptr;
-    pw_core *core = nullptr;
-    spa_hook coreListener{};
-    bool coreListening = false;
-    pw_registry *registry = nullptr;
-    spa_hook registryListener{};
-    bool registryListening = false;
-    std::vector<std::unique_ptr<Stream>> streams;
-    QString errorString;
-
-    // The remote's answer to open()'s round trip: until it comes, a core error means the
-    // remote cannot be reached.
-    int syncSeq = -1;
-    std::atomic<bool> synced{false};
-
-    mutable QMutex mutex; // the desktop, the held buffers and the area
-    StreamDesktop desktop;
-    QRect area;
-    bool open = false;
-
-    // Which delivery is current: a queued one from before close() finds another number.
-    std::atomic<quint64> generation{0};
-    std::atomic<bool> changeQueued{false};
-    std::atomic<bool> pointerMoved{false};
-    std::atomic<bool> failureQueued{false};
-
-    void postChange(bool moved);
-    void postFailure(const QString &message);
-    void process(Stream &stream);
-    void dropFrame(Stream &stream);
-    void teardown();
-
-    // PipeWire's callbacks, in its thread.
-    static void onStreamState(void *data, pw_stream_state old, pw_stream_state state,
-                              const char *error);
-    static void onParamChanged(void *data, uint32_t id, const spa_pod *param);
-    static void onRemoveBuffer(void *data, pw_buffer *buffer);
-    static void onProcess(void *data);
-    static void onCoreDone(void *data, uint32_t id, int seq);
-    static void onCoreError(void *data, uint32_t id, int seq, int res, const char *message);
-    static void onGlobalRemove(void *data, uint32_t id);
-    static const pw_stream_events streamEvents;
-    static const pw_core_events coreEvents;
-    static const pw_registry_events registryEvents;
-};
-
-void PipeWireStream::Private::postChange(bool moved)
-{
-    if (moved)
-        pointerMoved = true;
-    if (changeQueued.exchange(true))
-        return;
-    const quint64 current = generation;
-    QMetaObject::invokeMethod(
-        q, [q = q, current] { q->deliverChange(current); }, Qt::QueuedConnection);
-}
-
-void PipeWireStream::Private::postFailure(const QString &message)
-{
-    if (failureQueued.exchange(true))
-        return;
-    const quint64 current = generation;
-    QMetaObject::invokeMethod(
-        q, [q = q, current, message] { q->deliverFailure(current, message); },
-        Qt::QueuedConnection);
-}
-
-// Runs in PipeWire's thread: takes every buffer waiting, keeps the newest frame and gives
-// back the rest, and notes each cursor position on the way.
-void PipeWireStream::Private::process(Stream &s)
-{
-    bool moved = false;
-    bool pixelsChanged = false;
-    while (pw_buffer *buffer = pw_stream_dequeue_buffer(s.stream)) {
-        spa_buffer *b = buffer->buffer;
-        if (auto *cursor = static_cast<spa_meta_cursor *>(
-                spa_buffer_find_meta_data(b, SPA_META_Cursor, sizeof(spa_meta_cursor)))) {
-            const auto inFrame =
-                cursorInFrame(spa_meta_cursor_is_valid(cursor),
-                              QPoint(cursor->position.x, cursor->position.y), s.size);
-            QMutexLocker lock(&mutex);
-            moved |= desktop.setCursor(s.index, inFrame);
-        }
-
-        // A buffer without pixels (GNOME sends them when only the cursor moved) goes back
-        // at once.
-        if (b->n_datas == 0) {
-            pw_stream_queue_buffer(s.stream, buffer);
-            continue;
-        }
-        const spa_data &data = b->datas[0];
-        const qsizetype stride = data.chunk->stride > 0 ? data.chunk->stride : s.size.width() * 4;
-        const qsizetype offset = data.chunk->offset % qMax<uint32_t>(data.maxsize, 1);
-        const bool usable =
-            data.data && s.format && !s.size.isEmpty() && data.chunk->size > 0 &&
-            !(data.chunk->flags & SPA_CHUNK_FLAG_CORRUPTED) &&
-            offset + stride * (s.size.height() - 1) + s.size.width() * 4 <= qsizetype(data.maxsize);
-        if (!usable) {
-            pw_stream_queue_buffer(s.stream, buffer);
-            continue;
-        }
-
-        const FrameView frame{static_cast<const uchar *>(data.data) + offset, s.size.width(),
-                              s.size.height(), stride, *s.format};
-        pw_buffer *previous = nullptr;
-        {
-            QMutexLocker lock(&mutex);
-            const FrameView before = desktop.frame(s.index);
-            const QRect beforeRect = desktop.placement(s.index);
-            const QRect rect = desktop.setFrame(s.index, frame);
-            if (before.isNull() || rect != beforeRect) {
-                moved = true; // the desktop's geometry changed: everything is to be read again
-            } else if (area.isNull() || areaDiffers(before, beforeRect, frame, rect, area)) {
-                pixelsChanged = true;
-            }
-            previous = s.held;
-            s.held = buffer;
-        }
-        if (previous)
-            pw_stream_queue_buffer(s.stream, previous);
-    }
-    if (moved || pixelsChanged)
-        postChange(moved);
-}
-
-// Forgets the stream's frame before its buffer goes away or stops matching the format.
-void PipeWireStream::Private::dropFrame(Stream &s)
-{
-    QMutexLocker lock(&mutex);
-    desktop.setFrame(s.index, FrameView{nullptr, s.size.width(), s.size.height(), 0,
-                                        s.format.value_or(StreamPixelFormat::BGRx)});
-    s.held = nullptr;
-}
-
-void PipeWireStream::Private::onStreamState(void *data, pw_stream_state old, pw_stream_state state,
-                                            const char *error)
-{
-    auto *s = static_cast<Stream *>(data);
-    if (state == PW_STREAM_STATE_ERROR) {
-        s->d->postFailure(
-            QCoreApplication::translate("PipeWireStream", "the screen share's stream failed: %1")
-                .arg(error ? QString::fromUtf8(error)
-                           : QCoreApplication::translate("PipeWireStream", "unknown error")));
-    } else if (state == PW_STREAM_STATE_UNCONNECTED && old != PW_STREAM_STATE_UNCONNECTED) {
-        s->d->postFailure(QCoreApplication::translate("PipeWireStream",
-                                                      "PipeWire disconnected the screen share"));
-    }
-}
-
-void PipeWireStream::Private::onParamChanged(void *data, uint32_t id, const spa_pod *param)
-{
-    auto *s = static_cast<Stream *>(data);
-    if (id != SPA_PARAM_Format)
-        return;
-    s->format.reset();
-    s->size = QSize();
-    spa_video_info_raw raw{};
-    uint32_t mediaType = 0, mediaSubtype = 0;
-    if (param && spa_format_parse(param, &mediaType, &mediaSubtype) >= 0 &&
-        mediaType == SPA_MEDIA_TYPE_video && mediaSubtype == SPA_MEDIA_SUBTYPE_raw &&
-        spa_format_video_raw_parse(param, &raw) >= 0) {
-        s->format = pixelFormatOf(raw.format);
-        s->size = QSize(int(raw.size.width), int(raw.size.height));
-    }
-    s->d->dropFrame(*s);
-    if (!s->format)
-        return;
-
-    uint8_t space[1024];
-    spa_pod_builder builder = SPA_POD_BUILDER_INIT(space, sizeof space);
-    const spa_pod *params[2];
-    params[0] = static_cast<const spa_pod *>(spa_pod_builder_add_object(
-        &builder, SPA_TYPE_OBJECT_ParamMeta, SPA_PARAM_Meta, SPA_PARAM_META_type,
-        SPA_POD_Id(SPA_META_Cursor), SPA_PARAM_META_size,
-        SPA_POD_CHOICE_RANGE_Int(cursorMetaSize(384), cursorMetaSize(1), cursorMetaSize(1024))));
-    params[1] = static_cast<const spa_pod *>(spa_pod_builder_add_object(
-        &builder, SPA_TYPE_OBJECT_ParamBuffers, SPA_PARAM_Buffers, SPA_PARAM_BUFFERS_dataType,
-        SPA_POD_CHOICE_FLAGS_Int((1 << SPA_DATA_MemPtr) | (1 << SPA_DATA_MemFd))));
-    pw_stream_update_params(s->stream, params, 2);
-}
-
-void PipeWireStream::Private::onRemoveBuffer(void *data, pw_buffer *buffer)
-{
-    auto *s = static_cast<Stream *>(data);
-    if (s->held == buffer)
-        s->d->dropFrame(*s);
-}
-
-void PipeWireStream::Private::onProcess(void *data)
-{
-    auto *s = static_cast<Stream *>(data);
-    s->d->process(*s);
-}
-
-const pw_stream_events PipeWireStream::Private::streamEvents = [] {
-    pw_stream_events events{};
-    events.version = PW_VERSION_STREAM_EVENTS;
-    events.state_changed = onStreamState;
-    events.param_changed = onParamChanged;
-    events.remove_buffer = onRemoveBuffer;
-    events.process = onProcess;
-    return events;
-}();
-
-void PipeWireStream::Private::onCoreDone(void *data, uint32_t id, int seq)
-{
-    auto *d = static_cast<Private *>(data);
-    if (id == PW_ID_CORE && seq == d->syncSeq)
-        d->synced = true;
-}
-
-void PipeWireStream::Private::onCoreError(void *data, uint32_t id, int, int res,
-                                          const char *message)
-{
-    auto *d = static_cast<Private *>(data);
-    if (id != PW_ID_CORE)
-        return;
-    const QString text = message && *message ? QString::fromUtf8(message) : errorText(res);
-    if (!d->synced) {
-        d->postFailure(
-            QCoreApplication::translate("PipeWireStream", "PipeWire cannot be reached: %1")
-                .arg(text));
-        return;
-    }
-    d->postFailure(
-        res == -EPIPE
-            ? QCoreApplication::translate("PipeWireStream", "PipeWire closed the screen share")
-            : QCoreApplication::translate("PipeWireStream", "PipeWire ended the screen share: %1")
-                  .arg(text));
-}
-
-const pw_core_events PipeWireStream::Private::coreEvents = [] {
-    pw_core_events events{};
-    events.version = PW_VERSION_CORE_EVENTS;
-    events.done = onCoreDone;
-    events.error = onCoreError;
-    return events;
-}();
-
-void PipeWireStream::Private::onGlobalRemove(void *data, uint32_t id)
-{
-    auto *d = static_cast<Private *>(data);
-    for (const auto &s : d->streams) {
-        if (s->node == id)
-            d->postFailure(
-                QCoreApplication::translate("PipeWireStream", "the shared screen is gone"));
-    }
-}
-
-const pw_registry_events PipeWireStream::Private::registryEvents = [] {
-    pw_registry_events events{};
-    events.version = PW_VERSION_REGISTRY_EVENTS;
-    events.global_remove = onGlobalRemove;
-    return events;
-}();
-
-// Stops PipeWire's thread first, so that nothing below races a callback.
-void PipeWireStream::Private::teardown()
-{
-    if (loop)
-        pw_thread_loop_stop(loop);
-    for (const auto &s : streams) {
-        if (s->listening)
-            spa_hook_remove(&s->listener);
-        if (s->stream)
-            pw_stream_destroy(s->stream);
-    }
-    streams.clear();
-    if (registryListening)
-        spa_hook_remove(&registryListener);
-    registryListening = false;
-    if (registry)
-        pw_proxy_destroy(reinterpret_cast<pw_proxy *>(registry));
-    registry = nullptr;
-    if (coreListening)
-        spa_hook_remove(&coreListener);
-    coreListening = false;
-    if (core)
-        pw_core_disconnect(core);
-    core = nullptr;
-    if (context)
-        pw_context_destroy(context);
-    context = nullptr;
-    if (loop)
-        pw_thread_loop_destroy(loop);
-    loop = nullptr;
-    QMutexLocker lock(&mutex);
-    desktop.reset({});
-    open = false;
-}
-
-PipeWireStream::PipeWireStream(QObject *parent) : QObject(parent), d(new Private)
-{
-    d->q = this;
 }
 
 PipeWireStream::~PipeWireStream()
@@ -381,197 +20,123 @@ PipeWireStream::~PipeWireStream()
 bool PipeWireStream::open(int fd, const QVector<StreamSource> &sources)
 {
     close();
-    static std::once_flag initialised;
-    std::call_once(initialised, [] { pw_init(nullptr, nullptr); });
-
-    // PipeWire owns a copy of the descriptor from here on; ours is closed either way.
-    const int own = fcntl(fd, F_DUPFD_CLOEXEC, 3);
-    const int dupError = errno;
-    if (fd >= 0)
-        ::close(fd);
-    auto fail = [this](const QString &message) {
-        d->errorString = message;
-        d->teardown();
-        return false;
-    };
-    if (own < 0)
-        return fail(QCoreApplication::translate("PipeWireStream", "PipeWire cannot be reached: %1")
-                        .arg(errorText(dupError)));
-    if (sources.isEmpty()) {
-        ::close(own);
-        return fail(
-            QCoreApplication::translate("PipeWireStream", "the screen share holds no screen"));
-    }
-
-    d->loop = pw_thread_loop_new("colvane-cast", nullptr);
-    d->context = d->loop ? pw_context_new(pw_thread_loop_get_loop(d->loop), nullptr, 0) : nullptr;
-    if (!d->context || pw_thread_loop_start(d->loop) < 0) {
-        ::close(own);
-        return fail(QCoreApplication::translate("PipeWireStream", "PipeWire cannot be started: %1")
-                        .arg(errorText(errno)));
-    }
-
-    QVector<std::pair<std::optional<QPoint>, std::optional<QSize>>> logical;
-    for (const StreamSource &source : sources)
-        logical.append({source.position, source.size});
-    {
-        QMutexLocker lock(&d->mutex);
-        d->desktop.reset(logical);
-    }
-    d->synced = false;
-    d->changeQueued = false;
-    d->pointerMoved = false;
-    d->failureQueued = false;
-
-    pw_thread_loop_lock(d->loop);
-    d->core = pw_context_connect_fd(d->context, own, nullptr, 0);
-    if (!d->core) {
-        const int error = errno;
-        pw_thread_loop_unlock(d->loop);
-        return fail(QCoreApplication::translate("PipeWireStream", "PipeWire cannot be reached: %1")
-                        .arg(errorText(error)));
-    }
-    pw_core_add_listener(d->core, &d->coreListener, &Private::coreEvents, d.get());
-    d->coreListening = true;
-    d->registry = pw_core_get_registry(d->core, PW_VERSION_REGISTRY, 0);
-    if (d->registry) {
-        pw_registry_add_listener(d->registry, &d->registryListener, &Private::registryEvents,
-                                 d.get());
-        d->registryListening = true;
-    }
-
-    uint8_t space[1024];
-    QString streamError;
-    for (int i = 0; i < sources.size() && streamError.isEmpty(); ++i) {
-        auto s = std::make_unique<Private::Stream>();
-        s->d = d.get();
-        s->index = i;
-        s->node = sources[i].node;
-        s->stream = pw_stream_new(d->core, "Colvane",
-                                  pw_properties_new(PW_KEY_NODE_NAME, "colvane", PW_KEY_MEDIA_TYPE,
-                                                    "Video", PW_KEY_MEDIA_CATEGORY, "Capture",
-                                                    PW_KEY_MEDIA_ROLE, "Screen", nullptr));
-        if (!s->stream) {
-            streamError = errorText(errno);
-            break;
+    if (!m_cast) {
+        QString reason;
+        m_cast = loadPipeWireCast(
+            *this, m_libraryDir.isEmpty() ? QCoreApplication::applicationDirPath() : m_libraryDir,
+            &reason);
+        if (!m_cast) {
+            if (fd >= 0)
+                ::close(fd);
+            // The loader's reason is the system's English: the log has it, the user the fact.
+            qCWarning(lcPortal, "%s", qUtf8Printable(reason));
+            m_errorString = QCoreApplication::translate(
+                "PipeWireStream", "cannot load the screen share library libcolvane-pipewire.so");
+            return false;
         }
-        pw_stream_add_listener(s->stream, &s->listener, &Private::streamEvents, s.get());
-        s->listening = true;
-
-        spa_pod_builder builder = SPA_POD_BUILDER_INIT(space, sizeof space);
-        spa_rectangle size = SPA_RECTANGLE(1920, 1080), minSize = SPA_RECTANGLE(1, 1),
-                      maxSize = SPA_RECTANGLE(16384, 16384);
-        spa_fraction rate = SPA_FRACTION(60, 1), minRate = SPA_FRACTION(0, 1),
-                     maxRate = SPA_FRACTION(1000, 1);
-        const spa_pod *format = static_cast<const spa_pod *>(spa_pod_builder_add_object(
-            &builder, SPA_TYPE_OBJECT_Format, SPA_PARAM_EnumFormat, SPA_FORMAT_mediaType,
-            SPA_POD_Id(SPA_MEDIA_TYPE_video), SPA_FORMAT_mediaSubtype,
-            SPA_POD_Id(SPA_MEDIA_SUBTYPE_raw), SPA_FORMAT_VIDEO_format,
-            SPA_POD_CHOICE_ENUM_Id(7, SPA_VIDEO_FORMAT_BGRx, SPA_VIDEO_FORMAT_BGRx,
-                                   SPA_VIDEO_FORMAT_BGRA, SPA_VIDEO_FORMAT_RGBx,
-                                   SPA_VIDEO_FORMAT_RGBA, SPA_VIDEO_FORMAT_xRGB,
-                                   SPA_VIDEO_FORMAT_xBGR),
-            SPA_FORMAT_VIDEO_size, SPA_POD_CHOICE_RANGE_Rectangle(&size, &minSize, &maxSize),
-            SPA_FORMAT_VIDEO_framerate, SPA_POD_CHOICE_RANGE_Fraction(&rate, &minRate, &maxRate)));
-        const int result = pw_stream_connect(s->stream, PW_DIRECTION_INPUT, s->node,
-                                             pw_stream_flags(PW_STREAM_FLAG_AUTOCONNECT |
-                                                             PW_STREAM_FLAG_MAP_BUFFERS |
-                                                             PW_STREAM_FLAG_DONT_RECONNECT),
-                                             &format, 1);
-        if (result < 0)
-            streamError = errorText(result);
-        d->streams.push_back(std::move(s));
     }
-    if (!streamError.isEmpty()) {
-        pw_thread_loop_unlock(d->loop);
-        return fail(QCoreApplication::translate("PipeWireStream",
-                                                "the screen share's stream cannot be opened: %1")
-                        .arg(streamError));
-    }
+    m_changeQueued = false;
+    m_pointerMoved = false;
+    m_failureQueued = false;
+    m_errorString = m_cast->open(fd, sources);
+    if (!m_errorString.isEmpty())
+        return false;
 
-    // One round trip, answered in PipeWire's thread: a remote that does not answer is not
-    // there, which failed() says later. Nothing here waits for it.
-    d->syncSeq = pw_core_sync(d->core, PW_ID_CORE, 0);
-    pw_thread_loop_unlock(d->loop);
-    const quint64 generation = d->generation;
+    const quint64 generation = m_generation;
     QTimer::singleShot(SyncTimeoutMs, this, [this, generation] {
-        if (!d->synced)
+        if (!m_cast->answered())
             deliverFailure(generation,
                            QCoreApplication::translate("PipeWireStream",
                                                        "PipeWire cannot be reached: no answer"));
     });
-
-    QMutexLocker lock(&d->mutex);
-    d->open = true;
-    d->errorString.clear();
+    m_open = true;
     return true;
 }
 
 void PipeWireStream::close()
 {
-    ++d->generation;
-    d->teardown();
+    ++m_generation;
+    if (m_cast)
+        m_cast->close();
+    m_open = false;
 }
 
 bool PipeWireStream::isOpen() const
 {
-    QMutexLocker lock(&d->mutex);
-    return d->open;
+    return m_open;
 }
 
 QString PipeWireStream::errorString() const
 {
-    return d->errorString;
+    return m_errorString;
 }
 
 std::optional<QPoint> PipeWireStream::pointerPosition() const
 {
-    QMutexLocker lock(&d->mutex);
-    return d->desktop.pointer();
+    return m_cast ? m_cast->pointerPosition() : std::nullopt;
 }
 
 std::optional<QRgb> PipeWireStream::pixel(QPoint at) const
 {
-    QMutexLocker lock(&d->mutex);
-    return d->desktop.pixel(at);
+    return m_cast ? m_cast->pixel(at) : std::nullopt;
 }
 
 QImage PipeWireStream::square(QPoint centre, int radius) const
 {
-    QMutexLocker lock(&d->mutex);
-    if (!d->desktop.hasFrame() || radius <= 0)
+    if (!m_cast || radius <= 0)
         return {};
     QImage image(2 * radius, 2 * radius, QImage::Format_RGB32);
-    d->desktop.copySquare(centre, radius, reinterpret_cast<quint32 *>(image.bits()),
-                          image.bytesPerLine());
+    if (!m_cast->copySquare(centre, radius, reinterpret_cast<quint32 *>(image.bits()),
+                            image.bytesPerLine()))
+        return {};
     return image;
 }
 
 QVector<QRect> PipeWireStream::monitors() const
 {
-    QMutexLocker lock(&d->mutex);
-    return d->desktop.monitors();
+    return m_cast ? m_cast->monitors() : QVector<QRect>{};
 }
 
 void PipeWireStream::setAreaOfInterest(const QRect &area)
 {
-    QMutexLocker lock(&d->mutex);
-    d->area = area;
+    if (m_cast)
+        m_cast->setAreaOfInterest(area);
+}
+
+// PipeWire's thread: at most one delivery of each kind queued at a time.
+void PipeWireStream::castChanged(bool pointerMayHaveMoved)
+{
+    if (pointerMayHaveMoved)
+        m_pointerMoved = true;
+    if (m_changeQueued.exchange(true))
+        return;
+    const quint64 current = m_generation;
+    QMetaObject::invokeMethod(
+        this, [this, current] { deliverChange(current); }, Qt::QueuedConnection);
+}
+
+void PipeWireStream::castFailed(const QString &message)
+{
+    if (m_failureQueued.exchange(true))
+        return;
+    const quint64 current = m_generation;
+    QMetaObject::invokeMethod(
+        this, [this, current, message] { deliverFailure(current, message); }, Qt::QueuedConnection);
 }
 
 void PipeWireStream::deliverChange(quint64 generation)
 {
-    if (generation != d->generation)
+    if (generation != m_generation)
         return;
-    d->changeQueued = false;
-    emit changed(d->pointerMoved.exchange(false));
+    m_changeQueued = false;
+    emit changed(m_pointerMoved.exchange(false));
 }
 
 void PipeWireStream::deliverFailure(quint64 generation, const QString &message)
 {
-    if (generation != d->generation)
+    if (generation != m_generation)
         return;
     close();
-    d->errorString = message;
+    m_errorString = message;
     emit failed(message);
 }

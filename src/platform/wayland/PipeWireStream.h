@@ -1,5 +1,7 @@
 #pragma once
 
+#include "PipeWireCast.h"
+
 #include <QImage>
 #include <QObject>
 #include <QPoint>
@@ -9,27 +11,22 @@
 #include <QString>
 #include <QVector>
 
+#include <atomic>
 #include <memory>
 #include <optional>
-
-// One stream of a screen cast, with its place on the desktop in logical pixels as the portal
-// says (either may be missing).
-struct StreamSource
-{
-    quint32 node = 0;
-    std::optional<QPoint> position;
-    std::optional<QSize> size;
-};
 
 // The frames and the pointer of a screen cast, as PipeWire delivers them. PipeWire's own
 // thread receives them; the program's thread only wakes when something it asked about
 // changed. The newest frame of each stream stays in PipeWire's buffer, and reads take their
-// pixels from there.
-class PipeWireStream : public QObject
+// pixels from there. PipeWire itself is in the screen-cast library (PipeWireCast.h), loaded
+// at the first open().
+class PipeWireStream : public QObject, private CastEvents
 {
     Q_OBJECT
 public:
-    explicit PipeWireStream(QObject *parent = nullptr);
+    // The screen-cast library is looked for in libraryDir first (the program's folder when
+    // empty), then in the program's own library folder.
+    explicit PipeWireStream(QObject *parent = nullptr, const QString &libraryDir = {});
     ~PipeWireStream() override;
 
     // A remote that has not answered open()'s round trip by then is not there.
@@ -38,7 +35,8 @@ public:
     // Connects to the PipeWire remote the portal opened (takes ownership of fd, closes it on
     // failure) and to each source's node, without waiting for the remote: a remote that
     // cannot be reached is reported by failed(). False at once, with errorString() one line
-    // for the user, when the connection cannot even be set up.
+    // for the user, when the connection cannot even be set up or the screen-cast library
+    // cannot be loaded.
     bool open(int fd, const QVector<StreamSource> &sources);
     // No signal is delivered after it returns; reads answer nothing.
     void close();
@@ -67,9 +65,18 @@ signals:
     void failed(const QString &message);
 
 private:
-    struct Private;
+    void castChanged(bool pointerMayHaveMoved) override;
+    void castFailed(const QString &message) override;
     void deliverChange(quint64 generation);
     void deliverFailure(quint64 generation, const QString &message);
 
-    std::unique_ptr<Private> d;
+    QString m_libraryDir;
+    std::unique_ptr<PipeWireCast> m_cast;
+    QString m_errorString;
+    bool m_open = false;
+    // Which delivery is current: a queued one from before close() finds another number.
+    std::atomic<quint64> m_generation{0};
+    std::atomic<bool> m_changeQueued{false};
+    std::atomic<bool> m_pointerMoved{false};
+    std::atomic<bool> m_failureQueued{false};
 };

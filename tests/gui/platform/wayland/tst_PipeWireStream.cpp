@@ -345,6 +345,25 @@ private slots:
         }
     }
 
+    // Without the screen-cast library there is no share, said in one line that names it;
+    // the descriptor is closed all the same.
+    void castLibraryMissing_openFailsNamingIt()
+    {
+        QTemporaryDir empty;
+        PipeWireStream stream(nullptr, empty.path());
+        int pair[2];
+        QCOMPARE(socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, pair), 0);
+        struct stat status;
+        QCOMPARE(fstat(pair[0], &status), 0);
+        QVERIFY(!stream.open(pair[0], {StreamSource{}}));
+        QVERIFY2(stream.errorString().contains(QStringLiteral("libcolvane-pipewire.so")),
+                 qPrintable(stream.errorString()));
+        QVERIFY(!isSocket(pair[0], status.st_ino));
+        QVERIFY(!stream.isOpen());
+        QCOMPARE(stream.pixel(QPoint()), std::nullopt);
+        ::close(pair[1]);
+    }
+
     void followsTheSource()
     {
         Source source;
