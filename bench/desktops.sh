@@ -160,7 +160,9 @@ x11_probed() {
     sleep 2
 }
 
-echo "live following: GNOME 43 (headless, screen share) against X11 (Xvfb), ${seconds} s stretches"
+shell_version=$(gnome-shell --version 2>/dev/null | awk '{ print $NF }')
+echo "live following: GNOME ${shell_version:-?} (headless, screen share) against X11 (Xvfb)," \
+    "${seconds} s stretches"
 printf '  %-26s %10s %10s %16s %16s\n' "" "still CPU%" "moving CPU%" "latency median" "latency max"
 row() { # LABEL SIDE PROBE MOVE-FUNCTION; SIDE_quiet and SIDE_probed restart the program
     local label=$1 side=$2 probe=$3 move=$4 pid still moving lat
