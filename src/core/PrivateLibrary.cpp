@@ -11,3 +11,16 @@ bool loadPrivateLibrary(QLibrary &library, const QString &programDir, const QStr
     library.setFileName(name);
     return library.load();
 }
+
+QFunctionPointer privateLibraryEntry(const QString &programDir, const QString &name,
+                                     const char *entry, QString *error)
+{
+    QLibrary library;
+    library.setLoadHints(QLibrary::PreventUnloadHint);
+    QFunctionPointer found = nullptr;
+    if (loadPrivateLibrary(library, programDir, name))
+        found = library.resolve(entry);
+    if (!found && error)
+        *error = library.errorString();
+    return found;
+}

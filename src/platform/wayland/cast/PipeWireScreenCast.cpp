@@ -195,7 +195,7 @@ void PipeWireScreenCast::dropFrame(Stream &s)
 }
 
 void PipeWireScreenCast::onStreamState(void *data, pw_stream_state old, pw_stream_state state,
-                                            const char *error)
+                                       const char *error)
 {
     auto *s = static_cast<Stream *>(data);
     if (state == PW_STREAM_STATE_ERROR) {
@@ -204,8 +204,8 @@ void PipeWireScreenCast::onStreamState(void *data, pw_stream_state old, pw_strea
                 .arg(error ? QString::fromUtf8(error)
                            : QCoreApplication::translate("PipeWireStream", "unknown error")));
     } else if (state == PW_STREAM_STATE_UNCONNECTED && old != PW_STREAM_STATE_UNCONNECTED) {
-        s->owner->events->castFailed(QCoreApplication::translate("PipeWireStream",
-                                                      "PipeWire disconnected the screen share"));
+        s->owner->events->castFailed(QCoreApplication::translate(
+            "PipeWireStream", "PipeWire disconnected the screen share"));
     }
 }
 
@@ -271,8 +271,7 @@ void PipeWireScreenCast::onCoreDone(void *data, uint32_t id, int seq)
         cast->synced = true;
 }
 
-void PipeWireScreenCast::onCoreError(void *data, uint32_t id, int, int res,
-                                          const char *message)
+void PipeWireScreenCast::onCoreError(void *data, uint32_t id, int, int res, const char *message)
 {
     auto *cast = static_cast<PipeWireScreenCast *>(data);
     if (id != PW_ID_CORE)
@@ -399,8 +398,7 @@ QString PipeWireScreenCast::open(int fd, const QVector<StreamSource> &sources)
     coreListening = true;
     registry = pw_core_get_registry(core, PW_VERSION_REGISTRY, 0);
     if (registry) {
-        pw_registry_add_listener(registry, &registryListener, &registryEvents,
-                                 this);
+        pw_registry_add_listener(registry, &registryListener, &registryEvents, this);
         registryListening = true;
     }
 
@@ -459,7 +457,6 @@ QString PipeWireScreenCast::open(int fd, const QVector<StreamSource> &sources)
     pw_thread_loop_unlock(loop);
     return {};
 }
-
 
 QString PipeWireScreenCast::fail(const QString &message)
 {
