@@ -149,11 +149,14 @@ REFERENCE_REF ?=
 bench: bench-deps build
 	REFERENCE_REF=$(REFERENCE_REF) bench/run.sh $(BUILD) $(REFERENCE)
 
+# The sources git tracks and the new ones it would take, so a file is formatted before its
+# first commit.
+SOURCES = git ls-files --cached --others --exclude-standard '*.cpp' '*.h'
 format:
-	git ls-files '*.cpp' '*.h' | xargs clang-format -i
+	$(SOURCES) | xargs clang-format -i
 
 format-check:
-	git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run -Werror
+	$(SOURCES) | xargs clang-format --dry-run -Werror
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)
