@@ -125,10 +125,12 @@ class tst_desktop_gnome : public QObject
 private slots:
     void initTestCase();
     void init();
+    // First: GNOME 48 asks to bind the hot key at a program's first start, and its dialog,
+    // left open, would stand over the share dialog the tests after it answer.
+    void hotkey_approvedOnceThenPicksFromTheFrozenScreen();
     void liveFollow_firstStartAsksThenFollows();
     void liveFollow_restoreTokenStartsSilently();
     void liveFollow_staleTokenAsksAgainAndIsReplaced();
-    void hotkey_approvedOnceThenPicksFromTheFrozenScreen();
 
 private:
     void answerDialog(const QImage &before);
@@ -145,7 +147,6 @@ void tst_desktop_gnome::initTestCase()
     QVERIFY(QTest::qWaitForWindowExposed(&m_window));
     QTest::qWait(500); // mutter's opening animation
     QVERIFY2(!m_window.locate().isNull(), "the pointer never reached the colour window");
-    m_program.writeSettings("[Options]\nLiveFollow=1\n");
 }
 
 // A test that failed half-way leaves no program running into the next.
@@ -174,6 +175,7 @@ void tst_desktop_gnome::answerDialog(const QImage &before)
 
 void tst_desktop_gnome::liveFollow_firstStartAsksThenFollows()
 {
+    m_program.writeSettings("[Options]\nLiveFollow=1\n");
     const QImage before = screenshot();
     QVERIFY(m_program.start());
     // The item is on once the desktop has said it can share the pointer.
