@@ -17,6 +17,7 @@
 #include <QScreen>
 
 #include <cstring>
+#include <utility>
 
 namespace {
 
@@ -151,13 +152,24 @@ void Sampler::followMethod()
 
 void Sampler::watcherChanged(bool pointerMayHaveMoved)
 {
-    if (pointerMayHaveMoved)
+    const qint64 now = m_clock.elapsed();
+    if (pointerMayHaveMoved) {
         m_pointerMayHaveMoved = true;
+        // A device that moves no more often than the display shows paces the samples by
+        // itself. Held back to the frame of an earlier sample instead, each motion would
+        // wait part of a frame and cost a wakeup more, for as long as their phases stay.
+        const qint64 sinceMotion = now - std::exchange(m_lastMotion, now);
+        if (sinceMotion >= m_frameInterval - m_frameInterval / 4) {
+            m_timer.stop();
+            m_lastSample = now;
+            TimeGetcolorTimer();
+            return;
+        }
+    }
     if (m_timer.isActive())
         return; // a sample is due within this frame anyway
     // A frame counts from when its sample was due, not from when a late timer got round to
     // it: that lateness would otherwise hold every sample part of a frame behind the motion.
-    const qint64 now = m_clock.elapsed();
     const qint64 due = m_lastSample + m_frameInterval;
     // A device moves about once a frame, some motions a little early; waiting out those few
     // milliseconds would cost a wakeup each. Such a change takes its frame's place at once,

@@ -133,6 +133,7 @@ private:
     ScreenWatcher *m_watcher = nullptr;
     QElapsedTimer m_clock;
     qint64 m_lastSample = -1000;       // on m_clock, ms
+    qint64 m_lastMotion = -1000;       // on m_clock, ms
     bool m_pointerMayHaveMoved = true; // since the last sample
     bool m_hotkeyMethod = true;
     int m_format = 0;

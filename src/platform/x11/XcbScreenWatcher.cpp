@@ -183,7 +183,10 @@ void XcbScreenWatcher::movementEnded()
 
 void XcbScreenWatcher::readEvents()
 {
-    while (xcb_generic_event_t *event = xcb_poll_for_event(m_conn)) {
+    // One read of the socket: after it, asking again would only cost a call that finds
+    // nothing; what comes later wakes the notifier again.
+    for (xcb_generic_event_t *event = xcb_poll_for_event(m_conn); event;
+         event = xcb_poll_for_queued_event(m_conn)) {
         if (absorb(event))
             m_hit = true;
         std::free(event);

@@ -376,6 +376,31 @@ private slots:
         QCOMPARE(rig.screen.squareReads(), rig.screen.pointerReads());
     }
 
+    // A device that moves once a frame is sampled at each motion, whatever the phase of the
+    // sample before it: held to that sample's frame, every motion waited and woke twice.
+    void watcher_pacedMotionIsSampledAtOnce()
+    {
+        Rig rig;
+        FakeScreenWatcher watcher;
+        rig.sampler->setWatcher(&watcher);
+        rig.sampler->start();
+        QTRY_COMPARE(rig.screen.pointerReads(), 1);
+        QTest::qWait(2 * rig.sampler->tickInterval());
+        watcher.pixelsChanged();
+        QCOMPARE(rig.screen.pointerReads(), 2);
+
+        rig.screen.setPointer(QPoint(9, 9));
+        watcher.pointerMoved();
+        QCOMPARE(rig.screen.pointerReads(), 3);
+        QCOMPARE(rig.ui.lab_xy->text(), QStringLiteral("[9, 9]"));
+
+        // Faster than the display, the motions wait for the frame again.
+        rig.screen.setPointer(QPoint(10, 9));
+        watcher.pointerMoved();
+        QCOMPARE(rig.screen.pointerReads(), 3);
+        QTRY_COMPARE(rig.ui.lab_xy->text(), QStringLiteral("[10, 9]"));
+    }
+
     // The area is named before it is read, so drawing after the read is reported; only a
     // report of pixels alone lets the reader fetch the last square ahead.
     void watcher_namesAreaBeforeReadAndReadsAheadOnlyForPixels_data()
