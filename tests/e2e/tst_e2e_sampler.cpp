@@ -86,6 +86,7 @@ private slots:
     void dragMethod_freezesAndHotkeyMethodResumes();
     void copyButton_putsValueBoxOnClipboard();
     void scaleFactor_stillSamplesDevicePixels();
+    void screenReader_readsMonitorsAndBlackGaps_data();
     void screenReader_readsMonitorsAndBlackGaps();
     void screenReader_movingPointer_oneReadASquare();
     void stillPointer_followsColourChanges_data();
@@ -346,18 +347,31 @@ void tst_e2e_sampler::scaleFactor_stillSamplesDevicePixels()
     QVERIFY(program.terminate());
 }
 
-// The reader against a server whose monitors leave dead areas on the root window.
+// The reader against a server whose monitors leave dead areas on the root window, on this
+// machine (the pictures in shared memory) and over the network (in the replies).
+void tst_e2e_sampler::screenReader_readsMonitorsAndBlackGaps_data()
+{
+    QTest::addColumn<bool>("network");
+    QTest::newRow("local socket") << false;
+    QTest::newRow("TCP") << true;
+}
+
 void tst_e2e_sampler::screenReader_readsMonitorsAndBlackGaps()
 {
-    XServer x(XServer::Options{{QStringLiteral("1024x768x24")}, false, false});
+    QFETCH(bool, network);
+    XServer x(XServer::Options{{QStringLiteral("1024x768x24")}, false, false},
+              network ? QStringList{QStringLiteral("-listen"), QStringLiteral("tcp")}
+                      : QStringList{});
     QVERIFY(x.isRunning());
     QVERIFY(
         !run(x, QStringLiteral("xsetroot"), {QStringLiteral("-solid"), QStringLiteral("#3366cc")})
              .isNull());
     const QRgb root = qRgb(0x33, 0x66, 0xcc), black = qRgb(0, 0, 0);
 
-    XcbScreenReader reader(x.display().toUtf8());
+    XcbScreenReader reader(
+        (network ? QStringLiteral("127.0.0.1") + x.display() : x.display()).toUtf8());
     QVERIFY(reader.canReadScreen());
+    QCOMPARE(reader.sharesMemory(), !network);
     QCOMPARE(reader.monitors(), QVector<QRect>{QRect(0, 0, 1024, 768)});
     QCOMPARE(reader.pixel({0, 0}), std::optional<QRgb>(root));
     QVERIFY(pointTo(x, {1023, 767}));

@@ -3,6 +3,7 @@
 
 #include <xcb/damage.h>
 #include <xcb/randr.h>
+#include <xcb/shm.h>
 #include <xcb/xcb.h>
 
 #include <algorithm>
@@ -14,6 +15,8 @@
 namespace {
 
 constexpr qint64 RepairWhileMovingMs = 250;
+// The largest read-ahead: the magnifier's square with the widest margin, in 32-bit pixels.
+constexpr qsizetype SharedPictureBytes = (42 + 2 * 64) * (42 + 2 * 64) * 4;
 
 template <typename T> struct FreeDeleter
 {
@@ -73,11 +76,13 @@ XcbScreenReader::XcbScreenReader(const QByteArray &displayName)
 
     // Monitors come and go at run time; their events mark the cached rects stale.
     m_monitorEvents.select(m_conn, m_root);
+    m_shm = XcbShmSegment::attach(m_conn, SharedPictureBytes);
     xcb_flush(m_conn);
 }
 
 XcbScreenReader::~XcbScreenReader()
 {
+    m_shm.reset();
     if (m_conn)
         xcb_disconnect(m_conn);
 }
@@ -147,7 +152,7 @@ QVector<QRect> XcbScreenReader::monitors()
 void XcbScreenReader::dropPrefetch()
 {
     if (m_prefetchPending) {
-        xcb_discard_reply(m_conn, m_prefetchSeq);
+        xcb_discard_reply(m_conn, m_prefetch.sequence);
         m_prefetchPending = false;
     }
 }
@@ -163,7 +168,7 @@ void XcbScreenReader::sendPrefetch()
     const QRect fetched = fetchRect(wanted, m_rootRect);
     if (fetched.isEmpty())
         return;
-    m_prefetchSeq = requestImage(fetched);
+    m_prefetch = requestImage(fetched);
     m_prefetchFetched = fetched;
     m_prefetchPending = true;
 }
@@ -207,23 +212,20 @@ QImage XcbScreenReader::readArea(const QRect &area)
         dropPrefetch();
         return composeArea(area, fetched, {}, m_monitors);
     }
-    xcb_get_image_cookie_t cookie;
+    Request request;
     QRect replied = fetched;
     if (m_prefetchPending && m_prefetchFetched.contains(fetched)) {
-        cookie.sequence = m_prefetchSeq;
+        request = m_prefetch;
         replied = m_prefetchFetched;
         m_prefetchPending = false;
     } else {
         dropPrefetch();
-        cookie.sequence = requestImage(fetched);
+        request = requestImage(fetched);
     }
-    xcb_generic_error_t *error = nullptr;
-    Reply<xcb_get_image_reply_t> reply(xcb_get_image_reply(m_conn, cookie, &error));
-    std::free(error);
-    if (!reply)
+    const Picture picture = waitForPicture(request);
+    if (!picture.data)
         return {};
-    const QImage out = convertArea(xcb_get_image_data(reply.get()),
-                                   xcb_get_image_data_length(reply.get()), replied, area, fetched);
+    const QImage out = convertArea(picture.data, picture.length, replied, area, fetched);
     if (!out.isNull())
         ++m_reads.used;
     return out;
@@ -267,7 +269,7 @@ void XcbScreenReader::repairBeforeReads(quint32 damage)
     m_damage = version ? damage : 0;
 }
 
-unsigned XcbScreenReader::requestImage(const QRect &fetched)
+XcbScreenReader::Request XcbScreenReader::requestImage(const QRect &fetched)
 {
     if (m_damage && (m_repairing || !m_sinceRepair.isValid() ||
                      m_sinceRepair.hasExpired(RepairWhileMovingMs))) {
@@ -275,10 +277,43 @@ unsigned XcbScreenReader::requestImage(const QRect &fetched)
         m_sinceRepair.start();
     }
     ++m_reads.sent;
-    return xcb_get_image(m_conn, XCB_IMAGE_FORMAT_Z_PIXMAP, m_root, qint16(fetched.x()),
-                         qint16(fetched.y()), quint16(fetched.width()), quint16(fetched.height()),
-                         ~0u)
-        .sequence;
+    // The one segment serves every request: the server answers in order, so by the reply
+    // awaited the segment holds that reply's picture, whatever was dropped before it.
+    const qsizetype bytes = qsizetype(fetched.width()) * fetched.height() * 4;
+    if (m_shm && bytes <= m_shm->size())
+        return {xcb_shm_get_image(m_conn, m_root, qint16(fetched.x()), qint16(fetched.y()),
+                                  quint16(fetched.width()), quint16(fetched.height()), ~0u,
+                                  XCB_IMAGE_FORMAT_Z_PIXMAP, m_shm->id(), 0)
+                    .sequence,
+                true};
+    return {xcb_get_image(m_conn, XCB_IMAGE_FORMAT_Z_PIXMAP, m_root, qint16(fetched.x()),
+                          qint16(fetched.y()), quint16(fetched.width()), quint16(fetched.height()),
+                          ~0u)
+                .sequence,
+            false};
+}
+
+XcbScreenReader::Picture XcbScreenReader::waitForPicture(const Request &request)
+{
+    Picture picture;
+    xcb_generic_error_t *error = nullptr;
+    if (request.shared) {
+        auto *reply = xcb_shm_get_image_reply(m_conn, {request.sequence}, &error);
+        picture.reply.reset(reply);
+        if (reply && reply->size <= quint32(m_shm->size())) {
+            picture.data = m_shm->data();
+            picture.length = reply->size;
+        }
+    } else {
+        auto *reply = xcb_get_image_reply(m_conn, {request.sequence}, &error);
+        picture.reply.reset(reply);
+        if (reply) {
+            picture.data = xcb_get_image_data(reply);
+            picture.length = xcb_get_image_data_length(reply);
+        }
+    }
+    std::free(error);
+    return picture;
 }
 
 std::optional<QRgb> XcbScreenReader::pixel(QPoint at)

@@ -1,10 +1,13 @@
 #pragma once
 
 #include "MonitorEvents.h"
+#include "XcbShmSegment.h"
 #include "platform/ScreenReader.h"
 
 #include <QByteArray>
 #include <QElapsedTimer>
+
+#include <memory>
 
 struct xcb_connection_t;
 
@@ -30,6 +33,9 @@ public:
     QImage square(QPoint centre, int radius) override;
     QVector<QRect> monitors() override;
     void setReadAhead(bool on) override { m_readAhead = on; }
+    // Whether the pictures come through memory shared with the server, as they do from a
+    // server on this machine, rather than in the replies.
+    bool sharesMemory() const { return m_shm != nullptr; }
 
     // A Damage object (of another connection) to empty just before each image request, so
     // that drawing before the request is in the picture and drawing after it is reported.
@@ -84,7 +90,21 @@ private:
     QImage convertArea(const uchar *data, qsizetype length, const QRect &replied, const QRect &area,
                        const QRect &fetched) const;
     void sendPrefetch();
-    unsigned requestImage(const QRect &fetched);
+    struct Request
+    {
+        unsigned sequence = 0;
+        bool shared = false; // into m_shm
+    };
+    Request requestImage(const QRect &fetched);
+    // The picture data of a request's reply, in the reply or in m_shm; null data when the
+    // request failed. The reply is freed by the returned holder.
+    struct Picture
+    {
+        std::unique_ptr<void, void (*)(void *)> reply{nullptr, std::free};
+        const uchar *data = nullptr;
+        qsizetype length = 0;
+    };
+    Picture waitForPicture(const Request &request);
     void dropPrefetch();
     void processEvents();
     void loadMonitors();
@@ -99,10 +119,11 @@ private:
     QElapsedTimer m_monitorsAge;
     MonitorEvents m_monitorEvents;
 
-    QRect m_lastArea;        // the area last read
-    QPoint m_lastStep;       // how far it moved from the read before
+    QRect m_lastArea;  // the area last read
+    QPoint m_lastStep; // how far it moved from the read before
+    std::unique_ptr<XcbShmSegment> m_shm;
     QRect m_prefetchFetched; // the rectangle of the waiting reply
-    unsigned m_prefetchSeq = 0;
+    Request m_prefetch;
     bool m_prefetchPending = false;
     bool m_readAhead = true;
     bool m_repairing = true;
