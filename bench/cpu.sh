@@ -12,6 +12,9 @@
 #           watches the magnifier on screen and times how long each change takes to show
 #   moving  the pointer moved through the XTEST device once per display frame, MOVING_ROUNDS
 #           stretches (3), the median shown
+#   moving over a pattern
+#           the same over a root window of fine stripes, where the magnifier and the value
+#           change with every sample as they do over a photograph or a page
 # CPU is from /proc/PID/task/*/schedstat (all threads), wakeups are voluntary context
 # switches, and the X server's CPU is set against the same stretch with no program running.
 set -euo pipefail
@@ -36,8 +39,8 @@ left=600 top=400
 shown_x=$((left + 109 + 64)) shown_y=$((top + 24 + 23 + 64))
 still_at=(100 100)
 
-cpu_ns() { cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{ s += $1 } END { print s + 0 }'; }
-wakeups() { cat /proc/"$1"/task/*/status 2>/dev/null | awk '/^voluntary_ctxt_switches/ { s += $2 } END { print s + 0 }'; }
+cpu_ns() { cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{ s += $1 } END { printf "%.0f\n", s }'; }
+wakeups() { cat /proc/"$1"/task/*/status 2>/dev/null | awk '/^voluntary_ctxt_switches/ { s += $2 } END { printf "%.0f\n", s }'; }
 now_ns() { date +%s%N; }
 per_cent() { awk -v ns="$1" -v t="$2" 'BEGIN { printf "%.3f", 100 * ns / t }'; }
 per_second() { awk -v n="$1" -v t="$2" 'BEGIN { printf "%.1f", n / (t / 1e9) }'; }
@@ -89,6 +92,18 @@ header() {
     printf '  %-28s %9s %10s %8s %8s %8s %12s\n' "" "CPU %" "wakeups/s" "X CPU %" "reads" "samples" "reads/sample"
 }
 
+plain_root() { xsetroot -solid '#405060'; }
+pattern_root() { xsetroot -mod 3 5 -fg '#ff8040' -bg '#2050a0'; }
+
+# moving_median PID STDERR: the median of MOVING_ROUNDS moving stretches, as measure prints it.
+moving_median() {
+    local round lines=()
+    for round in $(seq "$moving_rounds"); do
+        lines+=("$(measure "$1" "$2" "$driver" move "$seconds")")
+    done
+    printf '%s\n' "${lines[@]}" | sort -g | sed -n "$(((moving_rounds + 1) / 2))p"
+}
+
 echo "sampler cost over ${seconds} s stretches (CPU in % of one core)"
 header
 xdotool mousemove "${still_at[@]}"
@@ -97,6 +112,10 @@ read -r p w x s u <<<"$(measure none none sleep "$seconds")"
 row "no program: still" - - "$x" - -
 read -r p w x s u <<<"$(measure none none "$driver" move "$seconds")"
 row "no program: moving" - - "$x" - -
+plain_root
+read -r p w x s u <<<"$(pattern_root && measure none none "$driver" move "$seconds")"
+row "no program: over the pattern" - - "$x" - -
+plain_root
 
 run_build() { # label binary-dir [env assignments...]
     local label=$1 bin=$2
@@ -126,24 +145,25 @@ run_build() { # label binary-dir [env assignments...]
     row "$label: colour 10/s" "$p" "$w" "$x" "$s" "$u" "$(cat "$work/action.out")"
     # This machine's figures for the same stretch swing by half from one to the next (where
     # the scheduler puts the program beside the X server): the median of a few.
-    local round lines=()
-    for round in $(seq "$moving_rounds"); do
-        lines+=("$(measure "$program" "$home/stderr" "$driver" move "$seconds")")
-    done
-    read -r p w x s u <<<"$(printf '%s\n' "${lines[@]}" | sort -g | sed -n "$(((moving_rounds + 1) / 2))p")"
+    read -r p w x s u <<<"$(moving_median "$program" "$home/stderr")"
     row "$label: moving (median of $moving_rounds)" "$p" "$w" "$x" "$s" "$u"
     summarise "${summary_as:-$label}" moving "$p" "$x"
+    pattern_root
+    read -r p w x s u <<<"$(moving_median "$program" "$home/stderr")"
+    plain_root
+    row "$label: over the pattern" "$p" "$w" "$x" "$s" "$u"
+    summarise "${summary_as:-$label}" pattern "$p" "$x"
     kill "$program"
     wait "$program" 2>/dev/null || true
 }
 
-summarise() { # program still|moving program% X%
+summarise() { # program still|moving|pattern program% X%
     [ -n "${SUMMARY:-}" ] || return 0
     if [ "$2" = still ]; then
         echo "cpu-still $1 $3" >>"$SUMMARY"
     else
-        echo "cpu-moving $1 $3" >>"$SUMMARY"
-        echo "x-moving $1 $4" >>"$SUMMARY"
+        echo "cpu-$2 $1 $3" >>"$SUMMARY"
+        echo "x-$2 $1 $4" >>"$SUMMARY"
     fi
 }
 
@@ -172,13 +192,19 @@ run_gpick() {
     local still_p=$p still_x=$x still_wakeups=$w
     read -r p w x s u <<<"$(measure "$program" none "$driver" move "$seconds")"
     row "gpick: moving" "$p" "$w" "$x" - -
+    local moving_p=$p moving_x=$x moving_wakeups=$w
+    pattern_root
+    read -r p w x s u <<<"$(measure "$program" none "$driver" move "$seconds")"
+    plain_root
+    row "gpick: over the pattern" "$p" "$w" "$x" - -
     # Seen on Xvfb with 10 s stretches (not with 3 s): gpick sleeping throughout, not
     # following the pointer at all. Such figures would compare with nothing.
-    if [ "$still_wakeups" = 0.0 ] && [ "$w" = 0.0 ]; then
+    if [ "$still_wakeups" = 0.0 ] && [ "$moving_wakeups" = 0.0 ]; then
         echo "  gpick did not follow the pointer (no wakeups): its CPU figures are left out"
     else
         summarise gpick still "$still_p" "$still_x"
-        summarise gpick moving "$p" "$x"
+        summarise gpick moving "$moving_p" "$moving_x"
+        summarise gpick pattern "$p" "$x"
     fi
     kill "$program"
     wait "$program" 2>/dev/null || true

@@ -43,6 +43,8 @@ awk '
                "this/previous", "this/gpick"
         line("cpu-moving", "moving pointer: CPU % of a core")
         line("x-moving", "moving pointer: X server CPU %")
+        line("cpu-pattern", "over a pattern: CPU % of a core")
+        line("x-pattern", "over a pattern: X server CPU %")
         line("cpu-still", "still pointer: CPU % of a core")
         line("startup-warm", "start to mapped window, warm (ms)")
         line("startup-cold", "start to mapped window, cold (ms)")
