@@ -155,11 +155,12 @@ void Sampler::watcherChanged(bool pointerMayHaveMoved)
     const qint64 now = m_clock.elapsed();
     if (pointerMayHaveMoved) {
         m_pointerMayHaveMoved = true;
-        // A device that moves no more often than the display shows paces the samples by
-        // itself. Held back to the frame of an earlier sample instead, each motion would
-        // wait part of a frame and cost a wakeup more, for as long as their phases stay.
+        // A motion a frame or more after the last one paces the samples by itself: a
+        // device no faster than the display. Held back to the frame of an earlier sample
+        // instead, each motion would wait part of a frame and cost a wakeup more, for as
+        // long as their phases stay.
         const qint64 sinceMotion = now - std::exchange(m_lastMotion, now);
-        if (sinceMotion >= m_frameInterval - m_frameInterval / 4) {
+        if (sinceMotion >= m_frameInterval) {
             m_timer.stop();
             m_lastSample = now;
             TimeGetcolorTimer();
