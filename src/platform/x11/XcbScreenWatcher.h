@@ -1,6 +1,7 @@
 #pragma once
 
 #include "MonitorEvents.h"
+#include "MotionPairs.h"
 #include "platform/OwnWindowMotion.h"
 #include "platform/ScreenWatcher.h"
 
@@ -76,6 +77,7 @@ private:
     quint8 m_xiOpcode = 0;
     quint8 m_damageEventBase = 0;
     MonitorEvents m_monitorEvents;
+    MotionPairs m_motionPairs;
     OwnWindowMotion m_ownWindows;
     quint32 m_damage = 0;
 
