@@ -67,6 +67,17 @@ struct Rig
         sampler->TimeGetcolorTimer();
     }
     QImage magnifier() const { return ui.img_zoom->pixmap().toImage(); }
+
+    // Event-driven from start-up: true once the first sample is in and two frames passed.
+    bool startWatchedBy(FakeScreenWatcher &watcher)
+    {
+        sampler->setWatcher(&watcher);
+        sampler->start();
+        if (!QTest::qWaitFor([this] { return screen.pointerReads() == 1; }))
+            return false;
+        QTest::qWait(2 * sampler->tickInterval());
+        return true;
+    }
 };
 
 } // namespace
@@ -354,10 +365,7 @@ private slots:
     {
         Rig rig;
         FakeScreenWatcher watcher;
-        rig.sampler->setWatcher(&watcher);
-        rig.sampler->start();
-        QTRY_COMPARE(rig.screen.pointerReads(), 1);
-        QTest::qWait(2 * rig.sampler->tickInterval());
+        QVERIFY(rig.startWatchedBy(watcher));
 
         QElapsedTimer burst;
         burst.start();
@@ -382,10 +390,7 @@ private slots:
     {
         Rig rig;
         FakeScreenWatcher watcher;
-        rig.sampler->setWatcher(&watcher);
-        rig.sampler->start();
-        QTRY_COMPARE(rig.screen.pointerReads(), 1);
-        QTest::qWait(2 * rig.sampler->tickInterval());
+        QVERIFY(rig.startWatchedBy(watcher));
         watcher.pixelsChanged();
         QCOMPARE(rig.screen.pointerReads(), 2);
 
