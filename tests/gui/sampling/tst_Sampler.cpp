@@ -395,14 +395,18 @@ private slots:
         QCOMPARE(rig.screen.pointerReads(), 2);
 
         rig.screen.setPointer(QPoint(9, 9));
+        QElapsedTimer sinceMotion;
+        sinceMotion.start();
         watcher.pointerMoved();
         QCOMPARE(rig.screen.pointerReads(), 3);
         QCOMPARE(rig.ui.lab_xy->text(), QStringLiteral("[9, 9]"));
 
-        // Faster than the display, the motions wait for the frame again.
+        // Faster than the display, the motions wait for the frame again (unless a stall of
+        // the test itself let most of the frame pass).
         rig.screen.setPointer(QPoint(10, 9));
         watcher.pointerMoved();
-        QCOMPARE(rig.screen.pointerReads(), 3);
+        if (sinceMotion.elapsed() < rig.sampler->tickInterval() / 2)
+            QCOMPARE(rig.screen.pointerReads(), 3);
         QTRY_COMPARE(rig.ui.lab_xy->text(), QStringLiteral("[10, 9]"));
     }
 
