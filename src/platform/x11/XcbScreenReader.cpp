@@ -15,8 +15,11 @@
 namespace {
 
 constexpr qint64 RepairWhileMovingMs = 250;
-// The largest read-ahead: the magnifier's square with the widest margin, in 32-bit pixels.
-constexpr qsizetype SharedPictureBytes = (42 + 2 * 64) * (42 + 2 * 64) * 4;
+constexpr int ReadAheadMaxMargin = 64;
+// The largest read-ahead: the magnifier's square (42 pixels) with the widest margin, in
+// 32-bit pixels.
+constexpr qsizetype SharedPictureBytes =
+    qsizetype(42 + 2 * ReadAheadMaxMargin) * (42 + 2 * ReadAheadMaxMargin) * 4;
 
 template <typename T> struct FreeDeleter
 {
@@ -176,7 +179,7 @@ void XcbScreenReader::sendPrefetch()
 QRect XcbScreenReader::predictedArea(const QRect &last, QPoint step)
 {
     // Eight pixels and half the step: a hand's pointer changes speed gradually.
-    const int margin = std::min(64, 8 + step.manhattanLength() / 2);
+    const int margin = std::min(ReadAheadMaxMargin, 8 + step.manhattanLength() / 2);
     return last.translated(step).adjusted(-margin, -margin, margin, margin);
 }
 
