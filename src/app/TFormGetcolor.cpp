@@ -22,6 +22,7 @@
 #include "sampling/LiveFollowing.h"
 #include "sampling/Sampler.h"
 #include "sampling/TemplateEditor.h"
+#include "skin/DesignFont.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -39,16 +40,6 @@
 namespace {
 
 constexpr int StatusBarHeight = 19;
-
-QFont designFont(int pixelSize)
-{
-    // "宋体" where it exists, else a CJK font of the same pixel height.
-    QFont font;
-    font.setFamilies({QStringLiteral("SimSun"), QStringLiteral("NSimSun"),
-                      QStringLiteral("WenQuanYi Micro Hei"), QStringLiteral("Noto Sans CJK SC")});
-    font.setPixelSize(pixelSize);
-    return font;
-}
 
 } // namespace
 

@@ -2,24 +2,11 @@
 
 #include "core/FileVersion.h"
 #include "core/IniSettings.h"
+#include "skin/DesignFont.h"
 #include "ui_TFormHotkey.h"
 
 #include <QApplication>
 #include <QMessageBox>
-
-namespace {
-
-QFont dialogFont()
-{
-    // "宋体" where it exists, else a CJK font of the same pixel height.
-    QFont font;
-    font.setFamilies({QStringLiteral("SimSun"), QStringLiteral("NSimSun"),
-                      QStringLiteral("WenQuanYi Micro Hei"), QStringLiteral("Noto Sans CJK SC")});
-    font.setPixelSize(12);
-    return font;
-}
-
-} // namespace
 
 TFormHotkey::TFormHotkey(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -27,7 +14,7 @@ TFormHotkey::TFormHotkey(QWidget *parent)
       ui(std::make_unique<Ui::TFormHotkey>())
 {
     ui->setupUi(this);
-    setFont(dialogFont());
+    setFont(designFont(12));
     setFixedSize(155, 113);
     connect(ui->Button1, &QPushButton::clicked, this, &TFormHotkey::Button1Click);
     connect(ui->Button2, &QPushButton::clicked, this, &TFormHotkey::Button2Click);

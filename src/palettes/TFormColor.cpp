@@ -2,6 +2,7 @@
 
 #include "FollowGeometry.h"
 #include "PaletteGrid.h"
+#include "skin/DesignFont.h"
 #include "ui_TFormColor.h"
 
 #include <QCoreApplication>
@@ -33,8 +34,7 @@ TFormColor::TFormColor(QWidget *mainWindow)
 
     // Forms measure their text in pixels; the usual 12-pixel CJK face lets the longest
     // selector item fit its 120-pixel box.
-    const QStringList families{QStringLiteral("宋体"), QStringLiteral("SimSun"),
-                               QStringLiteral("WenQuanYi Micro Hei")};
+    const QStringList families = designFamilies();
     QFont formFont = client()->font();
     formFont.setFamilies(families);
     formFont.setPixelSize(12);
