@@ -1,6 +1,7 @@
 #include "Swatches.h"
 
 #include "platform/ScreenReader.h"
+#include "skin/CoveringPicture.h"
 
 #include <QAction>
 #include <QApplication>
@@ -19,7 +20,7 @@ void fillSwatch(QLabel *swatch, const QColor &colour)
 {
     QPixmap picture(SwatchSide, SwatchSide);
     picture.fill(colour);
-    swatch->setPixmap(picture);
+    showCoveringPicture(swatch, picture);
 }
 
 } // namespace
@@ -191,7 +192,7 @@ void Swatches::clearSwatches()
 {
     for (int slot = 1; slot <= 9; ++slot) {
         if (QLabel *swatch = m_slotImages[size_t(slot)])
-            swatch->setPixmap(QPixmap());
+            clearCoveringPicture(swatch);
     }
 }
 

@@ -8,6 +8,7 @@
 #include "platform/DisplayProfiles.h"
 #include "platform/ScreenReader.h"
 #include "platform/ScreenWatcher.h"
+#include "skin/CoveringPicture.h"
 #include "skin/StatusText.h"
 
 #include <QAction>
@@ -124,7 +125,7 @@ QString Sampler::valueText() const
 
 void Sampler::clearMagnifier()
 {
-    m_w.img_zoom->clear();
+    clearCoveringPicture(m_w.img_zoom);
 }
 
 void Sampler::followMethod()
@@ -287,8 +288,9 @@ void Sampler::drawMagnifierFrom(const QImage &square)
         return;
     m_lastSquare = square;
     m_lastSampleSize = m_sampleSize;
-    m_w.img_zoom->setPixmap(QPixmap::fromImage(
-        Magnifier::render(square, {Magnifier::Side, Magnifier::Side}, m_sampleSize)));
+    showCoveringPicture(m_w.img_zoom,
+                        QPixmap::fromImage(Magnifier::render(
+                            square, {Magnifier::Side, Magnifier::Side}, m_sampleSize)));
     m_zoomKey = m_w.img_zoom->pixmap().cacheKey();
 }
 
@@ -358,7 +360,7 @@ void Sampler::MzoomClick(QAction *item)
         m_zoomRadius = 7;
     } else if (item == m_w.Mnot) {
         m_zoomOn = false;
-        m_w.img_zoom->clear();
+        clearCoveringPicture(m_w.img_zoom);
         m_lastSquare = QImage();
         m_zoomKey = 0;
     }

@@ -2,7 +2,11 @@
 
 #include <QPainter>
 
-ShapeWidget::ShapeWidget(QWidget *parent) : QWidget(parent) {}
+ShapeWidget::ShapeWidget(QWidget *parent) : QWidget(parent)
+{
+    // Both fills cover every pixel: what lies beneath is never painted for it.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
 
 void ShapeWidget::setBrushColor(const QColor &colour)
 {

@@ -8,7 +8,11 @@
 #include <algorithm>
 #include <cmath>
 
-StatusText::StatusText(QWidget *parent) : QWidget(parent) {}
+StatusText::StatusText(QWidget *parent) : QWidget(parent)
+{
+    // Opaque on the window's colour: the window is not painted again beneath each new text.
+    setAutoFillBackground(true);
+}
 
 void StatusText::setText(const QString &text)
 {

@@ -9,6 +9,7 @@
 #include "sampling/Sampler.h"
 #include "ui_TFormGetcolor.h"
 
+#include <QBackingStore>
 #include <QGuiApplication>
 #include <QTest>
 
@@ -293,11 +294,26 @@ void tst_Swatches::liveSwatch_followsCurrentSlotAndRepaintsWhatOthersChanged()
 void tst_Swatches::clear_emptiesEverySwatch()
 {
     Fixture f;
+    // What the window shows: the pixels of its backing store, painted only where it changed.
+    const auto shown = [&f](const QWidget *swatch) {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+        QPaintDevice *device = f.window.backingStore()->paintDevice();
+        const QPoint centre = swatch->mapTo(&f.window, swatch->rect().center());
+        return device->devType() == QInternal::Image
+                   ? static_cast<QImage *>(device)->pixelColor(centre)
+                   : QColor();
+    };
+    const QColor beneath = shown(f.ui.img9);
+    QVERIFY(beneath.isValid());
     f.ui.N3->trigger();
     QVERIFY(!f.ui.img9->pixmap().isNull());
+    QCOMPARE(shown(f.ui.img9), swatchColour(f.ui.img9));
     f.ui.Mclear->trigger();
     for (int k = 1; k <= 9; ++k)
         QVERIFY(f.swatches->slotImage(k)->pixmap().isNull());
+    // The picture beneath again, not the last colour left on the screen.
+    QCOMPARE(shown(f.ui.img9), beneath);
 }
 
 QTEST_MAIN(tst_Swatches)
