@@ -1,8 +1,9 @@
 #include "Magnifier.h"
 
+#include <QVarLengthArray>
+
 #include <algorithm>
 #include <cstring>
-#include <vector>
 
 namespace Magnifier {
 
@@ -16,20 +17,24 @@ QImage stretch(const QImage &square, QSize size)
     const int w = size.width(), h = size.height();
     const qint64 sw = source.width(), sh = source.height();
     QImage out(size, QImage::Format_RGB32);
-    std::vector<int> column(static_cast<size_t>(w));
+    // Taken once: scanLine() checks for sharing on every call.
+    uchar *const outBits = out.bits();
+    const qsizetype outStride = out.bytesPerLine();
+    const auto row = [&](int y) { return reinterpret_cast<QRgb *>(outBits + y * outStride); };
+    QVarLengthArray<int, 256> column(w);
     for (int dx = 0; dx < w; ++dx)
-        column[size_t(dx)] = int(dx * sw / w);
+        column[dx] = int(dx * sw / w);
     int previous = -1;
     for (int dy = 0; dy < h; ++dy) {
         const int sy = int(dy * sh / h);
-        auto *dst = reinterpret_cast<QRgb *>(out.scanLine(dy));
+        QRgb *dst = row(dy);
         if (sy == previous) {
-            std::memcpy(dst, out.constScanLine(dy - 1), size_t(w) * sizeof(QRgb));
+            std::memcpy(dst, row(dy - 1), size_t(w) * sizeof(QRgb));
             continue;
         }
         const auto *src = reinterpret_cast<const QRgb *>(source.constScanLine(sy));
         for (int dx = 0; dx < w; ++dx)
-            dst[dx] = src[column[size_t(dx)]];
+            dst[dx] = src[column[dx]];
         previous = sy;
     }
     return out;
@@ -43,10 +48,12 @@ void drawCrosshair(QImage &image)
         image.convertTo(QImage::Format_RGB32);
     const QRgb red = qRgb(255, 0, 0);
     const int w = image.width(), h = image.height();
-    auto *row = reinterpret_cast<QRgb *>(image.scanLine(h / 2));
-    std::fill(row, row + w, red);
+    uchar *const bits = image.bits();
+    const qsizetype stride = image.bytesPerLine();
+    auto *middle = reinterpret_cast<QRgb *>(bits + (h / 2) * stride);
+    std::fill(middle, middle + w, red);
     for (int y = 0; y < h; ++y)
-        reinterpret_cast<QRgb *>(image.scanLine(y))[w / 2] = red;
+        reinterpret_cast<QRgb *>(bits + y * stride)[w / 2] = red;
 }
 
 void drawSampleBox(QImage &image, int squareSide, int sampleSize)

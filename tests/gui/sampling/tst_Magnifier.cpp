@@ -25,6 +25,7 @@ private slots:
         QTest::addColumn<int>("side");
         QTest::newRow("3x") << 42;
         QTest::newRow("9x") << 14;
+        QTest::newRow("larger than the picture") << 200;
     }
 
     void stretch_mapsEveryPixelLikeAStretchCopy()
