@@ -38,8 +38,9 @@ DESKTOP_PACKAGES = gnome-shell xdg-desktop-portal-gnome python3-gi gir1.2-glib-2
                  kwin-wayland xdg-desktop-portal-kde plasma-workspace $(KDE_QML_PACKAGES) \
                  plasma-wayland-protocols libpipewire-0.3-dev gdb
 
-# `make bench` alone: the peer whose figures the program's are set beside.
-BENCH_PACKAGES = gpick
+# `make bench` alone: the peer whose figures the program's are set beside, and callgrind,
+# which counts the instructions of a sample.
+BENCH_PACKAGES = gpick valgrind
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 

@@ -14,6 +14,7 @@ trap 'rm -f "$summary"' EXIT
 
 SUMMARY=$summary "$here/startup.sh" "$build" 7 "$reference"
 SUMMARY=$summary "$here/cpu.sh" "$build" "${BENCH_SECONDS:-10}" "$reference"
+SUMMARY=$summary "$here/instructions.sh" "$build" 5 "$reference"
 (
     exec 3< <(exec Xvfb -displayfd 1 -noreset -nolisten tcp -ac -screen 0 1024x768x24 2>/dev/null)
     xvfb=$!
@@ -45,6 +46,7 @@ awk '
         line("x-moving", "moving pointer: X server CPU %")
         line("cpu-pattern", "over a pattern: CPU % of a core")
         line("x-pattern", "over a pattern: X server CPU %")
+        line("instructions-pattern", "over a pattern: k instructions/sample")
         line("cpu-still", "still pointer: CPU % of a core")
         line("startup-warm", "start to mapped window, warm (ms)")
         line("startup-cold", "start to mapped window, cold (ms)")
