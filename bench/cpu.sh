@@ -23,15 +23,7 @@ seconds=${2:-10}
 reference=${3:-}
 moving_rounds=${MOVING_ROUNDS:-3}
 driver="$build/bin/sampler_driver"
-work=$(mktemp -d)
-pids=()
-trap 'kill "${pids[@]}" 2>/dev/null; rm -rf "$work"' EXIT
-exec 3< <(exec Xvfb -displayfd 1 -noreset -nolisten tcp -ac -screen 0 1024x768x24 2>/dev/null)
-xvfb=$!
-pids+=("$xvfb")
-read -r -u 3 display
-export DISPLAY=":$display"
-unset WAYLAND_DISPLAY COLVANE_SAMPLER COLVANE_TEST_PROBE
+. "$(dirname "$0")/xvfb.sh"
 xsetroot -solid '#405060'
 
 # The window sits where the settings put it; its magnifier's middle shows the pointer's pixel.

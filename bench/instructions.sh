@@ -10,15 +10,7 @@ build=${1:-build}
 seconds=${2:-5}
 reference=${3:-}
 driver="$build/bin/sampler_driver"
-work=$(mktemp -d)
-pids=()
-trap 'kill "${pids[@]}" 2>/dev/null; rm -rf "$work"' EXIT
-exec 3< <(exec Xvfb -displayfd 1 -noreset -nolisten tcp -ac -screen 0 1024x768x24 2>/dev/null)
-xvfb=$!
-pids+=("$xvfb")
-read -r -u 3 display
-export DISPLAY=":$display"
-unset WAYLAND_DISPLAY COLVANE_SAMPLER COLVANE_TEST_PROBE
+. "$(dirname "$0")/xvfb.sh"
 xsetroot -mod 3 5 -fg '#ff8040' -bg '#2050a0'
 
 # The total, and the calls of the sampler's tick, from a callgrind output file.
@@ -52,9 +44,9 @@ measure() { # label program
         sleep 0.2
     done
     sleep 3
-    callgrind_control -z "$pid" >/dev/null
+    callgrind_control -z "$pid" >/dev/null 2>&1
     "$driver" move "$seconds" >/dev/null 2>&1
-    callgrind_control -d "$pid" >/dev/null
+    callgrind_control -d "$pid" >/dev/null 2>&1
     sleep 1
     kill "$pid" 2>/dev/null
     wait "$pid" 2>/dev/null || true
