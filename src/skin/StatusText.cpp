@@ -19,11 +19,18 @@ void StatusText::setText(const QString &text)
     if (text == m_text)
         return;
     const int oldExtent = extent();
+    const bool wasPlaced = m_placed;
+    const qsizetype same =
+        std::mismatch(m_text.cbegin(), m_text.cend(), text.cbegin(), text.cend()).first -
+        m_text.cbegin();
     m_text = text;
     m_placed = placeGlyphs();
-    // Only where the old or the new text is: the rest of the width may lie over a sibling
-    // (the magnifier), which would otherwise be painted again with every sample.
-    update(0, 0, std::max(oldExtent, extent()), height());
+    // Only where the old or the new text is, and of placed texts only from the glyph before
+    // the first that changed (a glyph may reach over its neighbour's start): a coordinate's
+    // last digits are most of what a sample changes.
+    const int left =
+        wasPlaced && m_placed && same > 0 ? int(std::floor(m_positions.at(same - 1).x())) : 0;
+    update(left, 0, std::max(oldExtent, extent()) - left, height());
 }
 
 void StatusText::changeEvent(QEvent *event)

@@ -75,6 +75,13 @@ private slots:
         QTest::newRow("longer") << QStringLiteral("[5, 6]") << QStringLiteral("[10239, 4319]");
         QTest::newRow("laid out, then kept") << QStringLiteral("#FFFFFF 色") << QStringLiteral("1");
         QTest::newRow("kept, then laid out") << QStringLiteral("[1, 2]") << QStringLiteral("#ABC");
+        // Kept texts with a common start repaint from the glyph before the first change.
+        QTest::newRow("last digit") << QStringLiteral("[700, 509]") << QStringLiteral("[700, 501]");
+        QTest::newRow("a digit within")
+            << QStringLiteral("[1111, 5]") << QStringLiteral("[1171, 5]");
+        QTest::newRow("a digit fewer") << QStringLiteral("[1000, 8]") << QStringLiteral("[100, 8]");
+        QTest::newRow("the old text's start")
+            << QStringLiteral("255,128,64") << QStringLiteral("255,128,64,1");
     }
 
     void aNewTextLeavesNothingOfTheOld()
