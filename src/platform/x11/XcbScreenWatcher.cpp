@@ -147,17 +147,14 @@ bool XcbScreenWatcher::absorb(const void *data)
     const int type = event->response_type & 0x7F;
     if (type == XCB_GE_GENERIC) {
         const auto *generic = reinterpret_cast<const xcb_ge_generic_event_t *>(event);
-        if (generic->extension != m_xiOpcode)
+        const bool raw = generic->event_type == XCB_INPUT_RAW_MOTION;
+        if (generic->extension != m_xiOpcode || (!raw && generic->event_type != XCB_INPUT_MOTION))
             return false;
-        if (generic->event_type == XCB_INPUT_RAW_MOTION) {
-            const auto *raw = reinterpret_cast<const xcb_input_raw_motion_event_t *>(event);
-            if (m_motionPairs.isNewMotion(raw->time, true))
-                pointerMoved();
-        } else if (generic->event_type == XCB_INPUT_MOTION) {
-            const auto *plain = reinterpret_cast<const xcb_input_motion_event_t *>(event);
-            if (m_motionPairs.isNewMotion(plain->time, false))
-                pointerMoved();
-        }
+        const xcb_timestamp_t time =
+            raw ? reinterpret_cast<const xcb_input_raw_motion_event_t *>(event)->time
+                : reinterpret_cast<const xcb_input_motion_event_t *>(event)->time;
+        if (m_motionPairs.isNewMotion(time, raw))
+            pointerMoved();
         return false;
     }
     if (type == m_damageEventBase + XCB_DAMAGE_NOTIFY) {
