@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QFontMetricsF>
 #include <QGlyphRun>
+#include <QPaintEvent>
 #include <QPainter>
 
 #include <algorithm>
@@ -10,8 +11,9 @@
 
 StatusText::StatusText(QWidget *parent) : QWidget(parent)
 {
-    // Opaque on the window's colour: the window is not painted again beneath each new text.
-    setAutoFillBackground(true);
+    // Opaque on the window's colour, filled by the paint itself: the window is not painted
+    // again beneath each new text, and a paint takes one painter rather than two.
+    setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 void StatusText::setText(const QString &text)
@@ -30,7 +32,7 @@ void StatusText::setText(const QString &text)
     // last digits are most of what a sample changes.
     const int left =
         wasPlaced && m_placed && same > 0 ? int(std::floor(m_positions.at(same - 1).x())) : 0;
-    update(left, 0, std::max(oldExtent, extent()) - left, height());
+    repaint(left, 0, std::max(oldExtent, extent()) - left, height());
 }
 
 void StatusText::changeEvent(QEvent *event)
@@ -64,6 +66,7 @@ bool StatusText::placeGlyphs()
         // Where a label's line sits: the line's height centred, the glyphs on its baseline.
         m_baseline = (height() - (metrics.ascent() + metrics.descent())) / 2 + metrics.ascent();
         m_overhang = std::max<qreal>(2, -metrics.minRightBearing());
+        m_reach = std::max(m_overhang, -metrics.minLeftBearing());
     }
     for (const QChar c : std::as_const(m_text)) {
         auto found = m_glyphs.find(c.unicode());
@@ -95,19 +98,38 @@ int StatusText::extent() const
     return std::min(width(), int(std::ceil(m_advance + m_overhang)));
 }
 
-void StatusText::paintEvent(QPaintEvent *)
+std::pair<qsizetype, qsizetype> StatusText::glyphsWithin(const QRect &part) const
 {
+    qsizetype first = m_indexes.size(), end = 0;
+    for (qsizetype i = 0; i < m_indexes.size(); ++i) {
+        const qreal from = m_positions.at(i).x() - m_reach;
+        const qreal to =
+            (i + 1 < m_positions.size() ? m_positions.at(i + 1).x() : m_advance) + m_reach;
+        if (to > part.left() && from < part.right() + 1) {
+            first = std::min(first, i);
+            end = i + 1;
+        }
+    }
+    return {first, std::max<qsizetype>(0, end - first)};
+}
+
+void StatusText::paintEvent(QPaintEvent *event)
+{
+    QPainter painter(this);
+    painter.fillRect(event->rect(), palette().brush(backgroundRole()));
     if (m_text.isEmpty())
         return;
-    QPainter painter(this);
     painter.setPen(palette().color(QPalette::WindowText));
     if (!m_placed) {
         painter.drawText(rect(), Qt::AlignLeft | Qt::AlignVCenter, m_text);
         return;
     }
+    // A sample changes a few glyphs: only they and their neighbours are drawn again.
+    const auto [first, count] = glyphsWithin(event->rect());
+    if (count == 0)
+        return;
     QGlyphRun run;
     run.setRawFont(m_rawFont);
-    run.setGlyphIndexes(m_indexes);
-    run.setPositions(m_positions);
+    run.setRawData(m_indexes.constData() + first, m_positions.constData() + first, int(count));
     painter.drawGlyphRun(QPointF(0, m_baseline), run);
 }

@@ -7,6 +7,8 @@
 #include <QVector>
 #include <QWidget>
 
+#include <utility>
+
 // One line of text on the window's own background, left-aligned and vertically centred as a
 // label draws it, for a text that changes with every sample (the coordinates, the value).
 // A label lays the text out anew for each paint and repaints its whole width; this draws
@@ -38,12 +40,16 @@ private:
     // How far from the left the text draws: its advance with a margin for overhanging
     // glyphs, or the whole width when it is laid out as a label does.
     int extent() const;
+    // The placed glyphs that may paint into part: the first and how many.
+    std::pair<qsizetype, qsizetype> glyphsWithin(const QRect &part) const;
 
     QString m_text;
     // Of the font, taken with it: the glyphs' baseline and the margin an extent keeps.
     QRawFont m_rawFont;
     qreal m_baseline = 0;
     qreal m_overhang = 0;
+    // How far a glyph may paint beyond its advance, on either side.
+    qreal m_reach = 0;
     QHash<char16_t, Glyph> m_glyphs;
     // The text on show, placed: valid when m_placed.
     bool m_placed = false;
