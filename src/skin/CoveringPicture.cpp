@@ -1,6 +1,6 @@
 #include "CoveringPicture.h"
 
-#include <QLabel>
+#include <QPainter>
 #include <QPixmap>
 
 void showCoveringPicture(QLabel *label, const QPixmap &picture)
@@ -15,4 +15,14 @@ void clearCoveringPicture(QLabel *label)
 {
     label->setAttribute(Qt::WA_OpaquePaintEvent, false);
     label->clear();
+}
+
+void PictureLabel::paintEvent(QPaintEvent *event)
+{
+    if (!testAttribute(Qt::WA_OpaquePaintEvent)) {
+        QLabel::paintEvent(event);
+        return;
+    }
+    QPainter painter(this);
+    painter.drawPixmap(0, 0, pixmap());
 }

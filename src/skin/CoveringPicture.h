@@ -1,6 +1,7 @@
 #pragma once
 
-class QLabel;
+#include <QLabel>
+
 class QPixmap;
 
 // A picture that covers every pixel of its label (the magnifier, a swatch) makes the label
@@ -9,3 +10,15 @@ class QPixmap;
 // a label left opaque without its picture would keep the last one on the screen.
 void showCoveringPicture(QLabel *label, const QPixmap &picture);
 void clearCoveringPicture(QLabel *label);
+
+// A label whose picture changes with every sample: while the picture covers it, it is drawn
+// as it is, without the alignment, frame and style a label's paint goes through.
+class PictureLabel : public QLabel
+{
+    Q_OBJECT
+public:
+    using QLabel::QLabel;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+};
