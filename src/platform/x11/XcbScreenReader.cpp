@@ -47,6 +47,24 @@ int channel(quint32 value, quint32 mask, int shift)
     return max == 255 ? int(v) : int((v * 255 + max / 2) / max);
 }
 
+// 0x??RRGGBB pixels as opaque ones, four at a time: the compiler makes each four one vector
+// operation.
+void copyOpaque(QRgb *dst, const uchar *src, int count)
+{
+    int x = 0;
+    for (; x + 4 <= count; x += 4) {
+        quint32 four[4];
+        std::memcpy(four, src + 4 * x, sizeof four);
+        for (int i = 0; i < 4; ++i)
+            dst[x + i] = four[i] | 0xFF000000u;
+    }
+    for (; x < count; ++x) {
+        quint32 one;
+        std::memcpy(&one, src + 4 * x, sizeof one);
+        dst[x] = one | 0xFF000000u;
+    }
+}
+
 } // namespace
 
 XcbScreenReader::XcbScreenReader(const QByteArray &displayName)
@@ -400,17 +418,20 @@ bool XcbScreenReader::convertRows(const uchar *data, qsizetype length, int width
     const int rs = lowestBit(format.redMask), gs = lowestBit(format.greenMask),
               bs = lowestBit(format.blueMask);
     const int bytes = bpp / 8;
+    // Taken once: a store through dst could alias part as far as the compiler knows, and
+    // scanLine() checks for sharing on every call.
+    const int w = part.width();
+    uchar *const outBits = out.bits();
+    const qsizetype outStride = out.bytesPerLine();
     for (int y = 0; y < part.height(); ++y) {
         const uchar *row = data + (part.top() + y) * stride + part.left() * bytes;
-        auto *dst = reinterpret_cast<QRgb *>(out.scanLine(y));
+        auto *dst = reinterpret_cast<QRgb *>(outBits + y * outStride);
         if (plain) {
             // The common case (x86 server, 24-bit TrueColor): already 0x??RRGGBB.
-            std::memcpy(dst, row, size_t(part.width()) * 4);
-            for (int x = 0; x < part.width(); ++x)
-                dst[x] |= 0xFF000000u;
+            copyOpaque(dst, row, w);
             continue;
         }
-        for (int x = 0; x < part.width(); ++x) {
+        for (int x = 0; x < w; ++x) {
             const uchar *p = row + x * bytes;
             quint32 v = 0;
             for (int i = 0; i < bytes; ++i) {

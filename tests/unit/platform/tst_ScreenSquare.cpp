@@ -149,6 +149,41 @@ private slots:
         }
     }
 
+    // The common layout is copied several pixels at a time: rows of every length take the
+    // same pixels, whatever the server left in the unused byte.
+    void zpixmap_plainRowsOfAnyLength_data()
+    {
+        QTest::addColumn<int>("width");
+        for (const int width : {1, 3, 4, 5, 8, 11})
+            QTest::addRow("%d pixels", width) << width;
+    }
+
+    void zpixmap_plainRowsOfAnyLength()
+    {
+        QFETCH(int, width);
+        const auto colour = [](int i) { return quint32(0x102030 + i * 0x0B0705) & 0xFFFFFFu; };
+        QByteArray data;
+        for (int y = 0; y < 2; ++y) {
+            for (int x = 0; x < width; ++x) {
+                const quint32 v = colour(y * width + x) | 0x5A000000u;
+                data.append(reinterpret_cast<const char *>(&v), 4);
+            }
+        }
+        XcbScreenReader::PixelFormat format;
+        format.bitsPerPixel = 32;
+        format.scanlinePad = 32;
+        format.redMask = 0xFF0000u;
+        format.greenMask = 0xFF00u;
+        format.blueMask = 0xFFu;
+        const QImage image = XcbScreenReader::convertZPixmap(
+            reinterpret_cast<const uchar *>(data.constData()), data.size(), width, 2, format);
+        QCOMPARE(image.size(), QSize(width, 2));
+        for (int y = 0; y < 2; ++y) {
+            for (int x = 0; x < width; ++x)
+                QCOMPARE(image.pixel(x, y), 0xFF000000u | colour(y * width + x));
+        }
+    }
+
     void zpixmap_shortReply_givesNoImage()
     {
         const QByteArray data(7, '\0');
