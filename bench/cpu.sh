@@ -177,6 +177,9 @@ run_gpick() {
         sleep 0.3
         xdotool getwindowgeometry "$window" | grep -q "Position: $left,$top " && break
     done
+    # gpick follows the pointer only while its window has the keyboard focus; without a
+    # window manager the focus would follow the pointer away from it.
+    xdotool windowfocus "$window"
     xdotool mousemove "${still_at[@]}"
     sleep 1
     read -r p w x s u <<<"$(measure "$program" none sleep "$seconds")"
@@ -189,8 +192,8 @@ run_gpick() {
     read -r p w x s u <<<"$(measure "$program" none "$driver" move "$seconds")"
     plain_root
     row "gpick: over the pattern" "$p" "$w" "$x" - -
-    # Seen on Xvfb with 10 s stretches (not with 3 s): gpick sleeping throughout, not
-    # following the pointer at all. Such figures would compare with nothing.
+    # Should gpick lose the focus after all, it sleeps throughout, not following the
+    # pointer at all. Such figures would compare with nothing.
     if [ "$still_wakeups" = 0.0 ] && [ "$moving_wakeups" = 0.0 ]; then
         echo "  gpick did not follow the pointer (no wakeups): its CPU figures are left out"
     else
