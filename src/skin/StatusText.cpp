@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QFontMetricsF>
 #include <QGlyphRun>
+#include <QGuiApplication>
 #include <QPaintEvent>
 #include <QPainter>
 
@@ -14,6 +15,15 @@ StatusText::StatusText(QWidget *parent) : QWidget(parent)
     // Opaque on the window's colour, filled by the paint itself: the window is not painted
     // again beneath each new text, and a paint takes one painter rather than two.
     setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+bool StatusText::shownAtOnce()
+{
+    // A flush on X11 copies the changed pixels into the window: shown at once, a new text
+    // costs no posted paint and no wakeup. On Wayland each flush hands the compositor a
+    // buffer, so the paints of a sample are gathered into one, at the next turn of the loop.
+    static const bool atOnce = !QGuiApplication::platformName().startsWith(u"wayland");
+    return atOnce;
 }
 
 void StatusText::setText(const QString &text)
@@ -32,7 +42,11 @@ void StatusText::setText(const QString &text)
     // last digits are most of what a sample changes.
     const int left =
         wasPlaced && m_placed && same > 0 ? int(std::floor(m_positions.at(same - 1).x())) : 0;
-    repaint(left, 0, std::max(oldExtent, extent()) - left, height());
+    const QRect changed(left, 0, std::max(oldExtent, extent()) - left, height());
+    if (shownAtOnce())
+        repaint(changed);
+    else
+        update(changed);
 }
 
 void StatusText::changeEvent(QEvent *event)

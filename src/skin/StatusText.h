@@ -35,6 +35,7 @@ private:
         quint32 index = 0;
         qreal advance = 0;
     };
+    static bool shownAtOnce();
     // Places the text's glyphs; false when a character is not one of the kept kind.
     bool placeGlyphs();
     // How far from the left the text draws: its advance with a margin for overhanging

@@ -92,8 +92,8 @@ private slots:
         QWidget &window = shown.parent;
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        // On the screen at once, with no turn of the event loop: a text that follows the
-        // pointer costs no posted paint and no wakeup.
+        // Off Wayland, on the screen at once, with no turn of the event loop: a text that
+        // follows the pointer costs no posted paint and no wakeup.
         shown.widget->setText(after);
         // The offscreen platform's grab is the window's backing store: what was painted.
         const QImage painted = window.screen()->grabWindow(window.winId()).toImage();
