@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Instructions a sample costs while the pointer moves over a pattern, counted by callgrind:
-# a figure the machine's load does not change, beside the CPU shares of cpu.sh that it does.
+# Instructions a sample costs while the pointer moves, over a plain colour (the coordinates
+# change) and over a pattern (the magnifier and the value too), counted by callgrind: figures
+# the machine's load does not change, beside the CPU shares of cpu.sh that it does.
 #   bench/instructions.sh [BUILD_DIR] [SECONDS] [REFERENCE_BUILD_DIR]
 # Each build runs under callgrind on an Xvfb of its own; the counters are zeroed once the
 # window is up and read after SECONDS of moves, and divided by the samples taken. With
@@ -11,7 +12,6 @@ seconds=${2:-5}
 reference=${3:-}
 driver="$build/bin/sampler_driver"
 . "$(dirname "$0")/xvfb.sh"
-xsetroot -mod 3 5 -fg '#ff8040' -bg '#2050a0'
 
 # The total, and the calls of the sampler's tick, from a callgrind output file.
 count() {
@@ -30,8 +30,8 @@ count() {
         END { printf "%d %d\n", total, n }' "$1"
 }
 
-measure() { # label program
-    local home="$work/$1" out="$work/$1.cg"
+measure() { # label program stretch
+    local home="$work/$1" out="$work/$1-$3.cg"
     mkdir -p "$home/config"
     printf '[Form]\nLeft=600\nTop=400\n' >"$home/config/Colvane.ini"
     XDG_CONFIG_HOME="$home/config" HOME="$home" valgrind --tool=callgrind \
@@ -59,9 +59,16 @@ measure() { # label program
         return 0
     fi
     local per=$((total / samples))
-    echo "$1: $samples samples, $per instructions a sample (moving over a pattern)"
-    [ -z "${SUMMARY:-}" ] || echo "instructions-pattern $1 $((per / 1000))" >>"$SUMMARY"
+    echo "$1: $samples samples, $per instructions a sample ($3)"
+    [ -z "${SUMMARY:-}" ] || echo "instructions-$3 $1 $((per / 1000))" >>"$SUMMARY"
 }
 
-measure this "$build/bin/colvane"
-[ -z "$reference" ] || measure previous "$reference/bin/colvane"
+for stretch in moving pattern; do
+    if [ "$stretch" = moving ]; then
+        xsetroot -solid '#405060'
+    else
+        xsetroot -mod 3 5 -fg '#ff8040' -bg '#2050a0'
+    fi
+    measure this "$build/bin/colvane" "$stretch"
+    [ -z "$reference" ] || measure previous "$reference/bin/colvane" "$stretch"
+done

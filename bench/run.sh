@@ -44,6 +44,7 @@ awk '
                "this/previous", "this/gpick"
         line("cpu-moving", "moving pointer: CPU % of a core")
         line("x-moving", "moving pointer: X server CPU %")
+        line("instructions-moving", "moving pointer: k instructions/sample")
         line("cpu-pattern", "over a pattern: CPU % of a core")
         line("x-pattern", "over a pattern: X server CPU %")
         line("instructions-pattern", "over a pattern: k instructions/sample")
