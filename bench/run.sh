@@ -53,3 +53,22 @@ awk '
         line("startup-cold", "start to mapped window, cold (ms)")
         line("resident", "resident after 3 s (MB)")
     }' "$summary"
+echo
+echo "the floor: a bare Qt window (two labels, nothing else) beside this build and gpick"
+awk '
+    { value[$1, $2] = $3 }
+    function cell(v) { return v == "" ? "-" : v }
+    function ratio(a, b) { return a == "" || b == "" || b + 0 == 0 ? "-" : sprintf("%.2f", a / b) }
+    function added(a, b) { return a == "" || b == "" ? "-" : sprintf("%.1f", a - b) }
+    function line(key, text) {
+        b = value[key, "bare"]; t = value[key, "this"]; g = value[key, "gpick"]
+        printf "  %-34s %10s %10s %10s %13s %11s\n", text, cell(b), cell(t), cell(g),
+               ratio(b, g), added(t, b)
+    }
+    END {
+        printf "  %-34s %10s %10s %10s %13s %11s\n", "", "bare Qt", "this", "gpick",
+               "bare Qt/gpick", "this adds"
+        line("startup-warm", "start to mapped window, warm (ms)")
+        line("startup-cold", "start to mapped window, cold (ms)")
+        line("resident", "resident after 3 s (MB)")
+    }' "$summary"

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Start-up and resident size on an Xvfb of its own, this build beside a reference build of
-# the program and beside gpick when it is installed:
+# the program, a bare Qt window (what any Qt Widgets program pays) and gpick when it is
+# installed:
 #   bench/startup.sh [BUILD_DIR] [RUNS] [REFERENCE_BUILD_DIR]
 # With SUMMARY=FILE, the figures are also added to FILE as "figure program value" lines.
 set -euo pipefail
@@ -32,6 +33,7 @@ measure() { # label program
 
 measure this "$build/bin/colvane"
 [ -z "$reference" ] || measure previous "$reference/bin/colvane"
+measure bare "$build/bin/bare_qt_window"
 if command -v gpick >/dev/null; then
     measure gpick "$(command -v gpick)"
 fi
