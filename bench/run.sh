@@ -52,6 +52,7 @@ awk '
         line("startup-warm", "start to mapped window, warm (ms)")
         line("startup-cold", "start to mapped window, cold (ms)")
         line("resident", "resident after 3 s (MB)")
+        line("anonymous", "of it anonymous: heap, own data (MB)")
     }' "$summary"
 echo
 echo "the floor: a bare Qt window (two labels, nothing else) beside this build and gpick"
@@ -71,4 +72,5 @@ awk '
         line("startup-warm", "start to mapped window, warm (ms)")
         line("startup-cold", "start to mapped window, cold (ms)")
         line("resident", "resident after 3 s (MB)")
+        line("anonymous", "of it anonymous: heap, own data (MB)")
     }' "$summary"

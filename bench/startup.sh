@@ -28,7 +28,8 @@ measure() { # label program
     awk -v p="$1" '
         /warm runs/ { sub(/.*runs: /, ""); print "startup-warm", p, $1 }
         /cold runs/ { sub(/.*runs: /, ""); print "startup-cold", p, $1 }
-        /^resident/ { print "resident", p, $(NF - 1) }' "$work/$1.out" >>"$SUMMARY"
+        /^resident/ { print "resident", p, $(NF - 1) }
+        /^anonymous/ { print "anonymous", p, $(NF - 1) }' "$work/$1.out" >>"$SUMMARY"
 }
 
 measure this "$build/bin/colvane"

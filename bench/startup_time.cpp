@@ -63,12 +63,13 @@ double timeToMap(xcb_connection_t *c, xcb_window_t root, const char *program, pi
     return -1;
 }
 
-long residentKiB(pid_t pid)
+// A figure of /proc/PID/status in KiB, by its name with the colon ("VmRSS:").
+long statusKiB(pid_t pid, const std::string &name)
 {
     std::ifstream status("/proc/" + std::to_string(pid) + "/status");
     for (std::string line; std::getline(status, line);)
-        if (line.rfind("VmRSS:", 0) == 0)
-            return std::strtol(line.c_str() + 6, nullptr, 10);
+        if (line.rfind(name, 0) == 0)
+            return std::strtol(line.c_str() + name.size(), nullptr, 10);
     return -1;
 }
 
@@ -140,7 +141,10 @@ int main(int argc, char **argv)
         if (run == runs) {
             std::this_thread::sleep_for(std::chrono::seconds(3));
             files = mappedFiles(pid);
-            std::printf("resident after 3 s: %.1f MB\n", residentKiB(pid) / 1024.0);
+            std::printf("resident after 3 s: %.1f MB\n", statusKiB(pid, "VmRSS:") / 1024.0);
+            // What the program holds itself, apart from the pages of libraries and fonts
+            // that every program mapping them shares.
+            std::printf("anonymous after 3 s: %.1f MB\n", statusKiB(pid, "RssAnon:") / 1024.0);
             std::printf("software OpenGL (libLLVM) loaded: %s\n", loadsLlvm(files) ? "yes" : "no");
         }
         stop(pid);
