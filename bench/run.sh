@@ -29,19 +29,27 @@ gpick_version=$(dpkg-query -W -f='${Version}' gpick 2>/dev/null | sed 's/-[^-]*$
 previous=$(git -C "$here/.." log -1 --format=%h "$(basename "$(dirname "$reference")")" 2>/dev/null ||
     echo "$reference")
 echo
-echo "this build beside the previous build ($previous) and gpick ${gpick_version:-(not installed)}"
-awk '
+awk -v previous="$previous" -v gpick="gpick ${gpick_version:-(not installed)}" '
     { value[$1, $2] = $3 }
     function cell(v) { return v == "" ? "-" : v }
     function ratio(a, b) { return a == "" || b == "" || b + 0 == 0 ? "-" : sprintf("%.2f", a / b) }
+    function added(a, b) { return a == "" || b == "" ? "-" : sprintf("%.1f", a - b) }
+    function row(text, a, b, c, d, e) {
+        printf "  %-34s %10s %10s %10s %13s %11s\n", text, a, b, c, d, e
+    }
+    # Beside the previous build and gpick, as ratios.
     function line(key, text) {
         t = value[key, "this"]; p = value[key, "previous"]; g = value[key, "gpick"]
-        printf "  %-34s %10s %10s %10s %13s %11s\n", text, cell(t), cell(p), cell(g),
-               ratio(t, p), ratio(t, g)
+        row(text, cell(t), cell(p), cell(g), ratio(t, p), ratio(t, g))
+    }
+    # Beside the bare Qt window: how far the floor is from gpick, and what the program adds.
+    function beside_floor(key, text) {
+        b = value[key, "bare"]; t = value[key, "this"]; g = value[key, "gpick"]
+        row(text, cell(b), cell(t), cell(g), ratio(b, g), added(t, b))
     }
     END {
-        printf "  %-34s %10s %10s %10s %13s %11s\n", "", "this", "previous", "gpick",
-               "this/previous", "this/gpick"
+        print "this build beside the previous build (" previous ") and " gpick
+        row("", "this", "previous", "gpick", "this/previous", "this/gpick")
         line("cpu-moving", "moving pointer: CPU % of a core")
         line("x-moving", "moving pointer: X server CPU %")
         line("instructions-moving", "moving pointer: k instructions/sample")
@@ -53,24 +61,11 @@ awk '
         line("startup-cold", "start to mapped window, cold (ms)")
         line("resident", "resident after 3 s (MB)")
         line("anonymous", "of it anonymous: heap, own data (MB)")
-    }' "$summary"
-echo
-echo "the floor: a bare Qt window (two labels, nothing else) beside this build and gpick"
-awk '
-    { value[$1, $2] = $3 }
-    function cell(v) { return v == "" ? "-" : v }
-    function ratio(a, b) { return a == "" || b == "" || b + 0 == 0 ? "-" : sprintf("%.2f", a / b) }
-    function added(a, b) { return a == "" || b == "" ? "-" : sprintf("%.1f", a - b) }
-    function line(key, text) {
-        b = value[key, "bare"]; t = value[key, "this"]; g = value[key, "gpick"]
-        printf "  %-34s %10s %10s %10s %13s %11s\n", text, cell(b), cell(t), cell(g),
-               ratio(b, g), added(t, b)
-    }
-    END {
-        printf "  %-34s %10s %10s %10s %13s %11s\n", "", "bare Qt", "this", "gpick",
-               "bare Qt/gpick", "this adds"
-        line("startup-warm", "start to mapped window, warm (ms)")
-        line("startup-cold", "start to mapped window, cold (ms)")
-        line("resident", "resident after 3 s (MB)")
-        line("anonymous", "of it anonymous: heap, own data (MB)")
+        print ""
+        print "the floor: a bare Qt window (two labels, nothing else) beside this build and gpick"
+        row("", "bare Qt", "this", "gpick", "bare Qt/gpick", "this adds")
+        beside_floor("startup-warm", "start to mapped window, warm (ms)")
+        beside_floor("startup-cold", "start to mapped window, cold (ms)")
+        beside_floor("resident", "resident after 3 s (MB)")
+        beside_floor("anonymous", "of it anonymous: heap, own data (MB)")
     }' "$summary"
