@@ -1,7 +1,8 @@
 // Start-up figures of a program: time from process start to its first window being mapped
 // (median of warm runs, and of cold runs, each after the files the program mapped were
-// dropped from the page cache), resident size 3 s after start, and whether Mesa's software
-// OpenGL got loaded. Runs on the display in DISPLAY (an Xvfb of its own).
+// dropped from the page cache), resident size 3 s after start and the anonymous part of it,
+// and whether Mesa's software OpenGL got loaded. Runs on the display in DISPLAY (an Xvfb of
+// its own).
 //   startup_time PROGRAM [WARM_RUNS] [COLD_RUNS]
 #include <xcb/xcb.h>
 
