@@ -1,12 +1,13 @@
 #include "IniSettings.h"
 
+#include "ReplaceFile.h"
+
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QThread>
 
@@ -142,6 +143,16 @@ QByteArray withNewSection(QByteArray content, const QString &section, const QByt
 QString oneLine(QString value)
 {
     return value.replace(u'\r', u' ').replace(u'\n', u' ');
+}
+
+// A value as the file holds it: quoted only where a read would otherwise take off its own
+// quotes or its blanks at either end, so that every other value is written as before.
+QString storedValue(const QString &value)
+{
+    const QString line = oneLine(value);
+    if (unquoted(line) == line && line.trimmed() == line)
+        return line;
+    return u'"' + line + u'"';
 }
 
 // The lines of the first section of that name after its section line: [first, end).
@@ -288,12 +299,22 @@ std::optional<int> IniSettings::parseInteger(const QString &text)
     return int(value);
 }
 
-QByteArray IniSettings::readFile() const
+std::optional<QByteArray> IniSettings::existingContent() const
 {
     QFile file(m_filePath);
+    if (!file.exists())
+        return QByteArray();
     if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return file.readAll();
+        return std::nullopt;
+    const QByteArray content = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return std::nullopt;
+    return content;
+}
+
+QByteArray IniSettings::readFile() const
+{
+    return existingContent().value_or(QByteArray());
 }
 
 int IniSettings::ReadInteger(const QString &section, const QString &key, int defaultValue) const
@@ -328,7 +349,7 @@ bool IniSettings::WriteBool(const QString &section, const QString &key, bool val
 bool IniSettings::WriteString(const QString &section, const QString &key, const QString &value)
 {
     return rewrite([&](const QByteArray &content) {
-        return withValue(content, section, key, oneLine(value));
+        return withValue(content, section, key, storedValue(value));
     });
 }
 
@@ -358,10 +379,8 @@ bool IniSettings::rewrite(const std::function<QByteArray(const QByteArray &)> &c
     const QDeadlineTimer deadline(LockWaitMs);
     while (!lock.tryLock(0) && !deadline.hasExpired())
         QThread::msleep(2);
-    const QByteArray content = change(readFile());
-    QSaveFile file(m_filePath);
-    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() ||
-        !file.commit()) {
+    const std::optional<QByteArray> content = existingContent();
+    if (!content || !replaceFile(m_filePath, change(*content)).isEmpty()) {
         m_error =
             QCoreApplication::translate("IniSettings", "Unable to write to %1").arg(m_filePath);
         return false;

@@ -83,6 +83,9 @@ public:
     static std::optional<int> parseInteger(const QString &text);
 
 private:
+    // What the file holds: empty when there is none, nothing when it is there but cannot be
+    // read, which a write must then leave alone rather than replace.
+    std::optional<QByteArray> existingContent() const;
     QByteArray readFile() const;
     // Reads, changes and replaces the file whole, under the lock.
     bool rewrite(const std::function<QByteArray(const QByteArray &)> &change);

@@ -1,10 +1,15 @@
 #include "core/IniSettings.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <csignal>
 #include <future>
+
+#include <sys/resource.h>
+#include <unistd.h>
 
 class tst_IniSettings : public QObject
 {
@@ -21,6 +26,10 @@ private slots:
     void missingFile_readsDefaultsAndFirstWriteCreatesIt();
     void firstRun_writesTheSixLinesOfTheShutdown();
     void unwritablePath_reportsAndKeepsTheOldFile();
+    void writeFailingMidway_reportsAndKeepsTheOldFile();
+    void unreadableFile_isReportedAndNotReplaced();
+    void writtenString_readsBackAsWritten_data();
+    void writtenString_readsBackAsWritten();
     void twoWritersAtOnce_loseNeitherOnesValues();
 };
 
@@ -211,6 +220,95 @@ void tst_IniSettings::unwritablePath_reportsAndKeepsTheOldFile()
     QVERIFY(!settings.WriteInteger(QStringLiteral("Form"), QStringLiteral("Left"), 1));
     QCOMPARE(settings.errorString(),
              QStringLiteral("Unable to write to %1").arg(settings.filePath()));
+}
+
+namespace {
+
+const QByteArray Stored = "[Form]\nLeft=7\nTop=9\n[Templates]\nName1=\"Swift\"\n"
+                          "Text1=\"Color(red: {r:.3}, green: {g:.3}, blue: {b:.3})\"\n";
+
+bool writeBytes(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+QByteArray bytesOf(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+// A full disk cuts the write short: the settings and templates already there must stay, and
+// the failure must be said. A file size limit makes the kernel cut it as a full disk does;
+// buffered, Qt 6.4 lost that failure at the last flush and put the cut file in place.
+void tst_IniSettings::writeFailingMidway_reportsAndKeepsTheOldFile()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Colvane.ini"));
+    QVERIFY(writeBytes(path, Stored));
+    IniSettings settings(path);
+    rlimit saved{};
+    QVERIFY(getrlimit(RLIMIT_FSIZE, &saved) == 0);
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = saved;
+    small.rlim_cur = 64;
+    QVERIFY(setrlimit(RLIMIT_FSIZE, &small) == 0);
+    const bool written =
+        settings.WriteInteger(QStringLiteral("Options"), QStringLiteral("ComboxIndex"), 3);
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, oldHandler);
+
+    QVERIFY2(!written, "a cut write was reported as success");
+    QCOMPARE(settings.errorString(), QStringLiteral("Unable to write to %1").arg(path));
+    QCOMPARE(bytesOf(path), Stored);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("Colvane.ini")});
+}
+
+// A file that is there but cannot be read is not an empty one: a write that replaced it
+// with its one key would lose every other setting and template.
+void tst_IniSettings::unreadableFile_isReportedAndNotReplaced()
+{
+    if (geteuid() == 0)
+        QSKIP("root reads a file whatever its permissions");
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Colvane.ini"));
+    QVERIFY(writeBytes(path, Stored));
+    QVERIFY(QFile::setPermissions(path, QFileDevice::WriteOwner));
+    IniSettings settings(path);
+    QVERIFY(!settings.WriteString(QStringLiteral("Options"), QStringLiteral("FormatTemplate"),
+                                  QStringLiteral("Swift")));
+    QCOMPARE(settings.errorString(), QStringLiteral("Unable to write to %1").arg(path));
+    QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+    QCOMPARE(bytesOf(path), Stored);
+}
+
+void tst_IniSettings::writtenString_readsBackAsWritten_data()
+{
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QByteArray>("line");
+    // Values the program writes stay bare, as the file has always held them.
+    QTest::newRow("hot key") << QStringLiteral("Shift+Ctrl+F5") << QByteArray("Key=Shift+Ctrl+F5");
+    QTest::newRow("empty") << QString() << QByteArray("Key=");
+    QTest::newRow("a quote inside") << QStringLiteral("it's") << QByteArray("Key=it's");
+    // A template's name is the user's: its own quotes and blanks are kept by quoting it.
+    QTest::newRow("double quotes")
+        << QStringLiteral("\"Swift\"") << QByteArray("Key=\"\"Swift\"\"");
+    QTest::newRow("single quotes") << QStringLiteral("'hex'") << QByteArray("Key=\"'hex'\"");
+    QTest::newRow("blanks") << QStringLiteral(" pad ") << QByteArray("Key=\" pad \"");
+}
+
+void tst_IniSettings::writtenString_readsBackAsWritten()
+{
+    QFETCH(QString, value);
+    QFETCH(QByteArray, line);
+    QTemporaryDir dir;
+    IniSettings settings(dir.filePath(QStringLiteral("Colvane.ini")));
+    QVERIFY(settings.WriteString(QStringLiteral("Options"), QStringLiteral("Key"), value));
+    QCOMPARE(settings.ReadString(QStringLiteral("Options"), QStringLiteral("Key"), {}), value);
+    QCOMPARE(bytesOf(settings.filePath()), "[Options]\n" + line + '\n');
 }
 
 void tst_IniSettings::twoWritersAtOnce_loseNeitherOnesValues()
