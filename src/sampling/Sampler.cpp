@@ -297,6 +297,18 @@ void Sampler::drawMagnifierFrom(const QImage &square)
 void Sampler::setDisplayProfiles(DisplayProfiles *profiles)
 {
     m_managed = profiles ? std::make_unique<ManagedColour>(*profiles) : nullptr;
+    // A profile set or taken away while the pointer rests would otherwise show, and give the
+    // hot key, the old value until it moves. Queued: profileAt() may say so within a sample.
+    if (profiles)
+        connect(profiles, &DisplayProfiles::changed, this, &Sampler::displayProfilesChanged,
+                Qt::ConnectionType(Qt::QueuedConnection | Qt::UniqueConnection));
+}
+
+void Sampler::displayProfilesChanged()
+{
+    m_saidWhyUnmanaged = false;
+    if (m_colourManaged)
+        resampleSoon();
 }
 
 COLORREF Sampler::managed(QPoint at, COLORREF device)

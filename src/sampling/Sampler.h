@@ -116,6 +116,7 @@ signals:
 private:
     void drawMagnifierFrom(const QImage &square);
     COLORREF managed(QPoint at, COLORREF device);
+    void displayProfilesChanged();
     void followScreenRate(QPoint at);
     void followMethod();
     void watcherChanged(bool pointerMayHaveMoved);

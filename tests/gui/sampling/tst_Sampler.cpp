@@ -118,6 +118,46 @@ private slots:
         QCOMPARE(said.size(), 1);
     }
 
+    // A profile that comes or goes while the pointer rests is shown, and taken by the hot
+    // key, without waiting for the pointer to move.
+    void colourManaged_aNewProfileIsUsedWhileThePointerRests_data()
+    {
+        QTest::addColumn<QByteArray>("before");
+        QTest::addColumn<QByteArray>("after");
+        QTest::addColumn<QString>("beforeText");
+        QTest::addColumn<QString>("afterText");
+        const QByteArray p3 = SyntheticProfiles::displayP3();
+        QTest::newRow("none, then one")
+            << QByteArray() << p3 << QStringLiteral("200,150,100") << QStringLiteral("209,147,91");
+        QTest::newRow("one, then none")
+            << p3 << QByteArray() << QStringLiteral("209,147,91") << QStringLiteral("200,150,100");
+        QTest::newRow("one, then another")
+            << p3 << SyntheticProfiles::gamma18() << QStringLiteral("209,147,91")
+            << QStringLiteral("210,167,119"); // (200/255)^1.8, then the sRGB curve
+    }
+    void colourManaged_aNewProfileIsUsedWhileThePointerRests()
+    {
+        QFETCH(QByteArray, before);
+        QFETCH(QByteArray, after);
+        QFETCH(QString, beforeText);
+        QFETCH(QString, afterText);
+        QImage plain(1024, 768, QImage::Format_RGB32);
+        plain.fill(qRgb(200, 150, 100));
+        Rig rig;
+        rig.screen.setDesktop(plain);
+        ProfileOf profiles(before);
+        rig.sampler->setDisplayProfiles(&profiles);
+        rig.sampler->setColourManaged(true);
+        FakeScreenWatcher watcher;
+        QVERIFY(rig.startWatchedBy(watcher));
+        QCOMPARE(rig.ui.lab_rgb->text(), beforeText);
+
+        profiles.bytes = after;
+        emit profiles.changed();
+        QTRY_COMPARE(rig.ui.lab_rgb->text(), afterText);
+        QCOMPARE(ColorToRGBText(rig.sampler->currentColour()), afterText);
+    }
+
     // A 1-pixel black and white checkerboard: the square's average is exact, counts only the
     // pixels on the screen at its edges, and the magnifier frames it.
     void sampleSize_averagesTheSquareItFrames_data()
