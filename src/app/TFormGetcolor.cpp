@@ -409,6 +409,7 @@ void TFormGetcolor::keyPressEvent(QKeyEvent *event)
         return SkinnedWindow::keyPressEvent(event);
     if (precise.action == PrecisionKey::Action::Move) {
         mover->moveBy(precise.step);
+        m_sampler->pointerWarped();
         return;
     }
     // Sampled now, not at the next tick: an arrow pressed just before may have moved it.

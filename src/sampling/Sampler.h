@@ -71,6 +71,10 @@ public:
     // The colour of the last sample.
     COLORREF currentColour() const { return m_current; }
 
+    // The program moved the pointer itself: a warp that the watcher may never hear of, since
+    // a window under the pointer that takes motion keeps it from the root.
+    void pointerWarped() { resampleSoon(); }
+
     // Commits the last sample (the hot key, a swatch's release).
     void capture(CaptureSource source);
     // Samples at a point of the frozen screen and commits it; nothing when the sample fails.

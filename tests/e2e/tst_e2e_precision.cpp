@@ -6,6 +6,7 @@
 
 #include <QFile>
 #include <QJsonArray>
+#include <QScopeGuard>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -176,14 +177,21 @@ void tst_e2e_precision::frozenPick_arrowsAimAtEachDevicePixel()
 void tst_e2e_precision::liveWindow_arrowsMoveThePointerAndEnterCaptures_data()
 {
     QTest::addColumn<QString>("scale");
-    QTest::newRow("1") << u"1"_s;
-    QTest::newRow("1.25") << u"1.25"_s;
-    QTest::newRow("1.5") << u"1.5"_s;
+    QTest::addColumn<bool>("boardTakesMotion");
+    QTest::newRow("1") << u"1"_s << false;
+    QTest::newRow("1.25") << u"1.25"_s << false;
+    QTest::newRow("1.5") << u"1.5"_s << false;
+    // The window under the pointer keeps the warp's motion to itself: the window still
+    // shows where the arrows took the pointer.
+    QTest::newRow("over a window that takes motion") << u"1"_s << true;
 }
 
 void tst_e2e_precision::liveWindow_arrowsMoveThePointerAndEnterCaptures()
 {
     QFETCH(QString, scale);
+    QFETCH(bool, boardTakesMotion);
+    QVERIFY(m_board->takeMotion(boardTakesMotion));
+    const auto restore = qScopeGuard([this] { m_board->takeMotion(false); });
     Colvane program(*m_x);
     program.writeSettings(WindowPlace);
     QProcessEnvironment extra;

@@ -330,6 +330,16 @@ bool ColourBoard::grabPointer(int tile)
     return grabbed;
 }
 
+bool ColourBoard::takeMotion(bool take)
+{
+    if (!d->connection.ok())
+        return false;
+    const quint32 events = take ? XCB_EVENT_MASK_POINTER_MOTION : XCB_EVENT_MASK_NO_EVENT;
+    for (xcb_window_t window : std::as_const(d->windows))
+        xcb_change_window_attributes(d->connection.c, window, XCB_CW_EVENT_MASK, &events);
+    return d->connection.sync();
+}
+
 ColourBoard::~ColourBoard()
 {
     if (!d->connection.ok())

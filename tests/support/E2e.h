@@ -81,6 +81,9 @@ public:
     bool setColour(int tile, const QColor &colour);
     // Takes the pointer's motion on a tile and grabs the pointer there, as a popup menu does.
     bool grabPointer(int tile);
+    // Every tile takes (or stops taking) the pointer's motion over it, as a toolkit's window
+    // does, which keeps the motion from reaching the root window.
+    bool takeMotion(bool take);
 
 private:
     struct Impl;
