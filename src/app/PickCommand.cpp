@@ -77,6 +77,11 @@ int runPickCommand(ScreenSnapshot &snapshot, FrozenScreenReader &reader,
         managed = std::make_unique<ManagedColour>(*profiles);
     }
 
+    look.sampleSize = sampleSize;
+    if (managed)
+        look.shownColour = [&managed](QPoint at, COLORREF device) {
+            return managed->convert(at, device).colour;
+        };
     FrozenPicker picker(snapshot, reader);
     picker.setLook(look);
     int status = 1;

@@ -200,6 +200,10 @@ void TFormGetcolor::wireControllers()
     pick->setZoom(sampler->zoomOn(), sampler->zoomRadius());
     pick->setKeyboardLookup(hotkey->keyboardLookup());
     connect(sampler, &Sampler::zoomChanged, pick, &FrozenPick::setZoom);
+    pick->setSampleSize(sampler->sampleSize());
+    connect(sampler, &Sampler::sampleSizeChanged, pick, &FrozenPick::setSampleSize);
+    pick->setShownColour(
+        [sampler](QPoint at, COLORREF device) { return sampler->shownColour(at, device); });
     connect(sampler, &Sampler::liveSampled, swatches, &Swatches::showLiveColour);
     connect(sampler, &Sampler::dragSampled, swatches, &Swatches::showDragColour);
     connect(swatches, &Swatches::dragMoved, sampler, &Sampler::sampleDragAt);

@@ -32,6 +32,8 @@ void FrozenPick::applyLook()
     look.zoomRadius = m_zoomRadius;
     look.format = m_format;
     look.formats = m_formats;
+    look.sampleSize = m_sampleSize;
+    look.shownColour = m_shownColour;
     if (m_settings)
         look.hotkey = TextToShortCut(m_settings->ReadString(SettingsKeys::Hotkey));
     look.keyboard = m_keyboard;

@@ -1,10 +1,13 @@
 #pragma once
 
+#include "core/Colorref.h"
 #include "core/ShortcutText.h"
 #include "sampling/TemplateFormats.h"
 
 #include <QObject>
 #include <QPoint>
+
+#include <functional>
 
 class FrozenPicker;
 class FrozenScreenReader;
@@ -37,6 +40,12 @@ public:
     void setFormat(int format) { m_format = format; }
     void setTemplateFormats(const TemplateFormats &formats) { m_formats = formats; }
     void setZoom(bool on, int radius);
+    void setSampleSize(int size) { m_sampleSize = size; }
+    // The value shown for a sample's colour at a device point (the colour-managed one).
+    void setShownColour(std::function<COLORREF(QPoint, COLORREF)> shown)
+    {
+        m_shownColour = std::move(shown);
+    }
     // How a key press over the overlay is told apart from the stored hot key.
     void setKeyboardLookup(KeyboardLookup keyboard) { m_keyboard = std::move(keyboard); }
 
@@ -67,5 +76,7 @@ private:
     TemplateFormats m_formats;
     bool m_zoomOn = true;
     int m_zoomRadius = 21;
+    int m_sampleSize = 1;
+    std::function<COLORREF(QPoint, COLORREF)> m_shownColour;
     bool m_dragging = false;
 };

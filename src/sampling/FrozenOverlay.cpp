@@ -2,6 +2,7 @@
 
 #include "ExColor.h"
 #include "Magnifier.h"
+#include "ScreenSample.h"
 #include "core/PrecisionKeys.h"
 #include "platform/FrozenScreenReader.h"
 
@@ -77,17 +78,20 @@ void FrozenOverlay::showAt(QPoint at, QPointF local)
 
     const QRect before = m_loupe;
     m_loupe = loupeAt(local);
-    COLORREF colour = 0;
+    // The sample the pick captures, as the live window takes it.
+    std::optional<COLORREF> sample;
     if (m_look.zoomOn && m_look.zoomRadius > 0) {
         const QImage square = m_reader.square(at, m_look.zoomRadius);
-        const QRgb p = square.isNull() ? 0 : square.pixel(m_look.zoomRadius, m_look.zoomRadius);
-        colour = RGB(qRed(p), qGreen(p), qBlue(p));
-        m_magnifier = Magnifier::render(square);
+        sample = SampleOfSquare(square, at, m_look.zoomRadius, m_look.sampleSize, m_reader);
+        m_magnifier =
+            Magnifier::render(square, {Magnifier::Side, Magnifier::Side}, m_look.sampleSize);
     } else {
-        const QRgb p = m_reader.pixel(at).value_or(0);
-        colour = RGB(qRed(p), qGreen(p), qBlue(p));
+        sample = SampleScreen(m_reader, at, m_look.sampleSize);
         m_magnifier = QImage();
     }
+    COLORREF colour = sample.value_or(0);
+    if (sample && m_look.shownColour)
+        colour = m_look.shownColour(at, colour);
     m_coordinates = QStringLiteral("[%1, %2]").arg(at.x()).arg(at.y());
     m_value = m_look.formats.valueText(colour, m_look.format);
     update(before.adjusted(-1, -1, 1, 1));

@@ -1,23 +1,30 @@
 #pragma once
 
 #include "TemplateFormats.h"
+#include "core/Colorref.h"
 #include "core/ShortcutText.h"
 
 #include <QPointer>
 #include <QWidget>
 
+#include <functional>
 #include <optional>
 
 class FrozenScreenReader;
 
 // What travels beside the pointer over a frozen screen: the magnifier (off, or the radius
-// of its square), the value format, and the hot key that captures like a click: the stored
-// shortcut (0: none) and how a pressed key is named, as the hot-key field names it.
+// of its square), the value format, the sample (its size, and the value shown for its colour
+// where the values are colour-managed) so that the loupe shows what the pick captures, and
+// the hot key that captures like a click: the stored shortcut (0: none) and how a pressed key
+// is named, as the hot-key field names it.
 struct FrozenLook
 {
     bool zoomOn = true;
     int zoomRadius = 21;
     int format = 0;
+    int sampleSize = 1;
+    // The value of a sample's colour at a device point; none: the colour as the picture has it.
+    std::function<COLORREF(QPoint, COLORREF)> shownColour;
     TemplateFormats formats; // the user's, after the built-in ones
     TShortCut hotkey = 0;
     KeyboardLookup keyboard;

@@ -269,6 +269,7 @@ void Sampler::setSampleSize(int size)
 {
     m_sampleSize = size == 3 || size == 5 ? size : 1;
     resampleSoon();
+    emit sampleSizeChanged(m_sampleSize);
 }
 
 void Sampler::DrawMagnifier(QPoint at)
@@ -309,6 +310,11 @@ void Sampler::displayProfilesChanged()
     m_saidWhyUnmanaged = false;
     if (m_colourManaged)
         resampleSoon();
+}
+
+COLORREF Sampler::shownColour(QPoint at, COLORREF device)
+{
+    return m_colourManaged && m_managed ? m_managed->convert(at, device).colour : device;
 }
 
 COLORREF Sampler::managed(QPoint at, COLORREF device)

@@ -59,6 +59,9 @@ public:
     // magnifier frames it.
     void setSampleSize(int size);
     int sampleSize() const { return m_sampleSize; }
+    // The value shown for a sample's colour at a device point: the sRGB one while the values
+    // are colour-managed, else the colour as it is.
+    COLORREF shownColour(QPoint at, COLORREF device);
     // Where the monitors' colour profiles come from, and whether the values are shown as
     // sRGB through them (the magnifier still shows the screen as it is). A value outside
     // sRGB is clipped, and the value text's tool tip says so.
@@ -114,6 +117,7 @@ signals:
     void colourCaptured(COLORREF colour, const QString &valueText, CaptureSource source);
     // The magnifier's size changed (on, radius), for the frozen screen's lens.
     void zoomChanged(bool on, int radius);
+    void sampleSizeChanged(int size);
     // One line for the hint area: managed values asked for where a monitor has no profile.
     void message(const QString &text);
 

@@ -297,6 +297,10 @@ void tst_TFormGetcolor::sampleSize_isStoredWhenChosenAndReadAtStart()
     QCOMPARE(window->FormCreate(), TFormGetcolor::StartResult::Running);
     QCOMPARE(window->sampler().sampleSize(), 3);
     QVERIFY(window->findChild<QAction *>(QStringLiteral("MSample3"))->isChecked());
+    // A pick from the frozen screen shows the same sample beside the pointer.
+    window->frozenPick()->start();
+    QCOMPARE(window->frozenPick()->picker().look().sampleSize, 3);
+    window->frozenPick()->picker().cancel();
     window->close();
 }
 

@@ -7,6 +7,7 @@
 #include "sampling/FrozenOverlay.h"
 #include "sampling/FrozenPicker.h"
 #include "sampling/Magnifier.h"
+#include "sampling/ScreenSample.h"
 
 #include "platform/FrozenScreenReader.h"
 #include "platform/ScreenSnapshot.h"
@@ -60,6 +61,8 @@ private slots:
     void escapeOrRightClick_cancelsAndPicksNothing_data();
     void escapeOrRightClick_cancelsAndPicksNothing();
     void failedSnapshot_showsNothing();
+    void loupe_showsTheSampleThePickCaptures_data();
+    void loupe_showsTheSampleThePickCaptures();
 
 private:
     FrozenOverlay *showOverlay();
@@ -104,6 +107,49 @@ FrozenOverlay *tst_FrozenOverlay::showOverlay()
         return nullptr;
     FrozenOverlay *overlay = m_picker->overlays().first();
     return QTest::qWaitForWindowExposed(overlay) ? overlay : nullptr;
+}
+
+// On a one-pixel checkerboard the average of a square is not its middle pixel: the loupe's
+// value and frame are the sample the pick captures, through the monitor's profile where the
+// values are colour-managed.
+void tst_FrozenOverlay::loupe_showsTheSampleThePickCaptures_data()
+{
+    QTest::addColumn<int>("size");
+    QTest::addColumn<bool>("managed");
+    QTest::newRow("1 px") << 1 << false;
+    QTest::newRow("3x3") << 3 << false;
+    QTest::newRow("5x5") << 5 << false;
+    QTest::newRow("3x3, colour-managed") << 3 << true;
+}
+
+void tst_FrozenOverlay::loupe_showsTheSampleThePickCaptures()
+{
+    QFETCH(int, size);
+    QFETCH(bool, managed);
+    QImage &picture = m_snapshot->desktop.image;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            picture.setPixel(x, y, (x + y) % 2 ? qRgb(255, 255, 255) : qRgb(0, 0, 0));
+    // A stand-in for a profile: what matters is that the loupe goes through it.
+    const auto inverted = [](QPoint, COLORREF c) { return RGB(255, 255 - GetGValue(c), 0); };
+    FrozenLook look = m_picker->look();
+    look.sampleSize = size;
+    if (managed)
+        look.shownColour = inverted;
+    m_picker->setLook(look);
+
+    FrozenOverlay *overlay = showOverlay();
+    QVERIFY(overlay);
+    QTest::mouseMove(overlay, QPoint(101, 57));
+    QVERIFY(QTest::qWaitFor([&] { return overlay->pointer().has_value(); }));
+    const QPoint device = *overlay->pointer();
+    COLORREF expected = *SampleScreen(*m_reader, device, size);
+    if (managed)
+        expected = inverted(device, expected);
+    QCOMPARE(overlay->valueText(), ColorToValueText(expected, FormatHTML));
+    QCOMPARE(
+        overlay->magnifierImage(),
+        Magnifier::render(m_reader->square(device, 21), {Magnifier::Side, Magnifier::Side}, size));
 }
 
 void tst_FrozenOverlay::move_showsTheDevicePixelBesideThePointer()
