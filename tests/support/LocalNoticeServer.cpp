@@ -54,6 +54,7 @@ void LocalNoticeServer::take(QTcpSocket *socket)
         return;
     socket->setProperty("answered", true);
     const QByteArray path = request.split(' ').value(1);
+    requests.append(request.left(request.indexOf("\r\n\r\n")));
     m_pending.remove(socket);
     paths.append(path);
     emit requested(path);
@@ -69,7 +70,7 @@ void LocalNoticeServer::respond(QTcpSocket *socket, const QByteArray &path)
             body = "<html><body>第" + n + "条公告@http://colvane.example/n" + n +
                    "<br>soak<br>999999<br>新版本可以下载了</body></html>";
         }
-        socket->write(head("200 OK", withLength(contentType, body)) + body);
+        socket->write(head("200 OK", withLength(contentType, body) + pageHeaders) + body);
     } else if (mode == Serve::Redirect || mode == Serve::RedirectLoop) {
         const QByteArray to = mode == Serve::Redirect ? QByteArray("/moved") : path;
         socket->write(head("302 Found", "Location: " + to + "\r\nContent-Length: 0\r\n"));

@@ -38,9 +38,11 @@ public:
     Serve mode = Serve::Page;
     QByteArray page;
     QByteArray contentType = "text/html; charset=utf-8";
+    QByteArray pageHeaders; // more header lines of a page, each ended by CR LF
     qint64 hugeBytes = 10 * 1024 * 1024;
-    QList<QByteArray> paths; // of every request, in order
-    int finished = 0;        // connections closed, by either side
+    QList<QByteArray> paths;    // of every request, in order
+    QList<QByteArray> requests; // the request line and headers of each, in order
+    int finished = 0;           // connections closed, by either side
 
 signals:
     void requested(const QByteArray &path);

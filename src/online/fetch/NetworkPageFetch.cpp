@@ -26,6 +26,10 @@ public:
                              QNetworkRequest::ManualRedirectPolicy);
         request.setAttribute(QNetworkRequest::CacheLoadControlAttribute,
                              QNetworkRequest::AlwaysNetwork);
+        // The page needs no cookies: kept, those a server (or anyone on the way to it) sets
+        // would pile up for as long as the program runs and go back with every request.
+        request.setAttribute(QNetworkRequest::CookieLoadControlAttribute, QNetworkRequest::Manual);
+        request.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
         m_reply = m_network.get(request);
         m_reply->setReadBufferSize(maxBytes + 1);
         QObject::connect(m_reply, &QNetworkReply::metaDataChanged, &m_context, [this] {

@@ -92,6 +92,7 @@ private slots:
     void badResponse_keepsPreviousLines();
     void downloadBeforeAnyPage_clearsLinkKeepsPanel();
     void noticeTimer_fetchesOnlyOnceStarted();
+    void cookies_areNeitherKeptNorSent();
     void pageFetchLibraryMissing_saidOnceAndNothingFetched();
     void statusBarClick_opensPanelLink_data();
     void statusBarClick_opensPanelLink();
@@ -211,6 +212,18 @@ void tst_NoticeHandlers::downloadBeforeAnyPage_clearsLinkKeepsPanel()
     QVERIFY(m_notices->lines().isEmpty());
     QCOMPARE(m_ui->StatusBar->panelText(2), u"keep"_s);
     QCOMPARE(m_notices->noticeLink(), QString());
+}
+
+// The page is fetched every 10 s for as long as the program runs: cookies that the server (or
+// anyone on the way to it) sets would pile up in memory, and go back with every request.
+void tst_NoticeHandlers::cookies_areNeitherKeptNorSent()
+{
+    m_server->pageHeaders = "Set-Cookie: visit=1; Path=/\r\n";
+    for (int i = 0; i < 3; ++i)
+        fetch();
+    QCOMPARE(m_server->requests.size(), 3);
+    for (const QByteArray &request : std::as_const(m_server->requests))
+        QVERIFY2(!request.toLower().contains("\r\ncookie:"), request.constData());
 }
 
 void tst_NoticeHandlers::noticeTimer_fetchesOnlyOnceStarted()
