@@ -248,7 +248,9 @@ QVector<StreamSource> PortalScreenCast::streamsOf(const QVariantMap &results)
 
 void PortalScreenCast::fail(const QString &message, bool refused)
 {
-    forget();
+    // Closed whatever step failed: a share the desktop started would otherwise stay on, its
+    // indicator with it, until the program ends. Where the desktop ended it, nothing is left.
+    stop();
     emit failed(message, refused);
 }
 
@@ -258,10 +260,4 @@ void PortalScreenCast::stop()
         return;
     ++m_generation;
     m_session.close();
-}
-
-void PortalScreenCast::forget()
-{
-    ++m_generation;
-    m_session.follow(QString());
 }

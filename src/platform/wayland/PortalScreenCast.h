@@ -44,7 +44,6 @@ private:
     void startSession();
     void openRemote(const QVector<StreamSource> &streams, const QString &token);
     void fail(const QString &message, bool refused = false);
-    void forget();
     void call(const QString &method, QVariantList arguments,
               void (PortalScreenCast::*next)(uint, const QVariantMap &));
     void onCreated(uint code, const QVariantMap &results);

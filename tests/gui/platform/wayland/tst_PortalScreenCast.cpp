@@ -5,15 +5,19 @@
 #include "platform/wayland/PortalScreenCast.h"
 
 #include <QDBusConnection>
+#include <QDBusContext>
 #include <QDBusMessage>
 #include <QDBusMetaType>
 #include <QDBusObjectPath>
 #include <QDBusUnixFileDescriptor>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 
 #include <fcntl.h>
 #include <unistd.h>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -66,8 +70,19 @@ Q_DECLARE_METATYPE(CastStream)
 
 namespace {
 
+// A session the portal made: counts the client's Close calls.
+class FakeSession : public QObject
+{
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.portal.Session")
+public:
+    int closes = 0;
+public slots:
+    void Close() { ++closes; }
+};
+
 // Answers each step at once with the code the test sets; records what was asked.
-class FakeScreenCast : public QObject
+class FakeScreenCast : public QObject, protected QDBusContext
 {
     Q_OBJECT
     Q_CLASSINFO("D-Bus Interface", "org.freedesktop.portal.ScreenCast")
@@ -77,7 +92,10 @@ public:
 
     uint cursorModes = 7;
     uint startCode = 0;
+    bool noStreams = false;     // Start answers 0 with no stream
+    bool remoteRefused = false; // OpenPipeWireRemote answers an error
     QVariantMap selected;
+    FakeSession sessionObject;
     QString session;
     QString client;
 
@@ -90,6 +108,8 @@ public slots:
         session = FakePortalResponder::objectPath(
             message, QStringLiteral("session"),
             options.value(QStringLiteral("session_handle_token")).toString());
+        m_portal.bus().unregisterObject(session);
+        m_portal.bus().registerObject(session, &sessionObject, QDBusConnection::ExportAllSlots);
         return m_portal.respond(this, message, options, 0,
                                 {{QStringLiteral("session_handle"), session}});
     }
@@ -107,12 +127,18 @@ public slots:
              {{QStringLiteral("position"), QVariant::fromValue(IntPair{1280, 0})},
               {QStringLiteral("size"), QVariant::fromValue(IntPair{1280, 720})}}},
             {43, {}}};
+        if (noStreams)
+            return m_portal.respond(this, message, options, 0, {});
         return m_portal.respond(this, message, options, startCode,
                                 {{QStringLiteral("streams"), QVariant::fromValue(streams)},
                                  {QStringLiteral("restore_token"), QStringLiteral("token-new")}});
     }
     QDBusUnixFileDescriptor OpenPipeWireRemote(const QDBusObjectPath &, const QVariantMap &)
     {
+        if (remoteRefused) {
+            sendErrorReply(QDBusError::AccessDenied, QStringLiteral("no"));
+            return {};
+        }
         const int fd = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
         QDBusUnixFileDescriptor remote(fd);
         ::close(fd);
@@ -136,6 +162,8 @@ private slots:
     void start_asksForMonitorsWithPointerAndHandsOnStreams();
     void declinedDialog_failsAsRefused();
     void desktopClosesSession_failsAsRefused();
+    void failureAfterTheDesktopStarted_closesTheSession_data();
+    void failureAfterTheDesktopStarted_closesTheSession();
 
 private:
     PrivateSessionBus m_bus;
@@ -249,6 +277,45 @@ void tst_PortalScreenCast::desktopClosesSession_failsAsRefused()
     QVERIFY(failed.at(0).at(0).toString().contains(u"ended"));
     QCOMPARE(failed.at(0).at(1).toBool(), true);
     QVERIFY(!cast.isActive());
+}
+
+void tst_PortalScreenCast::failureAfterTheDesktopStarted_closesTheSession_data()
+{
+    QTest::addColumn<bool>("noStreams");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("no monitor") << true << u"holds no monitor"_s;
+    QTest::newRow("no PipeWire access") << false << u"PipeWire access"_s;
+}
+
+// The share is on once Start answers: a failure after that must end it, or the desktop's
+// indicator stays on until the program ends.
+void tst_PortalScreenCast::failureAfterTheDesktopStarted_closesTheSession()
+{
+    QFETCH(bool, noStreams);
+    QFETCH(QString, said);
+    QVERIFY(m_portal);
+    m_portal->startCode = 0;
+    m_portal->noStreams = noStreams;
+    m_portal->remoteRefused = !noStreams;
+    const auto restore = qScopeGuard([this] {
+        m_portal->noStreams = false;
+        m_portal->remoteRefused = false;
+    });
+    m_portal->sessionObject.closes = 0;
+    PortalScreenCast cast;
+    QSignalSpy started(&cast, &PortalScreenCast::started);
+    QSignalSpy failed(&cast, &PortalScreenCast::failed);
+    cast.start(QString());
+    QVERIFY(failed.wait(5000));
+    QVERIFY2(failed.at(0).at(0).toString().contains(said),
+             qPrintable(failed.at(0).at(0).toString()));
+    QTRY_COMPARE(m_portal->sessionObject.closes, 1);
+    QCOMPARE(failed.size(), 1);
+    QCOMPARE(started.size(), 0);
+    QVERIFY(!cast.isActive());
+    cast.stop();
+    QTest::qWait(50);
+    QCOMPARE(m_portal->sessionObject.closes, 1);
 }
 
 QTEST_MAIN(tst_PortalScreenCast)
