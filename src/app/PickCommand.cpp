@@ -68,7 +68,7 @@ int runPickCommand(ScreenSnapshot &snapshot, FrozenScreenReader &reader,
     look.formats = setup.templates;
     look.hotkey = TextToShortCut(settings.ReadString(SettingsKeys::Hotkey));
     look.keyboard = setup.keyboard;
-    const int sampleSize = settings.ReadInteger(SettingsKeys::SampleSize);
+    const int sampleSize = usableSampleSize(settings.ReadInteger(SettingsKeys::SampleSize));
     std::unique_ptr<DisplayProfiles> profiles;
     std::unique_ptr<ManagedColour> managed;
     if (settings.ReadBool(SettingsKeys::ColourManaged) && setup.makeProfiles) {

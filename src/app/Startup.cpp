@@ -95,8 +95,9 @@ void printFormatNames(const TemplateFormats &templates)
         std::printf("%-8s  %s\n", name.option, name.boxText);
     for (int i = 0; i < templates.count(); ++i) {
         const TemplateFormats::Template &t = templates.at(i);
-        std::fputs(QStringLiteral("%1  %2\n").arg(t.name, -8).arg(t.text).toLocal8Bit().constData(),
-                   stdout);
+        // Joined, not by arg(): a name may hold "%2" of its own.
+        const QString line = t.name.leftJustified(8) + u"  " + t.text + u'\n';
+        std::fputs(line.toLocal8Bit().constData(), stdout);
     }
 }
 

@@ -267,7 +267,7 @@ std::optional<COLORREF> Sampler::sampleAt(QPoint at)
 
 void Sampler::setSampleSize(int size)
 {
-    m_sampleSize = size == 3 || size == 5 ? size : 1;
+    m_sampleSize = usableSampleSize(size);
     resampleSoon();
     emit sampleSizeChanged(m_sampleSize);
 }

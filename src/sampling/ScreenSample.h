@@ -13,6 +13,12 @@ class ScreenReader;
 // device pixels around it (size 3 or 5). Only the pixels of the monitor that holds the point
 // count, so a square at a screen's edge averages fewer.
 
+// The sample size a stored setting means: 3 or 5, and one pixel for anything else.
+constexpr int usableSampleSize(int stored)
+{
+    return stored == 3 || stored == 5 ? stored : 1;
+}
+
 // From a square already read around at (ScreenReader::square(at, radius), radius > size / 2):
 // the live sampler reads one square for both the magnifier and the value. The monitors are
 // asked of screen only for an average.

@@ -6,6 +6,7 @@
 #include <QTest>
 
 using namespace e2e;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -62,28 +63,36 @@ void tst_e2e_pick::pickAlone_printsTheClickedPixelInTheStoredFormat_data()
     QTest::addColumn<QStringList>("options");
     QTest::addColumn<QString>("printed");
     QTest::addColumn<QString>("saidOnce"); // a line standard error holds exactly once
+    QTest::addColumn<QPoint>("at");
     QTest::newRow("no settings: RGB")
-        << QByteArray() << QStringList() << QStringLiteral("0,128,255\n") << QString();
+        << QByteArray() << QStringList() << QStringLiteral("0,128,255\n") << QString() << QPoint();
+    // On the tile's corner pixel, where a square would take in the desktop around it: a
+    // stored size that is no sample size is one pixel, as in the window.
+    for (const char *size : {"2", "4"})
+        QTest::newRow(qPrintable(u"SampleSize="_s + QLatin1String(size)))
+            << "[Options]\r\nSampleSize=" + QByteArray(size) + "\r\n"
+            << QStringList() << QStringLiteral("0,128,255\n") << QString() << Tile.topLeft();
     QTest::newRow("HTML") << QByteArray("[Options]\r\nComboxIndex=1\r\n") << QStringList()
-                          << QStringLiteral("#0080FF\n") << QString();
+                          << QStringLiteral("#0080FF\n") << QString() << QPoint();
     // An index that names no format still prints a value: an empty line reads as a cancel.
     QTest::newRow("no format") << QByteArray("[Options]\r\nComboxIndex=-1\r\n") << QStringList()
-                               << QStringLiteral("0,128,255\n") << QString();
+                               << QStringLiteral("0,128,255\n") << QString() << QPoint();
     // The option wins over the stored format (oklch of #0080ff by colorjs.io 0.7.1).
     QTest::newRow("--format oklch")
         << QByteArray("[Options]\r\nComboxIndex=1\r\n")
         << QStringList{QStringLiteral("--format"), QStringLiteral("oklch")}
-        << QStringLiteral("oklch(61.52% 0.2108 256.1)\n") << QString();
+        << QStringLiteral("oklch(61.52% 0.2108 256.1)\n") << QString() << QPoint();
     // The user's templates, by an awkward name or stored by name behind a broken one that
     // is skipped with one line.
     const QByteArray templates = "[Templates]\r\nName1=Broken\r\nText1={Q}\r\n"
                                  "Name2=\"Android 色\"\r\nText2=\"Color(0xFF{RR}{GG}{BB})\"\r\n";
     QTest::newRow("--format template")
         << templates << QStringList{QStringLiteral("--format"), QStringLiteral("Android 色")}
-        << QStringLiteral("Color(0xFF0080FF)\n") << QStringLiteral("Broken");
+        << QStringLiteral("Color(0xFF0080FF)\n") << QStringLiteral("Broken") << QPoint();
     QTest::newRow("stored template")
         << templates + "[Options]\r\nComboxIndex=13\r\nFormatTemplate=Android 色\r\n"
-        << QStringList() << QStringLiteral("Color(0xFF0080FF)\n") << QStringLiteral("Broken");
+        << QStringList() << QStringLiteral("Color(0xFF0080FF)\n") << QStringLiteral("Broken")
+        << QPoint();
 }
 
 void tst_e2e_pick::pickAlone_printsTheClickedPixelInTheStoredFormat()
@@ -92,11 +101,12 @@ void tst_e2e_pick::pickAlone_printsTheClickedPixelInTheStoredFormat()
     QFETCH(QStringList, options);
     QFETCH(QString, printed);
     QFETCH(QString, saidOnce);
+    QFETCH(QPoint, at);
     ColourBoard board(*m_x, {{Tile, Blue}});
     QTemporaryDir home;
     QProcess pick;
     QVERIFY(startPick(pick, home, settings, options));
-    QVERIFY(moveByDevice(*m_x, Tile.center()));
+    QVERIFY(moveByDevice(*m_x, at.isNull() ? Tile.center() : at));
     QVERIFY(xdotool(*m_x, {QStringLiteral("click"), QStringLiteral("1")}));
     QVERIFY(pick.waitForFinished(10000));
     QCOMPARE(pick.exitCode(), 0);
@@ -125,6 +135,8 @@ void tst_e2e_pick::formatNames_answeredWithoutADisplay_data()
     QTest::addColumn<QString>("output"); // a line of standard output, or of error for 2
     QTest::newRow("help lists the templates after the built-ins")
         << QStringLiteral("help") << 0 << QStringLiteral("\nmine      {rr}{gg}{bb}\n");
+    QTest::newRow("a name with a place marker of its own")
+        << QStringLiteral("help") << 0 << QStringLiteral("\nSwift%2   UIColor({r})\n");
     QTest::newRow("a template name is exact")
         << QStringLiteral("MINE") << 2 << QStringLiteral("MINE");
 }
@@ -137,7 +149,7 @@ void tst_e2e_pick::formatNames_answeredWithoutADisplay()
     QTemporaryDir home;
     QFile file(home.filePath(QStringLiteral("Colvane.ini")));
     QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("[Templates]\nName1=mine\nText1={rr}{gg}{bb}\n");
+    file.write("[Templates]\nName1=mine\nText1={rr}{gg}{bb}\nName2=Swift%2\nText2=UIColor({r})\n");
     file.close();
     QProcessEnvironment env = m_x->environment();
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.path());
