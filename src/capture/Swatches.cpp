@@ -165,7 +165,10 @@ void Swatches::showCaptured(COLORREF c, CaptureSource source)
     switch (source) {
     case CaptureSource::HotKey:
     case CaptureSource::FrozenPick:
-        showLiveColour(c);
+        // Only the hot-key method has a live swatch to keep the colour; with the drag method
+        // the press commits and moves the slot on, and every swatch keeps its colour.
+        if (!m_dragMethod)
+            showLiveColour(c);
         m_currentSlot = m_currentSlot == 9 ? 1 : m_currentSlot + 1;
         break;
     case CaptureSource::FrozenDrop:

@@ -129,6 +129,7 @@ private slots:
     void randomFill_touchesOnlyTheSwatches();
     void liveSwatch_followsCurrentSlotAndRepaintsWhatOthersChanged();
     void clear_emptiesEverySwatch();
+    void dragMethod_hotKeyPressLeavesEverySwatch();
 };
 
 void tst_Swatches::cleanup()
@@ -289,6 +290,28 @@ void tst_Swatches::liveSwatch_followsCurrentSlotAndRepaintsWhatOthersChanged()
     f.sampler->TimeGetcolorTimer();
     QCOMPARE(swatchColour(f.ui.img1), Red);
     QCOMPARE(swatchColour(f.ui.img2), Green);
+}
+
+// With the drag method no swatch follows the pointer: a press of the hot key commits the last
+// drag's colour and moves the slot on, and the random colours or a drag's stay where they are.
+void tst_Swatches::dragMethod_hotKeyPressLeavesEverySwatch()
+{
+    Fixture f;
+    QVERIFY(f.exposed);
+    f.ui.N3->trigger();
+    f.press(f.ui.img5, Qt::LeftButton);
+    f.moveTo(QPoint(10, 10));
+    f.release(f.ui.img5, Qt::LeftButton);
+    QCOMPARE(swatchColour(f.ui.img5), Red);
+    QVector<QColor> before;
+    for (int k = 1; k <= 9; ++k)
+        before.append(swatchColour(f.swatches->slotImage(k)));
+
+    f.sampler->capture(CaptureSource::HotKey);
+    QCOMPARE(f.state.List.count(), 2);
+    QCOMPARE(f.swatches->currentSlot(), 2);
+    for (int k = 1; k <= 9; ++k)
+        QCOMPARE(swatchColour(f.swatches->slotImage(k)), before.at(k - 1));
 }
 
 void tst_Swatches::clear_emptiesEverySwatch()
