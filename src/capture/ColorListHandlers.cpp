@@ -301,8 +301,10 @@ void ColorListHandlers::combox_rgbChange()
     if (format < 0)
         return;
     // SelectedIndex outlives a clear or a shorter file: read only entries that exist.
-    if (list.hasRow(m_state.SelectedIndex))
+    if (list.hasRow(m_state.SelectedIndex)) {
         m_w.edt_rgb->setText(m_formats.valueText(list.colorOfRow(m_state.SelectedIndex), format));
+        describeSelection();
+    }
     for (int row = 0; row < n; ++row)
         list.setRowText(row, m_formats.valueText(list.colorOfRow(row), format));
 }

@@ -241,6 +241,18 @@ private slots:
         QVERIFY2(w.ui.edt_rgb->toolTip().startsWith(u"≈ "), qPrintable(w.ui.edt_rgb->toolTip()));
         w.ui.Mclear->trigger();
         QVERIFY(w.ui.edt_rgb->toolTip().isEmpty());
+
+        // Another list under the selection (a file opened): a new format rewrites the box
+        // from it, and the tip tells of what the box then shows.
+        capture(RGB(255, 0, 0));
+        w.state.List.clear();
+        w.state.List.insertTop(QStringLiteral("0,255,0"), RGB(0, 255, 0));
+        w.state.List.insertTop(QStringLiteral("0,0,255"), RGB(0, 0, 255));
+        w.ui.combox_rgb->setFocus();
+        QTest::keyClick(w.ui.combox_rgb, Qt::Key_Down);
+        QCOMPARE(w.ui.edt_rgb->text(), ColorToValueText(RGB(0, 0, 255), FormatHTML));
+        QVERIFY2(w.ui.edt_rgb->toolTip().startsWith(u"= blue\n"),
+                 qPrintable(w.ui.edt_rgb->toolTip()));
     }
 
     void open_data()
