@@ -9,6 +9,8 @@
 #include <QScreen>
 #include <QSignalBlocker>
 
+#include <utility>
+
 LiveFollowing::LiveFollowing(const Widgets &widgets, LiveScreen &live, QObject *parent)
     : QObject(parent), m_w(widgets), m_live(live)
 {
@@ -75,8 +77,14 @@ void LiveFollowing::onToggled(bool on)
         stop();
         return;
     }
+    startShare(m_settings ? m_settings->ReadString(SettingsKeys::ScreenCastToken) : QString());
+}
+
+void LiveFollowing::startShare(const QString &restoreToken)
+{
     m_starting = true;
-    m_live.start(m_settings ? m_settings->ReadString(SettingsKeys::ScreenCastToken) : QString());
+    m_withToken = !restoreToken.isEmpty();
+    m_live.start(restoreToken);
 }
 
 void LiveFollowing::onStarted(const QString &restoreToken)
@@ -91,16 +99,16 @@ void LiveFollowing::onStarted(const QString &restoreToken)
 
 void LiveFollowing::onStopped(const QString &reason, bool refused)
 {
-    const bool failedStart = m_starting;
-    m_starting = false;
+    const bool failedStart = std::exchange(m_starting, false);
+    const bool withToken = std::exchange(m_withToken, false);
     // A share that failed before it ran may owe that to its token, which the desktop may have
-    // forgotten or never taken: it goes, and the desktop is asked once more without it.
-    if (failedStart && m_settings &&
-        !m_settings->ReadString(SettingsKeys::ScreenCastToken).isEmpty()) {
-        m_settings->WriteString(SettingsKeys::ScreenCastToken, QString());
+    // forgotten or never taken: it goes, and the desktop is asked once more without it. Once:
+    // a token that cannot be taken out of the file must not start the share again and again.
+    if (failedStart && withToken) {
+        if (m_settings && !m_settings->WriteString(SettingsKeys::ScreenCastToken, QString()))
+            emit message(m_settings->errorString());
         if (!refused) {
-            m_starting = true;
-            m_live.start(QString());
+            startShare(QString());
             return;
         }
     }

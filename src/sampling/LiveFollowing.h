@@ -41,11 +41,13 @@ private:
     void onStarted(const QString &restoreToken);
     void onStopped(const QString &reason, bool refused);
     void onScreensChanged();
+    void startShare(const QString &restoreToken);
     void showChecked(bool on);
     void storeChoice(bool on);
 
     Widgets m_w;
     LiveScreen &m_live;
     IniSettings *m_settings = nullptr;
-    bool m_starting = false; // between start() and the share's first answer
+    bool m_starting = false;  // between start() and the share's first answer
+    bool m_withToken = false; // that start offered the stored token
 };

@@ -6,9 +6,14 @@
 
 #include <QAction>
 #include <QGuiApplication>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <csignal>
+
+#include <sys/resource.h>
 
 class tst_LiveFollowing : public QObject
 {
@@ -21,6 +26,7 @@ private slots:
     void shareEnds_itemOffAndTokenAsDeserved_data();
     void shareEnds_itemOffAndTokenAsDeserved();
     void tokenRefused_asksOnceMoreWithoutIt();
+    void tokenThatCannotBeRemoved_isTriedOnceAndSaid();
     void monitorAdded_stopsTheShare();
 
 private:
@@ -140,6 +146,33 @@ void tst_LiveFollowing::tokenRefused_asksOnceMoreWithoutIt()
     m_live->answerStarted(QStringLiteral("fresh"));
     QCOMPARE(m_settings->ReadString(SettingsKeys::ScreenCastToken), QStringLiteral("fresh"));
     QVERIFY(m_messages->isEmpty());
+}
+
+// The file cannot be written (a full disk): the token stays in it, but the desktop is asked
+// once more without it and no more, and the failed write is said.
+void tst_LiveFollowing::tokenThatCannotBeRemoved_isTriedOnceAndSaid()
+{
+    startWith(true, QStringLiteral("stale"));
+    m_live->answerAvailability(true);
+    rlimit saved{};
+    QVERIFY(getrlimit(RLIMIT_FSIZE, &saved) == 0);
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    const auto restore = qScopeGuard([&] {
+        setrlimit(RLIMIT_FSIZE, &saved);
+        std::signal(SIGXFSZ, oldHandler);
+    });
+    rlimit none = saved;
+    none.rlim_cur = 0;
+    QVERIFY(setrlimit(RLIMIT_FSIZE, &none) == 0);
+    m_live->answerStopped(QStringLiteral("not a valid token"), false);
+    m_live->answerStopped(QStringLiteral("no PipeWire"), false);
+
+    QCOMPARE(m_live->startTokens, (QStringList{QStringLiteral("stale"), QString()}));
+    QCOMPARE(m_settings->ReadString(SettingsKeys::ScreenCastToken), QStringLiteral("stale"));
+    QVERIFY(!m_item->isChecked());
+    QCOMPARE(m_messages->size(), 2);
+    QCOMPARE(m_messages->at(0).at(0).toString(), m_settings->errorString());
+    QVERIFY(m_messages->at(1).at(0).toString().contains(u"no PipeWire"));
 }
 
 void tst_LiveFollowing::monitorAdded_stopsTheShare()
