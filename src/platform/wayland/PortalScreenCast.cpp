@@ -106,6 +106,10 @@ void PortalScreenCast::call(const QString &method, QVariantList arguments,
             [this, generation, next](uint code, const QVariantMap &results) {
                 if (generation == m_generation && isActive())
                     (this->*next)(code, results);
+                else if (next == &PortalScreenCast::onCreated && code == 0)
+                    // Stopped before the desktop made the session, which our Close did not
+                    // reach: made now, it is closed at once.
+                    PortalSession::closeAt(portalSessionHandle(results));
             });
     connect(request, &PortalRequest::failed, this,
             [this, generation, method](const QDBusError &error) {

@@ -37,6 +37,13 @@ void PortalSession::close()
         return;
     const QString path = m_path;
     follow(QString());
+    closeAt(path);
+}
+
+void PortalSession::closeAt(const QString &path)
+{
+    if (path.isEmpty())
+        return;
     Portal::bus().asyncCall(QDBusMessage::createMethodCall(
         Portal::Service, path, Portal::SessionInterface, QStringLiteral("Close")));
 }

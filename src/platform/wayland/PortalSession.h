@@ -33,8 +33,10 @@ public:
     // Follows the session at path instead of any other; an empty path follows none.
     void follow(const QString &path);
     // Asks the desktop to close the session, and forgets it. Before CreateSession's answer
-    // the session may not exist yet: the call then fails harmlessly.
+    // the session may not exist yet: the call then fails, and the caller closes the session
+    // with closeAt() when the answer names it.
     void close();
+    static void closeAt(const QString &path);
 
 signals:
     // The desktop closed the session; it is forgotten by then.

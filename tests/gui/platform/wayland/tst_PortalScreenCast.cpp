@@ -13,6 +13,7 @@
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -94,6 +95,7 @@ public:
     uint startCode = 0;
     bool noStreams = false;     // Start answers 0 with no stream
     bool remoteRefused = false; // OpenPipeWireRemote answers an error
+    bool lateSession = false;   // the session exists only once CreateSession is answered
     QVariantMap selected;
     FakeSession sessionObject;
     QString session;
@@ -108,10 +110,23 @@ public slots:
         session = FakePortalResponder::objectPath(
             message, QStringLiteral("session"),
             options.value(QStringLiteral("session_handle_token")).toString());
-        m_portal.bus().unregisterObject(session);
-        m_portal.bus().registerObject(session, &sessionObject, QDBusConnection::ExportAllSlots);
-        return m_portal.respond(this, message, options, 0,
-                                {{QStringLiteral("session_handle"), session}});
+        const QVariantMap results{{QStringLiteral("session_handle"), session}};
+        const auto exportSession = [this] {
+            m_portal.bus().unregisterObject(session);
+            m_portal.bus().registerObject(session, &sessionObject, QDBusConnection::ExportAllSlots);
+        };
+        if (!lateSession) {
+            exportSession();
+            return m_portal.respond(this, message, options, 0, results);
+        }
+        // As a desktop does whose back end answers a moment later.
+        QTimer::singleShot(100, this, [this, exportSession, message, options, results] {
+            exportSession();
+            m_portal.respond(this, message, options, 0, results);
+        });
+        return QDBusObjectPath(FakePortalResponder::objectPath(
+            message, QStringLiteral("request"),
+            options.value(QStringLiteral("handle_token")).toString()));
     }
     QDBusObjectPath SelectSources(const QDBusObjectPath &, const QVariantMap &options,
                                   const QDBusMessage &message)
@@ -164,6 +179,7 @@ private slots:
     void desktopClosesSession_failsAsRefused();
     void failureAfterTheDesktopStarted_closesTheSession_data();
     void failureAfterTheDesktopStarted_closesTheSession();
+    void stopBeforeTheSessionIsMade_closesItOnceMade();
 
 private:
     PrivateSessionBus m_bus;
@@ -316,6 +332,24 @@ void tst_PortalScreenCast::failureAfterTheDesktopStarted_closesTheSession()
     cast.stop();
     QTest::qWait(50);
     QCOMPARE(m_portal->sessionObject.closes, 1);
+}
+
+// The item turned off at once after on: the session the desktop makes after that is closed.
+void tst_PortalScreenCast::stopBeforeTheSessionIsMade_closesItOnceMade()
+{
+    QVERIFY(m_portal);
+    m_portal->lateSession = true;
+    const auto restore = qScopeGuard([this] { m_portal->lateSession = false; });
+    m_portal->sessionObject.closes = 0;
+    m_portal->selected.clear();
+    PortalScreenCast cast;
+    QSignalSpy started(&cast, &PortalScreenCast::started);
+    QSignalSpy failed(&cast, &PortalScreenCast::failed);
+    cast.start(QString());
+    cast.stop();
+    QTRY_COMPARE(m_portal->sessionObject.closes, 1);
+    QVERIFY(m_portal->selected.isEmpty());
+    QCOMPARE(started.size() + failed.size(), 0);
 }
 
 QTEST_MAIN(tst_PortalScreenCast)
