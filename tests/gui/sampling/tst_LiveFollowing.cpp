@@ -1,19 +1,15 @@
 // Live following's menu item and settings against a share the test answers for: what the
 // desktop can, the remembered choice and token, and each way a share ends.
 #include "FakeLiveScreen.h"
+#include "FileSizeLimit.h"
 #include "core/IniSettings.h"
 #include "sampling/LiveFollowing.h"
 
 #include <QAction>
 #include <QGuiApplication>
-#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
-
-#include <csignal>
-
-#include <sys/resource.h>
 
 class tst_LiveFollowing : public QObject
 {
@@ -154,16 +150,8 @@ void tst_LiveFollowing::tokenThatCannotBeRemoved_isTriedOnceAndSaid()
 {
     startWith(true, QStringLiteral("stale"));
     m_live->answerAvailability(true);
-    rlimit saved{};
-    QVERIFY(getrlimit(RLIMIT_FSIZE, &saved) == 0);
-    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    const auto restore = qScopeGuard([&] {
-        setrlimit(RLIMIT_FSIZE, &saved);
-        std::signal(SIGXFSZ, oldHandler);
-    });
-    rlimit none = saved;
-    none.rlim_cur = 0;
-    QVERIFY(setrlimit(RLIMIT_FSIZE, &none) == 0);
+    const FileSizeLimit noWrites(0);
+    QVERIFY(noWrites.isSet());
     m_live->answerStopped(QStringLiteral("not a valid token"), false);
     m_live->answerStopped(QStringLiteral("no PipeWire"), false);
 

@@ -1,12 +1,10 @@
+#include "FileSizeLimit.h"
 #include "capture/ColorFile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
-
-#include <csignal>
-#include <sys/resource.h>
 
 using Colours = QVector<COLORREF>;
 
@@ -188,15 +186,12 @@ private slots:
         QVERIFY(writeBytes(name, "255\r\n"));
 
         Colours many(100, 16777215);
-        rlimit saved{};
-        QVERIFY(getrlimit(RLIMIT_FSIZE, &saved) == 0);
-        const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit small = saved;
-        small.rlim_cur = 64;
-        QVERIFY(setrlimit(RLIMIT_FSIZE, &small) == 0);
-        const QString reason = ColorFile::write(name, many);
-        setrlimit(RLIMIT_FSIZE, &saved);
-        std::signal(SIGXFSZ, oldHandler);
+        QString reason;
+        {
+            const FileSizeLimit limit(64);
+            QVERIFY(limit.isSet());
+            reason = ColorFile::write(name, many);
+        }
 
         QVERIFY2(!reason.isEmpty(), "a truncated write was reported as success");
         QCOMPARE(contents(name), QByteArray("255\r\n"));

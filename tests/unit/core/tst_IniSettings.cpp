@@ -1,3 +1,4 @@
+#include "FileSizeLimit.h"
 #include "core/IniSettings.h"
 
 #include <QDir>
@@ -5,10 +6,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <csignal>
 #include <future>
 
-#include <sys/resource.h>
 #include <unistd.h>
 
 class tst_IniSettings : public QObject
@@ -250,16 +249,13 @@ void tst_IniSettings::writeFailingMidway_reportsAndKeepsTheOldFile()
     const QString path = dir.filePath(QStringLiteral("Colvane.ini"));
     QVERIFY(writeBytes(path, Stored));
     IniSettings settings(path);
-    rlimit saved{};
-    QVERIFY(getrlimit(RLIMIT_FSIZE, &saved) == 0);
-    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit small = saved;
-    small.rlim_cur = 64;
-    QVERIFY(setrlimit(RLIMIT_FSIZE, &small) == 0);
-    const bool written =
-        settings.WriteInteger(QStringLiteral("Options"), QStringLiteral("ComboxIndex"), 3);
-    setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, oldHandler);
+    bool written = true;
+    {
+        const FileSizeLimit limit(64);
+        QVERIFY(limit.isSet());
+        written =
+            settings.WriteInteger(QStringLiteral("Options"), QStringLiteral("ComboxIndex"), 3);
+    }
 
     QVERIFY2(!written, "a cut write was reported as success");
     QCOMPARE(settings.errorString(), QStringLiteral("Unable to write to %1").arg(path));
