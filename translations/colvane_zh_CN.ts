@@ -26,6 +26,10 @@
         <source>&apos;%1&apos; is not a valid integer value</source>
         <translation>“%1”不是有效的整数值</translation>
     </message>
+    <message>
+        <source>Cannot open file &quot;%1&quot;. %2</source>
+        <translation>无法打开文件“%1”。%2</translation>
+    </message>
 </context>
 <context>
     <name>ColorListHandlers</name>
@@ -52,6 +56,10 @@
     <message>
         <source>Contrast with the next row: %1 %2</source>
         <translation>与下一行的对比度：%1 %2</translation>
+    </message>
+    <message>
+        <source>Cannot create file &quot;%1&quot;. %2</source>
+        <translation>无法创建文件“%1”。%2</translation>
     </message>
 </context>
 <context>

@@ -20,6 +20,12 @@ int hexDigit(QChar c)
     return -1;
 }
 
+QString cannotOpen(const QString &fileName, const QString &reason)
+{
+    return QCoreApplication::translate("ColorFile", "Cannot open file \"%1\". %2")
+        .arg(fileName, reason);
+}
+
 QString notAnInteger(QStringView line)
 {
     return QCoreApplication::translate("ColorFile", "'%1' is not a valid integer value").arg(line);
@@ -103,12 +109,10 @@ ReadResult read(const QString &fileName)
 {
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
-        return ReadResult{
-            {}, 0, QStringLiteral("Cannot open file \"%1\". %2").arg(fileName, file.errorString())};
+        return ReadResult{{}, 0, cannotOpen(fileName, file.errorString())};
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
-        return ReadResult{
-            {}, 0, QStringLiteral("Cannot open file \"%1\". %2").arg(fileName, file.errorString())};
+        return ReadResult{{}, 0, cannotOpen(fileName, file.errorString())};
     return decode(bytes);
 }
 

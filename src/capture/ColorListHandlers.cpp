@@ -273,7 +273,8 @@ void ColorListHandlers::MsaveClick()
         return;
     const QString reason = ColorFile::write(fileName, m_state.List.coloursTopFirst());
     if (!reason.isEmpty())
-        showError(QStringLiteral("Cannot create file \"%1\". %2").arg(fileName, reason));
+        showError(QCoreApplication::translate("ColorListHandlers", "Cannot create file \"%1\". %2")
+                      .arg(fileName, reason));
 }
 
 void ColorListHandlers::MclearClick()

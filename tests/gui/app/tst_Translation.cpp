@@ -6,6 +6,7 @@
 #include "RecordingLinkOpener.h"
 #include "app/TFormGetcolor.h"
 #include "app/Translation.h"
+#include "capture/ColorFile.h"
 #include "capture/TFormHotkey.h"
 #include "core/FileVersion.h"
 #include "palettes/TFormColor.h"
@@ -252,6 +253,14 @@ void tst_Translation::composedMessages_areOneLanguage()
     QVERIFY2(oneLanguage(hint.section(u'：', 1)), qPrintable(hint));
     QVERIFY2(oneLanguage(TFormGetcolor::waylandHintDetails()),
              qPrintable(TFormGetcolor::waylandHintDetails()));
+
+    // A colour file that cannot be opened: our words in the language, the system's reason
+    // after them.
+    QTemporaryDir dir;
+    const QString cannotOpen = ColorFile::read(dir.filePath(QStringLiteral("none.kvc"))).error;
+    QVERIFY2(cannotOpen.startsWith(chinese() ? QStringLiteral("无法打开文件")
+                                             : QStringLiteral("Cannot open file")),
+             qPrintable(cannotOpen));
 }
 
 QTEST_MAIN(tst_Translation)
