@@ -117,6 +117,7 @@ signals:
     void colourCaptured(COLORREF colour, const QString &valueText, CaptureSource source);
     // The magnifier's size changed (on, radius), for the frozen screen's lens.
     void zoomChanged(bool on, int radius);
+    // The sample's size changed, for the frozen screen's loupe too.
     void sampleSizeChanged(int size);
     // One line for the hint area: managed values asked for where a monitor has no profile.
     void message(const QString &text);
