@@ -1,6 +1,6 @@
 // The cost a sample pays for its conversion from the monitor's profile to sRGB, beside a
 // plain copy of the value. Needs no X display.
-#include "sampling/ProfileConversion.h"
+#include "colour/ProfileConversion.h"
 
 #include <benchmark/benchmark.h>
 #include <lcms2.h>

@@ -63,6 +63,13 @@
     </message>
 </context>
 <context>
+    <name>ColourManagement</name>
+    <message>
+        <source>sRGB（色彩管理）</source>
+        <translation>sRGB (Colour-Managed)</translation>
+    </message>
+</context>
+<context>
     <name>ColourTemplate</name>
     <message>
         <source>&apos;}&apos; closes nothing; write &apos;}}&apos; for a brace</source>
@@ -156,6 +163,13 @@ See colvane(1).
     <message>
         <source>Kevra屏幕取色精灵</source>
         <translation>Kevra Screen Colour Picker</translation>
+    </message>
+</context>
+<context>
+    <name>FrozenPick</name>
+    <message>
+        <source>冻结屏幕取色(&amp;P)</source>
+        <translation>Frozen Screen &amp;Pick</translation>
     </message>
 </context>
 <context>
@@ -532,6 +546,25 @@ See colvane(1).
     </message>
 </context>
 <context>
+    <name>SampleSizeChoice</name>
+    <message>
+        <source>取样大小</source>
+        <translation>Sample Size</translation>
+    </message>
+    <message>
+        <source>1 像素</source>
+        <translation>1 Pixel</translation>
+    </message>
+    <message>
+        <source>3×3 平均</source>
+        <translation>3×3 Average</translation>
+    </message>
+    <message>
+        <source>5×5 平均</source>
+        <translation>5×5 Average</translation>
+    </message>
+</context>
+<context>
     <name>Sampler</name>
     <message>
         <source>sRGB (colour-managed) is on, but this monitor announces no colour profile: values are shown as the screen has them</source>
@@ -762,10 +795,6 @@ QComboBox::down-arrow { width: 0px; height: 0px; border-left: 4px solid #e4e4e4;
         <translation>Swatch Drag</translation>
     </message>
     <message>
-        <source>冻结屏幕取色(&amp;P)</source>
-        <translation>Frozen Screen &amp;Pick</translation>
-    </message>
-    <message>
         <source>Wayland：窗口无法定位或置顶。取色：设置 → 实时跟随指针 (GNOME/KDE)、冻结屏幕取色，或为 colvane --pick 设桌面快捷键</source>
         <translation>Wayland: the window cannot place itself or stay on top. To pick: Settings → Follow Pointer Live (GNOME/KDE), Frozen Screen Pick, or a desktop shortcut for colvane --pick</translation>
     </message>
@@ -796,30 +825,6 @@ You can pick the colour of any point on the screen in two ways:<byte value="xd"/
 1. Move the mouse to a point on the screen and press your hot key (Alt+C by default).<byte value="xd"/>
 2. Drag any of the 9 swatches to a point on the screen<byte value="xd"/>
 and release the mouse button to pick.</translation>
-    </message>
-    <message>
-        <source>取样大小</source>
-        <translation>Sample Size</translation>
-    </message>
-    <message>
-        <source>1 像素</source>
-        <translation>1 Pixel</translation>
-    </message>
-    <message>
-        <source>3×3 平均</source>
-        <translation>3×3 Average</translation>
-    </message>
-    <message>
-        <source>5×5 平均</source>
-        <translation>5×5 Average</translation>
-    </message>
-    <message>
-        <source>sRGB（色彩管理）</source>
-        <translation>sRGB (Colour-Managed)</translation>
-    </message>
-    <message>
-        <source>Format Templates...</source>
-        <translation>Format Templates...</translation>
     </message>
 </context>
 <context>
@@ -906,6 +911,13 @@ Decimals: {r:.2}; braces: {{ }}</translation>
     <message>
         <source>Steel blue: %1</source>
         <translation>Steel blue: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TemplateEditor</name>
+    <message>
+        <source>Format Templates...</source>
+        <translation>Format Templates...</translation>
     </message>
 </context>
 <context>

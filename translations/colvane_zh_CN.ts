@@ -63,6 +63,13 @@
     </message>
 </context>
 <context>
+    <name>ColourManagement</name>
+    <message>
+        <source>sRGB（色彩管理）</source>
+        <translation>sRGB（色彩管理）</translation>
+    </message>
+</context>
+<context>
     <name>ColourTemplate</name>
     <message>
         <source>&apos;}&apos; closes nothing; write &apos;}}&apos; for a brace</source>
@@ -156,6 +163,13 @@ See colvane(1).
     <message>
         <source>Kevra屏幕取色精灵</source>
         <translation>Kevra屏幕取色精灵</translation>
+    </message>
+</context>
+<context>
+    <name>FrozenPick</name>
+    <message>
+        <source>冻结屏幕取色(&amp;P)</source>
+        <translation>冻结屏幕取色(&amp;P)</translation>
     </message>
 </context>
 <context>
@@ -532,6 +546,25 @@ See colvane(1).
     </message>
 </context>
 <context>
+    <name>SampleSizeChoice</name>
+    <message>
+        <source>取样大小</source>
+        <translation>取样大小</translation>
+    </message>
+    <message>
+        <source>1 像素</source>
+        <translation>1 像素</translation>
+    </message>
+    <message>
+        <source>3×3 平均</source>
+        <translation>3×3 平均</translation>
+    </message>
+    <message>
+        <source>5×5 平均</source>
+        <translation>5×5 平均</translation>
+    </message>
+</context>
+<context>
     <name>Sampler</name>
     <message>
         <source>sRGB (colour-managed) is on, but this monitor announces no colour profile: values are shown as the screen has them</source>
@@ -762,10 +795,6 @@ QComboBox::down-arrow { width: 0px; height: 0px; border-left: 4px solid #e4e4e4;
         <translation>调色盘拖动取色</translation>
     </message>
     <message>
-        <source>冻结屏幕取色(&amp;P)</source>
-        <translation>冻结屏幕取色(&amp;P)</translation>
-    </message>
-    <message>
         <source>Wayland：窗口无法定位或置顶。取色：设置 → 实时跟随指针 (GNOME/KDE)、冻结屏幕取色，或为 colvane --pick 设桌面快捷键</source>
         <translation>Wayland：窗口无法定位或置顶。取色：设置 → 实时跟随指针 (GNOME/KDE)、冻结屏幕取色，或为 colvane --pick 设桌面快捷键</translation>
     </message>
@@ -796,30 +825,6 @@ QComboBox::down-arrow { width: 0px; height: 0px; border-left: 4px solid #e4e4e4;
 1,将鼠标移到屏幕一处,通过自定义的热键(缺省键Alt+C)取色.<byte value="xd"/>
 2,拖动调色盘上9个色块中的任一个到屏幕一处,<byte value="xd"/>
 释放鼠标取色.</translation>
-    </message>
-    <message>
-        <source>取样大小</source>
-        <translation>取样大小</translation>
-    </message>
-    <message>
-        <source>1 像素</source>
-        <translation>1 像素</translation>
-    </message>
-    <message>
-        <source>3×3 平均</source>
-        <translation>3×3 平均</translation>
-    </message>
-    <message>
-        <source>5×5 平均</source>
-        <translation>5×5 平均</translation>
-    </message>
-    <message>
-        <source>sRGB（色彩管理）</source>
-        <translation>sRGB（色彩管理）</translation>
-    </message>
-    <message>
-        <source>Format Templates...</source>
-        <translation>格式模板...</translation>
     </message>
 </context>
 <context>
@@ -906,6 +911,13 @@ Decimals: {r:.2}; braces: {{ }}</source>
     <message>
         <source>Steel blue: %1</source>
         <translation>钢蓝色：%1</translation>
+    </message>
+</context>
+<context>
+    <name>TemplateEditor</name>
+    <message>
+        <source>Format Templates...</source>
+        <translation>格式模板...</translation>
     </message>
 </context>
 <context>

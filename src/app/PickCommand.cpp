@@ -1,10 +1,10 @@
 #include "PickCommand.h"
 #include "core/Logging.h"
 
+#include "colour/ExColor.h"
 #include "core/IniSettings.h"
 #include "platform/DisplayProfiles.h"
 #include "platform/FrozenScreenReader.h"
-#include "sampling/ExColor.h"
 #include "sampling/FrozenPicker.h"
 #include "sampling/ManagedColour.h"
 #include "sampling/ScreenSample.h"

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "colour/TemplateFormats.h"
 #include "core/ShortcutText.h"
-#include "sampling/TemplateFormats.h"
 
 #include <QString>
 

@@ -6,6 +6,8 @@
 #include "TFormGetcolor.h"
 #include "Translation.h"
 #include "capture/FrozenPick.h"
+#include "colour/TemplateSettings.h"
+#include "colour/ValueFormats.h"
 #include "core/FileVersion.h"
 #include "core/IniSettings.h"
 #include "core/Logging.h"
@@ -18,8 +20,6 @@
 #include "platform/TerminationSignals.h"
 #include "platform/wayland/WaylandBackend.h"
 #include "platform/x11/X11Backend.h"
-#include "sampling/TemplateSettings.h"
-#include "sampling/ValueFormats.h"
 
 #include <QApplication>
 #include <QCoreApplication>

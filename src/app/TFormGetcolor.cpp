@@ -19,13 +19,14 @@
 #include "platform/LiveScreen.h"
 #include "platform/PointerMover.h"
 #include "platform/ScreenReader.h"
+#include "sampling/ColourManagement.h"
 #include "sampling/LiveFollowing.h"
+#include "sampling/SampleSizeChoice.h"
 #include "sampling/Sampler.h"
-#include "sampling/TemplateEditor.h"
 #include "skin/DesignFont.h"
+#include "templates/TemplateEditor.h"
 
 #include <QAction>
-#include <QActionGroup>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QMenu>
@@ -81,7 +82,10 @@ void TFormGetcolor::createControllers()
     m_hotkeyCapture =
         std::make_unique<HotkeyCapture>(FormWidgets::hotkey(ui), desktop.hotkey(), this);
     m_swatches = std::make_unique<Swatches>(FormWidgets::swatches(ui), desktop.screen());
-    m_frozenPick = std::make_unique<FrozenPick>(FrozenPick::Widgets{createFrozenPickCommand()},
+    // Only where a pick needs the frozen screen does it bring a command: elsewhere the menus
+    // keep their designed tree.
+    QMenu *frozenPickMenu = desktop.capabilities().pickNeedsFrozenScreen ? ui.N1 : nullptr;
+    m_frozenPick = std::make_unique<FrozenPick>(FrozenPick::Widgets{frozenPickMenu},
                                                 desktop.snapshot(), desktop.frozen());
     m_paletteOpener = std::make_unique<PaletteOpener>(FormWidgets::paletteOpener(ui), this);
     m_notices = std::make_unique<NoticeHandlers>(
@@ -89,79 +93,12 @@ void TFormGetcolor::createControllers()
         m_services.noticeBaseAddress, m_services.companionDir);
     if (m_services.noticeInterval > 0)
         m_notices->setInterval(m_services.noticeInterval);
-    if (LiveScreen *live = desktop.liveScreen()) {
-        auto *follow = new QAction(LiveFollowing::menuText(), this);
-        follow->setObjectName(QStringLiteral("MLiveFollow"));
-        ui.N1->addAction(follow);
-        m_liveFollowing = std::make_unique<LiveFollowing>(LiveFollowing::Widgets{follow}, *live);
-    }
-    createSampleSizeMenu();
-    createColourManagedItem();
-    m_templates =
-        std::make_unique<TemplateEditor>(TemplateEditor::Widgets{createTemplatesItem()}, this);
+    if (LiveScreen *live = desktop.liveScreen())
+        m_liveFollowing = std::make_unique<LiveFollowing>(LiveFollowing::Widgets{ui.N1}, *live);
+    m_sampleSize = std::make_unique<SampleSizeChoice>(SampleSizeChoice::Widgets{ui.N1});
+    m_colourManagement = std::make_unique<ColourManagement>(ColourManagement::Widgets{ui.N1});
+    m_templates = std::make_unique<TemplateEditor>(TemplateEditor::Widgets{ui.N1}, this);
     wireControllers();
-}
-
-// 设置 → 取样大小: after the designed items, as the Wayland ones are.
-void TFormGetcolor::createSampleSizeMenu()
-{
-    QMenu *menu = m_ui->N1->addMenu(QCoreApplication::translate("TFormGetcolor", "取样大小"));
-    menu->setObjectName(QStringLiteral("MSampleSize"));
-    auto *group = new QActionGroup(menu);
-    for (const auto &[size, text] :
-         {std::pair{1, QT_TRANSLATE_NOOP("TFormGetcolor", "1 像素")},
-          std::pair{3, QT_TRANSLATE_NOOP("TFormGetcolor", "3×3 平均")},
-          std::pair{5, QT_TRANSLATE_NOOP("TFormGetcolor", "5×5 平均")}}) {
-        QAction *item = menu->addAction(QCoreApplication::translate("TFormGetcolor", text));
-        item->setObjectName(QStringLiteral("MSample%1").arg(size));
-        item->setCheckable(true);
-        item->setChecked(size == 1);
-        group->addAction(item);
-        connect(item, &QAction::triggered, this, [this, size] {
-            m_sampler->setSampleSize(size);
-            // Stored when chosen: the close writes the designed keys alone.
-            if (m_running && !m_settings->WriteInteger(SettingsKeys::SampleSize, size))
-                QMessageBox::critical(this, ApplicationTitle(), m_settings->errorString());
-        });
-    }
-}
-
-// 设置 → sRGB（色彩管理）: values through the monitor's profile; the screen as it is without.
-void TFormGetcolor::createColourManagedItem()
-{
-    auto *item =
-        m_ui->N1->addAction(QCoreApplication::translate("TFormGetcolor", "sRGB（色彩管理）"));
-    item->setObjectName(QStringLiteral("MColourManaged"));
-    item->setCheckable(true);
-    connect(item, &QAction::toggled, this, [this](bool managed) {
-        // Asked for when first needed: a session that never manages colour watches no profile.
-        if (managed)
-            m_sampler->setDisplayProfiles(&m_services.desktop.displayProfiles());
-        m_sampler->setColourManaged(managed);
-        if (m_running && !m_settings->WriteBool(SettingsKeys::ColourManaged, managed))
-            QMessageBox::critical(this, ApplicationTitle(), m_settings->errorString());
-    });
-}
-
-// 设置 → 格式模板…: the user's own value formats.
-QAction *TFormGetcolor::createTemplatesItem()
-{
-    auto *item =
-        m_ui->N1->addAction(QCoreApplication::translate("TFormGetcolor", "Format Templates..."));
-    item->setObjectName(QStringLiteral("MTemplates"));
-    return item;
-}
-
-QAction *TFormGetcolor::createFrozenPickCommand()
-{
-    // Only where a pick needs the frozen screen: elsewhere the menus keep their designed tree.
-    if (!m_services.desktop.capabilities().pickNeedsFrozenScreen)
-        return nullptr;
-    auto *command =
-        new QAction(QCoreApplication::translate("TFormGetcolor", "冻结屏幕取色(&P)"), this);
-    command->setObjectName(QStringLiteral("MFrozenPick"));
-    m_ui->N1->addAction(command);
-    return command;
 }
 
 // The one place where the controllers meet: each tells what happened, and the others
@@ -201,7 +138,20 @@ void TFormGetcolor::wireControllers()
     pick->setKeyboardLookup(hotkey->keyboardLookup());
     connect(sampler, &Sampler::zoomChanged, pick, &FrozenPick::setZoom);
     pick->setSampleSize(sampler->sampleSize());
+    connect(m_sampleSize.get(), &SampleSizeChoice::sizeChosen, sampler, &Sampler::setSampleSize);
     connect(sampler, &Sampler::sampleSizeChanged, pick, &FrozenPick::setSampleSize);
+    connect(m_colourManagement.get(), &ColourManagement::managedChanged, sampler,
+            [sampler, &desktop = m_services.desktop](bool managed) {
+                // Asked for when first needed: a session that never manages colour watches
+                // no profile.
+                if (managed)
+                    sampler->setDisplayProfiles(&desktop.displayProfiles());
+                sampler->setColourManaged(managed);
+            });
+    connect(m_sampleSize.get(), &SampleSizeChoice::writeFailed, this,
+            &TFormGetcolor::showSettingsError);
+    connect(m_colourManagement.get(), &ColourManagement::writeFailed, this,
+            &TFormGetcolor::showSettingsError);
     pick->setShownColour(
         [sampler](QPoint at, COLORREF device) { return sampler->shownColour(at, device); });
     connect(sampler, &Sampler::liveSampled, swatches, &Swatches::showLiveColour);
@@ -351,13 +301,8 @@ TFormGetcolor::StartResult TFormGetcolor::FormCreate()
     m_listHandlers->setFormatIndex(
         m_templates->formats().restoredIndex(m_settings->ReadInteger(SettingsKeys::ComboxIndex),
                                              m_settings->ReadString(SettingsKeys::FormatTemplate)));
-    m_sampler->setSampleSize(m_settings->ReadInteger(SettingsKeys::SampleSize));
-    if (m_settings->ReadBool(SettingsKeys::ColourManaged)) {
-        // Checked before the start counts as running: reading it back writes nothing.
-        findChild<QAction *>(QStringLiteral("MColourManaged"))->setChecked(true);
-    }
-    if (auto *item = findChild<QAction *>(QStringLiteral("MSample%1").arg(m_sampler->sampleSize())))
-        item->setChecked(true);
+    m_sampleSize->load(*m_settings);
+    m_colourManagement->load(*m_settings);
     m_hotkeyCapture->applyStoredCaptions();
     m_sampler->start();
     m_hotkeyCapture->registerAtStartup();
@@ -368,6 +313,11 @@ TFormGetcolor::StartResult TFormGetcolor::FormCreate()
     setCaption(captionFor(FileVersionText()));
     m_running = true;
     return StartResult::Running;
+}
+
+void TFormGetcolor::showSettingsError(const QString &error)
+{
+    QMessageBox::critical(this, ApplicationTitle(), error);
 }
 
 void TFormGetcolor::MontopClick()

@@ -23,6 +23,8 @@ class NoticeHandlers;
 class IniSettings;
 class LiveFollowing;
 class TemplateEditor;
+class SampleSizeChoice;
+class ColourManagement;
 
 // What the main window needs from the desktop; tests pass fakes.
 struct DesktopServices
@@ -103,12 +105,9 @@ private:
     void applyDesignFonts();
     void placeStatusBar();
     void createControllers();
-    QAction *createFrozenPickCommand();
-    void createSampleSizeMenu();
-    void createColourManagedItem();
-    QAction *createTemplatesItem();
     void wireControllers();
     void placeHint();
+    void showSettingsError(const QString &error);
 
     std::unique_ptr<Ui::TFormGetcolor> m_ui;
     PickerState m_state;
@@ -125,6 +124,8 @@ private:
     std::unique_ptr<NoticeHandlers> m_notices;
     std::unique_ptr<FrozenPick> m_frozenPick;
     std::unique_ptr<LiveFollowing> m_liveFollowing;
+    std::unique_ptr<SampleSizeChoice> m_sampleSize;
+    std::unique_ptr<ColourManagement> m_colourManagement;
     std::unique_ptr<TemplateEditor> m_templates;
     QLabel *m_hint = nullptr;
 };

@@ -1,12 +1,12 @@
 #include "ColorListHandlers.h"
-#include "sampling/Contrast.h"
-#include "sampling/NamedColours.h"
-#include "sampling/ValueFormats.h"
+#include "colour/Contrast.h"
+#include "colour/NamedColours.h"
+#include "colour/ValueFormats.h"
 
 #include "ColorFile.h"
+#include "colour/ExColor.h"
 #include "core/FileVersion.h"
 #include "core/PickerState.h"
-#include "sampling/ExColor.h"
 
 #include <QAbstractItemView>
 #include <QAction>

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "colour/TemplateFormats.h"
 #include "core/Colorref.h"
-#include "sampling/TemplateFormats.h"
 
 #include <QObject>
 #include <QStyledItemDelegate>

@@ -4,13 +4,17 @@
 #include "sampling/FrozenPicker.h"
 
 #include <QAction>
+#include <QMenu>
 
 FrozenPick::FrozenPick(const Widgets &widgets, ScreenSnapshot &snapshot, FrozenScreenReader &reader,
                        QObject *parent)
-    : QObject(parent), m_w(widgets), m_picker(new FrozenPicker(snapshot, reader, this))
+    : QObject(parent), m_picker(new FrozenPicker(snapshot, reader, this))
 {
-    if (m_w.MFrozenPick)
-        connect(m_w.MFrozenPick, &QAction::triggered, this, &FrozenPick::start);
+    if (widgets.N1) {
+        QAction *command = widgets.N1->addAction(tr("冻结屏幕取色(&P)"));
+        command->setObjectName(QStringLiteral("MFrozenPick"));
+        connect(command, &QAction::triggered, this, &FrozenPick::start);
+    }
     connect(m_picker, &FrozenPicker::picked, this,
             [this](QPoint at) { emit picked(at, m_dragging); });
     connect(m_picker, &FrozenPicker::failed, this, &FrozenPick::message);

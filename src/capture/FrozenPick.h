@@ -1,8 +1,8 @@
 #pragma once
 
+#include "colour/TemplateFormats.h"
 #include "core/Colorref.h"
 #include "core/ShortcutText.h"
-#include "sampling/TemplateFormats.h"
 
 #include <QObject>
 #include <QPoint>
@@ -12,7 +12,7 @@
 class FrozenPicker;
 class FrozenScreenReader;
 class IniSettings;
-class QAction;
+class QMenu;
 class QWidget;
 class ScreenSnapshot;
 
@@ -24,11 +24,11 @@ class FrozenPick : public QObject
 {
     Q_OBJECT
 public:
-    // The widgets the frozen pick alone writes: its menu command (absent where the menus
-    // keep their designed tree).
+    // The menu its command goes into, after the items already there; none where the menus
+    // keep their designed tree.
     struct Widgets
     {
-        QAction *MFrozenPick = nullptr;
+        QMenu *N1 = nullptr;
     };
 
     FrozenPick(const Widgets &widgets, ScreenSnapshot &snapshot, FrozenScreenReader &reader,
@@ -68,7 +68,6 @@ signals:
 private:
     void applyLook();
 
-    Widgets m_w;
     FrozenPicker *m_picker;
     const IniSettings *m_settings = nullptr;
     KeyboardLookup m_keyboard;

@@ -1,8 +1,8 @@
 #include "FrozenOverlay.h"
 
-#include "ExColor.h"
 #include "Magnifier.h"
 #include "ScreenSample.h"
+#include "colour/ExColor.h"
 #include "core/PrecisionKeys.h"
 #include "platform/FrozenScreenReader.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TemplateFormats.h"
+#include "colour/TemplateFormats.h"
 #include "core/Colorref.h"
 #include "core/ShortcutText.h"
 

@@ -6,17 +6,20 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QMenu>
 #include <QScreen>
 #include <QSignalBlocker>
 
 #include <utility>
 
 LiveFollowing::LiveFollowing(const Widgets &widgets, LiveScreen &live, QObject *parent)
-    : QObject(parent), m_w(widgets), m_live(live)
+    : QObject(parent), m_item(new QAction(menuText(), widgets.N1)), m_live(live)
 {
-    m_w.MLiveFollow->setCheckable(true);
-    m_w.MLiveFollow->setEnabled(false);
-    connect(m_w.MLiveFollow, &QAction::toggled, this, &LiveFollowing::onToggled);
+    m_item->setObjectName(QStringLiteral("MLiveFollow"));
+    widgets.N1->addAction(m_item);
+    m_item->setCheckable(true);
+    m_item->setEnabled(false);
+    connect(m_item, &QAction::toggled, this, &LiveFollowing::onToggled);
     connect(&m_live, &LiveScreen::availabilityKnown, this, &LiveFollowing::onAvailability);
     connect(&m_live, &LiveScreen::started, this, &LiveFollowing::onStarted);
     connect(&m_live, &LiveScreen::stopped, this, &LiveFollowing::onStopped);
@@ -55,8 +58,8 @@ bool LiveFollowing::isFollowing() const
 
 void LiveFollowing::onAvailability(bool available, const QString &reason)
 {
-    m_w.MLiveFollow->setEnabled(available);
-    m_w.MLiveFollow->setToolTip(
+    m_item->setEnabled(available);
+    m_item->setToolTip(
         available ? QCoreApplication::translate("LiveFollowing", "通过桌面的屏幕共享跟随指针取色")
                   : QCoreApplication::translate("LiveFollowing", "此桌面不能实时跟随指针：%1")
                         .arg(reason));
@@ -67,7 +70,7 @@ void LiveFollowing::onAvailability(bool available, const QString &reason)
         return;
     }
     if (m_settings && m_settings->ReadBool(SettingsKeys::LiveFollow))
-        m_w.MLiveFollow->setChecked(true); // starts the share through onToggled
+        m_item->setChecked(true); // starts the share through onToggled
 }
 
 void LiveFollowing::onToggled(bool on)
@@ -131,8 +134,8 @@ void LiveFollowing::onScreensChanged()
 
 void LiveFollowing::showChecked(bool on)
 {
-    const QSignalBlocker quiet(m_w.MLiveFollow);
-    m_w.MLiveFollow->setChecked(on);
+    const QSignalBlocker quiet(m_item);
+    m_item->setChecked(on);
 }
 
 void LiveFollowing::storeChoice(bool on)

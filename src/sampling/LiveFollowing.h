@@ -6,6 +6,7 @@
 class IniSettings;
 class LiveScreen;
 class QAction;
+class QMenu;
 
 // Live following on Wayland: its menu item, the remembered choice and restore token, and
 // the share's faults. The item is off until the desktop says it can; once on, the choice
@@ -14,9 +15,10 @@ class LiveFollowing : public QObject
 {
     Q_OBJECT
 public:
+    // The menu its item goes into, after the items already there.
     struct Widgets
     {
-        QAction *MLiveFollow;
+        QMenu *N1;
     };
 
     LiveFollowing(const Widgets &widgets, LiveScreen &live, QObject *parent = nullptr);
@@ -45,7 +47,7 @@ private:
     void showChecked(bool on);
     void storeChoice(bool on);
 
-    Widgets m_w;
+    QAction *m_item;
     LiveScreen &m_live;
     IniSettings *m_settings = nullptr;
     bool m_starting = false;  // between start() and the share's first answer

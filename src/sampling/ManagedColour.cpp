@@ -1,6 +1,6 @@
 #include "ManagedColour.h"
 
-#include "ProfileConversion.h"
+#include "colour/ProfileConversion.h"
 #include "platform/DisplayProfiles.h"
 
 ManagedColour::ManagedColour(DisplayProfiles &profiles) : m_profiles(profiles) {}

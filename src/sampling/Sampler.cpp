@@ -1,10 +1,10 @@
 #include "Sampler.h"
 
-#include "AreaAverage.h"
-#include "ExColor.h"
 #include "Magnifier.h"
 #include "ManagedColour.h"
 #include "ScreenSample.h"
+#include "colour/AreaAverage.h"
+#include "colour/ExColor.h"
 #include "platform/DisplayProfiles.h"
 #include "platform/ScreenReader.h"
 #include "platform/ScreenWatcher.h"

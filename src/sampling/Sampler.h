@@ -1,7 +1,7 @@
 #pragma once
 
 #include "CaptureSource.h"
-#include "TemplateFormats.h"
+#include "colour/TemplateFormats.h"
 #include "core/Colorref.h"
 
 #include <QElapsedTimer>

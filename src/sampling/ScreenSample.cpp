@@ -1,6 +1,6 @@
 #include "ScreenSample.h"
 
-#include "AreaAverage.h"
+#include "colour/AreaAverage.h"
 #include "platform/ScreenReader.h"
 
 std::optional<COLORREF> SampleOfSquare(const QImage &square, QPoint at, int radius, int size,

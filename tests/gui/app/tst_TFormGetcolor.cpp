@@ -5,13 +5,13 @@
 #include "capture/HotKeyEdit.h"
 #include "capture/Swatches.h"
 #include "capture/TFormHotkey.h"
+#include "colour/ExColor.h"
 #include "core/IniSettings.h"
 #include "platform/PointerMover.h"
 #include "platform/ScreenSnapshot.h"
-#include "sampling/ExColor.h"
 #include "sampling/FrozenPicker.h"
 #include "sampling/Sampler.h"
-#include "sampling/TFormTemplates.h"
+#include "templates/TFormTemplates.h"
 #include "ui_TFormGetcolor.h"
 
 #include <QApplication>

@@ -18,6 +18,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
 #include <QRegularExpression>
 #include <QSignalSpy>
@@ -242,8 +243,9 @@ void tst_Translation::composedMessages_areOneLanguage()
 {
     installTranslators(*qApp, systemUiLanguage());
     FakeLiveScreen live;
-    QAction item;
-    LiveFollowing following(LiveFollowing::Widgets{&item}, live);
+    QMenu menu;
+    LiveFollowing following(LiveFollowing::Widgets{&menu}, live);
+    const QAction &item = *menu.findChild<QAction *>(QStringLiteral("MLiveFollow"));
     QSignalSpy messages(&following, &LiveFollowing::message);
     live.answerAvailability(false, QCoreApplication::translate("PortalScreenCast",
                                                                "this desktop's screen sharing does "

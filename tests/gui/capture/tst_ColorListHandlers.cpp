@@ -1,8 +1,8 @@
 #include "app/FormWidgets.h"
 #include "capture/ColorListHandlers.h"
 #include "capture/Mixer.h"
+#include "colour/ExColor.h"
 #include "core/PickerState.h"
-#include "sampling/ExColor.h"
 #include "ui_TFormGetcolor.h"
 
 #include <QClipboard>

@@ -3,7 +3,7 @@
 // value text beside it, picks on a left click or the hot key and cancels on Escape or a
 // right click, capturing nothing then. The hot key is matched by the key it names, however
 // Qt names the key pressed.
-#include "sampling/ExColor.h"
+#include "colour/ExColor.h"
 #include "sampling/FrozenOverlay.h"
 #include "sampling/FrozenPicker.h"
 #include "sampling/Magnifier.h"

@@ -7,6 +7,7 @@
 
 #include <QAction>
 #include <QGuiApplication>
+#include <QMenu>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -32,7 +33,8 @@ private:
     int m_run = 0;
     QString m_path;
     std::unique_ptr<IniSettings> m_settings;
-    std::unique_ptr<QAction> m_item;
+    std::unique_ptr<QMenu> m_menu;
+    QAction *m_item = nullptr;
     std::unique_ptr<FakeLiveScreen> m_live;
     std::unique_ptr<LiveFollowing> m_following;
     std::unique_ptr<QSignalSpy> m_messages;
@@ -44,9 +46,10 @@ void tst_LiveFollowing::init()
     // A file of its own for every test and row.
     m_path = m_dir.filePath(QStringLiteral("%1.ini").arg(++m_run));
     m_settings = std::make_unique<IniSettings>(m_path);
-    m_item = std::make_unique<QAction>(LiveFollowing::menuText());
+    m_menu = std::make_unique<QMenu>();
     m_live = std::make_unique<FakeLiveScreen>();
-    m_following = std::make_unique<LiveFollowing>(LiveFollowing::Widgets{m_item.get()}, *m_live);
+    m_following = std::make_unique<LiveFollowing>(LiveFollowing::Widgets{m_menu.get()}, *m_live);
+    m_item = m_menu->findChild<QAction *>(QStringLiteral("MLiveFollow"));
     m_messages = std::make_unique<QSignalSpy>(m_following.get(), &LiveFollowing::message);
 }
 

@@ -1,4 +1,4 @@
-#include "sampling/ColourTemplate.h"
+#include "colour/ColourTemplate.h"
 
 #include <QTest>
 

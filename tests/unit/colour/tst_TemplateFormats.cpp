@@ -1,5 +1,5 @@
-#include "sampling/ExColor.h"
-#include "sampling/TemplateFormats.h"
+#include "colour/ExColor.h"
+#include "colour/TemplateFormats.h"
 
 #include <QTest>
 

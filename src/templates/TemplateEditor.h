@@ -1,11 +1,11 @@
 #pragma once
 
-#include "TemplateSettings.h"
+#include "colour/TemplateSettings.h"
 
 #include <QObject>
 
 class IniSettings;
-class QAction;
+class QMenu;
 class QWidget;
 class TFormTemplates;
 
@@ -15,10 +15,10 @@ class TemplateEditor : public QObject
 {
     Q_OBJECT
 public:
-    // The widgets the template editor alone writes: its menu item.
+    // The menu its item goes into, after the items already there.
     struct Widgets
     {
-        QAction *MTemplates;
+        QMenu *N1;
     };
 
     TemplateEditor(const Widgets &widgets, QWidget *window, QObject *parent = nullptr);
@@ -39,7 +39,6 @@ signals:
 private:
     void apply(const QList<TemplateEntry> &entries);
 
-    Widgets m_w;
     TFormTemplates *m_dialog;
     QList<TemplateEntry> m_entries;
     TemplateFormats m_formats;

@@ -1,4 +1,4 @@
-#include "sampling/NamedColours.h"
+#include "colour/NamedColours.h"
 
 #include <QSet>
 #include <QTest>

@@ -1,4 +1,4 @@
-#include "sampling/CssColor.h"
+#include "colour/CssColor.h"
 
 #include <QTest>
 

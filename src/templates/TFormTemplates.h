@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TemplateSettings.h"
+#include "colour/TemplateSettings.h"
 
 #include <QDialog>
 #include <memory>

@@ -1,6 +1,6 @@
-#include "sampling/CssColor.h"
-#include "sampling/ExColor.h"
-#include "sampling/ValueFormats.h"
+#include "colour/CssColor.h"
+#include "colour/ExColor.h"
+#include "colour/ValueFormats.h"
 
 #include <QTest>
 #include <cmath>

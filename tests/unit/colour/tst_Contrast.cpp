@@ -1,4 +1,4 @@
-#include "sampling/Contrast.h"
+#include "colour/Contrast.h"
 
 #include <QTest>
 

@@ -4,12 +4,15 @@
 #include "core/IniSettings.h"
 
 #include <QAction>
+#include <QMenu>
 
 // The dialog is a child of the main window and goes with it.
 TemplateEditor::TemplateEditor(const Widgets &widgets, QWidget *window, QObject *parent)
-    : QObject(parent), m_w(widgets), m_dialog(new TFormTemplates(window))
+    : QObject(parent), m_dialog(new TFormTemplates(window))
 {
-    connect(m_w.MTemplates, &QAction::triggered, this, &TemplateEditor::MTemplatesClick);
+    QAction *item = widgets.N1->addAction(tr("Format Templates..."));
+    item->setObjectName(QStringLiteral("MTemplates"));
+    connect(item, &QAction::triggered, this, &TemplateEditor::MTemplatesClick);
     connect(m_dialog, &TFormTemplates::templatesChosen, this, &TemplateEditor::apply);
 }
 

@@ -1,4 +1,4 @@
-#include "sampling/NumberText.h"
+#include "colour/NumberText.h"
 
 #include <QTest>
 #include <limits>

@@ -1,4 +1,4 @@
-#include "sampling/AreaAverage.h"
+#include "colour/AreaAverage.h"
 
 #include <QTest>
 #include <vector>

@@ -1,6 +1,6 @@
+#include "colour/ExColor.h"
+#include "colour/TemplateSettings.h"
 #include "core/IniSettings.h"
-#include "sampling/ExColor.h"
-#include "sampling/TemplateSettings.h"
 
 #include <QFile>
 #include <QTemporaryDir>

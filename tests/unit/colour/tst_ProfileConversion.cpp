@@ -1,5 +1,5 @@
 #include "SyntheticProfiles.h"
-#include "sampling/ProfileConversion.h"
+#include "colour/ProfileConversion.h"
 
 #include <QTest>
 
