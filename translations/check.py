@@ -1,9 +1,11 @@
 #!/usr/bin/env python3
 """Fails when a catalogue lacks a text of the code or forms, keeps one the code no longer
-has, or leaves one unfinished. lupdate reads src/ into a copy of each catalogue; the copy
-must be the catalogue itself, with every text translated.
+has, or leaves one unfinished, and when a translation's placeholders (%1, %2…) or mnemonic
+differ from its source's. lupdate reads src/ into a copy of each catalogue; the copy must be
+the catalogue itself, with every text translated.
 Usage: check.py LUPDATE SRC_DIR TS..."""
 import pathlib
+import re
 import shutil
 import subprocess
 import sys
@@ -24,6 +26,28 @@ def messages(path):
     return found
 
 
+PLACEHOLDER = re.compile(r'%L?(\d+)')
+# One "&" before a character marks a mnemonic; "&&" is an ampersand.
+MNEMONIC = re.compile(r'&(?!&)(?=\S)')
+
+
+def mnemonics(text):
+    return len(MNEMONIC.findall(text.replace('&&', '')))
+
+
+def placeholder_faults(name, key, text):
+    """The same placeholders as the source, and its mnemonic kept; a source of the designed
+    window, which has none, may gain one where the language gives menus their keys."""
+    source = key[1]
+    faults = []
+    if sorted(PLACEHOLDER.findall(source)) != sorted(PLACEHOLDER.findall(text)):
+        faults.append(f'{name}: placeholders differ: [{key[0]}] {source!r} -> {text!r}')
+    wanted, got = mnemonics(source), mnemonics(text)
+    if got > 1 or (wanted and got != wanted):
+        faults.append(f'{name}: mnemonics differ: [{key[0]}] {source!r} -> {text!r}')
+    return faults
+
+
 def check(lupdate, src, ts):
     faults = []
     committed = messages(ts)
@@ -42,6 +66,8 @@ def check(lupdate, src, ts):
             faults.append(f'{ts.name}: unfinished: [{key[0]}] {key[1]!r}')
         elif state in ('vanished', 'obsolete'):
             faults.append(f'{ts.name}: obsolete: [{key[0]}] {key[1]!r}')
+        elif key[1] and text:
+            faults += placeholder_faults(ts.name, key, text)
     return faults
 
 

@@ -21,13 +21,12 @@ void install(QCoreApplication &app, const QString &name, const QString &folder)
 
 void installTranslators(QCoreApplication &app, UiLanguage language)
 {
-    const bool chinese = language == UiLanguage::Chinese;
+    const QString name = catalogueName(language);
     // Our texts are written partly in Chinese (the designed window) and partly in English;
     // each catalogue turns all of them into its one language.
-    install(app, chinese ? QStringLiteral("colvane_zh_CN") : QStringLiteral("colvane_en"),
-            QStringLiteral(":/i18n"));
+    install(app, QStringLiteral("colvane_") + name, QStringLiteral(":/i18n"));
     // Qt speaks English by itself.
-    if (chinese)
-        install(app, QStringLiteral("qtbase_zh_CN"),
+    if (language != UiLanguage::English)
+        install(app, QStringLiteral("qtbase_") + name,
                 QLibraryInfo::path(QLibraryInfo::TranslationsPath));
 }

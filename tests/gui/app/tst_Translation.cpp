@@ -17,6 +17,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QComboBox>
+#include <QGlyphRun>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -25,6 +26,7 @@
 #include <QStyleOptionComboBox>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextLayout>
 #include <QTranslator>
 
 #include <memory>
@@ -128,13 +130,66 @@ bool chinese()
     return systemUiLanguage() == UiLanguage::Chinese;
 }
 
-// One language: English has no Chinese character; Chinese has no English phrase (names of
-// programs and commands may stand in it).
+// Languages written in Han characters, wholly or in part.
+bool writtenInHan(UiLanguage language)
+{
+    return language == UiLanguage::Chinese || language == UiLanguage::TraditionalChinese ||
+           language == UiLanguage::Japanese;
+}
+
+// Languages in which an English phrase is plainly a text left untranslated.
+bool writtenInOtherScript(UiLanguage language)
+{
+    return writtenInHan(language) || language == UiLanguage::Korean ||
+           language == UiLanguage::Russian || language == UiLanguage::Ukrainian;
+}
+
+// One language: no Chinese character outside the languages written in them; no English
+// phrase where another script is written (names of programs and commands may stand in it).
 bool oneLanguage(const QString &text)
 {
     static const QRegularExpression han(QStringLiteral("[\\x{4e00}-\\x{9fff}]"));
     static const QRegularExpression sentence(QStringLiteral("\\b[a-z]{3,} [a-z]{3,} [a-z]{3,}\\b"));
-    return chinese() ? !sentence.match(text).hasMatch() : !han.match(text).hasMatch();
+    const UiLanguage language = systemUiLanguage();
+    if (!writtenInHan(language) && han.match(text).hasMatch())
+        return false;
+    return !(writtenInOtherScript(language) && sentence.match(text).hasMatch());
+}
+
+// The characters of text that no font of the machine draws: a box where a glyph should be.
+QString missingGlyphs(const QString &text, const QFont &font)
+{
+    QTextLayout layout(text, font);
+    layout.beginLayout();
+    while (layout.createLine().isValid()) {
+    }
+    layout.endLayout();
+    QString missing;
+    for (const QGlyphRun &run : layout.glyphRuns()) {
+        const QList<quint32> glyphs = run.glyphIndexes();
+        const QList<qsizetype> clusters = run.stringIndexes();
+        for (qsizetype i = 0; i < glyphs.size(); ++i) {
+            if (glyphs[i] == 0 && i < clusters.size() && !text.at(clusters[i]).isSpace())
+                missing += text.at(clusters[i]);
+        }
+    }
+    return missing;
+}
+
+// Every text the window's menus, labels and buttons show, with the font it is drawn in.
+QList<std::pair<QString, QFont>> shownTexts(QWidget &window)
+{
+    QList<std::pair<QString, QFont>> texts;
+    for (auto *menu : window.findChildren<QMenu *>()) {
+        texts.append({menu->title(), menu->font()});
+        for (const QAction *item : menu->actions())
+            texts.append({item->text(), menu->font()});
+    }
+    for (auto *label : window.findChildren<QLabel *>())
+        texts.append({label->text(), label->font()});
+    for (auto *button : window.findChildren<QAbstractButton *>())
+        texts.append({button->text(), button->font()});
+    return texts;
 }
 
 } // namespace
@@ -149,6 +204,7 @@ private slots:
     void paletteWindow_everyTextFits();
     void hotkeyDialog_everyTextFits();
     void composedMessages_areOneLanguage();
+    void everyText_hasGlyphs();
 
 private:
     template <typename Make> QStringList clippedIn(const Make &make);
@@ -161,7 +217,7 @@ private:
 
 void tst_Translation::initTestCase()
 {
-    qInfo("language: %s", chinese() ? "Chinese" : "English");
+    qInfo("language: %s", qPrintable(catalogueName(systemUiLanguage())));
 }
 
 void tst_Translation::cleanup()
@@ -260,9 +316,29 @@ void tst_Translation::composedMessages_areOneLanguage()
     // after them.
     QTemporaryDir dir;
     const QString cannotOpen = ColorFile::read(dir.filePath(QStringLiteral("none.kvc"))).error;
-    QVERIFY2(cannotOpen.startsWith(chinese() ? QStringLiteral("无法打开文件")
-                                             : QStringLiteral("Cannot open file")),
-             qPrintable(cannotOpen));
+    const UiLanguage language = systemUiLanguage();
+    if (language == UiLanguage::Chinese || language == UiLanguage::English)
+        QVERIFY2(cannotOpen.startsWith(chinese() ? QStringLiteral("无法打开文件")
+                                                 : QStringLiteral("Cannot open file")),
+                 qPrintable(cannotOpen));
+    else
+        QVERIFY2(!cannotOpen.startsWith(QStringLiteral("Cannot open file")) &&
+                     oneLanguage(cannotOpen.section(u'"', 0, 0)),
+                 qPrintable(cannotOpen));
+}
+
+// Each language is drawn with real glyphs (kana and Hangul too), never boxes.
+void tst_Translation::everyText_hasGlyphs()
+{
+    installTranslators(*qApp, systemUiLanguage());
+    const std::unique_ptr<TFormGetcolor> window = mainWindow();
+    QStringList faults;
+    for (const auto &[text, font] : shownTexts(*window)) {
+        if (const QString missing = missingGlyphs(withoutMnemonic(text), font); !missing.isEmpty())
+            faults << QStringLiteral("\"%1\": no glyph for \"%2\"").arg(text, missing);
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+    window->close();
 }
 
 QTEST_MAIN(tst_Translation)

@@ -1,0 +1,946 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="uk">
+<context>
+    <name>CaptionBar</name>
+    <message>
+        <source>关闭</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>系统菜单</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>最小化</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>卷起</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ColorFile</name>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot open file &quot;%1&quot;. %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ColorListHandlers</name>
+    <message>
+        <source>Kevra颜色文件(*.kvc)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>另存为</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>打开</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>列表最多容纳 %1 个颜色：已打开文件的前 %1 行，其余 %2 行未打开。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1已存在。要替换它吗？</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contrast with the next row: %1 %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot create file &quot;%1&quot;. %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ColourManagement</name>
+    <message>
+        <source>sRGB（色彩管理）</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ColourTemplate</name>
+    <message>
+        <source>&apos;}&apos; closes nothing; write &apos;}}&apos; for a brace</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&apos;{&apos; is not closed; write &apos;{{&apos; for a brace</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A token name is missing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown token &apos;%1&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; takes no decimals</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Decimals are written &apos;:.N&apos; with N from 0 to 6</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&apos;}&apos; expected</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Usage: %1 [OPTION]
+Screen colour picker: shows the colour under the mouse pointer and
+captures it with a hot key (Alt+C unless changed) or a swatch drag.
+
+      --pick     pick one colour from the frozen screen: a running copy
+                 is asked to pick (exit 0); with none, click a pixel
+                 and its value text, in the stored format, is printed
+                 (exit 0); Escape or a right click cancels (exit 1)
+      --format NAME
+                 with --pick, print the value in this format instead;
+                 --format help lists the names
+  -h, --help     show this help and exit
+  -v, --version  show the version and exit
+
+Settings are kept in $XDG_CONFIG_HOME/Colvane.ini (~/.config/Colvane.ini).
+See colvane(1).
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Contrast</name>
+    <message>
+        <source>AAA</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AA</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AA large</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fail</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FileVersion</name>
+    <message>
+        <source>Kevra屏幕取色精灵</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FrozenPick</name>
+    <message>
+        <source>冻结屏幕取色(&amp;P)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FrozenPicker</name>
+    <message>
+        <source>the screenshot covers none of the screens</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HotkeyCapture</name>
+    <message>
+        <source>the desktop asks you to approve the hot key %1: answer its dialog</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>热键设置(%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>调色盘拖动取色</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>热键 ( %1 ) 取色</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the hot key %1 could not be registered: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>IniSettings</name>
+    <message>
+        <source>Unable to write to %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LiveFollowing</name>
+    <message>
+        <source>实时跟随指针(&amp;L)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>通过桌面的屏幕共享跟随指针取色</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>此桌面不能实时跟随指针：%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>实时跟随指针不可用：%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>实时跟随指针已停止：%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>实时跟随指针已停止：显示器有变化，请重新开启</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MSNVersion</name>
+    <message>
+        <source>版本提醒</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>发现新版本点击下载</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>NoticeHandlers</name>
+    <message>
+        <source> Kevra在线出品</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>联系我们: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot load the page fetch library libcolvane-fetch.so: no notices are shown</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PaletteTables</name>
+    <message>
+        <source>颜色名称：%1,颜色值：%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PickCommand</name>
+    <message>
+        <source>sRGB (colour-managed) is on, but this monitor announces no colour profile: the value is the screen&apos;s own</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>sRGB (colour-managed) is on, but this monitor&apos;s colour profile cannot be used (%1): the value is the screen&apos;s own</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>≈ outside sRGB: the nearest sRGB value</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PipeWireStream</name>
+    <message>
+        <source>the screen share&apos;s stream failed: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknown error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PipeWire disconnected the screen share</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PipeWire cannot be reached: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PipeWire closed the screen share</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PipeWire ended the screen share: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the shared screen is gone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the screen share holds no screen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PipeWire cannot be started: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the screen share&apos;s stream cannot be opened: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PipeWire cannot be reached: no answer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot load the screen share library libcolvane-pipewire.so</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PortalGlobalHotkey</name>
+    <message>
+        <source>Wayland gives programs no global hot key without it; bind a desktop shortcut to colvane --pick</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no desktop portal answers on the session bus. %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>this desktop&apos;s portal has no GlobalShortcuts (KDE Plasma 5.27 and GNOME 48 have it). %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the desktop portal did not answer the shortcut request</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the desktop portal refused the shortcut: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the shortcut request failed: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no key to bind</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no session D-Bus: the desktop portal cannot be asked for a global shortcut. %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pick the colour under the pointer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the desktop refused the global shortcut session</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the desktop refused the global shortcut</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the desktop portal could not open a global shortcut session</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the desktop portal could not bind the global shortcut</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the desktop portal named no global shortcut session</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the desktop closed the global shortcut session</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PortalLiveScreen</name>
+    <message>
+        <source>the screen share sent no picture within %1 s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot keep PipeWire&apos;s descriptor</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PortalRequest</name>
+    <message>
+        <source>no session D-Bus: the desktop portal cannot be asked (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no desktop portal answers on the session bus (install %1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the desktop portal offers no %1 (install %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the desktop portal did not answer (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the desktop portal refused %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>xdg-desktop-portal with xdg-desktop-portal-gnome, -kde, or -wlr and -gtk</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PortalScreenCast</name>
+    <message>
+        <source>the desktop ended the screen share</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>screen sharing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>this desktop&apos;s screen sharing does not tell where the pointer is</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the screen share was declined</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the screen share holds no monitor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PipeWire access</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the desktop gave no PipeWire access</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the desktop could not open the screen share</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the desktop could not set up the screen share</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the desktop could not start the screen share</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PortalScreenshot</name>
+    <message>
+        <source>waiting for the desktop: if it asks whether Colvane may take screenshots, answer there</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the screenshot was refused at the desktop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the desktop portal&apos;s back end could not take the screenshot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the desktop portal named no local screenshot file (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no uri</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the screenshot file %1 could not be read</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ProfileConversion</name>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>%1 is the reason, %2 the colour management library&apos;s own words (English).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No profile data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The colour management library could not start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The data is not an ICC profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The profile describes %1 colours, not RGB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The profile cannot be converted to sRGB</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ReaderSnapshot</name>
+    <message>
+        <source>the screen could not be read</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SampleSizeChoice</name>
+    <message>
+        <source>取样大小</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 像素</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3×3 平均</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>5×5 平均</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Sampler</name>
+    <message>
+        <source>sRGB (colour-managed) is on, but this monitor announces no colour profile: values are shown as the screen has them</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>≈ outside sRGB: the nearest sRGB value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>sRGB (colour-managed) is on, but this monitor&apos;s colour profile cannot be used (%1): values are shown as the screen has them</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>This window runs through XWayland. %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>qt6-wayland is not installed: this window runs through XWayland. %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>无法读取屏幕：取色需要 X11 会话。在 Wayland 会话中只能看到 X 程序的窗口，其余像素将显示为黑色。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot load the companion library libKVline.so</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknown format &quot;%1&quot; (colvane --format help lists the names)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Swatches</name>
+    <message>
+        <source>调色盘%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TFormColor</name>
+    <message>
+        <source>标准色盘</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>QComboBox { padding: 0px 0px 0px 3px; border: 1px solid #7a7a7a; background: white; }
+QComboBox::drop-down { width: 14px; border-left: 1px solid #a0a0a0; background: #e4e4e4; }
+QComboBox::down-arrow { width: 0px; height: 0px; border-left: 4px solid #e4e4e4; border-right: 4px solid #e4e4e4; border-top: 5px solid black; }</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>安全色色盘</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>十六色色盘</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IE4+预命名颜色</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WIN-用户系统色盘</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>选择色盘类型</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Button1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TFormGetcolor</name>
+    <message>
+        <source>Kevra屏幕取色精灵</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[X,     Y]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>R,G,B</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RGB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HTML</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HSL(Win)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HEX</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delphi</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HSV/HSB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>复制</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>调色板</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>色盘</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>R: 255</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>G: 255</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>B: 255</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>文件</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>设置</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>放大</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>取色方式</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>帮助</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>打开</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>另存为</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>全部清除</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>关闭 </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>总在最前</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>热键设置(Alt+C)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>调色盘取随机色</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>查看标准色盘</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>意见或建议</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>访问官方网站</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>取色提示</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3倍</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>9倍</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>禁止</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>热键取色</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>调色盘拖动取色</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wayland：窗口无法定位或置顶。取色：设置 → 实时跟随指针 (GNOME/KDE)、冻结屏幕取色，或为 colvane --pick 设桌面快捷键</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>在 Wayland 下，本窗口无法自行定位，也无法保持在最前；窗口之外的指针位置只能通过屏幕共享获得：在 GNOME 和 KDE 中，设置 → 实时跟随指针 会向桌面请求一次（桌面会记住您的选择），之后即可实时跟随指针，共享期间桌面会显示共享提示。桌面通过门户提供全局快捷键时（KDE Plasma 5.27、GNOME 48）热键可用：绑定由桌面管理，也可在桌面中修改；未开启实时跟随时，按下热键会冻结屏幕后取色。
+取色方法：设置 → 冻结屏幕取色、拖动调色盘（拖动取色方式），或设置一个运行 colvane --pick 的桌面快捷键：
+  sway：bindsym Mod4+c exec colvane --pick
+  GNOME：设置 → 键盘 → 键盘快捷键 → 查看及自定义快捷键 → 自定义快捷键 → +，命令填 colvane --pick，再设置快捷键。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>欢迎您使用Kevra屏幕取色精灵<byte value="xd"/>
+您可以有两种方法获取屏幕上任一点的颜色<byte value="xd"/>
+<byte value="xd"/>
+1,将鼠标移到屏幕一处,通过自定义的热键(缺省键Alt+C)取色.<byte value="xd"/>
+2,拖动调色盘上9个色块中的任一个到屏幕一处,<byte value="xd"/>
+释放鼠标取色.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TFormHotkey</name>
+    <message>
+        <source>热键设置</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>在下面的输入框中输入一组
+热键组合</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wayland：热键由桌面管理</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>On Wayland the desktop owns this shortcut: the key chosen here is only offered to it while it has no binding of its own. Change it in the desktop&apos;s shortcut settings (KDE: System Settings → Shortcuts).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TFormTemplates</name>
+    <message>
+        <source>Format Templates</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Template:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>{R} {G} {B}: 0–255
+{RR} {GG} {BB}, {rr} {gg} {bb}: hex
+{r} {g} {b}: 0–1
+{h} {s} {l}: HSL
+{hv} {sv} {v}: HSV
+{okl} {okc} {okh}: OKLCH
+{labl} {laba} {labb}: Lab
+Decimals: {r:.2}; braces: {{ }}</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Add</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Replace</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Re&amp;move</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Steel blue: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TemplateEditor</name>
+    <message>
+        <source>Format Templates...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TemplateSettings</name>
+    <message>
+        <source>position %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The template has no name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is the name of a built-in format</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A template named &quot;%1&quot; exists already</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The template is empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the template &quot;%1&quot; in the settings file is skipped: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>XcbGlobalHotkey</name>
+    <message>
+        <source>no key to grab</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the key is not on this keyboard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>another program already holds this key combination</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the X server refused the key grab (error %1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no connection to the X display</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>XcbScreenWatcher</name>
+    <message>
+        <source>the X server has no %1 extension; the sampler looks every display frame instead of waiting for changes</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+</TS>
