@@ -3,6 +3,7 @@
 #include "E2e.h"
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QTest>
 
 using namespace e2e;
@@ -23,6 +24,8 @@ private slots:
     void pickAlone_printsTheClickedPixelInTheStoredFormat_data();
     void pickAlone_printsTheClickedPixelInTheStoredFormat();
     void pickAlone_rightClickCancels();
+    void pickAlone_withStandardOutputClosed_picksAndEnds();
+    void pickAlone_valueThatCannotBeWritten_failsWithALine();
     void formatNames_answeredWithoutADisplay_data();
     void formatNames_answeredWithoutADisplay();
 
@@ -30,6 +33,8 @@ private:
     // Starts `colvane --pick` with settings of its own and waits for the frozen screen.
     bool startPick(QProcess &pick, QTemporaryDir &home, const QByteArray &settings,
                    const QStringList &options = {});
+    // The same through a shell that starts it with redirections, e.g. ">&-".
+    bool startRedirectedPick(QProcess &pick, QTemporaryDir &home, const QString &redirections);
 
     std::unique_ptr<XServer> m_x;
 };
@@ -54,6 +59,20 @@ bool tst_e2e_pick::startPick(QProcess &pick, QTemporaryDir &home, const QByteArr
     file.close();
     pick.setProcessEnvironment(env);
     pick.start(QStringLiteral(COLVANE_BIN), QStringList{QStringLiteral("--pick")} + options);
+    return pick.waitForStarted() && waitForWindowNamed(*m_x, QStringLiteral("^colvane pick$"));
+}
+
+bool tst_e2e_pick::startRedirectedPick(QProcess &pick, QTemporaryDir &home,
+                                       const QString &redirections)
+{
+    QProcessEnvironment env = m_x->environment();
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.path());
+    env.insert(QStringLiteral("HOME"), home.path());
+    env.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
+    pick.setProcessEnvironment(env);
+    pick.start(QStringLiteral("sh"),
+               {QStringLiteral("-c"), QStringLiteral("exec \"$0\" --pick ") + redirections,
+                QStringLiteral(COLVANE_BIN)});
     return pick.waitForStarted() && waitForWindowNamed(*m_x, QStringLiteral("^colvane pick$"));
 }
 
@@ -126,6 +145,45 @@ void tst_e2e_pick::pickAlone_rightClickCancels()
     QVERIFY(pick.waitForFinished(10000));
     QCOMPARE(pick.exitCode(), 1);
     QCOMPARE(pick.readAllStandardOutput(), QByteArray());
+}
+
+// Standard output closed once became the X connection: the value went into it, and the
+// frozen screen stayed over everything, deaf to Escape.
+void tst_e2e_pick::pickAlone_withStandardOutputClosed_picksAndEnds()
+{
+    ColourBoard board(*m_x, {{Tile, Blue}});
+    QTemporaryDir home;
+    QProcess pick;
+    QVERIFY(startRedirectedPick(pick, home, QStringLiteral(">&-")));
+    QVERIFY(moveByDevice(*m_x, Tile.center()));
+    QVERIFY(xdotool(*m_x, {QStringLiteral("click"), QStringLiteral("1")}));
+    const bool ended = pick.waitForFinished(10000);
+    if (!ended)
+        pick.kill();
+    QVERIFY2(ended, "the pick did not end");
+    QCOMPARE(pick.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(pick.exitCode(), 0);
+}
+
+// Once exit 0, as if the value had arrived.
+void tst_e2e_pick::pickAlone_valueThatCannotBeWritten_failsWithALine()
+{
+    ColourBoard board(*m_x, {{Tile, Blue}});
+    QTemporaryDir home;
+    QProcess pick;
+    QVERIFY(startRedirectedPick(pick, home, QStringLiteral("> /dev/full")));
+    QVERIFY(moveByDevice(*m_x, Tile.center()));
+    QVERIFY(xdotool(*m_x, {QStringLiteral("click"), QStringLiteral("1")}));
+    QVERIFY(pick.waitForFinished(10000));
+    QCOMPARE(pick.exitCode(), 1);
+    // Qt may have its own say on the line before.
+    const QStringList said = QString::fromUtf8(pick.readAllStandardError())
+                                 .split(u'\n')
+                                 .filter(QRegularExpression(QStringLiteral("^colvane: ")));
+    QCOMPARE(said,
+             QStringList{QStringLiteral("colvane: ") +
+                         designed("StandardStreams",
+                                  "cannot write to standard output: the text did not arrive")});
 }
 
 void tst_e2e_pick::formatNames_answeredWithoutADisplay_data()

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <csignal>
@@ -32,6 +33,8 @@ private slots:
     void companionWithoutExport_showsTheInertWindowAndWritesNothing();
     void helpCommand_showsTheHelpBox();
     void waylandSession_saysSoAndStillRuns();
+    void commandLineFaults_endWithOneLine_data();
+    void commandLineFaults_endWithOneLine();
 
 private:
     std::unique_ptr<XServer> m_x;
@@ -257,6 +260,95 @@ void tst_e2e_shell::waylandSession_saysSoAndStillRuns()
     QVERIFY(program.standardError().contains("colvane --pick"));
     QVERIFY(program.isRunning());
     QVERIFY(program.terminate());
+}
+
+void tst_e2e_shell::commandLineFaults_endWithOneLine_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("display"); // "x": the test's server; else DISPLAY as it is
+    QTest::addColumn<QString>("lang");
+    QTest::addColumn<QString>("output"); // a file for standard output, or nothing
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("line"); // the one line on standard error, untranslated
+    QTest::addColumn<QString>("argument");
+    const QString help = QStringLiteral("--help");
+    // Once ignored: the window started.
+    QTest::newRow("unknown option")
+        << QStringList{QStringLiteral("--bogus")} << "x"
+        << "C.UTF-8" << QString() << 2 << "unknown option \"%1\" (see colvane --help)"
+        << "--bogus";
+    QTest::newRow("unknown option, English")
+        << QStringList{QStringLiteral("--pick"), QStringLiteral("-x")} << "x"
+        << "en_US.UTF-8" << QString() << 2 << "unknown option \"%1\" (see colvane --help)"
+        << "-x";
+    QTest::newRow("missing value")
+        << QStringList{QStringLiteral("--pick"), QStringLiteral("--format")} << "x"
+        << "C.UTF-8" << QString() << 2 << "option \"%1\" needs a value (see colvane --help)"
+        << "--format";
+    // Once a core dump by Qt's abort.
+    QTest::newRow("no display") << QStringList() << QString() << "C.UTF-8" << QString() << 1
+                                << "no display found: neither DISPLAY nor WAYLAND_DISPLAY names "
+                                   "one that answers"
+                                << QString();
+    QTest::newRow("a display that is gone, English")
+        << QStringList{QStringLiteral("--pick")} << ":59999"
+        << "en_US.UTF-8" << QString() << 1
+        << "no display found: neither DISPLAY nor WAYLAND_DISPLAY names one that answers"
+        << QString();
+    // Once exit 0 with nothing written.
+    for (const QStringList &command :
+         {QStringList{help}, QStringList{QStringLiteral("--version")},
+          QStringList{QStringLiteral("--pick"), QStringLiteral("--format"),
+                      QStringLiteral("help")}})
+        QTest::newRow(qPrintable(command.join(u' ') + QStringLiteral(" > /dev/full")))
+            << command << QString() << "C.UTF-8"
+            << "/dev/full" << 1 << "cannot write to standard output: the text did not arrive"
+            << QString();
+}
+
+// Each fault ends the program at once, with one line in the user's language and no core.
+void tst_e2e_shell::commandLineFaults_endWithOneLine()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, display);
+    QFETCH(QString, lang);
+    QFETCH(QString, output);
+    QFETCH(int, status);
+    QFETCH(QString, line);
+    QFETCH(QString, argument);
+    QTemporaryDir home;
+    QProcessEnvironment env = m_x->environment();
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.path());
+    env.insert(QStringLiteral("LANG"), lang);
+    if (display.isEmpty())
+        env.remove(QStringLiteral("DISPLAY"));
+    else if (display != u"x")
+        env.insert(QStringLiteral("DISPLAY"), display);
+    QProcess colvane;
+    colvane.setProcessEnvironment(env);
+    if (!output.isEmpty())
+        colvane.setStandardOutputFile(output);
+    colvane.start(QStringLiteral(COLVANE_BIN), arguments);
+    if (!colvane.waitForFinished(10000)) {
+        colvane.kill();
+        colvane.waitForFinished();
+        QFAIL("the program went on");
+    }
+    QCOMPARE(colvane.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(colvane.exitCode(), status);
+    const QString language =
+        lang.startsWith(u"en") ? QStringLiteral("en") : QStringLiteral("zh_CN");
+    const char *context = line.startsWith(u"cannot write") ? "StandardStreams"
+                          : line.startsWith(u"no display") ? "Startup"
+                                                           : "CommandLine";
+    QString expected = translated(language, context, line.toUtf8().constData());
+    if (!argument.isEmpty())
+        expected = expected.arg(argument);
+    // Qt may have its own say on the line before.
+    const QStringList said = QString::fromUtf8(colvane.readAllStandardError())
+                                 .split(u'\n')
+                                 .filter(QRegularExpression(QStringLiteral("^colvane: ")));
+    QCOMPARE(said, QStringList{QStringLiteral("colvane: ") + expected});
 }
 
 QTEST_GUILESS_MAIN(tst_e2e_shell)
