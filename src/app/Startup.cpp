@@ -3,6 +3,7 @@
 #include "CommandLine.h"
 #include "PickCommand.h"
 #include "PickService.h"
+#include "SignalShutdown.h"
 #include "TFormGetcolor.h"
 #include "Translation.h"
 #include "capture/FrozenPick.h"
@@ -16,7 +17,6 @@
 #include "platform/ScreenReader.h"
 #include "platform/ScreenSnapshot.h"
 #include "platform/SessionType.h"
-#include "platform/TerminationSignals.h"
 #include "platform/wayland/WaylandBackend.h"
 #include "platform/x11/X11Backend.h"
 #include "sampling/TemplateSettings.h"
@@ -240,9 +240,7 @@ int colvaneMain(int argc, char *argv[], const StartupHooks &hooks)
         break;
     }
 
-    TerminationSignals terminationSignals;
-    QObject::connect(&terminationSignals, &TerminationSignals::terminationRequested, &window,
-                     &QWidget::close);
+    SignalShutdown shutdown(window);
     // `colvane --pick` asks this copy to pick.
     PickService pickService([&window] {
         if (FrozenPick *pick = window.frozenPick())

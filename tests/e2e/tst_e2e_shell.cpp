@@ -28,6 +28,7 @@ private slots:
     void closeCommands_writeTheSettings();
     void storedValues_areAppliedAtTheNextStart_data();
     void storedValues_areAppliedAtTheNextStart();
+    void refusedSettingsWrite_isReportedAndTheWindowStillCloses_data();
     void refusedSettingsWrite_isReportedAndTheWindowStillCloses();
     void missingCompanionLibrary_endsAtOnceAndTouchesNothing();
     void companionWithoutExport_showsTheInertWindowAndWritesNothing();
@@ -187,18 +188,51 @@ void tst_e2e_shell::storedValues_areAppliedAtTheNextStart()
     QCOMPARE(program.readSettings(), writtenBack);
 }
 
+void tst_e2e_shell::refusedSettingsWrite_isReportedAndTheWindowStillCloses_data()
+{
+    QTest::addColumn<QString>("open");  // what is open when the box would show, or SIGTERM comes
+    QTest::addColumn<bool>("answered"); // the box closed by the user, else SIGTERM ends it all
+    QTest::newRow("closed by the menu, the box answered") << "box" << true;
+    // A logout once waited on the box, or on any dialog, until someone clicked.
+    QTest::newRow("SIGTERM over the box") << "box" << false;
+    QTest::newRow("SIGTERM over the hot-key dialog") << "dialog" << false;
+    QTest::newRow("SIGTERM") << QString() << false;
+}
+
 void tst_e2e_shell::refusedSettingsWrite_isReportedAndTheWindowStillCloses()
 {
+    QFETCH(QString, open);
+    QFETCH(bool, answered);
     Colvane program(*m_x);
     // Root may write anywhere, so make the file's place a folder instead.
     QVERIFY(QDir().mkpath(program.settingsPath()));
     QVERIFY(program.start());
     QVERIFY(program.waitForWindow());
-    QVERIFY(!program.terminate(1500)); // the message box holds the close
-    QVERIFY(waitForWindowNamed(*m_x, QStringLiteral("^Kevra屏幕取色精灵$")));
-    QVERIFY(xdotool(*m_x, {QStringLiteral("key"), QStringLiteral("Return")}));
+    if (open == u"box") {
+        QVERIFY(program.clickClient(QPoint(16, 11))); // 文件 → 关闭
+        QTest::qWait(400);
+        QVERIFY(
+            xdotool(*m_x, {QStringLiteral("key"), QStringLiteral("Up"), QStringLiteral("Return")}));
+        QVERIFY(waitForWindowNamed(*m_x, QStringLiteral("^Kevra屏幕取色精灵$")));
+        QVERIFY(program.isRunning()); // the box holds the close
+    } else if (open == u"dialog") {
+        QVERIFY(program.openHotkeyDialog());
+    }
+    if (answered)
+        QVERIFY(xdotool(*m_x, {QStringLiteral("key"), QStringLiteral("Return")}));
+    else
+        QVERIFY2(program.terminate(5000), "SIGTERM did not end the program");
     QVERIFY(program.waitForExit(5000));
+    QCOMPARE(program.exitCode(), 0);
     QVERIFY(QFileInfo(program.settingsPath()).isDir());
+    // Without a user to read the box, what was not saved is said on standard error.
+    if (!answered) {
+        const QString said = QString::fromUtf8(program.standardError());
+        QVERIFY2(said.contains(
+                     QStringLiteral("colvane: ") +
+                     designed("IniSettings", "Unable to write to %1").arg(program.settingsPath())),
+                 qPrintable(said));
+    }
 }
 
 void tst_e2e_shell::missingCompanionLibrary_endsAtOnceAndTouchesNothing()
