@@ -1,10 +1,14 @@
 // `colvane --pick` on X11 with no copy running: a full-screen grab of the frozen screen,
 // a click prints the pixel's value in the stored format, a right click prints nothing.
 #include "E2e.h"
+#include "PrivateSessionBus.h"
 
 #include <QFile>
+#include <QJsonObject>
 #include <QRegularExpression>
 #include <QTest>
+
+#include <csignal>
 
 using namespace e2e;
 using namespace Qt::StringLiterals;
@@ -26,6 +30,7 @@ private slots:
     void pickAlone_rightClickCancels();
     void pickAlone_withStandardOutputClosed_picksAndEnds();
     void pickAlone_valueThatCannotBeWritten_failsWithALine();
+    void pickRequest_toAStoppedCopy_isDroppedWhenItResumes();
     void formatNames_answeredWithoutADisplay_data();
     void formatNames_answeredWithoutADisplay();
 
@@ -184,6 +189,50 @@ void tst_e2e_pick::pickAlone_valueThatCannotBeWritten_failsWithALine()
              QStringList{QStringLiteral("colvane: ") +
                          designed("StandardStreams",
                                   "cannot write to standard output: the text did not arrive")});
+}
+
+// A copy stopped (SIGSTOP) took the request once it resumed, after the asking command had
+// given up on it and picked by itself: a pick nobody asked for any more.
+void tst_e2e_pick::pickRequest_toAStoppedCopy_isDroppedWhenItResumes()
+{
+    PrivateSessionBus bus;
+    QVERIFY(bus.start());
+    QProcessEnvironment onBus;
+    onBus.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), bus.address());
+    Colvane running(*m_x);
+    QVERIFY(running.start(onBus));
+    QVERIFY(running.waitForWindow());
+    QTest::qWait(300); // the name on the bus
+    const auto frozen = [](const QJsonObject &p) {
+        return p.value(QStringLiteral("frozen")).toBool();
+    };
+    QProcessEnvironment env = m_x->environment();
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), running.configDir());
+    env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), bus.address());
+
+    // In time: the running copy picks, the command ends at once.
+    QProcess ask;
+    ask.setProcessEnvironment(env);
+    ask.start(QStringLiteral(COLVANE_BIN), {QStringLiteral("--pick")});
+    QVERIFY(ask.waitForFinished(10000));
+    QCOMPARE(ask.exitCode(), 0);
+    QVERIFY(running.waitForProbe(frozen));
+    QVERIFY(xdotool(*m_x, {QStringLiteral("key"), QStringLiteral("Escape")}));
+    QVERIFY(running.waitForProbe([&](const QJsonObject &p) { return !frozen(p); }));
+
+    // Late: the command waits, then picks by itself and is cancelled.
+    ::kill(pid_t(running.processId()), SIGSTOP);
+    QProcess late;
+    late.setProcessEnvironment(env);
+    late.start(QStringLiteral(COLVANE_BIN), {QStringLiteral("--pick")});
+    QVERIFY2(waitForWindowNamed(*m_x, QStringLiteral("^colvane pick$"), 10000),
+             "the command did not pick by itself");
+    QVERIFY(xdotool(*m_x, {QStringLiteral("key"), QStringLiteral("Escape")}));
+    QVERIFY(late.waitForFinished(10000));
+    QCOMPARE(late.exitCode(), 1);
+    ::kill(pid_t(running.processId()), SIGCONT);
+    QVERIFY2(!running.waitForProbe(frozen, 2000), "the resumed copy picked");
+    QVERIFY(running.terminate());
 }
 
 void tst_e2e_pick::formatNames_answeredWithoutADisplay_data()
