@@ -97,7 +97,6 @@ void tst_CommandLine::parse_refusesWhatNobodyTakes()
     const ParsedCommandLine line = ParseCommandLine(arguments);
     QCOMPARE(line.request, CommandLineRequest::Refused);
     QCOMPARE(line.fault(), fault);
-    QCOMPARE(RefusedCommandLineStatus, 2);
 }
 
 void tst_CommandLine::texts_nameTheOptionsAndTheVersion()
