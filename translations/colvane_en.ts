@@ -138,6 +138,18 @@ Settings are kept in $XDG_CONFIG_HOME/Colvane.ini (~/.config/Colvane.ini).
 See colvane(1).
 </translation>
     </message>
+    <message>
+        <source>unknown option &quot;%1&quot; (see colvane --help)</source>
+        <translation>unknown option &quot;%1&quot; (see colvane --help)</translation>
+    </message>
+    <message>
+        <source>option &quot;%1&quot; needs a value (see colvane --help)</source>
+        <translation>option &quot;%1&quot; needs a value (see colvane --help)</translation>
+    </message>
+    <message>
+        <source>unexpected argument &quot;%1&quot; (see colvane --help)</source>
+        <translation>unexpected argument &quot;%1&quot; (see colvane --help)</translation>
+    </message>
 </context>
 <context>
     <name>Contrast</name>
@@ -580,6 +592,13 @@ See colvane(1).
     </message>
 </context>
 <context>
+    <name>StandardStreams</name>
+    <message>
+        <source>cannot write to standard output: the text did not arrive</source>
+        <translation>cannot write to standard output: the text did not arrive</translation>
+    </message>
+</context>
+<context>
     <name>Startup</name>
     <message>
         <source>This window runs through XWayland. %1</source>
@@ -600,6 +619,10 @@ See colvane(1).
     <message>
         <source>unknown format &quot;%1&quot; (colvane --format help lists the names)</source>
         <translation>unknown format &quot;%1&quot; (colvane --format help lists the names)</translation>
+    </message>
+    <message>
+        <source>no display found: neither DISPLAY nor WAYLAND_DISPLAY names one that answers</source>
+        <translation>no display found: neither DISPLAY nor WAYLAND_DISPLAY names one that answers</translation>
     </message>
 </context>
 <context>

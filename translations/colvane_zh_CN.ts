@@ -138,6 +138,18 @@ See colvane(1).
 参见 colvane(1)。
 </translation>
     </message>
+    <message>
+        <source>unknown option &quot;%1&quot; (see colvane --help)</source>
+        <translation>未知选项“%1”（参见 colvane --help）</translation>
+    </message>
+    <message>
+        <source>option &quot;%1&quot; needs a value (see colvane --help)</source>
+        <translation>选项“%1”需要一个值（参见 colvane --help）</translation>
+    </message>
+    <message>
+        <source>unexpected argument &quot;%1&quot; (see colvane --help)</source>
+        <translation>多余的参数“%1”（参见 colvane --help）</translation>
+    </message>
 </context>
 <context>
     <name>Contrast</name>
@@ -580,6 +592,13 @@ See colvane(1).
     </message>
 </context>
 <context>
+    <name>StandardStreams</name>
+    <message>
+        <source>cannot write to standard output: the text did not arrive</source>
+        <translation>无法写入标准输出：文字未能写出</translation>
+    </message>
+</context>
+<context>
     <name>Startup</name>
     <message>
         <source>This window runs through XWayland. %1</source>
@@ -600,6 +619,10 @@ See colvane(1).
     <message>
         <source>unknown format &quot;%1&quot; (colvane --format help lists the names)</source>
         <translation>未知格式“%1”（colvane --format help 可列出所有格式名）</translation>
+    </message>
+    <message>
+        <source>no display found: neither DISPLAY nor WAYLAND_DISPLAY names one that answers</source>
+        <translation>找不到显示服务：DISPLAY 与 WAYLAND_DISPLAY 都没有指向可连接的显示服务器</translation>
     </message>
 </context>
 <context>

@@ -7,6 +7,9 @@
 #include "ui_TFormGetcolor.h"
 
 #include <QElapsedTimer>
+#include <QFile>
+#include <QLoggingCategory>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -76,6 +79,19 @@ private:
 
 const QString GoodPage = u"好消息@http://colvane.example/news<br>第二行<br>133<br>无"_s;
 
+// The resident size of this process, in bytes.
+qint64 residentBytes()
+{
+    QFile status(u"/proc/self/status"_s);
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLongLong() * 1024;
+    }
+    return 0;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(NoticeServer::Serve)
@@ -90,6 +106,9 @@ private slots:
     void newerBuild_remindsOnceWithLine4();
     void badResponse_keepsPreviousLines_data();
     void badResponse_keepsPreviousLines();
+    void chunkedPage_isTakenIn();
+    void hostileServer_isCutOffBeforeTheDeadlineHoldingLittle_data();
+    void hostileServer_isCutOffBeforeTheDeadlineHoldingLittle();
     void downloadBeforeAnyPage_clearsLinkKeepsPanel();
     void noticeTimer_fetchesOnlyOnceStarted();
     void cookies_areNeitherKeptNorSent();
@@ -201,6 +220,61 @@ void tst_NoticeHandlers::badResponse_keepsPreviousLines()
     QCOMPARE(m_notices->noticeLink(), u"http://colvane.example/news"_s);
     QVERIFY(m_notices->versionNoticePending()); // the lure announces build 999
     QVERIFY(!m_server->paths.contains("/moved"));
+}
+
+void tst_NoticeHandlers::chunkedPage_isTakenIn()
+{
+    m_server->mode = NoticeServer::Serve::Chunked;
+    fetch();
+    QCOMPARE(m_notices->lines().size(), 4);
+    QCOMPARE(m_ui->StatusBar->panelText(2), u"好消息"_s);
+}
+
+void tst_NoticeHandlers::hostileServer_isCutOffBeforeTheDeadlineHoldingLittle_data()
+{
+    QTest::addColumn<NoticeServer::Serve>("mode");
+    // Each once went on until the deadline, memory growing by a megabyte a second (the
+    // header lines, the status line) or a core kept busy (all of them).
+    QTest::newRow("header lines") << NoticeServer::Serve::EndlessHeaders;
+    QTest::newRow("status line") << NoticeServer::Serve::EndlessStatusLine;
+    QTest::newRow("100 Continue") << NoticeServer::Serve::EndlessContinue;
+    QTest::newRow("body") << NoticeServer::Serve::EndlessBody;
+}
+
+// A server that sends without end is cut off by the cap on what one fetch takes in, long
+// before the deadline, and the next tick starts afresh.
+void tst_NoticeHandlers::hostileServer_isCutOffBeforeTheDeadlineHoldingLittle()
+{
+    QFETCH(NoticeServer::Serve, mode);
+    fetch();
+    const QStringList previous = m_notices->lines();
+    m_server->mode = mode;
+    QLoggingCategory::setFilterRules(u"colvane.notice.debug=true"_s);
+    QTest::ignoreMessage(QtDebugMsg, QRegularExpression(u"went past its limit"_s));
+    const qint64 before = residentBytes();
+    qint64 peak = before;
+    QTimer look;
+    connect(&look, &QTimer::timeout, this, [&] { peak = std::max(peak, residentBytes()); });
+    look.start(20);
+    QElapsedTimer took;
+    took.start();
+    QSignalSpy handled(m_notices.get(), &NoticeHandlers::downloadHandled);
+    m_notices->TimeadsTimer();
+    QVERIFY(handled.wait(NoticeHandlers::PageTimeLimit + 2000));
+    QVERIFY2(took.elapsed() < NoticeHandlers::PageTimeLimit,
+             qPrintable(u"given up only by the deadline, after %1 ms"_s.arg(took.elapsed())));
+    // What the server could hand over once the fetch stopped taking it: socket buffers.
+    QVERIFY2(m_server->streamed < 8 * 1024 * 1024,
+             qPrintable(u"%1 bytes taken"_s.arg(m_server->streamed)));
+    QVERIFY2(peak - before < 16 * 1024 * 1024,
+             qPrintable(u"resident size grew by %1 bytes"_s.arg(peak - before)));
+    QVERIFY(QTest::qWaitFor([&] { return m_server->finished == 2; })); // the client closed
+    QLoggingCategory::setFilterRules({});
+    QCOMPARE(m_notices->lines(), previous);
+
+    m_server->mode = NoticeServer::Serve::Numbered;
+    fetch();
+    QCOMPARE(m_ui->StatusBar->panelText(2), u"第3条公告"_s);
 }
 
 void tst_NoticeHandlers::downloadBeforeAnyPage_clearsLinkKeepsPanel()
