@@ -1,6 +1,7 @@
 #include "IniSettings.h"
 
 #include "ReplaceFile.h"
+#include "XdgBaseDirs.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -8,7 +9,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
-#include <QStandardPaths>
 #include <QThread>
 
 namespace {
@@ -184,8 +184,7 @@ IniSettings::IniSettings(QString filePath) : m_filePath(std::move(filePath)) {}
 
 QString IniSettings::defaultFilePath()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
-           QStringLiteral("/Colvane.ini");
+    return XdgBaseDirs::configHome() + QStringLiteral("/Colvane.ini");
 }
 
 std::optional<QString> IniSettings::lookup(const QByteArray &content, const QString &section,

@@ -22,6 +22,7 @@ private slots:
     void withValue();
     void withSection_data();
     void withSection();
+    void defaultFilePath_takesOnlyAnAbsoluteConfigHome();
     void missingFile_readsDefaultsAndFirstWriteCreatesIt();
     void firstRun_writesTheSixLinesOfTheShutdown();
     void unwritablePath_reportsAndKeepsTheOldFile();
@@ -174,6 +175,21 @@ void tst_IniSettings::withSection()
     const QByteArray written = IniSettings::withSection(before, QStringLiteral("List"), entries);
     QCOMPARE(written, after);
     QCOMPARE(IniSettings::sectionEntries(written, QStringLiteral("List")), entries);
+}
+
+// A relative XDG_CONFIG_HOME put Colvane.ini in whatever folder the program started in.
+void tst_IniSettings::defaultFilePath_takesOnlyAnAbsoluteConfigHome()
+{
+    const QByteArray home = qgetenv("HOME"), config = qgetenv("XDG_CONFIG_HOME");
+    qputenv("HOME", "/home/someone");
+    qputenv("XDG_CONFIG_HOME", "settings");
+    const QString relative = IniSettings::defaultFilePath();
+    qputenv("XDG_CONFIG_HOME", "/etc/xdg-user");
+    const QString absolute = IniSettings::defaultFilePath();
+    qputenv("HOME", home);
+    qputenv("XDG_CONFIG_HOME", config);
+    QCOMPARE(relative, QStringLiteral("/home/someone/.config/Colvane.ini"));
+    QCOMPARE(absolute, QStringLiteral("/etc/xdg-user/Colvane.ini"));
 }
 
 void tst_IniSettings::missingFile_readsDefaultsAndFirstWriteCreatesIt()
