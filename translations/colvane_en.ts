@@ -212,6 +212,18 @@ See colvane(1).
         <source>Unable to write to %1</source>
         <translation>Unable to write to %1</translation>
     </message>
+    <message>
+        <source>It is %1, more than a settings file may hold (%2)</source>
+        <translation>It is %1, more than a settings file may hold (%2)</translation>
+    </message>
+    <message>
+        <source>Cannot read &quot;%1&quot;. %2. The default settings are used, and the file is left as it is.</source>
+        <translation>Cannot read &quot;%1&quot;. %2. The default settings are used, and the file is left as it is.</translation>
+    </message>
+    <message>
+        <source>Unable to write to %1. %2</source>
+        <translation>Unable to write to %1. %2</translation>
+    </message>
 </context>
 <context>
     <name>LiveFollowing</name>
@@ -543,6 +555,33 @@ See colvane(1).
     <message>
         <source>the screen could not be read</source>
         <translation>the screen could not be read</translation>
+    </message>
+</context>
+<context>
+    <name>RegularFile</name>
+    <message>
+        <source>It is a folder, not a file</source>
+        <translation>It is a folder, not a file</translation>
+    </message>
+    <message>
+        <source>It is a named pipe, not a file</source>
+        <translation>It is a named pipe, not a file</translation>
+    </message>
+    <message>
+        <source>It is a device, not a file</source>
+        <translation>It is a device, not a file</translation>
+    </message>
+    <message>
+        <source>It is a socket, not a file</source>
+        <translation>It is a socket, not a file</translation>
+    </message>
+    <message>
+        <source>It is not a plain file</source>
+        <translation>It is not a plain file</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
     </message>
 </context>
 <context>

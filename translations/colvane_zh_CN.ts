@@ -212,6 +212,18 @@ See colvane(1).
         <source>Unable to write to %1</source>
         <translation>无法写入 %1</translation>
     </message>
+    <message>
+        <source>It is %1, more than a settings file may hold (%2)</source>
+        <translation>文件大小为 %1，超过设置文件的上限（%2）</translation>
+    </message>
+    <message>
+        <source>Cannot read &quot;%1&quot;. %2. The default settings are used, and the file is left as it is.</source>
+        <translation>无法读取“%1”。%2。现使用默认设置，文件保持原样。</translation>
+    </message>
+    <message>
+        <source>Unable to write to %1. %2</source>
+        <translation>无法写入 %1。%2</translation>
+    </message>
 </context>
 <context>
     <name>LiveFollowing</name>
@@ -543,6 +555,33 @@ See colvane(1).
     <message>
         <source>the screen could not be read</source>
         <translation>无法读取屏幕</translation>
+    </message>
+</context>
+<context>
+    <name>RegularFile</name>
+    <message>
+        <source>It is a folder, not a file</source>
+        <translation>这是文件夹，不是文件</translation>
+    </message>
+    <message>
+        <source>It is a named pipe, not a file</source>
+        <translation>这是命名管道，不是文件</translation>
+    </message>
+    <message>
+        <source>It is a device, not a file</source>
+        <translation>这是设备，不是文件</translation>
+    </message>
+    <message>
+        <source>It is a socket, not a file</source>
+        <translation>这是套接字，不是文件</translation>
+    </message>
+    <message>
+        <source>It is not a plain file</source>
+        <translation>这不是普通文件</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
     </message>
 </context>
 <context>

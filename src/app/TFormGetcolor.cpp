@@ -304,6 +304,9 @@ TFormGetcolor::StartResult TFormGetcolor::FormCreate()
     m_sampleSize->load(*m_settings);
     m_colourManagement->load(*m_settings);
     m_hotkeyCapture->applyStoredCaptions();
+    // Every read gave the defaults; the file itself stays as it is.
+    if (const QString fault = m_settings->readFault(); !fault.isEmpty())
+        showHint(fault);
     m_sampler->start();
     m_hotkeyCapture->registerAtStartup();
     m_swatches->setupSlots();

@@ -1,12 +1,12 @@
 #include "IniSettings.h"
 
+#include "RegularFile.h"
 #include "ReplaceFile.h"
 #include "XdgBaseDirs.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
 #include <QThread>
@@ -14,6 +14,8 @@
 namespace {
 
 constexpr int MaxTextLength = 2047;
+// Far more than any settings file of ours; a larger one is something else, left alone.
+constexpr qint64 MaxFileBytes = 4 * 1024 * 1024;
 // A holder that keeps the lock longer than this is hung; writing without it beats losing
 // the value.
 constexpr int LockWaitMs = 2000;
@@ -300,15 +302,31 @@ std::optional<int> IniSettings::parseInteger(const QString &text)
 
 std::optional<QByteArray> IniSettings::existingContent() const
 {
-    QFile file(m_filePath);
-    if (!file.exists())
+    const RegularFileRead file = readRegularFile(m_filePath, MaxFileBytes);
+    m_readFault.clear();
+    m_refusal.clear();
+    switch (file.outcome) {
+    case RegularFileRead::Outcome::Read:
+        return file.bytes;
+    case RegularFileRead::Outcome::Missing:
         return QByteArray();
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    const QByteArray content = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return std::nullopt;
-    return content;
+    case RegularFileRead::Outcome::Refused:
+        m_refusal = file.reason;
+        break;
+    case RegularFileRead::Outcome::TooLarge:
+        m_refusal = QCoreApplication::translate("IniSettings",
+                                                "It is %1, more than a settings file may hold (%2)")
+                        .arg(megabytesText(file.size), megabytesText(MaxFileBytes));
+        break;
+    case RegularFileRead::Outcome::Failed:
+        break;
+    }
+    m_readFault =
+        QCoreApplication::translate(
+            "IniSettings", "Cannot read \"%1\". %2. The default settings are used, and the file is "
+                           "left as it is.")
+            .arg(m_filePath, m_refusal.isEmpty() ? file.reason : m_refusal);
+    return std::nullopt;
 }
 
 QByteArray IniSettings::readFile() const
@@ -380,8 +398,12 @@ bool IniSettings::rewrite(const std::function<QByteArray(const QByteArray &)> &c
         QThread::msleep(2);
     const std::optional<QByteArray> content = existingContent();
     if (!content || !replaceFile(m_filePath, change(*content)).isEmpty()) {
-        m_error =
-            QCoreApplication::translate("IniSettings", "Unable to write to %1").arg(m_filePath);
+        // What the file is, when that is why; the system's reasons were never shown here.
+        m_error = m_refusal.isEmpty()
+                      ? QCoreApplication::translate("IniSettings", "Unable to write to %1")
+                            .arg(m_filePath)
+                      : QCoreApplication::translate("IniSettings", "Unable to write to %1. %2")
+                            .arg(m_filePath, m_refusal);
         return false;
     }
     return true;

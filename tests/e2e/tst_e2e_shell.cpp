@@ -9,6 +9,8 @@
 
 #include <csignal>
 
+#include <sys/stat.h>
+
 using namespace e2e;
 
 namespace {
@@ -28,6 +30,7 @@ private slots:
     void storedValues_areAppliedAtTheNextStart_data();
     void storedValues_areAppliedAtTheNextStart();
     void refusedSettingsWrite_isReportedAndTheWindowStillCloses();
+    void settingsFileIsAPipe_theWindowStartsWithTheDefaultsAndLeavesIt();
     void missingCompanionLibrary_endsAtOnceAndTouchesNothing();
     void companionWithoutExport_showsTheInertWindowAndWritesNothing();
     void helpCommand_showsTheHelpBox();
@@ -196,6 +199,31 @@ void tst_e2e_shell::refusedSettingsWrite_isReportedAndTheWindowStillCloses()
     QVERIFY(xdotool(*m_x, {QStringLiteral("key"), QStringLiteral("Return")}));
     QVERIFY(program.waitForExit(5000));
     QVERIFY(QFileInfo(program.settingsPath()).isDir());
+}
+
+// A named pipe in the file's place blocked the start in open(): no window ever showed.
+void tst_e2e_shell::settingsFileIsAPipe_theWindowStartsWithTheDefaultsAndLeavesIt()
+{
+    Colvane program(*m_x);
+    QVERIFY(QDir().mkpath(program.configDir()));
+    QVERIFY(::mkfifo(QFile::encodeName(program.settingsPath()).constData(), 0600) == 0);
+    QVERIFY(program.start());
+    QVERIFY2(program.waitForWindow(), "no window showed");
+    const QString pipe = designed("RegularFile", "It is a named pipe, not a file");
+    QVERIFY(program.waitForProbe([&](const QJsonObject &p) {
+        return p.value(QStringLiteral("hint")).toString().contains(pipe);
+    }));
+    QCOMPARE(program.frame().topLeft(), QPoint(255, 280));
+    QVERIFY(program.standardError().contains(pipe.toUtf8()));
+
+    // The writes at close are refused and said, as for any file that cannot be written.
+    QVERIFY(!program.terminate(1500));
+    QVERIFY(waitForWindowNamed(*m_x, QStringLiteral("^Kevra屏幕取色精灵$")));
+    QVERIFY(xdotool(*m_x, {QStringLiteral("key"), QStringLiteral("Return")}));
+    QVERIFY(program.waitForExit(5000));
+    struct stat status = {};
+    QVERIFY(::lstat(QFile::encodeName(program.settingsPath()).constData(), &status) == 0);
+    QVERIFY2(S_ISFIFO(status.st_mode), "the pipe was replaced");
 }
 
 void tst_e2e_shell::missingCompanionLibrary_endsAtOnceAndTouchesNothing()

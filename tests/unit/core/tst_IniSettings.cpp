@@ -1,8 +1,10 @@
 #include "FileSizeLimit.h"
+#include "OddFiles.h"
 #include "core/IniSettings.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -28,6 +30,9 @@ private slots:
     void unwritablePath_reportsAndKeepsTheOldFile();
     void writeFailingMidway_reportsAndKeepsTheOldFile();
     void unreadableFile_isReportedAndNotReplaced();
+    void notAPlainFile_readsDefaultsSaysItAndIsLeftAlone_data();
+    void notAPlainFile_readsDefaultsSaysItAndIsLeftAlone();
+    void linkToAPlainFile_isReadAndWrittenThrough();
     void writtenString_readsBackAsWritten_data();
     void writtenString_readsBackAsWritten();
     void twoWritersAtOnce_loseNeitherOnesValues();
@@ -295,6 +300,98 @@ void tst_IniSettings::unreadableFile_isReportedAndNotReplaced()
     QCOMPARE(settings.errorString(), QStringLiteral("Unable to write to %1").arg(path));
     QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
     QCOMPARE(bytesOf(path), Stored);
+}
+
+void tst_IniSettings::notAPlainFile_readsDefaultsSaysItAndIsLeftAlone_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("reason");
+    const QString pipe = QStringLiteral("It is a named pipe, not a file");
+    // A pipe blocked open() and so the start; an endless one (a device such as /dev/zero)
+    // was read until memory ran out.
+    QTest::newRow("named pipe") << "pipe" << pipe;
+    QTest::newRow("link to a named pipe") << "link to pipe" << pipe;
+    QTest::newRow("endless pipe") << "endless pipe" << pipe;
+    QTest::newRow("folder") << "folder"
+                            << "It is a folder, not a file";
+    // The save renamed a plain file over the link's target: as root, the device node itself.
+    QTest::newRow("link to a device") << "link to device"
+                                      << "It is a device, not a file";
+    QTest::newRow("too large") << "large"
+                               << "It is 5.0 MB, more than a settings file may hold (4.0 MB)";
+}
+
+void tst_IniSettings::notAPlainFile_readsDefaultsSaysItAndIsLeftAlone()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, reason);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Colvane.ini"));
+    const bool linked = kind.startsWith(QLatin1String("link"));
+    const QString node = linked ? dir.filePath(QStringLiteral("target")) : path;
+    constexpr qint64 Large = 5 * 1024 * 1024;
+    std::unique_ptr<OddFiles::EndlessPipe> endless;
+    mode_t type = S_IFIFO;
+    if (kind == u"endless pipe") {
+        endless = std::make_unique<OddFiles::EndlessPipe>(node);
+        QVERIFY(endless->isMade());
+    } else if (kind.endsWith(QLatin1String("pipe"))) {
+        QVERIFY(OddFiles::makePipe(node));
+    } else if (kind == u"folder") {
+        QVERIFY(QDir().mkdir(node));
+        type = S_IFDIR;
+    } else if (kind.endsWith(QLatin1String("device"))) {
+        if (!OddFiles::makeNullDevice(node))
+            QSKIP("only root makes a device node");
+        type = S_IFCHR;
+    } else {
+        QFile file(node);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.resize(Large));
+        type = S_IFREG;
+    }
+    if (linked)
+        QVERIFY(QFile::link(node, path));
+
+    IniSettings settings(path);
+    int left = 0;
+    bool written = true;
+    QVERIFY2(OddFiles::returnsWithin(5000, path,
+                                     [&] {
+                                         left = settings.ReadInteger(QStringLiteral("Form"),
+                                                                     QStringLiteral("Left"), 255);
+                                         written = settings.WriteInteger(QStringLiteral("Form"),
+                                                                         QStringLiteral("Left"), 1);
+                                     }),
+             "reading or writing the settings blocked");
+    QCOMPARE(left, 255);
+    QVERIFY2(OddFiles::isKind(node, type), "the file was replaced");
+    QCOMPARE(QFileInfo(path).isSymLink(), linked);
+    if (type == S_IFREG)
+        QCOMPARE(QFileInfo(node).size(), Large);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot),
+             linked ? QStringList({QStringLiteral("Colvane.ini"), QStringLiteral("target")})
+                    : QStringList{QStringLiteral("Colvane.ini")});
+    QVERIFY(!written);
+    QCOMPARE(settings.errorString(), QStringLiteral("Unable to write to %1. %2").arg(path, reason));
+    QCOMPARE(settings.readFault(), QStringLiteral("Cannot read \"%1\". %2. The default settings "
+                                                  "are used, and the file is left as it is.")
+                                       .arg(path, reason));
+}
+
+// Settings kept elsewhere (a dotfiles folder) through a link stay there.
+void tst_IniSettings::linkToAPlainFile_isReadAndWrittenThrough()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Colvane.ini"));
+    const QString target = dir.filePath(QStringLiteral("dotfiles.ini"));
+    QVERIFY(writeBytes(target, "[Form]\nLeft=7\n"));
+    QVERIFY(QFile::link(target, path));
+    IniSettings settings(path);
+    QCOMPARE(settings.ReadInteger(QStringLiteral("Form"), QStringLiteral("Left"), 255), 7);
+    QVERIFY(settings.WriteInteger(QStringLiteral("Form"), QStringLiteral("Top"), 9));
+    QCOMPARE(settings.readFault(), QString());
+    QVERIFY(QFileInfo(path).isSymLink());
+    QCOMPARE(bytesOf(target), QByteArray("[Form]\nLeft=7\nTop=9\n"));
 }
 
 void tst_IniSettings::writtenString_readsBackAsWritten_data()
