@@ -30,6 +30,14 @@
         <source>Cannot open file &quot;%1&quot;. %2</source>
         <translation>Cannot open file &quot;%1&quot;. %2</translation>
     </message>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>Line %1: %2</translation>
+    </message>
+    <message>
+        <source>It is %1; a colour file is at most %2</source>
+        <translation>It is %1; a colour file is at most %2</translation>
+    </message>
 </context>
 <context>
     <name>ColorListHandlers</name>

@@ -30,6 +30,14 @@
         <source>Cannot open file &quot;%1&quot;. %2</source>
         <translation>无法打开文件“%1”。%2</translation>
     </message>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>第 %1 行：%2</translation>
+    </message>
+    <message>
+        <source>It is %1; a colour file is at most %2</source>
+        <translation>文件大小为 %1，颜色文件最大为 %2</translation>
+    </message>
 </context>
 <context>
     <name>ColorListHandlers</name>
