@@ -627,6 +627,29 @@ See colvane(1).
     </message>
 </context>
 <context>
+    <name>SettingsLock</name>
+    <message>
+        <source>A folder has its name</source>
+        <translation>A folder has its name</translation>
+    </message>
+    <message>
+        <source>It does not name its holder</source>
+        <translation>It does not name its holder</translation>
+    </message>
+    <message>
+        <source>Another machine (%1) holds it</source>
+        <translation>Another machine (%1) holds it</translation>
+    </message>
+    <message>
+        <source>The copy with process ID %1 holds it for longer than a write takes</source>
+        <translation>The copy with process ID %1 holds it for longer than a write takes</translation>
+    </message>
+    <message>
+        <source>The settings are written without their lock %1. %2.</source>
+        <translation>The settings are written without their lock %1. %2.</translation>
+    </message>
+</context>
+<context>
     <name>Startup</name>
     <message>
         <source>This window runs through XWayland. %1</source>

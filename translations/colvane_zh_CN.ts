@@ -627,6 +627,29 @@ See colvane(1).
     </message>
 </context>
 <context>
+    <name>SettingsLock</name>
+    <message>
+        <source>A folder has its name</source>
+        <translation>存在同名的文件夹</translation>
+    </message>
+    <message>
+        <source>It does not name its holder</source>
+        <translation>锁文件中没有持有者的信息</translation>
+    </message>
+    <message>
+        <source>Another machine (%1) holds it</source>
+        <translation>另一台计算机（%1）持有该锁</translation>
+    </message>
+    <message>
+        <source>The copy with process ID %1 holds it for longer than a write takes</source>
+        <translation>进程号为 %1 的副本持有该锁的时间超过一次写入所需</translation>
+    </message>
+    <message>
+        <source>The settings are written without their lock %1. %2.</source>
+        <translation>设置在没有锁文件 %1 的情况下写入。%2。</translation>
+    </message>
+</context>
+<context>
     <name>Startup</name>
     <message>
         <source>This window runs through XWayland. %1</source>

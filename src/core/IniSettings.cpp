@@ -5,20 +5,15 @@
 #include "XdgBaseDirs.h"
 
 #include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
 #include <QLockFile>
-#include <QThread>
 
 namespace {
 
 constexpr int MaxTextLength = 2047;
 // Far more than any settings file of ours; a larger one is something else, left alone.
 constexpr qint64 MaxFileBytes = 4 * 1024 * 1024;
-// A holder that keeps the lock longer than this is hung; writing without it beats losing
-// the value.
-constexpr int LockWaitMs = 2000;
 
 struct Line
 {
@@ -182,7 +177,7 @@ std::optional<Body> bodyOf(const QByteArray &content, const QVector<Line> &lines
 
 } // namespace
 
-IniSettings::IniSettings(QString filePath) : m_filePath(std::move(filePath)) {}
+IniSettings::IniSettings(QString filePath) : m_filePath(std::move(filePath)), m_lock(m_filePath) {}
 
 QString IniSettings::defaultFilePath()
 {
@@ -390,12 +385,7 @@ bool IniSettings::rewrite(const std::function<QByteArray(const QByteArray &)> &c
     QDir().mkpath(QFileInfo(m_filePath).absolutePath());
     // Every copy of the program writes this file by reading, changing and replacing it
     // whole; without the lock, two copies writing at once would drop one's change.
-    QLockFile lock(m_filePath + QStringLiteral(".lock"));
-    // Asked often rather than with QLockFile's own doubling waits: a copy that writes again
-    // and again would otherwise take the lock each time between two of our looks.
-    const QDeadlineTimer deadline(LockWaitMs);
-    while (!lock.tryLock(0) && !deadline.hasExpired())
-        QThread::msleep(2);
+    const std::unique_ptr<QLockFile> turn = m_lock.take();
     const std::optional<QByteArray> content = existingContent();
     if (!content || !replaceFile(m_filePath, change(*content)).isEmpty()) {
         // What the file is, when that is why; the system's reasons were never shown here.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "SettingsKeys.h"
+#include "SettingsLock.h"
 
 #include <QByteArray>
 #include <QList>
@@ -95,6 +96,7 @@ private:
     bool rewrite(const std::function<QByteArray(const QByteArray &)> &change);
 
     QString m_filePath;
+    SettingsLock m_lock;
     QString m_error;
     mutable QString m_readFault;
     mutable QString m_refusal; // what the file is, when that is why it is not read

@@ -31,6 +31,7 @@ private slots:
     void storedValues_areAppliedAtTheNextStart();
     void refusedSettingsWrite_isReportedAndTheWindowStillCloses();
     void settingsFileIsAPipe_theWindowStartsWithTheDefaultsAndLeavesIt();
+    void lockFolder_theWindowClosesAtOnceAndWritesTheSettings();
     void missingCompanionLibrary_endsAtOnceAndTouchesNothing();
     void companionWithoutExport_showsTheInertWindowAndWritesNothing();
     void helpCommand_showsTheHelpBox();
@@ -224,6 +225,23 @@ void tst_e2e_shell::settingsFileIsAPipe_theWindowStartsWithTheDefaultsAndLeavesI
     struct stat status = {};
     QVERIFY(::lstat(QFile::encodeName(program.settingsPath()).constData(), &status) == 0);
     QVERIFY2(S_ISFIFO(status.st_mode), "the pipe was replaced");
+}
+
+// A folder in the lock's place held each of the writes at close for 2 s: the window stood
+// frozen for ten.
+void tst_e2e_shell::lockFolder_theWindowClosesAtOnceAndWritesTheSettings()
+{
+    Colvane program(*m_x);
+    const QString lock = program.settingsPath() + QStringLiteral(".lock");
+    QVERIFY(QDir().mkpath(lock));
+    QVERIFY(program.start());
+    QVERIFY(program.waitForWindow());
+    QVERIFY2(program.terminate(3000), "the window took more than 3 s to close");
+    QCOMPARE(program.exitCode(), 0);
+    QCOMPARE(program.readSettings(),
+             QByteArray("[Form]\nLeft=255\nTop=280\n[Options]\nMethod=1\nComboxIndex=0\n"));
+    QCOMPARE(program.standardError().count(lock.toUtf8()), 1);
+    QVERIFY(QFileInfo(lock).isDir());
 }
 
 void tst_e2e_shell::missingCompanionLibrary_endsAtOnceAndTouchesNothing()

@@ -1,10 +1,14 @@
 #include "FileSizeLimit.h"
 #include "OddFiles.h"
+#include "StandardErrorCapture.h"
 #include "core/IniSettings.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -36,6 +40,8 @@ private slots:
     void writtenString_readsBackAsWritten_data();
     void writtenString_readsBackAsWritten();
     void twoWritersAtOnce_loseNeitherOnesValues();
+    void lockInTheWay_isSaidOnceAndNotWaitedForAtEachWrite_data();
+    void lockInTheWay_isSaidOnceAndNotWaitedForAtEachWrite();
 };
 
 void tst_IniSettings::lookup_data()
@@ -446,6 +452,65 @@ void tst_IniSettings::twoWritersAtOnce_loseNeitherOnesValues()
     QCOMPARE(settings.ReadInteger(QStringLiteral("First"), QStringLiteral("Round"), 0), Rounds);
     QCOMPARE(settings.ReadInteger(QStringLiteral("Second"), QStringLiteral("Round"), 0), Rounds);
     QVERIFY(!QFile::exists(path + QStringLiteral(".lock")));
+}
+
+void tst_IniSettings::lockInTheWay_isSaidOnceAndNotWaitedForAtEachWrite_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("reason");
+    QTest::addColumn<int>("boundMs");
+    // Nothing of these goes away by waiting: each of the five writes at close waited 2 s.
+    QTest::newRow("folder") << "folder"
+                            << "A folder has its name" << 1000;
+    QTest::newRow("empty file") << "empty"
+                                << "It does not name its holder" << 1000;
+    QTest::newRow("another machine's") << "elsewhere"
+                                       << "Another machine (elsewhere) holds it" << 1000;
+    // A copy here may let go any moment: it is waited for once, not at every write.
+    QTest::newRow("hung copy here")
+        << "held"
+        << QStringLiteral("The copy with process ID %1 holds it for longer than a write takes")
+               .arg(QCoreApplication::applicationPid())
+        << 2500;
+}
+
+void tst_IniSettings::lockInTheWay_isSaidOnceAndNotWaitedForAtEachWrite()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, reason);
+    QFETCH(int, boundMs);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Colvane.ini"));
+    const QString lockPath = path + QStringLiteral(".lock");
+    QLockFile held(lockPath);
+    if (kind == u"folder")
+        QVERIFY(QDir().mkdir(lockPath));
+    else if (kind == u"empty")
+        QVERIFY(writeBytes(lockPath, {}));
+    else if (kind == u"elsewhere")
+        QVERIFY(writeBytes(lockPath, "4242\ncolvane\nelsewhere\n"));
+    else
+        QVERIFY(held.tryLock(0));
+    const QByteArray lockBefore = bytesOf(lockPath);
+
+    StandardErrorCapture standardError;
+    QElapsedTimer clock;
+    clock.start();
+    IniSettings settings(path);
+    bool written = true;
+    for (int k = 0; k < 5; ++k)
+        written = settings.WriteInteger(QStringLiteral("Form"), QString::number(k), k) && written;
+    const qint64 took = clock.elapsed();
+    const QString said = standardError.text();
+
+    QVERIFY(written);
+    for (int k = 0; k < 5; ++k)
+        QCOMPARE(settings.ReadInteger(QStringLiteral("Form"), QString::number(k), -1), k);
+    QVERIFY2(took < boundMs, qPrintable(QStringLiteral("five writes took %1 ms").arg(took)));
+    QCOMPARE(said, QStringLiteral("colvane: The settings are written without their lock %1. %2.\n")
+                       .arg(lockPath, reason));
+    QCOMPARE(QFileInfo(lockPath).isDir(), kind == u"folder");
+    QCOMPARE(bytesOf(lockPath), lockBefore);
 }
 
 QTEST_GUILESS_MAIN(tst_IniSettings)
