@@ -22,20 +22,47 @@ struct Line
     qsizetype next;  // offset of the following line
 };
 
+// CR LF, LF and a lone CR each end a line.
 QVector<Line> splitLines(const QByteArray &content)
 {
     QVector<Line> lines;
     qsizetype begin = 0;
     while (begin < content.size()) {
-        qsizetype newline = content.indexOf('\n', begin);
-        const qsizetype next = newline < 0 ? content.size() : newline + 1;
-        qsizetype end = newline < 0 ? content.size() : newline;
-        if (end > begin && content.at(end - 1) == '\r')
-            --end;
+        qsizetype end = begin;
+        while (end < content.size() && content.at(end) != '\n' && content.at(end) != '\r')
+            ++end;
+        qsizetype next = end < content.size() ? end + 1 : end;
+        if (next < content.size() && content.at(end) == '\r' && content.at(next) == '\n')
+            ++next;
         lines.append({begin, end, next});
         begin = next;
     }
     return lines;
+}
+
+bool hasLoneCr(const QByteArray &content)
+{
+    for (qsizetype i = content.indexOf('\r'); i >= 0; i = content.indexOf('\r', i + 1)) {
+        if (i + 1 == content.size() || content.at(i + 1) != '\n')
+            return true;
+    }
+    return false;
+}
+
+// Lone CRs (an old Mac editor's) read as line ends; a rewrite puts CR LF, the designed line
+// end, after every line rather than adding it beside them.
+QByteArray withOneLineEnd(const QByteArray &content)
+{
+    if (!hasLoneCr(content))
+        return content;
+    QByteArray result;
+    result.reserve(content.size() + content.size() / 8);
+    for (const Line &line : splitLines(content)) {
+        result.append(content.constData() + line.begin, line.end - line.begin);
+        if (line.next > line.end)
+            result.append("\r\n");
+    }
+    return result;
 }
 
 QString textOf(const QByteArray &content, const Line &line)
@@ -195,9 +222,10 @@ std::optional<QString> IniSettings::lookup(const QByteArray &content, const QStr
     return value.left(MaxTextLength);
 }
 
-QByteArray IniSettings::withValue(const QByteArray &content, const QString &section,
+QByteArray IniSettings::withValue(const QByteArray &original, const QString &section,
                                   const QString &key, const QString &value)
 {
+    const QByteArray content = withOneLineEnd(original);
     const QVector<Line> lines = splitLines(content);
     const Place place = find(content, lines, section, key);
     const QByteArray eol = lineEndOf(content);
@@ -212,9 +240,9 @@ QByteArray IniSettings::withValue(const QByteArray &content, const QString &sect
     if (place.sectionLine) {
         const Line &last = lines.at(place.lastSectionLine);
         QByteArray insertion = entry;
-        // The file ends without a line break, or in a lone CR that breaks no line either.
-        if (last.next == content.size() && !content.endsWith('\n'))
-            insertion.prepend(content.endsWith('\r') ? QByteArrayLiteral("\n") : eol);
+        // The file ends without a line break.
+        if (last.next == last.end)
+            insertion.prepend(eol);
         return result.insert(last.next, insertion);
     }
     return withNewSection(content, section, eol, entry);
@@ -232,9 +260,10 @@ IniSettings::Entries IniSettings::sectionEntries(const QByteArray &content, cons
     return entries;
 }
 
-QByteArray IniSettings::withSection(const QByteArray &content, const QString &section,
+QByteArray IniSettings::withSection(const QByteArray &original, const QString &section,
                                     const Entries &entries)
 {
+    const QByteArray content = withOneLineEnd(original);
     const QVector<Line> lines = splitLines(content);
     const QByteArray eol = lineEndOf(content);
     QByteArray keyLines;

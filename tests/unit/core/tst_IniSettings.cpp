@@ -72,6 +72,11 @@ void tst_IniSettings::lookup_data()
         << QByteArray("[Form]\n;Left=1\nLeft=2\n") << "Form" << "Left" << "2";
     QTest::newRow("UTF-8 text") << QByteArray("[O]\nK=热键\n") << "O" << "K" << "热键";
     QTest::newRow("no final line end") << QByteArray("[Form]\nLeft=5") << "Form" << "Left" << "5";
+    // A lone CR read as no line end at all: the whole file one line, every value a default.
+    QTest::newRow("lone CR line ends")
+        << QByteArray("[Form]\rLeft=1\rTop=4\r") << "Form" << "Top" << "4";
+    QTest::newRow("lone CR beside CR LF")
+        << QByteArray("[Form]\r\nLeft=1\rTop=4\r\n") << "Form" << "Top" << "4";
     // clang-format on
 }
 
@@ -140,6 +145,16 @@ void tst_IniSettings::withValue_data()
         << QByteArray("[Options]\nMethod=1\n[Form]\nLeft=9\n");
     QTest::newRow("section without line end")
         << QByteArray("[Form]\nTop=2") << "Form" << "Left" << QByteArray("[Form]\nTop=2\nLeft=9\n");
+    // The rewrite mixed a lone CR file with LF lines; it is CR LF throughout, as designed.
+    QTest::newRow("lone CR, changed in place")
+        << QByteArray("[Form]\rLeft=1\rTop=2\r") << "Form" << "Left"
+        << QByteArray("[Form]\r\nLeft=9\r\nTop=2\r\n");
+    QTest::newRow("lone CR, appended")
+        << QByteArray("[Form]\rTop=2\r\r[Options]\rMethod=1") << "Form" << "Left"
+        << QByteArray("[Form]\r\nTop=2\r\nLeft=9\r\n\r\n[Options]\r\nMethod=1");
+    QTest::newRow("lone CR, new section")
+        << QByteArray("[Options]\rMethod=1\r") << "Form" << "Left"
+        << QByteArray("[Options]\r\nMethod=1\r\n[Form]\r\nLeft=9\r\n");
     // clang-format on
 }
 
@@ -173,6 +188,9 @@ void tst_IniSettings::withSection_data()
                                                  << QStringList() << QByteArray("[Form]\nLeft=1\n");
     QTest::newRow("no entries, no section")
         << QByteArray("[Form]\nLeft=1") << QStringList() << QByteArray("[Form]\nLeft=1");
+    QTest::newRow("lone CR, body replaced")
+        << QByteArray("[List]\rOld=1\r[Form]\rLeft=1\r") << two
+        << QByteArray("[List]\r\nA=1\r\nB=x=y\r\n[Form]\r\nLeft=1\r\n");
 }
 
 void tst_IniSettings::withSection()
