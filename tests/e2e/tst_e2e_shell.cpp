@@ -156,6 +156,19 @@ void tst_e2e_shell::storedValues_areAppliedAtTheNextStart_data()
     QTest::newRow("Method yes is the default")
         << QByteArray("[Options]\nMethod=yes\n") << 255 << 280 << true << 0
         << QByteArray("[Options]\nMethod=1\nComboxIndex=0\n[Form]\nLeft=255\nTop=280\n");
+    // Out of reach on the 1024 × 768 screen, or a sliver of 24 pixels: the designed place.
+    QTest::newRow("right of the screen")
+        << QByteArray("[Form]\nLeft=2000\nTop=50\n") << 255 << 280 << true << 0
+        << QByteArray("[Form]\nLeft=255\nTop=280\n[Options]\nMethod=1\nComboxIndex=0\n");
+    QTest::newRow("below the screen")
+        << QByteArray("[Form]\nLeft=100\nTop=1500\n") << 255 << 280 << true << 0
+        << QByteArray("[Form]\nLeft=255\nTop=280\n[Options]\nMethod=1\nComboxIndex=0\n");
+    QTest::newRow("a sliver at the right")
+        << QByteArray("[Form]\nLeft=1000\nTop=50\n") << 255 << 280 << true << 0
+        << QByteArray("[Form]\nLeft=255\nTop=280\n[Options]\nMethod=1\nComboxIndex=0\n");
+    QTest::newRow("largest int")
+        << QByteArray("[Form]\nLeft=2147483647\nTop=2147483647\n") << 255 << 280 << true << 0
+        << QByteArray("[Form]\nLeft=255\nTop=280\n[Options]\nMethod=1\nComboxIndex=0\n");
     // The box lists the six and the CSS forms (0 ... 11): index 12 is none of them.
     QTest::newRow("ComboxIndex 12 selects nothing")
         << QByteArray("[Options]\nComboxIndex=12\n") << 255 << 280 << true << -1
