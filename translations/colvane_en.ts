@@ -30,6 +30,14 @@
         <source>Cannot open file &quot;%1&quot;. %2</source>
         <translation>Cannot open file &quot;%1&quot;. %2</translation>
     </message>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>Line %1: %2</translation>
+    </message>
+    <message>
+        <source>It is %1; a colour file is at most %2</source>
+        <translation>It is %1; a colour file is at most %2</translation>
+    </message>
 </context>
 <context>
     <name>ColorListHandlers</name>
@@ -223,6 +231,18 @@ See colvane(1).
     <message>
         <source>Unable to write to %1</source>
         <translation>Unable to write to %1</translation>
+    </message>
+    <message>
+        <source>It is %1, more than a settings file may hold (%2)</source>
+        <translation>It is %1, more than a settings file may hold (%2)</translation>
+    </message>
+    <message>
+        <source>Cannot read &quot;%1&quot;. %2. The default settings are used, and the file is left as it is.</source>
+        <translation>Cannot read &quot;%1&quot;. %2. The default settings are used, and the file is left as it is.</translation>
+    </message>
+    <message>
+        <source>Unable to write to %1. %2</source>
+        <translation>Unable to write to %1. %2</translation>
     </message>
 </context>
 <context>
@@ -558,6 +578,33 @@ See colvane(1).
     </message>
 </context>
 <context>
+    <name>RegularFile</name>
+    <message>
+        <source>It is a folder, not a file</source>
+        <translation>It is a folder, not a file</translation>
+    </message>
+    <message>
+        <source>It is a named pipe, not a file</source>
+        <translation>It is a named pipe, not a file</translation>
+    </message>
+    <message>
+        <source>It is a device, not a file</source>
+        <translation>It is a device, not a file</translation>
+    </message>
+    <message>
+        <source>It is a socket, not a file</source>
+        <translation>It is a socket, not a file</translation>
+    </message>
+    <message>
+        <source>It is not a plain file</source>
+        <translation>It is not a plain file</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
+    </message>
+</context>
+<context>
     <name>SampleSizeChoice</name>
     <message>
         <source>取样大小</source>
@@ -589,6 +636,29 @@ See colvane(1).
     <message>
         <source>sRGB (colour-managed) is on, but this monitor&apos;s colour profile cannot be used (%1): values are shown as the screen has them</source>
         <translation>sRGB (colour-managed) is on, but this monitor&apos;s colour profile cannot be used (%1): values are shown as the screen has them</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsLock</name>
+    <message>
+        <source>A folder has its name</source>
+        <translation>A folder has its name</translation>
+    </message>
+    <message>
+        <source>It does not name its holder</source>
+        <translation>It does not name its holder</translation>
+    </message>
+    <message>
+        <source>Another machine (%1) holds it</source>
+        <translation>Another machine (%1) holds it</translation>
+    </message>
+    <message>
+        <source>The copy with process ID %1 holds it for longer than a write takes</source>
+        <translation>The copy with process ID %1 holds it for longer than a write takes</translation>
+    </message>
+    <message>
+        <source>The settings are written without their lock %1. %2.</source>
+        <translation>The settings are written without their lock %1. %2.</translation>
     </message>
 </context>
 <context>

@@ -90,7 +90,11 @@ struct PickFormat
 // The user's templates for --pick, read once: each unusable one is said once.
 TemplateFormats pickTemplates()
 {
-    const StoredTemplates stored = readTemplates(IniSettings(IniSettings::defaultFilePath()));
+    const IniSettings settings(IniSettings::defaultFilePath());
+    const StoredTemplates stored = readTemplates(settings);
+    // The other reads of the pick find the same file: said once, here.
+    if (!settings.readFault().isEmpty())
+        printUserMessage(settings.readFault());
     for (const QString &fault : stored.faults)
         printUserMessage(fault);
     return stored.formats;

@@ -10,6 +10,8 @@
 
 #include <csignal>
 
+#include <sys/stat.h>
+
 using namespace e2e;
 
 namespace {
@@ -30,6 +32,8 @@ private slots:
     void storedValues_areAppliedAtTheNextStart();
     void refusedSettingsWrite_isReportedAndTheWindowStillCloses_data();
     void refusedSettingsWrite_isReportedAndTheWindowStillCloses();
+    void settingsFileIsAPipe_theWindowStartsWithTheDefaultsAndLeavesIt();
+    void lockFolder_theWindowClosesAtOnceAndWritesTheSettings();
     void missingCompanionLibrary_endsAtOnceAndTouchesNothing();
     void companionWithoutExport_showsTheInertWindowAndWritesNothing();
     void helpCommand_showsTheHelpBox();
@@ -156,6 +160,19 @@ void tst_e2e_shell::storedValues_areAppliedAtTheNextStart_data()
     QTest::newRow("Method yes is the default")
         << QByteArray("[Options]\nMethod=yes\n") << 255 << 280 << true << 0
         << QByteArray("[Options]\nMethod=1\nComboxIndex=0\n[Form]\nLeft=255\nTop=280\n");
+    // Out of reach on the 1024 × 768 screen, or a sliver of 24 pixels: the designed place.
+    QTest::newRow("right of the screen")
+        << QByteArray("[Form]\nLeft=2000\nTop=50\n") << 255 << 280 << true << 0
+        << QByteArray("[Form]\nLeft=255\nTop=280\n[Options]\nMethod=1\nComboxIndex=0\n");
+    QTest::newRow("below the screen")
+        << QByteArray("[Form]\nLeft=100\nTop=1500\n") << 255 << 280 << true << 0
+        << QByteArray("[Form]\nLeft=255\nTop=280\n[Options]\nMethod=1\nComboxIndex=0\n");
+    QTest::newRow("a sliver at the right")
+        << QByteArray("[Form]\nLeft=1000\nTop=50\n") << 255 << 280 << true << 0
+        << QByteArray("[Form]\nLeft=255\nTop=280\n[Options]\nMethod=1\nComboxIndex=0\n");
+    QTest::newRow("largest int")
+        << QByteArray("[Form]\nLeft=2147483647\nTop=2147483647\n") << 255 << 280 << true << 0
+        << QByteArray("[Form]\nLeft=255\nTop=280\n[Options]\nMethod=1\nComboxIndex=0\n");
     // The box lists the six and the CSS forms (0 ... 11): index 12 is none of them.
     QTest::newRow("ComboxIndex 12 selects nothing")
         << QByteArray("[Options]\nComboxIndex=12\n") << 255 << 280 << true << -1
@@ -233,6 +250,48 @@ void tst_e2e_shell::refusedSettingsWrite_isReportedAndTheWindowStillCloses()
                      designed("IniSettings", "Unable to write to %1").arg(program.settingsPath())),
                  qPrintable(said));
     }
+}
+
+// A named pipe in the file's place blocked the start in open(): no window ever showed.
+void tst_e2e_shell::settingsFileIsAPipe_theWindowStartsWithTheDefaultsAndLeavesIt()
+{
+    Colvane program(*m_x);
+    QVERIFY(QDir().mkpath(program.configDir()));
+    QVERIFY(::mkfifo(QFile::encodeName(program.settingsPath()).constData(), 0600) == 0);
+    QVERIFY(program.start());
+    QVERIFY2(program.waitForWindow(), "no window showed");
+    const QString pipe = designed("RegularFile", "It is a named pipe, not a file");
+    QVERIFY(program.waitForProbe([&](const QJsonObject &p) {
+        return p.value(QStringLiteral("hint")).toString().contains(pipe);
+    }));
+    QCOMPARE(program.frame().topLeft(), QPoint(255, 280));
+    QVERIFY(program.standardError().contains(pipe.toUtf8()));
+
+    // The writes at close are refused and said, as for any file that cannot be written.
+    QVERIFY(!program.terminate(1500));
+    QVERIFY(waitForWindowNamed(*m_x, QStringLiteral("^Kevra屏幕取色精灵$")));
+    QVERIFY(xdotool(*m_x, {QStringLiteral("key"), QStringLiteral("Return")}));
+    QVERIFY(program.waitForExit(5000));
+    struct stat status = {};
+    QVERIFY(::lstat(QFile::encodeName(program.settingsPath()).constData(), &status) == 0);
+    QVERIFY2(S_ISFIFO(status.st_mode), "the pipe was replaced");
+}
+
+// A folder in the lock's place held each of the writes at close for 2 s: the window stood
+// frozen for ten.
+void tst_e2e_shell::lockFolder_theWindowClosesAtOnceAndWritesTheSettings()
+{
+    Colvane program(*m_x);
+    const QString lock = program.settingsPath() + QStringLiteral(".lock");
+    QVERIFY(QDir().mkpath(lock));
+    QVERIFY(program.start());
+    QVERIFY(program.waitForWindow());
+    QVERIFY2(program.terminate(3000), "the window took more than 3 s to close");
+    QCOMPARE(program.exitCode(), 0);
+    QCOMPARE(program.readSettings(),
+             QByteArray("[Form]\nLeft=255\nTop=280\n[Options]\nMethod=1\nComboxIndex=0\n"));
+    QCOMPARE(program.standardError().count(lock.toUtf8()), 1);
+    QVERIFY(QFileInfo(lock).isDir());
 }
 
 void tst_e2e_shell::missingCompanionLibrary_endsAtOnceAndTouchesNothing()

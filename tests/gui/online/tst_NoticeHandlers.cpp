@@ -1,5 +1,7 @@
 #include "LocalNoticeServer.h"
+#include "LoopWatch.h"
 #include "RecordingLinkOpener.h"
+#include "StandardErrorCapture.h"
 #include "core/FileVersion.h"
 #include "online/MSNVersion.h"
 #include "online/NoticeHandlers.h"
@@ -23,59 +25,6 @@ using namespace Qt::StringLiterals;
 namespace {
 
 using NoticeServer = LocalNoticeServer;
-
-// The longest stretch without a turn of the event loop while it runs.
-class LoopWatch
-{
-public:
-    LoopWatch()
-    {
-        m_tick.setInterval(20);
-        QObject::connect(&m_tick, &QTimer::timeout,
-                         [this] { m_worst = std::max(m_worst, m_clock.restart()); });
-        m_clock.start();
-        m_tick.start();
-    }
-    qint64 worstGap() const { return m_worst; }
-
-private:
-    QTimer m_tick;
-    QElapsedTimer m_clock;
-    qint64 m_worst = 0;
-};
-
-// Standard error of this process, into a file while the object lives.
-class StandardErrorCapture
-{
-public:
-    StandardErrorCapture()
-    {
-        m_file.open();
-        std::fflush(stderr);
-        m_saved = ::dup(STDERR_FILENO);
-        ::dup2(m_file.handle(), STDERR_FILENO);
-    }
-    ~StandardErrorCapture() { restore(); }
-    QString text()
-    {
-        restore();
-        m_file.seek(0);
-        return QString::fromLocal8Bit(m_file.readAll());
-    }
-
-private:
-    void restore()
-    {
-        if (m_saved < 0)
-            return;
-        std::fflush(stderr);
-        ::dup2(m_saved, STDERR_FILENO);
-        ::close(m_saved);
-        m_saved = -1;
-    }
-    QTemporaryFile m_file;
-    int m_saved = -1;
-};
 
 const QString GoodPage = u"好消息@http://colvane.example/news<br>第二行<br>133<br>无"_s;
 
