@@ -563,6 +563,18 @@ See colvane(1).
         <source>5×5 平均</source>
         <translation>5×5 平均</translation>
     </message>
+    <message>
+        <source>7×7 平均</source>
+        <translation>7×7 平均</translation>
+    </message>
+    <message>
+        <source>9×9 平均</source>
+        <translation>9×9 平均</translation>
+    </message>
+    <message>
+        <source>15×15 平均</source>
+        <translation>15×15 平均</translation>
+    </message>
 </context>
 <context>
     <name>Sampler</name>
