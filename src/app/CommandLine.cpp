@@ -32,6 +32,19 @@ std::optional<QString> FormatOption(const QStringList &arguments)
     return std::nullopt;
 }
 
+PickDelivery DeliveryOptions(const QStringList &arguments)
+{
+    PickDelivery delivery;
+    for (qsizetype i = 1; i < arguments.size() && arguments.at(i) != u"--"; ++i) {
+        const QString &argument = arguments.at(i);
+        if (argument == u"--format")
+            ++i; // a format's name, whatever it looks like
+        delivery.copy = delivery.copy || argument == u"--copy";
+        delivery.notify = delivery.notify || argument == u"--notify";
+    }
+    return delivery;
+}
+
 QString HelpText(const QString &programName)
 {
     return QCoreApplication::translate(
@@ -47,6 +60,11 @@ QString HelpText(const QString &programName)
                "      --format NAME\n"
                "                 with --pick, print the value in this format instead;\n"
                "                 --format help lists the names\n"
+               "      --copy     with --pick, put the value on the clipboard as well; it\n"
+               "                 stays there after the command returns, until another\n"
+               "                 program takes the clipboard\n"
+               "      --notify   with --pick, show the value and a swatch of the colour\n"
+               "                 in a desktop notification\n"
                "  -h, --help     show this help and exit\n"
                "  -v, --version  show the version and exit\n"
                "\n"

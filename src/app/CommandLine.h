@@ -23,6 +23,15 @@ CommandLineRequest ParseCommandLine(const QStringList &arguments);
 // when the name is missing.
 std::optional<QString> FormatOption(const QStringList &arguments);
 
+// Where --pick puts the value besides standard output: --copy on the clipboard as well,
+// --notify in a desktop notification.
+struct PickDelivery
+{
+    bool copy = false;
+    bool notify = false;
+};
+PickDelivery DeliveryOptions(const QStringList &arguments);
+
 // What --help and --version print on standard output.
 QString HelpText(const QString &programName);
 QString VersionText(const QString &version);

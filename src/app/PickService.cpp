@@ -5,7 +5,14 @@
 #include <QDBusMessage>
 #include <QTimer>
 
-PickService::PickService(std::function<void()> startPick, QObject *parent)
+namespace {
+
+const QString CopyWord = QStringLiteral("copy");
+const QString NotifyWord = QStringLiteral("notify");
+
+} // namespace
+
+PickService::PickService(std::function<void(const PickDelivery &)> startPick, QObject *parent)
     : QObject(parent), m_startPick(std::move(startPick))
 {
     QDBusConnection bus = QDBusConnection::sessionBus();
@@ -31,12 +38,18 @@ PickService::~PickService()
 
 void PickService::Pick()
 {
-    // After the answer: a pick may spin an event loop of its own (a drag), and the asking
-    // copy waits for the reply.
-    QTimer::singleShot(0, this, [this] { m_startPick(); });
+    PickWith({});
 }
 
-bool PickService::askRunningCopy(int timeoutMs)
+void PickService::PickWith(const QStringList &options)
+{
+    const PickDelivery delivery{options.contains(CopyWord), options.contains(NotifyWord)};
+    // After the answer: a pick may spin an event loop of its own (a drag), and the asking
+    // copy waits for the reply.
+    QTimer::singleShot(0, this, [this, delivery] { m_startPick(delivery); });
+}
+
+bool PickService::askRunningCopy(const PickDelivery &delivery, int timeoutMs)
 {
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected())
@@ -45,8 +58,16 @@ bool PickService::askRunningCopy(int timeoutMs)
     // Only a copy that runs: no activation of one that does not.
     if (!bus.interface() || !bus.interface()->isServiceRegistered(name).value())
         return false;
-    QDBusMessage call = QDBusMessage::createMethodCall(name, QString::fromLatin1(ObjectPath), name,
-                                                       QStringLiteral("Pick"));
+    QStringList options;
+    if (delivery.copy)
+        options.append(CopyWord);
+    if (delivery.notify)
+        options.append(NotifyWord);
+    QDBusMessage call = QDBusMessage::createMethodCall(
+        name, QString::fromLatin1(ObjectPath), name,
+        options.isEmpty() ? QStringLiteral("Pick") : QStringLiteral("PickWith"));
+    if (!options.isEmpty())
+        call << options;
     call.setAutoStartService(false);
     const QDBusMessage reply = bus.call(call, QDBus::Block, timeoutMs);
     return reply.type() == QDBusMessage::ReplyMessage;

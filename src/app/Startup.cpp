@@ -5,12 +5,12 @@
 #include "PickService.h"
 #include "TFormGetcolor.h"
 #include "Translation.h"
-#include "capture/FrozenPick.h"
 #include "colour/TemplateSettings.h"
 #include "colour/ValueFormats.h"
 #include "core/FileVersion.h"
 #include "core/IniSettings.h"
 #include "core/Logging.h"
+#include "delivery/ServingProcess.h"
 #include "platform/DesktopLinkOpener.h"
 #include "platform/DisplayProfiles.h"
 #include "platform/FrozenScreenReader.h"
@@ -145,6 +145,13 @@ int colvaneMain(int argc, char *argv[], const StartupHooks &hooks)
         }
     }
 
+    const PickDelivery delivery = DeliveryOptions(argumentList(argc, argv));
+    // The value stays on the clipboard after the command returns: a process of its own keeps
+    // it, split off before the display is opened.
+    if (request == CommandLineRequest::Pick && delivery.copy)
+        if (const std::optional<int> status = ServingProcess::split())
+            return *status;
+
     if (!isWaylandSession())
         X11Backend::prepareApplication();
     QApplication app(argc, argv);
@@ -156,7 +163,7 @@ int colvaneMain(int argc, char *argv[], const StartupHooks &hooks)
 
     const bool wayland = isWaylandSession();
     if (request == CommandLineRequest::Pick) {
-        if (PickService::askRunningCopy())
+        if (PickService::askRunningCopy(delivery))
             return 0;
         // Only a picture of the screen: no hot key, no watcher, no live screen.
         const std::unique_ptr<ScreenSnapshot> snapshot = makeSnapshot(wayland);
@@ -164,7 +171,8 @@ int colvaneMain(int argc, char *argv[], const StartupHooks &hooks)
         // Without a hot key to ask, keys are told apart by Qt's names of them.
         if (!templates)
             templates = pickTemplates();
-        PickCommandSetup setup{IniSettings::defaultFilePath(), {}, *templates, format, {}};
+        PickCommandSetup setup{
+            IniSettings::defaultFilePath(), {}, *templates, format, {}, delivery};
         setup.makeProfiles = wayland ? makeWaylandDisplayProfiles : makeX11DisplayProfiles;
         return runPickCommand(*snapshot, reader, setup);
     }
@@ -193,10 +201,7 @@ int colvaneMain(int argc, char *argv[], const StartupHooks &hooks)
     QObject::connect(&terminationSignals, &TerminationSignals::terminationRequested, &window,
                      &QWidget::close);
     // `colvane --pick` asks this copy to pick.
-    PickService pickService([&window] {
-        if (FrozenPick *pick = window.frozenPick())
-            pick->start();
-    });
+    PickService pickService([&window](const PickDelivery &asked) { window.pickFor(asked); });
     window.show();
     if (hooks.shown)
         hooks.shown(window, *backend);

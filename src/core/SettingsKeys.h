@@ -32,6 +32,9 @@ inline constexpr BoolKey ColourManaged{"Options", "ColourManaged", false};
 // format once a template before it is removed; empty while a built-in format is selected.
 inline constexpr StringKey FormatTemplate{"Options", "FormatTemplate", ""};
 inline constexpr StringKey Hotkey{"Options", "Hotkey", "Alt+C"};
+// Every capture's value text also on the clipboard, and in a desktop notification.
+inline constexpr BoolKey CopyOnCapture{"Options", "CopyOnCapture", false};
+inline constexpr BoolKey NotifyOnCapture{"Options", "NotifyOnCapture", false};
 // Wayland: whether the window follows the pointer through a screen share, and the token
 // with which the desktop restores the share without asking again.
 inline constexpr BoolKey LiveFollow{"Options", "LiveFollow", false};
