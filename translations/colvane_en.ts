@@ -21,6 +21,13 @@
     </message>
 </context>
 <context>
+    <name>CaptureNotice</name>
+    <message>
+        <source>取色通知</source>
+        <translation>Notify on Capture</translation>
+    </message>
+</context>
+<context>
     <name>ColorFile</name>
     <message>
         <source>&apos;%1&apos; is not a valid integer value</source>
@@ -122,6 +129,11 @@ captures it with a hot key (Alt+C unless changed) or a swatch drag.
       --format NAME
                  with --pick, print the value in this format instead;
                  --format help lists the names
+      --copy     with --pick, put the value on the clipboard as well; it
+                 stays there after the command returns, until another
+                 program takes the clipboard
+      --notify   with --pick, show the value and a swatch of the colour
+                 in a desktop notification
   -h, --help     show this help and exit
   -v, --version  show the version and exit
 
@@ -139,6 +151,11 @@ captures it with a hot key (Alt+C unless changed) or a swatch drag.
       --format NAME
                  with --pick, print the value in this format instead;
                  --format help lists the names
+      --copy     with --pick, put the value on the clipboard as well; it
+                 stays there after the command returns, until another
+                 program takes the clipboard
+      --notify   with --pick, show the value and a swatch of the colour
+                 in a desktop notification
   -h, --help     show this help and exit
   -v, --version  show the version and exit
 
@@ -176,6 +193,13 @@ See colvane(1).
     <message>
         <source>Fail</source>
         <translation>Fail</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopNotifier</name>
+    <message>
+        <source>no notification server answers on the session bus: the colour is not shown in a notification</source>
+        <translation>no notification server answers on the session bus: the colour is not shown in a notification</translation>
     </message>
 </context>
 <context>
@@ -622,6 +646,18 @@ See colvane(1).
         <source>5×5 平均</source>
         <translation>5×5 Average</translation>
     </message>
+    <message>
+        <source>7×7 平均</source>
+        <translation>7×7 Average</translation>
+    </message>
+    <message>
+        <source>9×9 平均</source>
+        <translation>9×9 Average</translation>
+    </message>
+    <message>
+        <source>15×15 平均</source>
+        <translation>15×15 Average</translation>
+    </message>
 </context>
 <context>
     <name>Sampler</name>
@@ -1038,6 +1074,13 @@ Decimals: {r:.2}; braces: {{ }}</translation>
     <message>
         <source>the template &quot;%1&quot; in the settings file is skipped: %2</source>
         <translation>the template &quot;%1&quot; in the settings file is skipped: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ValueCopy</name>
+    <message>
+        <source>取色后复制</source>
+        <translation>Copy on Capture</translation>
     </message>
 </context>
 <context>

@@ -21,6 +21,13 @@
     </message>
 </context>
 <context>
+    <name>CaptureNotice</name>
+    <message>
+        <source>取色通知</source>
+        <translation>取色通知</translation>
+    </message>
+</context>
+<context>
     <name>ColorFile</name>
     <message>
         <source>&apos;%1&apos; is not a valid integer value</source>
@@ -122,6 +129,11 @@ captures it with a hot key (Alt+C unless changed) or a swatch drag.
       --format NAME
                  with --pick, print the value in this format instead;
                  --format help lists the names
+      --copy     with --pick, put the value on the clipboard as well; it
+                 stays there after the command returns, until another
+                 program takes the clipboard
+      --notify   with --pick, show the value and a swatch of the colour
+                 in a desktop notification
   -h, --help     show this help and exit
   -v, --version  show the version and exit
 
@@ -139,6 +151,11 @@ See colvane(1).
       --format NAME
                  与 --pick 一起使用时，改用此格式输出颜色值；
                  --format help 列出所有格式名
+      --copy     与 --pick 一起使用时，同时把颜色值放到剪贴板；
+                 命令返回后颜色值仍留在剪贴板上，直到其他程序
+                 占用剪贴板
+      --notify   与 --pick 一起使用时，用桌面通知显示颜色值和
+                 该颜色的色块
   -h, --help     显示此帮助并退出
   -v, --version  显示版本并退出
 
@@ -176,6 +193,13 @@ See colvane(1).
     <message>
         <source>Fail</source>
         <translation>不合格</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopNotifier</name>
+    <message>
+        <source>no notification server answers on the session bus: the colour is not shown in a notification</source>
+        <translation>会话总线上没有通知服务应答：颜色未在通知中显示</translation>
     </message>
 </context>
 <context>
@@ -622,6 +646,18 @@ See colvane(1).
         <source>5×5 平均</source>
         <translation>5×5 平均</translation>
     </message>
+    <message>
+        <source>7×7 平均</source>
+        <translation>7×7 平均</translation>
+    </message>
+    <message>
+        <source>9×9 平均</source>
+        <translation>9×9 平均</translation>
+    </message>
+    <message>
+        <source>15×15 平均</source>
+        <translation>15×15 平均</translation>
+    </message>
 </context>
 <context>
     <name>Sampler</name>
@@ -1038,6 +1074,13 @@ Decimals: {r:.2}; braces: {{ }}</source>
     <message>
         <source>the template &quot;%1&quot; in the settings file is skipped: %2</source>
         <translation>设置文件中的模板“%1”已跳过：%2</translation>
+    </message>
+</context>
+<context>
+    <name>ValueCopy</name>
+    <message>
+        <source>取色后复制</source>
+        <translation>取色后复制</translation>
     </message>
 </context>
 <context>

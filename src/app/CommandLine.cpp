@@ -74,6 +74,10 @@ ParsedCommandLine ParseCommandLine(const QStringList &arguments)
             return line;
         } else if (argument == u"--pick") {
             line.request = CommandLineRequest::Pick;
+        } else if (argument == u"--copy") {
+            line.delivery.copy = true;
+        } else if (argument == u"--notify") {
+            line.delivery.notify = true;
         } else if (argument == u"--format" || argument == u"--format=") {
             if (argument == u"--format=" || !hasNext)
                 return refused(MissingValue, QStringLiteral("--format"));
@@ -110,6 +114,11 @@ QString HelpText(const QString &programName)
                "      --format NAME\n"
                "                 with --pick, print the value in this format instead;\n"
                "                 --format help lists the names\n"
+               "      --copy     with --pick, put the value on the clipboard as well; it\n"
+               "                 stays there after the command returns, until another\n"
+               "                 program takes the clipboard\n"
+               "      --notify   with --pick, show the value and a swatch of the colour\n"
+               "                 in a desktop notification\n"
                "  -h, --help     show this help and exit\n"
                "  -v, --version  show the version and exit\n"
                "\n"

@@ -19,11 +19,20 @@ enum class CommandLineRequest
 // The exit status of a refused command line, as usage faults have it.
 inline constexpr int RefusedCommandLineStatus = 2;
 
+// Where --pick puts the value besides standard output: --copy on the clipboard as well,
+// --notify in a desktop notification.
+struct PickDelivery
+{
+    bool copy = false;
+    bool notify = false;
+};
+
 struct ParsedCommandLine
 {
     CommandLineRequest request = CommandLineRequest::Run;
     // The NAME of `--format NAME` or `--format=NAME`.
     std::optional<QString> format;
+    PickDelivery delivery;
     // Qt's -platform and -display, which say which display the program will need.
     QString platform;
     QString display;

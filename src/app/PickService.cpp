@@ -14,9 +14,12 @@ namespace {
 
 constexpr int ReplyAllowanceMs = 250;
 
+const QString CopyWord = QStringLiteral("copy");
+const QString NotifyWord = QStringLiteral("notify");
+
 } // namespace
 
-PickService::PickService(std::function<void()> startPick, QObject *parent)
+PickService::PickService(std::function<void(const PickDelivery &)> startPick, QObject *parent)
     : QObject(parent), m_startPick(std::move(startPick))
 {
     QDBusConnection bus = QDBusConnection::sessionBus();
@@ -48,17 +51,23 @@ qint64 PickService::requestDeadline(int timeoutMs)
 
 void PickService::Pick(qlonglong deadline)
 {
+    PickWith({}, deadline);
+}
+
+void PickService::PickWith(const QStringList &options, qlonglong deadline)
+{
     if (QDeadlineTimer::current().deadline() > deadline) {
         qCDebug(lcPick, "a pick request came %lld ms after its asker gave up: dropped",
                 static_cast<long long>(QDeadlineTimer::current().deadline() - deadline));
         return;
     }
+    const PickDelivery delivery{options.contains(CopyWord), options.contains(NotifyWord)};
     // After the answer: a pick may spin an event loop of its own (a drag), and the asking
     // copy waits for the reply.
-    QTimer::singleShot(0, this, [this] { m_startPick(); });
+    QTimer::singleShot(0, this, [this, delivery] { m_startPick(delivery); });
 }
 
-bool PickService::askRunningCopy(int timeoutMs)
+bool PickService::askRunningCopy(const PickDelivery &delivery, int timeoutMs)
 {
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected())
@@ -67,8 +76,16 @@ bool PickService::askRunningCopy(int timeoutMs)
     // Only a copy that runs: no activation of one that does not.
     if (!bus.interface() || !bus.interface()->isServiceRegistered(name).value())
         return false;
-    QDBusMessage call = QDBusMessage::createMethodCall(name, QString::fromLatin1(ObjectPath), name,
-                                                       QStringLiteral("Pick"));
+    QStringList options;
+    if (delivery.copy)
+        options.append(CopyWord);
+    if (delivery.notify)
+        options.append(NotifyWord);
+    QDBusMessage call = QDBusMessage::createMethodCall(
+        name, QString::fromLatin1(ObjectPath), name,
+        options.isEmpty() ? QStringLiteral("Pick") : QStringLiteral("PickWith"));
+    if (!options.isEmpty())
+        call << options;
     call.setAutoStartService(false);
     call << qlonglong(requestDeadline(timeoutMs));
     const QDBusMessage reply = bus.call(call, QDBus::Block, timeoutMs);

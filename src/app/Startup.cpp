@@ -6,13 +6,13 @@
 #include "SignalShutdown.h"
 #include "TFormGetcolor.h"
 #include "Translation.h"
-#include "capture/FrozenPick.h"
 #include "colour/TemplateSettings.h"
 #include "colour/ValueFormats.h"
 #include "core/FileVersion.h"
 #include "core/IniSettings.h"
 #include "core/Logging.h"
 #include "core/StandardStreams.h"
+#include "delivery/ServingProcess.h"
 #include "platform/DesktopLinkOpener.h"
 #include "platform/DisplayProfiles.h"
 #include "platform/FrozenScreenReader.h"
@@ -199,6 +199,12 @@ int colvaneMain(int argc, char *argv[], const StartupHooks &hooks)
     if (const std::optional<int> status = answerWithoutDisplay(argc, argv, line, language, format))
         return *status;
 
+    // The value stays on the clipboard after the command returns: a process of its own keeps
+    // it, split off before the display is opened.
+    if (line.request == CommandLineRequest::Pick && line.delivery.copy)
+        if (const std::optional<int> status = ServingProcess::split())
+            return *status;
+
     if (!isWaylandSession())
         X11Backend::prepareApplication();
     QApplication app(argc, argv);
@@ -210,7 +216,7 @@ int colvaneMain(int argc, char *argv[], const StartupHooks &hooks)
 
     const bool wayland = isWaylandSession();
     if (line.request == CommandLineRequest::Pick) {
-        if (PickService::askRunningCopy())
+        if (PickService::askRunningCopy(line.delivery))
             return 0;
         // Only a picture of the screen: no hot key, no watcher, no live screen.
         const std::unique_ptr<ScreenSnapshot> snapshot = makeSnapshot(wayland);
@@ -218,8 +224,12 @@ int colvaneMain(int argc, char *argv[], const StartupHooks &hooks)
         // Without a hot key to ask, keys are told apart by Qt's names of them.
         if (!format)
             format = PickFormat{pickTemplates(), std::nullopt};
-        PickCommandSetup setup{
-            IniSettings::defaultFilePath(), {}, format->templates, format->index, {}};
+        PickCommandSetup setup{IniSettings::defaultFilePath(),
+                               {},
+                               format->templates,
+                               format->index,
+                               {},
+                               line.delivery};
         setup.makeProfiles = wayland ? makeWaylandDisplayProfiles : makeX11DisplayProfiles;
         return runPickCommand(*snapshot, reader, setup);
     }
@@ -246,10 +256,7 @@ int colvaneMain(int argc, char *argv[], const StartupHooks &hooks)
 
     SignalShutdown shutdown(window);
     // `colvane --pick` asks this copy to pick.
-    PickService pickService([&window] {
-        if (FrozenPick *pick = window.frozenPick())
-            pick->start();
-    });
+    PickService pickService([&window](const PickDelivery &asked) { window.pickFor(asked); });
     window.show();
     if (hooks.shown)
         hooks.shown(window, *backend);

@@ -1,4 +1,5 @@
 #include "TFormGetcolor.h"
+#include "CommandLine.h"
 #include "FormWidgets.h"
 #include "WindowPlacement.h"
 #include "core/Logging.h"
@@ -13,6 +14,8 @@
 #include "core/FileVersion.h"
 #include "core/IniSettings.h"
 #include "core/PrecisionKeys.h"
+#include "delivery/CaptureNotice.h"
+#include "delivery/ValueCopy.h"
 #include "online/CompanionLibrary.h"
 #include "online/NoticeHandlers.h"
 #include "palettes/PaletteOpener.h"
@@ -21,6 +24,7 @@
 #include "platform/PointerMover.h"
 #include "platform/ScreenReader.h"
 #include "sampling/ColourManagement.h"
+#include "sampling/FrozenPicker.h"
 #include "sampling/LiveFollowing.h"
 #include "sampling/SampleSizeChoice.h"
 #include "sampling/Sampler.h"
@@ -109,6 +113,8 @@ void TFormGetcolor::createControllers()
     m_sampleSize = std::make_unique<SampleSizeChoice>(SampleSizeChoice::Widgets{ui.N1});
     m_colourManagement = std::make_unique<ColourManagement>(ColourManagement::Widgets{ui.N1});
     m_templates = std::make_unique<TemplateEditor>(TemplateEditor::Widgets{ui.N1}, this);
+    m_valueCopy = std::make_unique<ValueCopy>(ValueCopy::Widgets{ui.N1, this, ui.edt_rgb});
+    m_captureNotice = std::make_unique<CaptureNotice>(CaptureNotice::Widgets{ui.N1});
     wireControllers();
 }
 
@@ -186,6 +192,7 @@ void TFormGetcolor::wireControllers()
             [list](COLORREF colour, const QString &text) { list->insertCapture(text, colour); });
     connect(sampler, &Sampler::colourCaptured, m_mixer.get(),
             [mixer = m_mixer.get()](COLORREF colour) { mixer->showColour(colour); });
+    wireDelivery();
 
     connect(pick, &FrozenPick::message, this, [this](const QString &text) { showHint(text); });
     connect(sampler, &Sampler::message, this, [this](const QString &text) { showHint(text); });
@@ -209,6 +216,39 @@ void TFormGetcolor::wireControllers()
     if (m_liveFollowing)
         connect(m_liveFollowing.get(), &LiveFollowing::message, this,
                 [this](const QString &text) { showHint(text); });
+}
+
+// The clipboard and the notifications take each capture after the window has shown it.
+void TFormGetcolor::wireDelivery()
+{
+    ValueCopy *copy = m_valueCopy.get();
+    CaptureNotice *notice = m_captureNotice.get();
+    connect(m_sampler.get(), &Sampler::colourCaptured, copy,
+            [copy](COLORREF, const QString &text) { copy->captured(text); });
+    connect(m_sampler.get(), &Sampler::colourCaptured, notice,
+            [notice](COLORREF colour, const QString &text) { notice->captured(colour, text); });
+    connect(copy, &ValueCopy::valueCopyAsked, m_listHandlers.get(),
+            &ColorListHandlers::Button1Click);
+    // A pick asked for by the command line that ends without a capture leaves the next
+    // capture as the items say.
+    const auto forget = [copy, notice] {
+        copy->forgetNextCapture();
+        notice->forgetNextCapture();
+    };
+    connect(&m_frozenPick->picker(), &FrozenPicker::cancelled, copy, forget);
+    connect(&m_frozenPick->picker(), &FrozenPicker::failed, copy, forget);
+    connect(notice, &CaptureNotice::message, this, [this](const QString &text) { showHint(text); });
+    connect(copy, &ValueCopy::writeFailed, this, &TFormGetcolor::showSettingsError);
+    connect(notice, &CaptureNotice::writeFailed, this, &TFormGetcolor::showSettingsError);
+}
+
+void TFormGetcolor::pickFor(const PickDelivery &delivery)
+{
+    if (delivery.copy)
+        m_valueCopy->copyNextCapture();
+    if (delivery.notify)
+        m_captureNotice->notifyNextCapture();
+    m_frozenPick->start();
 }
 
 QString TFormGetcolor::waylandHintLine()
@@ -317,6 +357,8 @@ TFormGetcolor::StartResult TFormGetcolor::FormCreate()
                                              m_settings->ReadString(SettingsKeys::FormatTemplate)));
     m_sampleSize->load(*m_settings);
     m_colourManagement->load(*m_settings);
+    m_valueCopy->load(*m_settings);
+    m_captureNotice->load(*m_settings);
     m_hotkeyCapture->applyStoredCaptions();
     // Every read gave the defaults; the file itself stays as it is.
     if (const QString fault = m_settings->readFault(); !fault.isEmpty())

@@ -25,6 +25,9 @@ class LiveFollowing;
 class TemplateEditor;
 class SampleSizeChoice;
 class ColourManagement;
+class ValueCopy;
+class CaptureNotice;
+struct PickDelivery;
 
 // What the main window needs from the desktop; tests pass fakes.
 struct DesktopServices
@@ -82,6 +85,10 @@ public:
     static QString waylandHintLine();
     static QString waylandHintDetails();
 
+    // `colvane --pick` asked this copy: a pick from the frozen screen, its value also on the
+    // clipboard or in a notification where the command says so.
+    void pickFor(const PickDelivery &delivery);
+
     // TFormGetcolor: 设置 → 总在最前.
     void MontopClick();
     // TFormGetcolor: 文件 → 关闭.
@@ -106,6 +113,7 @@ private:
     void placeStatusBar();
     void createControllers();
     void wireControllers();
+    void wireDelivery();
     void placeHint();
     void showSettingsError(const QString &error);
 
@@ -127,5 +135,7 @@ private:
     std::unique_ptr<SampleSizeChoice> m_sampleSize;
     std::unique_ptr<ColourManagement> m_colourManagement;
     std::unique_ptr<TemplateEditor> m_templates;
+    std::unique_ptr<ValueCopy> m_valueCopy;
+    std::unique_ptr<CaptureNotice> m_captureNotice;
     QLabel *m_hint = nullptr;
 };

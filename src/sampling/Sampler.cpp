@@ -233,7 +233,8 @@ std::optional<COLORREF> Sampler::sampleAt(QPoint at)
     try {
         const bool zoom = m_zoomOn && m_zoomRadius > 0;
         // The average needs its square even without the magnifier: the radius that holds it.
-        const int radius = zoom ? m_zoomRadius : m_sampleSize / 2 + 1;
+        const int radius =
+            zoom ? Magnifier::radiusFor(m_zoomRadius, m_sampleSize) : m_sampleSize / 2 + 1;
         if (m_watcher)
             m_watcher->setAreaOfInterest(
                 zoom || m_sampleSize > 1
@@ -276,7 +277,7 @@ void Sampler::DrawMagnifier(QPoint at)
 {
     if (m_zoomRadius <= 0)
         return;
-    const QImage square = m_screen.square(at, m_zoomRadius);
+    const QImage square = m_screen.square(at, Magnifier::radiusFor(m_zoomRadius, m_sampleSize));
     if (!square.isNull())
         drawMagnifierFrom(square);
 }

@@ -325,20 +325,20 @@ void tst_TFormGetcolor::sampleSize_isStoredWhenChosenAndReadAtStart()
         auto window = makeWindow("offline");
         QCOMPARE(window->FormCreate(), TFormGetcolor::StartResult::Running);
         QCOMPARE(window->sampler().sampleSize(), 1);
-        auto *three = window->findChild<QAction *>(QStringLiteral("MSample3"));
-        QVERIFY(three && !three->isChecked());
-        three->trigger();
-        QCOMPARE(window->sampler().sampleSize(), 3);
-        QCOMPARE(IniSettings(path).ReadInteger(SettingsKeys::SampleSize), 3);
+        auto *largest = window->findChild<QAction *>(QStringLiteral("MSample15"));
+        QVERIFY(largest && !largest->isChecked());
+        largest->trigger();
+        QCOMPARE(window->sampler().sampleSize(), 15);
+        QCOMPARE(IniSettings(path).ReadInteger(SettingsKeys::SampleSize), 15);
         window->close();
     }
     auto window = makeWindow("offline");
     QCOMPARE(window->FormCreate(), TFormGetcolor::StartResult::Running);
-    QCOMPARE(window->sampler().sampleSize(), 3);
-    QVERIFY(window->findChild<QAction *>(QStringLiteral("MSample3"))->isChecked());
+    QCOMPARE(window->sampler().sampleSize(), 15);
+    QVERIFY(window->findChild<QAction *>(QStringLiteral("MSample15"))->isChecked());
     // A pick from the frozen screen shows the same sample beside the pointer.
     window->frozenPick()->start();
-    QCOMPARE(window->frozenPick()->picker().look().sampleSize, 3);
+    QCOMPARE(window->frozenPick()->picker().look().sampleSize, 15);
     window->frozenPick()->picker().cancel();
     window->close();
 }

@@ -15,6 +15,8 @@ private slots:
     void texts_nameTheOptionsAndTheVersion();
     void formatOption_givesItsName_data();
     void formatOption_givesItsName();
+    void deliveryOptions_sayWhereThePickGoes_data();
+    void deliveryOptions_sayWhereThePickGoes();
 };
 
 void tst_CommandLine::parse_findsTheRequest_data()
@@ -104,6 +106,7 @@ void tst_CommandLine::texts_nameTheOptionsAndTheVersion()
     const QString help = HelpText(u"colvane"_s);
     QVERIFY(help.startsWith(u"Usage: colvane "_s));
     QVERIFY(help.contains(u"--help"_s) && help.contains(u"--version"_s));
+    QVERIFY(help.contains(u"--copy"_s) && help.contains(u"--notify"_s));
     QVERIFY(help.endsWith(u'\n'));
     QCOMPARE(VersionText(u"1.4.6.133"_s), u"colvane 1.4.6.133\n"_s);
     QCOMPARE(VersionText(QString()), u"colvane\n"_s);
@@ -133,6 +136,32 @@ void tst_CommandLine::formatOption_givesItsName()
     const ParsedCommandLine line = ParseCommandLine(arguments);
     QCOMPARE(line.format, name);
     QCOMPARE(line.display, display);
+}
+
+void tst_CommandLine::deliveryOptions_sayWhereThePickGoes_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<bool>("copy");
+    QTest::addColumn<bool>("notify");
+    QTest::newRow("neither") << QStringList{u"colvane"_s, u"--pick"_s} << false << false;
+    QTest::newRow("both, any order")
+        << QStringList{u"colvane"_s, u"--notify"_s, u"--pick"_s, u"--copy"_s} << true << true;
+    QTest::newRow("a format's name is no option")
+        << QStringList{u"colvane"_s, u"--pick"_s, u"--format"_s, u"--copy"_s} << false << false;
+    QTest::newRow("after --") << QStringList{u"colvane"_s, u"--pick"_s, u"--"_s, u"--notify"_s}
+                              << false << false;
+    QTest::newRow("no prefix match")
+        << QStringList{u"colvane"_s, u"--pick"_s, u"--copyall"_s} << false << false;
+}
+
+void tst_CommandLine::deliveryOptions_sayWhereThePickGoes()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(bool, copy);
+    QFETCH(bool, notify);
+    const PickDelivery delivery = ParseCommandLine(arguments).delivery;
+    QCOMPARE(delivery.copy, copy);
+    QCOMPARE(delivery.notify, notify);
 }
 
 QTEST_GUILESS_MAIN(tst_CommandLine)
