@@ -267,11 +267,13 @@ void tst_e2e_shell::settingsFileIsAPipe_theWindowStartsWithTheDefaultsAndLeavesI
     QCOMPARE(program.frame().topLeft(), QPoint(255, 280));
     QVERIFY(program.standardError().contains(pipe.toUtf8()));
 
-    // The writes at close are refused and said, as for any file that cannot be written.
-    QVERIFY(!program.terminate(1500));
-    QVERIFY(waitForWindowNamed(*m_x, QStringLiteral("^Kevra屏幕取色精灵$")));
-    QVERIFY(xdotool(*m_x, {QStringLiteral("key"), QStringLiteral("Return")}));
-    QVERIFY(program.waitForExit(5000));
+    // The writes at close are refused and said, as for any file that cannot be written: on
+    // standard error, since a termination signal leaves no one to read a box.
+    QVERIFY2(program.terminate(5000), "SIGTERM did not end the program");
+    const QString said = QString::fromUtf8(program.standardError());
+    QVERIFY2(
+        said.contains(designed("IniSettings", "Unable to write to %1").arg(program.settingsPath())),
+        qPrintable(said));
     struct stat status = {};
     QVERIFY(::lstat(QFile::encodeName(program.settingsPath()).constData(), &status) == 0);
     QVERIFY2(S_ISFIFO(status.st_mode), "the pipe was replaced");
