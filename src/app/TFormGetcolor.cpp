@@ -7,6 +7,7 @@
 #include "capture/FrozenPick.h"
 #include "capture/HotkeyCapture.h"
 #include "capture/Mixer.h"
+#include "capture/PaletteExchange.h"
 #include "capture/Swatches.h"
 #include "capture/TFormHotkey.h"
 #include "core/FileVersion.h"
@@ -98,6 +99,8 @@ void TFormGetcolor::createControllers()
     m_sampleSize = std::make_unique<SampleSizeChoice>(SampleSizeChoice::Widgets{ui.N1});
     m_colourManagement = std::make_unique<ColourManagement>(ColourManagement::Widgets{ui.N1});
     m_templates = std::make_unique<TemplateEditor>(TemplateEditor::Widgets{ui.N1}, this);
+    m_paletteExchange = std::make_unique<PaletteExchange>(PaletteExchange::Widgets{ui.N5, ui.N7},
+                                                          m_state.List, this);
     wireControllers();
 }
 
@@ -126,6 +129,12 @@ void TFormGetcolor::wireControllers()
     connect(templates, &TemplateEditor::message, this,
             [this](const QString &text) { showHint(text); });
     connect(list, &ColorListHandlers::rowChosen, m_mixer.get(), &Mixer::showColour);
+    PaletteExchange *exchange = m_paletteExchange.get();
+    exchange->setFormatIndex(list->formatIndex());
+    connect(list, &ColorListHandlers::formatChanged, exchange, &PaletteExchange::setFormatIndex);
+    connect(templates, &TemplateEditor::formatsChanged, exchange,
+            &PaletteExchange::setTemplateFormats);
+    connect(exchange, &PaletteExchange::rowsImported, list, &ColorListHandlers::insertRowsOnTop);
     connect(list, &ColorListHandlers::listCleared, swatches, &Swatches::clearSwatches);
 
     sampler->setHotkeyMethod(hotkey->hotkeyMethod());
@@ -294,6 +303,7 @@ TFormGetcolor::StartResult TFormGetcolor::FormCreate()
     m_settings = std::make_unique<IniSettings>(m_services.settingsPath);
     m_hotkeyCapture->setSettings(m_settings.get());
     m_frozenPick->setSettings(m_settings.get());
+    m_paletteExchange->setSettings(m_settings.get());
 
     m_hotkeyCapture->setHotkeyMethod(m_settings->ReadBool(SettingsKeys::Method));
     move(m_settings->ReadInteger(SettingsKeys::Left), m_settings->ReadInteger(SettingsKeys::Top));

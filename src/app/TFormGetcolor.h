@@ -25,6 +25,7 @@ class LiveFollowing;
 class TemplateEditor;
 class SampleSizeChoice;
 class ColourManagement;
+class PaletteExchange;
 
 // What the main window needs from the desktop; tests pass fakes.
 struct DesktopServices
@@ -127,5 +128,6 @@ private:
     std::unique_ptr<SampleSizeChoice> m_sampleSize;
     std::unique_ptr<ColourManagement> m_colourManagement;
     std::unique_ptr<TemplateEditor> m_templates;
+    std::unique_ptr<PaletteExchange> m_paletteExchange;
     QLabel *m_hint = nullptr;
 };
