@@ -37,7 +37,7 @@ std::optional<int> rgbChannel(QStringView text)
         return std::nullopt;
     double value = text.toDouble();
     if (percent)
-        value *= 255.0 / 100.0;
+        value = value * 255.0 / 100.0;
     return int(std::lround(std::clamp(value, 0.0, 255.0)));
 }
 
