@@ -96,7 +96,8 @@ private:
 class ColourReader
 {
 public:
-    ColourReader(Reader &reader, qsizetype end, PaletteRead &read, const LabConversion &lab)
+    ColourReader(Reader &reader, qsizetype end, PaletteRead &read,
+                 std::optional<LabConversion> &lab)
         : m_reader(reader), m_end(end), m_read(read), m_lab(lab)
     {
     }
@@ -136,7 +137,7 @@ public:
         if (model == "CMYK")
             ++m_read.skipped;
         else if (model == "LAB ")
-            m_read.colours.append(m_lab.convert(value[0] * 100.0, value[1], value[2]).srgb);
+            m_read.colours.append(lab().convert(value[0] * 100.0, value[1], value[2]).srgb);
         else if (model == "Gray")
             m_read.colours.append(RGB(eight(value[0]), eight(value[0]), eight(value[0])));
         else
@@ -146,6 +147,13 @@ public:
 
 private:
     qsizetype room() const { return m_end - m_reader.position(); }
+    // Made with the first Lab colour: most files have none.
+    const LabConversion &lab()
+    {
+        if (!m_lab)
+            m_lab.emplace();
+        return *m_lab;
+    }
     static int eight(float channel)
     {
         return int(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255));
@@ -160,7 +168,7 @@ private:
     Reader &m_reader;
     qsizetype m_end;
     PaletteRead &m_read;
-    const LabConversion &m_lab;
+    std::optional<LabConversion> &m_lab;
 };
 
 } // namespace
@@ -193,7 +201,7 @@ PaletteRead DecodeSwatchExchange(const QByteArray &bytes)
     const quint32 announced = reader.u32();
 
     PaletteRead read;
-    const LabConversion lab;
+    std::optional<LabConversion> lab;
     quint32 blocks = 0;
     while (!reader.atEnd()) {
         const qsizetype blockAt = reader.position();
