@@ -161,6 +161,8 @@ void TFormGetcolor::wireControllers()
             &TFormGetcolor::showSettingsError);
     connect(m_colourManagement.get(), &ColourManagement::writeFailed, this,
             &TFormGetcolor::showSettingsError);
+    connect(m_paletteExchange.get(), &PaletteExchange::writeFailed, this,
+            &TFormGetcolor::showSettingsError);
     pick->setShownColour(
         [sampler](QPoint at, COLORREF device) { return sampler->shownColour(at, device); });
     connect(sampler, &Sampler::liveSampled, swatches, &Swatches::showLiveColour);

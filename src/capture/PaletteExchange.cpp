@@ -15,28 +15,6 @@
 
 namespace {
 
-// One line in the settings file: a line break as "\n", a backslash as "\\".
-QString storedText(const QString &text)
-{
-    QString stored = text;
-    stored.replace(u'\\', QStringLiteral("\\\\")).replace(u'\n', QStringLiteral("\\n"));
-    return stored;
-}
-
-QString textOfStored(QStringView stored)
-{
-    QString text;
-    for (qsizetype i = 0; i < stored.size(); ++i) {
-        if (stored[i] == u'\\' && i + 1 < stored.size()) {
-            ++i;
-            text += stored[i] == u'n' ? QChar(u'\n') : stored[i];
-        } else {
-            text += stored[i];
-        }
-    }
-    return text;
-}
-
 int paletteFormatCount()
 {
     return int(PaletteFormats().size());
@@ -132,10 +110,7 @@ std::optional<QByteArray> PaletteExchange::exportBytes(const ExportTarget &targe
 
 PaletteExchange::Frame PaletteExchange::storedFrame() const
 {
-    if (!m_settings)
-        return m_frame;
-    return {textOfStored(m_settings->ReadString(SettingsKeys::ExportHeader)),
-            textOfStored(m_settings->ReadString(SettingsKeys::ExportFooter))};
+    return m_settings ? readExportFrame(*m_settings) : m_frame;
 }
 
 void PaletteExchange::storeFrame(const Frame &frame)
@@ -143,9 +118,8 @@ void PaletteExchange::storeFrame(const Frame &frame)
     m_frame = frame;
     if (!m_settings)
         return;
-    if (!m_settings->WriteString(SettingsKeys::ExportHeader, storedText(frame.header)) ||
-        !m_settings->WriteString(SettingsKeys::ExportFooter, storedText(frame.footer)))
-        showError(m_settings->errorString());
+    if (!writeExportFrame(*m_settings, frame))
+        emit writeFailed(m_settings->errorString());
 }
 
 void PaletteExchange::MimportClick()

@@ -2,6 +2,7 @@
 
 #include "colour/TemplateFormats.h"
 #include "core/Colorref.h"
+#include "exchange/ExportFrame.h"
 
 #include <QObject>
 #include <QString>
@@ -54,10 +55,7 @@ public:
         QString fileName;
         int filter = 0;
     };
-    struct Frame
-    {
-        QString header, footer;
-    };
+    using Frame = ExportFrame;
 
     // The dialogs, replaceable so tests run without modal windows. Nothing, or an empty
     // name, means the user cancelled.
@@ -70,6 +68,8 @@ public:
 signals:
     // An import's colours in file order, to go on top of the list.
     void rowsImported(const QVector<COLORREF> &colours);
+    // The header and footer could not be kept in the settings file.
+    void writeFailed(const QString &error);
 
 private:
     std::optional<ExportTarget> runExportDialog() const;
