@@ -249,8 +249,14 @@ private slots:
         QTest::addColumn<QString>("said");
         QTest::newRow("a bad palette line")
             << QByteArray("GIMP Palette\n1 2 3\n1 2\n") << QStringLiteral("line 3");
-        QTest::newRow("a truncated swatch file")
-            << QByteArray("ASEF\0\1\0\0\0\0\0\1\0\1\0\0\0\x1c\0", 21) << QStringLiteral("byte 12");
+        QTest::newRow("a truncated swatch file") << QByteArray::fromHex("41534546"
+                                                                        "0001"
+                                                                        "0000"
+                                                                        "00000001"
+                                                                        "0001"
+                                                                        "0000001c"
+                                                                        "00")
+                                                 << QStringLiteral("byte 12");
         QTest::newRow("empty") << QByteArray() << QStringLiteral("empty");
     }
 
