@@ -33,7 +33,7 @@ std::optional<int> rgbChannel(QStringView text)
         text.chop(1);
     static const QRegularExpression number(
         QStringLiteral("^[+-]?(\\d+(\\.\\d*)?|\\.\\d+)([eE][+-]?\\d+)?$"));
-    if (!number.match(text).hasMatch())
+    if (!number.match(text.toString()).hasMatch())
         return std::nullopt;
     double value = text.toDouble();
     if (percent)
@@ -61,6 +61,16 @@ std::optional<COLORREF> rgbColour(QStringView arguments)
         value[k] = *channel;
     }
     return RGB(value[0], value[1], value[2]);
+}
+
+// The length of "rgb(" or "rgba(" in any case at the start of text; 0 for neither.
+qsizetype rgbOpening(QStringView text)
+{
+    for (QStringView opening : {QStringView(u"rgb("), QStringView(u"rgba(")}) {
+        if (text.startsWith(opening, Qt::CaseInsensitive))
+            return opening.size();
+    }
+    return 0;
 }
 
 // An ID selector ("#add {") names an element, not a colour.
@@ -99,8 +109,6 @@ QByteArray EncodeTemplateRows(const QVector<COLORREF> &colours, const ColourTemp
 
 PaletteRead DecodeColourText(const QByteArray &bytes)
 {
-    static const QRegularExpression rgbOpen(QStringLiteral("^rgba?\\("),
-                                            QRegularExpression::CaseInsensitiveOption);
     const QStringList lines = TextLines(bytes);
     PaletteRead read;
     for (qsizetype i = 0; i < lines.size(); ++i) {
@@ -117,13 +125,12 @@ PaletteRead DecodeColourText(const QByteArray &bytes)
                 at = std::max(end, at + 1);
                 continue;
             }
-            const QRegularExpressionMatch open =
-                wordStart ? rgbOpen.match(line.mid(at)) : QRegularExpressionMatch();
-            if (!open.hasMatch()) {
+            const qsizetype opening = wordStart ? rgbOpening(line.mid(at)) : 0;
+            if (opening == 0) {
                 ++at;
                 continue;
             }
-            const qsizetype from = at + open.capturedLength();
+            const qsizetype from = at + opening;
             const qsizetype close = line.indexOf(u')', from);
             const std::optional<COLORREF> colour =
                 close < 0 ? std::nullopt : rgbColour(line.mid(from, close - from));
