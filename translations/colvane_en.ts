@@ -30,6 +30,14 @@
         <source>Cannot open file &quot;%1&quot;. %2</source>
         <translation>Cannot open file &quot;%1&quot;. %2</translation>
     </message>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>Line %1: %2</translation>
+    </message>
+    <message>
+        <source>It is %1; a colour file is at most %2</source>
+        <translation>It is %1; a colour file is at most %2</translation>
+    </message>
 </context>
 <context>
     <name>ColorListHandlers</name>
@@ -148,6 +156,18 @@ captures it with a hot key (Alt+C unless changed) or a swatch drag.
 Settings are kept in $XDG_CONFIG_HOME/Colvane.ini (~/.config/Colvane.ini).
 See colvane(1).
 </translation>
+    </message>
+    <message>
+        <source>unknown option &quot;%1&quot; (see colvane --help)</source>
+        <translation>unknown option &quot;%1&quot; (see colvane --help)</translation>
+    </message>
+    <message>
+        <source>option &quot;%1&quot; needs a value (see colvane --help)</source>
+        <translation>option &quot;%1&quot; needs a value (see colvane --help)</translation>
+    </message>
+    <message>
+        <source>unexpected argument &quot;%1&quot; (see colvane --help)</source>
+        <translation>unexpected argument &quot;%1&quot; (see colvane --help)</translation>
     </message>
 </context>
 <context>
@@ -268,6 +288,18 @@ See colvane(1).
     <message>
         <source>Unable to write to %1</source>
         <translation>Unable to write to %1</translation>
+    </message>
+    <message>
+        <source>It is %1, more than a settings file may hold (%2)</source>
+        <translation>It is %1, more than a settings file may hold (%2)</translation>
+    </message>
+    <message>
+        <source>Cannot read &quot;%1&quot;. %2. The default settings are used, and the file is left as it is.</source>
+        <translation>Cannot read &quot;%1&quot;. %2. The default settings are used, and the file is left as it is.</translation>
+    </message>
+    <message>
+        <source>Unable to write to %1. %2</source>
+        <translation>Unable to write to %1. %2</translation>
     </message>
 </context>
 <context>
@@ -723,6 +755,33 @@ See colvane(1).
     </message>
 </context>
 <context>
+    <name>RegularFile</name>
+    <message>
+        <source>It is a folder, not a file</source>
+        <translation>It is a folder, not a file</translation>
+    </message>
+    <message>
+        <source>It is a named pipe, not a file</source>
+        <translation>It is a named pipe, not a file</translation>
+    </message>
+    <message>
+        <source>It is a device, not a file</source>
+        <translation>It is a device, not a file</translation>
+    </message>
+    <message>
+        <source>It is a socket, not a file</source>
+        <translation>It is a socket, not a file</translation>
+    </message>
+    <message>
+        <source>It is not a plain file</source>
+        <translation>It is not a plain file</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
+    </message>
+</context>
+<context>
     <name>SampleSizeChoice</name>
     <message>
         <source>取样大小</source>
@@ -757,6 +816,36 @@ See colvane(1).
     </message>
 </context>
 <context>
+    <name>SettingsLock</name>
+    <message>
+        <source>A folder has its name</source>
+        <translation>A folder has its name</translation>
+    </message>
+    <message>
+        <source>It does not name its holder</source>
+        <translation>It does not name its holder</translation>
+    </message>
+    <message>
+        <source>Another machine (%1) holds it</source>
+        <translation>Another machine (%1) holds it</translation>
+    </message>
+    <message>
+        <source>The copy with process ID %1 holds it for longer than a write takes</source>
+        <translation>The copy with process ID %1 holds it for longer than a write takes</translation>
+    </message>
+    <message>
+        <source>The settings are written without their lock %1. %2.</source>
+        <translation>The settings are written without their lock %1. %2.</translation>
+    </message>
+</context>
+<context>
+    <name>StandardStreams</name>
+    <message>
+        <source>cannot write to standard output: the text did not arrive</source>
+        <translation>cannot write to standard output: the text did not arrive</translation>
+    </message>
+</context>
+<context>
     <name>Startup</name>
     <message>
         <source>This window runs through XWayland. %1</source>
@@ -777,6 +866,10 @@ See colvane(1).
     <message>
         <source>unknown format &quot;%1&quot; (colvane --format help lists the names)</source>
         <translation>unknown format &quot;%1&quot; (colvane --format help lists the names)</translation>
+    </message>
+    <message>
+        <source>no display found: neither DISPLAY nor WAYLAND_DISPLAY names one that answers</source>
+        <translation>no display found: neither DISPLAY nor WAYLAND_DISPLAY names one that answers</translation>
     </message>
 </context>
 <context>

@@ -30,6 +30,14 @@
         <source>Cannot open file &quot;%1&quot;. %2</source>
         <translation>无法打开文件“%1”。%2</translation>
     </message>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>第 %1 行：%2</translation>
+    </message>
+    <message>
+        <source>It is %1; a colour file is at most %2</source>
+        <translation>文件大小为 %1，颜色文件最大为 %2</translation>
+    </message>
 </context>
 <context>
     <name>ColorListHandlers</name>
@@ -148,6 +156,18 @@ See colvane(1).
 设置保存在 $XDG_CONFIG_HOME/Colvane.ini（~/.config/Colvane.ini）中。
 参见 colvane(1)。
 </translation>
+    </message>
+    <message>
+        <source>unknown option &quot;%1&quot; (see colvane --help)</source>
+        <translation>未知选项“%1”（参见 colvane --help）</translation>
+    </message>
+    <message>
+        <source>option &quot;%1&quot; needs a value (see colvane --help)</source>
+        <translation>选项“%1”需要一个值（参见 colvane --help）</translation>
+    </message>
+    <message>
+        <source>unexpected argument &quot;%1&quot; (see colvane --help)</source>
+        <translation>多余的参数“%1”（参见 colvane --help）</translation>
     </message>
 </context>
 <context>
@@ -268,6 +288,18 @@ See colvane(1).
     <message>
         <source>Unable to write to %1</source>
         <translation>无法写入 %1</translation>
+    </message>
+    <message>
+        <source>It is %1, more than a settings file may hold (%2)</source>
+        <translation>文件大小为 %1，超过设置文件的上限（%2）</translation>
+    </message>
+    <message>
+        <source>Cannot read &quot;%1&quot;. %2. The default settings are used, and the file is left as it is.</source>
+        <translation>无法读取“%1”。%2。现使用默认设置，文件保持原样。</translation>
+    </message>
+    <message>
+        <source>Unable to write to %1. %2</source>
+        <translation>无法写入 %1。%2</translation>
     </message>
 </context>
 <context>
@@ -723,6 +755,33 @@ See colvane(1).
     </message>
 </context>
 <context>
+    <name>RegularFile</name>
+    <message>
+        <source>It is a folder, not a file</source>
+        <translation>这是文件夹，不是文件</translation>
+    </message>
+    <message>
+        <source>It is a named pipe, not a file</source>
+        <translation>这是命名管道，不是文件</translation>
+    </message>
+    <message>
+        <source>It is a device, not a file</source>
+        <translation>这是设备，不是文件</translation>
+    </message>
+    <message>
+        <source>It is a socket, not a file</source>
+        <translation>这是套接字，不是文件</translation>
+    </message>
+    <message>
+        <source>It is not a plain file</source>
+        <translation>这不是普通文件</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
+    </message>
+</context>
+<context>
     <name>SampleSizeChoice</name>
     <message>
         <source>取样大小</source>
@@ -757,6 +816,36 @@ See colvane(1).
     </message>
 </context>
 <context>
+    <name>SettingsLock</name>
+    <message>
+        <source>A folder has its name</source>
+        <translation>存在同名的文件夹</translation>
+    </message>
+    <message>
+        <source>It does not name its holder</source>
+        <translation>锁文件中没有持有者的信息</translation>
+    </message>
+    <message>
+        <source>Another machine (%1) holds it</source>
+        <translation>另一台计算机（%1）持有该锁</translation>
+    </message>
+    <message>
+        <source>The copy with process ID %1 holds it for longer than a write takes</source>
+        <translation>进程号为 %1 的副本持有该锁的时间超过一次写入所需</translation>
+    </message>
+    <message>
+        <source>The settings are written without their lock %1. %2.</source>
+        <translation>设置在没有锁文件 %1 的情况下写入。%2。</translation>
+    </message>
+</context>
+<context>
+    <name>StandardStreams</name>
+    <message>
+        <source>cannot write to standard output: the text did not arrive</source>
+        <translation>无法写入标准输出：文字未能写出</translation>
+    </message>
+</context>
+<context>
     <name>Startup</name>
     <message>
         <source>This window runs through XWayland. %1</source>
@@ -777,6 +866,10 @@ See colvane(1).
     <message>
         <source>unknown format &quot;%1&quot; (colvane --format help lists the names)</source>
         <translation>未知格式“%1”（colvane --format help 可列出所有格式名）</translation>
+    </message>
+    <message>
+        <source>no display found: neither DISPLAY nor WAYLAND_DISPLAY names one that answers</source>
+        <translation>找不到显示服务：DISPLAY 与 WAYLAND_DISPLAY 都没有指向可连接的显示服务器</translation>
     </message>
 </context>
 <context>

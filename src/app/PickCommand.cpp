@@ -1,8 +1,9 @@
 #include "PickCommand.h"
-#include "core/Logging.h"
 
 #include "colour/ExColor.h"
 #include "core/IniSettings.h"
+#include "core/Logging.h"
+#include "core/StandardStreams.h"
 #include "platform/DisplayProfiles.h"
 #include "platform/FrozenScreenReader.h"
 #include "sampling/FrozenPicker.h"
@@ -10,8 +11,6 @@
 #include "sampling/ScreenSample.h"
 
 #include <QCoreApplication>
-
-#include <cstdio>
 
 int storedPickFormat(const QString &settingsPath, const TemplateFormats &templates)
 {
@@ -89,10 +88,11 @@ int runPickCommand(ScreenSnapshot &snapshot, FrozenScreenReader &reader,
         // Still frozen: the square around the point is the picture's.
         const COLORREF value = pickedValue(reader, at, pixel, sampleSize, managed.get());
         const QString text = look.formats.valueText(value, look.format);
-        std::fputs((text + u'\n').toUtf8().constData(), stdout);
-        std::fflush(stdout);
-        status = 0;
-        QCoreApplication::exit(0);
+        // A value that did not arrive is no pick: the script would read nothing.
+        status = writeStandardOutput((text + u'\n').toUtf8()) ? 0 : 1;
+        if (status != 0)
+            printUserMessage(standardOutputFault());
+        QCoreApplication::exit(status);
     });
     QObject::connect(&picker, &FrozenPicker::cancelled, [] { QCoreApplication::exit(1); });
     QObject::connect(&picker, &FrozenPicker::failed, [](const QString &message) {

@@ -1,9 +1,20 @@
 #include "PickService.h"
 
+#include "core/Logging.h"
+
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
+#include <QDeadlineTimer>
 #include <QTimer>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int ReplyAllowanceMs = 250;
+
+} // namespace
 
 PickService::PickService(std::function<void()> startPick, QObject *parent)
     : QObject(parent), m_startPick(std::move(startPick))
@@ -29,8 +40,19 @@ PickService::~PickService()
     bus.unregisterObject(QString::fromLatin1(ObjectPath));
 }
 
-void PickService::Pick()
+qint64 PickService::requestDeadline(int timeoutMs)
 {
+    // Some room for the answer's way back.
+    return QDeadlineTimer::current().deadline() + std::max(0, timeoutMs - ReplyAllowanceMs);
+}
+
+void PickService::Pick(qlonglong deadline)
+{
+    if (QDeadlineTimer::current().deadline() > deadline) {
+        qCDebug(lcPick, "a pick request came %lld ms after its asker gave up: dropped",
+                static_cast<long long>(QDeadlineTimer::current().deadline() - deadline));
+        return;
+    }
     // After the answer: a pick may spin an event loop of its own (a drag), and the asking
     // copy waits for the reply.
     QTimer::singleShot(0, this, [this] { m_startPick(); });
@@ -48,6 +70,7 @@ bool PickService::askRunningCopy(int timeoutMs)
     QDBusMessage call = QDBusMessage::createMethodCall(name, QString::fromLatin1(ObjectPath), name,
                                                        QStringLiteral("Pick"));
     call.setAutoStartService(false);
+    call << qlonglong(requestDeadline(timeoutMs));
     const QDBusMessage reply = bus.call(call, QDBus::Block, timeoutMs);
     return reply.type() == QDBusMessage::ReplyMessage;
 }

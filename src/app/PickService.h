@@ -21,14 +21,20 @@ public:
     bool isRegistered() const { return m_registered; }
 
     // Asks the copy that holds the name to pick. False when none answers (no bus, no copy,
-    // or no answer within timeoutMs).
+    // or no answer within timeoutMs); the asker then picks by itself.
     static bool askRunningCopy(int timeoutMs = 3000);
 
 public slots:
-    // org.colvane.Colvane.Pick: starts a pick and answers at once.
-    Q_SCRIPTABLE void Pick();
+    // org.colvane.Colvane.Pick: starts a pick and answers at once, unless the request comes
+    // after deadline (of requestDeadline()): a copy that was stopped or stalled would
+    // otherwise open a pick long after its asker picked by itself.
+    Q_SCRIPTABLE void Pick(qlonglong deadline);
 
 private:
+    // The moment, on the monotonic clock every process of this machine shares, after which a
+    // request asked now with timeoutMs comes too late: its answer could no longer arrive
+    // before the asker gives up.
+    static qint64 requestDeadline(int timeoutMs);
     std::function<void()> m_startPick;
     bool m_registered = false;
 };

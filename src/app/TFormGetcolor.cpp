@@ -1,5 +1,6 @@
 #include "TFormGetcolor.h"
 #include "FormWidgets.h"
+#include "WindowPlacement.h"
 #include "core/Logging.h"
 #include "ui_TFormGetcolor.h"
 
@@ -24,6 +25,7 @@
 #include "sampling/LiveFollowing.h"
 #include "sampling/SampleSizeChoice.h"
 #include "sampling/Sampler.h"
+#include "skin/CaptionBar.h"
 #include "skin/DesignFont.h"
 #include "templates/TemplateEditor.h"
 
@@ -32,6 +34,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QScreen>
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -42,6 +45,14 @@
 namespace {
 
 constexpr int StatusBarHeight = 19;
+
+QList<QRect> screenAreas()
+{
+    QList<QRect> areas;
+    for (const QScreen *screen : QGuiApplication::screens())
+        areas.append(screen->availableGeometry());
+    return areas;
+}
 
 } // namespace
 
@@ -308,7 +319,10 @@ TFormGetcolor::StartResult TFormGetcolor::FormCreate()
     m_paletteExchange->setSettings(m_settings.get());
 
     m_hotkeyCapture->setHotkeyMethod(m_settings->ReadBool(SettingsKeys::Method));
-    move(m_settings->ReadInteger(SettingsKeys::Left), m_settings->ReadInteger(SettingsKeys::Top));
+    move(WindowPlacement::placed(
+        {m_settings->ReadInteger(SettingsKeys::Left), m_settings->ReadInteger(SettingsKeys::Top)},
+        {SettingsKeys::Left.defaultValue, SettingsKeys::Top.defaultValue}, Width,
+        CaptionBar::Height, screenAreas()));
     m_templates->load(m_settings.get());
     m_listHandlers->setFormatIndex(
         m_templates->formats().restoredIndex(m_settings->ReadInteger(SettingsKeys::ComboxIndex),
@@ -316,6 +330,9 @@ TFormGetcolor::StartResult TFormGetcolor::FormCreate()
     m_sampleSize->load(*m_settings);
     m_colourManagement->load(*m_settings);
     m_hotkeyCapture->applyStoredCaptions();
+    // Every read gave the defaults; the file itself stays as it is.
+    if (const QString fault = m_settings->readFault(); !fault.isEmpty())
+        showHint(fault);
     m_sampler->start();
     m_hotkeyCapture->registerAtStartup();
     m_swatches->setupSlots();

@@ -25,6 +25,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -69,6 +70,8 @@ private slots:
     void inertWindow_hotkeyDialogOk_registersAndWritesNothing();
     void missingCompanion_terminates();
     void close_writesTheFourKeysInOrder();
+    void storedPlace_isTakenOnlyWithinReach_data();
+    void storedPlace_isTakenOnlyWithinReach();
     void montop_togglesTheStackingHint();
     void helpText_hasTheSixLines();
     void statusBar_staysAtTheBottomOfTheVisibleClientArea();
@@ -189,6 +192,42 @@ void tst_TFormGetcolor::close_writesTheFourKeysInOrder()
     QCOMPARE(file.readAll(),
              QByteArray("[Form]\nLeft=12\nTop=34\n[Options]\nMethod=0\nComboxIndex=-1\n"));
     QVERIFY(m_hotkey->registrations().isEmpty());
+}
+
+void tst_TFormGetcolor::storedPlace_isTakenOnlyWithinReach_data()
+{
+    QTest::addColumn<QByteArray>("settings");
+    QTest::addColumn<QPoint>("expected");
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    const QByteArray right = QByteArray::number(screen.right() + 100);
+    const QByteArray below = QByteArray::number(screen.bottom() + 100);
+    QTest::newRow("on the screen") << QByteArray("[Form]\nLeft=100\nTop=50\n") << QPoint(100, 50);
+    QTest::newRow("right of the screen")
+        << QByteArray("[Form]\nLeft=" + right + "\nTop=50\n") << QPoint(255, 280);
+    QTest::newRow("below the screen")
+        << QByteArray("[Form]\nLeft=100\nTop=" + below + "\n") << QPoint(255, 280);
+    // The window's rectangle overflowed: UBSan stopped the start.
+    QTest::newRow("largest int") << QByteArray("[Form]\nLeft=2147483647\nTop=2147483647\n")
+                                 << QPoint(255, 280);
+    QTest::newRow("smallest int") << QByteArray("[Form]\nLeft=-2147483648\nTop=-2147483648\n")
+                                  << QPoint(255, 280);
+}
+
+// A place out of reach was taken, and stored again at close.
+void tst_TFormGetcolor::storedPlace_isTakenOnlyWithinReach()
+{
+    QFETCH(QByteArray, settings);
+    QFETCH(QPoint, expected);
+    QFile file(m_dir.filePath(QStringLiteral("Colvane.ini")));
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(settings) == settings.size());
+    file.close();
+    auto window = makeWindow("offline");
+    QCOMPARE(window->FormCreate(), TFormGetcolor::StartResult::Running);
+    QCOMPARE(window->pos(), expected);
+    window->form().N7->trigger();
+    const IniSettings stored(file.fileName());
+    QCOMPARE(QPoint(stored.ReadInteger(SettingsKeys::Left), stored.ReadInteger(SettingsKeys::Top)),
+             expected);
 }
 
 void tst_TFormGetcolor::montop_togglesTheStackingHint()

@@ -8,19 +8,21 @@ class tst_CommandLine : public QObject
 {
     Q_OBJECT
 private slots:
-    void parse_findsTheFirstAnsweredOption_data();
-    void parse_findsTheFirstAnsweredOption();
+    void parse_findsTheRequest_data();
+    void parse_findsTheRequest();
+    void parse_refusesWhatNobodyTakes_data();
+    void parse_refusesWhatNobodyTakes();
     void texts_nameTheOptionsAndTheVersion();
     void formatOption_givesItsName_data();
     void formatOption_givesItsName();
 };
 
-void tst_CommandLine::parse_findsTheFirstAnsweredOption_data()
+void tst_CommandLine::parse_findsTheRequest_data()
 {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<CommandLineRequest>("request");
     const auto run = CommandLineRequest::Run, help = CommandLineRequest::Help,
-               version = CommandLineRequest::Version;
+               version = CommandLineRequest::Version, pick = CommandLineRequest::Pick;
     QTest::newRow("nothing") << QStringList{u"colvane"_s} << run;
     QTest::newRow("no program name") << QStringList{} << run;
     QTest::newRow("--help") << QStringList{u"colvane"_s, u"--help"_s} << help;
@@ -29,20 +31,72 @@ void tst_CommandLine::parse_findsTheFirstAnsweredOption_data()
     QTest::newRow("--version") << QStringList{u"colvane"_s, u"--version"_s} << version;
     QTest::newRow("-v") << QStringList{u"colvane"_s, u"-v"_s} << version;
     QTest::newRow("first wins") << QStringList{u"colvane"_s, u"-v"_s, u"--help"_s} << version;
+    QTest::newRow("help after --pick") << QStringList{u"colvane"_s, u"--pick"_s, u"-h"_s} << help;
+    // Answered at once: what follows is not read.
+    QTest::newRow("help before a fault")
+        << QStringList{u"colvane"_s, u"--help"_s, u"--bogus"_s} << help;
+    QTest::newRow("--pick") << QStringList{u"colvane"_s, u"--pick"_s} << pick;
     QTest::newRow("after Qt's options")
         << QStringList{u"colvane"_s, u"-display"_s, u":1"_s, u"--help"_s} << help;
     QTest::newRow("Qt's options are left alone")
-        << QStringList{u"colvane"_s, u"-platform"_s, u"offscreen"_s} << run;
+        << QStringList{u"colvane"_s,     u"-platform"_s, u"offscreen"_s, u"--style=fusion"_s,
+                       u"-stylesheet"_s, u"a.qss"_s,     u"-reverse"_s,  u"--sync"_s,
+                       u"-session"_s,    u"1234"_s}
+        << run;
+    // A value that looks like an option is the value all the same, as Qt takes it.
+    QTest::newRow("a value like an option")
+        << QStringList{u"colvane"_s, u"-name"_s, u"--help"_s} << run;
     QTest::newRow("the program name is no option") << QStringList{u"--help"_s} << run;
-    QTest::newRow("after --") << QStringList{u"colvane"_s, u"--"_s, u"--help"_s} << run;
-    QTest::newRow("no prefix match") << QStringList{u"colvane"_s, u"--helpme"_s} << run;
+    QTest::newRow("-- alone") << QStringList{u"colvane"_s, u"--"_s} << run;
 }
 
-void tst_CommandLine::parse_findsTheFirstAnsweredOption()
+void tst_CommandLine::parse_findsTheRequest()
 {
     QFETCH(QStringList, arguments);
     QFETCH(CommandLineRequest, request);
-    QCOMPARE(ParseCommandLine(arguments), request);
+    const ParsedCommandLine line = ParseCommandLine(arguments);
+    QCOMPARE(line.request, request);
+    QCOMPARE(line.fault(), QString());
+}
+
+// Once ignored, an unknown option started the window (or, with no display, left Qt to abort).
+void tst_CommandLine::parse_refusesWhatNobodyTakes_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("fault");
+    QTest::newRow("unknown option") << QStringList{u"colvane"_s, u"--bogus"_s}
+                                    << u"unknown option \"--bogus\" (see colvane --help)"_s;
+    QTest::newRow("no prefix match") << QStringList{u"colvane"_s, u"--helpme"_s}
+                                     << u"unknown option \"--helpme\" (see colvane --help)"_s;
+    QTest::newRow("unknown after --pick") << QStringList{u"colvane"_s, u"--pick"_s, u"-x"_s}
+                                          << u"unknown option \"-x\" (see colvane --help)"_s;
+    QTest::newRow("a fault before --help") << QStringList{u"colvane"_s, u"--bogus"_s, u"--help"_s}
+                                           << u"unknown option \"--bogus\" (see colvane --help)"_s;
+    QTest::newRow("Qt's option joined where Qt takes none")
+        << QStringList{u"colvane"_s, u"--platform=xcb"_s}
+        << u"unknown option \"--platform=xcb\" (see colvane --help)"_s;
+    QTest::newRow("--format without its name")
+        << QStringList{u"colvane"_s, u"--pick"_s, u"--format"_s}
+        << u"option \"--format\" needs a value (see colvane --help)"_s;
+    QTest::newRow("--format= without its name")
+        << QStringList{u"colvane"_s, u"--pick"_s, u"--format="_s}
+        << u"option \"--format\" needs a value (see colvane --help)"_s;
+    QTest::newRow("Qt's option without its value")
+        << QStringList{u"colvane"_s, u"-display"_s}
+        << u"option \"-display\" needs a value (see colvane --help)"_s;
+    QTest::newRow("an argument") << QStringList{u"colvane"_s, u"colours.kvc"_s}
+                                 << u"unexpected argument \"colours.kvc\" (see colvane --help)"_s;
+    QTest::newRow("after --") << QStringList{u"colvane"_s, u"--"_s, u"--help"_s}
+                              << u"unexpected argument \"--help\" (see colvane --help)"_s;
+}
+
+void tst_CommandLine::parse_refusesWhatNobodyTakes()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, fault);
+    const ParsedCommandLine line = ParseCommandLine(arguments);
+    QCOMPARE(line.request, CommandLineRequest::Refused);
+    QCOMPARE(line.fault(), fault);
 }
 
 void tst_CommandLine::texts_nameTheOptionsAndTheVersion()
@@ -59,22 +113,26 @@ void tst_CommandLine::formatOption_givesItsName_data()
 {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<std::optional<QString>>("name");
-    QTest::newRow("none") << QStringList{u"colvane"_s, u"--pick"_s} << std::optional<QString>();
+    QTest::addColumn<QString>("display");
+    QTest::newRow("none") << QStringList{u"colvane"_s, u"--pick"_s} << std::optional<QString>()
+                          << QString();
     QTest::newRow("separate") << QStringList{u"colvane"_s, u"--pick"_s, u"--format"_s, u"oklch"_s}
-                              << std::optional<QString>(u"oklch"_s);
+                              << std::optional<QString>(u"oklch"_s) << QString();
     QTest::newRow("joined") << QStringList{u"colvane"_s, u"--format=lab"_s, u"--pick"_s}
-                            << std::optional<QString>(u"lab"_s);
-    QTest::newRow("missing name") << QStringList{u"colvane"_s, u"--pick"_s, u"--format"_s}
-                                  << std::optional<QString>(QString());
-    QTest::newRow("after --") << QStringList{u"colvane"_s, u"--"_s, u"--format"_s, u"hex"_s}
-                              << std::optional<QString>();
+                            << std::optional<QString>(u"lab"_s) << QString();
+    QTest::newRow("beside Qt's display")
+        << QStringList{u"colvane"_s, u"--display"_s, u":3"_s, u"--pick"_s, u"--format"_s, u"hex"_s}
+        << std::optional<QString>(u"hex"_s) << u":3"_s;
 }
 
 void tst_CommandLine::formatOption_givesItsName()
 {
     QFETCH(QStringList, arguments);
     QFETCH(std::optional<QString>, name);
-    QCOMPARE(FormatOption(arguments), name);
+    QFETCH(QString, display);
+    const ParsedCommandLine line = ParseCommandLine(arguments);
+    QCOMPARE(line.format, name);
+    QCOMPARE(line.display, display);
 }
 
 QTEST_GUILESS_MAIN(tst_CommandLine)
