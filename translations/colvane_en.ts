@@ -420,10 +420,6 @@ See colvane(1).
 <context>
     <name>PaletteFile</name>
     <message>
-        <source>the file is larger than %1 MB, the most a palette file may be</source>
-        <translation>the file is larger than %1 MB, the most a palette file may be</translation>
-    </message>
-    <message>
         <source>&quot;%1&quot;, line %2: %3</source>
         <translation>&quot;%1&quot;, line %2: %3</translation>
     </message>
@@ -444,8 +440,8 @@ See colvane(1).
         <translation>the file is empty</translation>
     </message>
     <message>
-        <source>this is not a regular file</source>
-        <translation>this is not a regular file</translation>
+        <source>it is %1; a palette file is at most %2</source>
+        <translation>it is %1; a palette file is at most %2</translation>
     </message>
 </context>
 <context>

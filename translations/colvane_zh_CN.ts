@@ -420,10 +420,6 @@ See colvane(1).
 <context>
     <name>PaletteFile</name>
     <message>
-        <source>the file is larger than %1 MB, the most a palette file may be</source>
-        <translation>文件大于 %1 MB，超过调色板文件的上限</translation>
-    </message>
-    <message>
         <source>&quot;%1&quot;, line %2: %3</source>
         <translation>“%1”，第 %2 行：%3</translation>
     </message>
@@ -444,8 +440,8 @@ See colvane(1).
         <translation>文件是空的</translation>
     </message>
     <message>
-        <source>this is not a regular file</source>
-        <translation>这不是普通文件</translation>
+        <source>it is %1; a palette file is at most %2</source>
+        <translation>文件大小为 %1；调色板文件最大为 %2</translation>
     </message>
 </context>
 <context>

@@ -5,26 +5,14 @@
 #include "JsonPalette.h"
 #include "StyleSheetPalette.h"
 #include "SwatchExchange.h"
+#include "core/RegularFile.h"
 #include "core/ReplaceFile.h"
 
 #include <QCoreApplication>
-#include <QFile>
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace PaletteFile {
 
 namespace {
-
-QString tooLarge()
-{
-    return QCoreApplication::translate("PaletteFile",
-                                       "the file is larger than %1 MB, the most a palette "
-                                       "file may be")
-        .arg(MaxBytes / (1024 * 1024));
-}
 
 QString faultText(const QString &fileName, const PaletteFault &fault)
 {
@@ -120,34 +108,20 @@ ImportResult decode(const QString &fileName, const QByteArray &bytes)
 
 ImportResult read(const QString &fileName)
 {
-    // Opened without waiting, so that a pipe's name cannot hold the window until a writer
-    // comes; only a regular file is read on.
-    const QByteArray path = QFile::encodeName(fileName);
-    const int fd = ::open(path.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
-        return failure(fileName, qt_error_string(errno));
-    struct stat info = {};
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        ::close(fd);
-        return failure(fileName,
-                       QCoreApplication::translate("PaletteFile", "this is not a regular file"));
+    const RegularFileRead file = readRegularFile(fileName, MaxBytes);
+    switch (file.outcome) {
+    case RegularFileRead::Outcome::Read:
+        return decode(fileName, file.bytes);
+    case RegularFileRead::Outcome::TooLarge:
+        return failure(fileName, QCoreApplication::translate(
+                                     "PaletteFile", "it is %1; a palette file is at most %2")
+                                     .arg(megabytesText(file.size), megabytesText(MaxBytes)));
+    case RegularFileRead::Outcome::Missing:
+    case RegularFileRead::Outcome::Refused:
+    case RegularFileRead::Outcome::Failed:
+        break;
     }
-    if (info.st_size > MaxBytes) {
-        ::close(fd);
-        return failure(fileName, tooLarge());
-    }
-    QFile file;
-    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-        ::close(fd);
-        return failure(fileName, file.errorString());
-    }
-    // The file may have grown since it was measured: no more than the limit and a byte is read.
-    const QByteArray bytes = file.read(MaxBytes + 1);
-    if (file.error() != QFileDevice::NoError)
-        return failure(fileName, file.errorString());
-    if (bytes.size() > MaxBytes)
-        return failure(fileName, tooLarge());
-    return decode(fileName, bytes);
+    return failure(fileName, file.reason);
 }
 
 } // namespace PaletteFile

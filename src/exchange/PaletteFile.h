@@ -37,8 +37,8 @@ struct ImportResult
 };
 
 // By content first ("ASEF", "GIMP Palette"), then by the name's extension (.ase, .gpl and
-// .json must be what they say), else the colours written in the text. Only a regular file
-// of at most MaxBytes is read.
+// .json must be what they say), else the colours written in the text. Only a plain file
+// (or a link to one) of at most MaxBytes is read.
 ImportResult read(const QString &fileName);
 // The same for bytes read already; fileName names them in a message and gives the extension.
 ImportResult decode(const QString &fileName, const QByteArray &bytes);

@@ -145,18 +145,18 @@ private slots:
     void onlyRegularFilesOfAFewMegabytes()
     {
         QTemporaryDir dir;
-        QVERIFY(PaletteFile::read(dir.path()).error.contains(u"not a regular file"));
+        QVERIFY(PaletteFile::read(dir.path()).error.contains(u"folder"));
         QVERIFY(PaletteFile::read(dir.filePath(QStringLiteral("missing.gpl")))
                     .error.contains(u"missing.gpl"));
         // A pipe with no writer would hold a plain open until one came.
         const QString fifo = dir.filePath(QStringLiteral("pipe.gpl"));
         QCOMPARE(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
-        QVERIFY(PaletteFile::read(fifo).error.contains(u"not a regular file"));
+        QVERIFY(PaletteFile::read(fifo).error.contains(u"named pipe"));
 
         const QString big = dir.filePath(QStringLiteral("big.txt"));
         QVERIFY(writeBytes(big, "#fff\n"));
         QVERIFY(QFile::resize(big, PaletteFile::MaxBytes + 1));
-        QVERIFY2(PaletteFile::read(big).error.contains(u"larger than 4 MB"),
+        QVERIFY2(PaletteFile::read(big).error.contains(u"a palette file is at most 4"),
                  qPrintable(PaletteFile::read(big).error));
         QVERIFY(QFile::resize(big, PaletteFile::MaxBytes));
         QVERIFY(PaletteFile::read(big).error.contains(u"byte 5"));
