@@ -116,6 +116,17 @@
     </message>
 </context>
 <context>
+    <name>ColourText</name>
+    <message>
+        <source>rgb() holds three numbers from 0 to 255 or percentages, then at most an alpha, and closes on its line</source>
+        <translation>rgb() holds three numbers from 0 to 255 or percentages, then at most an alpha, and closes on its line</translation>
+    </message>
+    <message>
+        <source>no colour found: no #rgb, #rrggbb, #rrggbbaa or rgb()</source>
+        <translation>no colour found: no #rgb, #rrggbb, #rrggbbaa or rgb()</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Usage: %1 [OPTION]
@@ -203,6 +214,33 @@ See colvane(1).
     </message>
 </context>
 <context>
+    <name>ExportFrameDialog</name>
+    <message>
+        <source>Export with a Template</source>
+        <translation>Export with a Template</translation>
+    </message>
+    <message>
+        <source>&amp;Header (before the first row):</source>
+        <translation>&amp;Header (before the first row):</translation>
+    </message>
+    <message>
+        <source>Header</source>
+        <translation>Header</translation>
+    </message>
+    <message>
+        <source>&amp;Footer (after the last row):</source>
+        <translation>&amp;Footer (after the last row):</translation>
+    </message>
+    <message>
+        <source>Footer</source>
+        <translation>Footer</translation>
+    </message>
+    <message>
+        <source>Export with the Template &quot;%1&quot;</source>
+        <translation>Export with the Template &quot;%1&quot;</translation>
+    </message>
+</context>
+<context>
     <name>FileVersion</name>
     <message>
         <source>Kevra屏幕取色精灵</source>
@@ -221,6 +259,25 @@ See colvane(1).
     <message>
         <source>the screenshot covers none of the screens</source>
         <translation>the screenshot covers none of the screens</translation>
+    </message>
+</context>
+<context>
+    <name>GimpPalette</name>
+    <message>
+        <source>a colour line holds four numbers from 0 to 255, then a name</source>
+        <translation>a colour line holds four numbers from 0 to 255, then a name</translation>
+    </message>
+    <message>
+        <source>a colour line holds three numbers from 0 to 255, then a name</source>
+        <translation>a colour line holds three numbers from 0 to 255, then a name</translation>
+    </message>
+    <message>
+        <source>a GIMP palette begins with a line &quot;GIMP Palette&quot;</source>
+        <translation>a GIMP palette begins with a line &quot;GIMP Palette&quot;</translation>
+    </message>
+    <message>
+        <source>the channels must be RGB or RGBA</source>
+        <translation>the channels must be RGB or RGBA</translation>
     </message>
 </context>
 <context>
@@ -267,6 +324,17 @@ See colvane(1).
     <message>
         <source>Unable to write to %1. %2</source>
         <translation>Unable to write to %1. %2</translation>
+    </message>
+</context>
+<context>
+    <name>JsonPalette</name>
+    <message>
+        <source>the palette is an array of colour objects</source>
+        <translation>the palette is an array of colour objects</translation>
+    </message>
+    <message>
+        <source>entry %1 has no &quot;hex&quot; colour &quot;#rrggbb&quot; and no &quot;r&quot;, &quot;g&quot; and &quot;b&quot; from 0 to 255</source>
+        <translation>entry %1 has no &quot;hex&quot; colour &quot;#rrggbb&quot; and no &quot;r&quot;, &quot;g&quot; and &quot;b&quot; from 0 to 255</translation>
     </message>
 </context>
 <context>
@@ -320,6 +388,111 @@ See colvane(1).
     <message>
         <source>cannot load the page fetch library libcolvane-fetch.so: no notices are shown</source>
         <translation>cannot load the page fetch library libcolvane-fetch.so: no notices are shown</translation>
+    </message>
+</context>
+<context>
+    <name>PaletteExchange</name>
+    <message>
+        <source>Export...</source>
+        <translation>Export...</translation>
+    </message>
+    <message>
+        <source>Import...</source>
+        <translation>Import...</translation>
+    </message>
+    <message>
+        <source>Template &quot;%1&quot; (*)</source>
+        <translation>Template &quot;%1&quot; (*)</translation>
+    </message>
+    <message>
+        <source>Cannot create file &quot;%1&quot;. %2</source>
+        <translation>Cannot create file &quot;%1&quot;. %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds no colour for the list.</source>
+        <translation>&quot;%1&quot; holds no colour for the list.</translation>
+    </message>
+    <message>
+        <source>The list holds %1 colours: the first %2 of the file were imported, the other %3 left out.</source>
+        <translation>The list holds %1 colours: the first %2 of the file were imported, the other %3 left out.</translation>
+    </message>
+    <message>
+        <source>%1 rows at the bottom of the list made room for them.</source>
+        <translation>%1 rows at the bottom of the list made room for them.</translation>
+    </message>
+    <message>
+        <source>%1 CMYK colours were skipped: without the printer&apos;s profile they have no screen colour.</source>
+        <translation>%1 CMYK colours were skipped: without the printer&apos;s profile they have no screen colour.</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Import</translation>
+    </message>
+    <message>
+        <source>Palette files (*.gpl *.ase *.json *.css *.scss *.txt)</source>
+        <translation>Palette files (*.gpl *.ase *.json *.css *.scss *.txt)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>All files (*)</translation>
+    </message>
+</context>
+<context>
+    <name>PaletteFile</name>
+    <message>
+        <source>&quot;%1&quot;, line %2: %3</source>
+        <translation>&quot;%1&quot;, line %2: %3</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;, byte %2: %3</source>
+        <translation>&quot;%1&quot;, byte %2: %3</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;: %2</source>
+        <translation>&quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>this is not a text file, nor a palette file of a format this program reads</source>
+        <translation>this is not a text file, nor a palette file of a format this program reads</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>the file is empty</translation>
+    </message>
+    <message>
+        <source>it is %1; a palette file is at most %2</source>
+        <translation>it is %1; a palette file is at most %2</translation>
+    </message>
+</context>
+<context>
+    <name>PaletteFormat</name>
+    <message>
+        <source>GIMP palette</source>
+        <translation>GIMP palette</translation>
+    </message>
+    <message>
+        <source>Adobe Swatch Exchange</source>
+        <translation>Adobe Swatch Exchange</translation>
+    </message>
+    <message>
+        <source>CSS custom properties</source>
+        <translation>CSS custom properties</translation>
+    </message>
+    <message>
+        <source>SCSS variables</source>
+        <translation>SCSS variables</translation>
+    </message>
+    <message>
+        <source>JSON</source>
+        <translation>JSON</translation>
+    </message>
+    <message>
+        <source>Plain text</source>
+        <translation>Plain text</translation>
     </message>
 </context>
 <context>
@@ -729,6 +902,45 @@ See colvane(1).
     <message>
         <source>no display found: neither DISPLAY nor WAYLAND_DISPLAY names one that answers</source>
         <translation>no display found: neither DISPLAY nor WAYLAND_DISPLAY names one that answers</translation>
+    </message>
+</context>
+<context>
+    <name>SwatchExchange</name>
+    <message>
+        <source>unknown colour model &quot;%1&quot;</source>
+        <translation>unknown colour model &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>a colour channel is not a number</source>
+        <translation>a colour channel is not a number</translation>
+    </message>
+    <message>
+        <source>a colour block ends before its colour</source>
+        <translation>a colour block ends before its colour</translation>
+    </message>
+    <message>
+        <source>an Adobe swatch file begins with &quot;ASEF&quot; and its version</source>
+        <translation>an Adobe swatch file begins with &quot;ASEF&quot; and its version</translation>
+    </message>
+    <message>
+        <source>version %1 is not one this program reads</source>
+        <translation>version %1 is not one this program reads</translation>
+    </message>
+    <message>
+        <source>the file ends inside a block&apos;s head</source>
+        <translation>the file ends inside a block&apos;s head</translation>
+    </message>
+    <message>
+        <source>unknown block type 0x%1</source>
+        <translation>unknown block type 0x%1</translation>
+    </message>
+    <message>
+        <source>the block is %1 bytes long, but only %2 follow</source>
+        <translation>the block is %1 bytes long, but only %2 follow</translation>
+    </message>
+    <message>
+        <source>the file ends after %1 of its %2 blocks</source>
+        <translation>the file ends after %1 of its %2 blocks</translation>
     </message>
 </context>
 <context>

@@ -116,6 +116,17 @@
     </message>
 </context>
 <context>
+    <name>ColourText</name>
+    <message>
+        <source>rgb() holds three numbers from 0 to 255 or percentages, then at most an alpha, and closes on its line</source>
+        <translation>rgb() 中应有三个 0 到 255 的数或百分比，其后至多一个透明度，并在同一行内闭合</translation>
+    </message>
+    <message>
+        <source>no colour found: no #rgb, #rrggbb, #rrggbbaa or rgb()</source>
+        <translation>未找到颜色：没有 #rgb、#rrggbb、#rrggbbaa 或 rgb()</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Usage: %1 [OPTION]
@@ -203,6 +214,33 @@ See colvane(1).
     </message>
 </context>
 <context>
+    <name>ExportFrameDialog</name>
+    <message>
+        <source>Export with a Template</source>
+        <translation>用模板导出</translation>
+    </message>
+    <message>
+        <source>&amp;Header (before the first row):</source>
+        <translation>开头(&amp;H)（第一行之前）：</translation>
+    </message>
+    <message>
+        <source>Header</source>
+        <translation>开头</translation>
+    </message>
+    <message>
+        <source>&amp;Footer (after the last row):</source>
+        <translation>结尾(&amp;F)（最后一行之后）：</translation>
+    </message>
+    <message>
+        <source>Footer</source>
+        <translation>结尾</translation>
+    </message>
+    <message>
+        <source>Export with the Template &quot;%1&quot;</source>
+        <translation>用模板“%1”导出</translation>
+    </message>
+</context>
+<context>
     <name>FileVersion</name>
     <message>
         <source>Kevra屏幕取色精灵</source>
@@ -221,6 +259,25 @@ See colvane(1).
     <message>
         <source>the screenshot covers none of the screens</source>
         <translation>截图没有覆盖任何屏幕</translation>
+    </message>
+</context>
+<context>
+    <name>GimpPalette</name>
+    <message>
+        <source>a colour line holds four numbers from 0 to 255, then a name</source>
+        <translation>颜色行应为四个 0 到 255 的数，其后是名称</translation>
+    </message>
+    <message>
+        <source>a colour line holds three numbers from 0 to 255, then a name</source>
+        <translation>颜色行应为三个 0 到 255 的数，其后是名称</translation>
+    </message>
+    <message>
+        <source>a GIMP palette begins with a line &quot;GIMP Palette&quot;</source>
+        <translation>GIMP 调色板以一行“GIMP Palette”开头</translation>
+    </message>
+    <message>
+        <source>the channels must be RGB or RGBA</source>
+        <translation>通道只能是 RGB 或 RGBA</translation>
     </message>
 </context>
 <context>
@@ -267,6 +324,17 @@ See colvane(1).
     <message>
         <source>Unable to write to %1. %2</source>
         <translation>无法写入 %1。%2</translation>
+    </message>
+</context>
+<context>
+    <name>JsonPalette</name>
+    <message>
+        <source>the palette is an array of colour objects</source>
+        <translation>调色板应是由颜色对象组成的数组</translation>
+    </message>
+    <message>
+        <source>entry %1 has no &quot;hex&quot; colour &quot;#rrggbb&quot; and no &quot;r&quot;, &quot;g&quot; and &quot;b&quot; from 0 to 255</source>
+        <translation>第 %1 项既没有“hex”颜色“#rrggbb”，也没有 0 到 255 的“r”、“g”和“b”</translation>
     </message>
 </context>
 <context>
@@ -320,6 +388,111 @@ See colvane(1).
     <message>
         <source>cannot load the page fetch library libcolvane-fetch.so: no notices are shown</source>
         <translation>无法加载网页获取库 libcolvane-fetch.so：不显示公告</translation>
+    </message>
+</context>
+<context>
+    <name>PaletteExchange</name>
+    <message>
+        <source>Export...</source>
+        <translation>导出…</translation>
+    </message>
+    <message>
+        <source>Import...</source>
+        <translation>导入…</translation>
+    </message>
+    <message>
+        <source>Template &quot;%1&quot; (*)</source>
+        <translation>模板“%1” (*)</translation>
+    </message>
+    <message>
+        <source>Cannot create file &quot;%1&quot;. %2</source>
+        <translation>无法创建文件“%1”。%2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds no colour for the list.</source>
+        <translation>“%1”中没有可放入列表的颜色。</translation>
+    </message>
+    <message>
+        <source>The list holds %1 colours: the first %2 of the file were imported, the other %3 left out.</source>
+        <translation>列表最多容纳 %1 个颜色：已导入文件中的前 %2 个，其余 %3 个未导入。</translation>
+    </message>
+    <message>
+        <source>%1 rows at the bottom of the list made room for them.</source>
+        <translation>列表底部的 %1 行已移出，为其腾出位置。</translation>
+    </message>
+    <message>
+        <source>%1 CMYK colours were skipped: without the printer&apos;s profile they have no screen colour.</source>
+        <translation>已跳过 %1 个 CMYK 颜色：没有打印机的色彩配置文件，它们没有屏幕颜色。</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>导出</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>导入</translation>
+    </message>
+    <message>
+        <source>Palette files (*.gpl *.ase *.json *.css *.scss *.txt)</source>
+        <translation>调色板文件 (*.gpl *.ase *.json *.css *.scss *.txt)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>所有文件 (*)</translation>
+    </message>
+</context>
+<context>
+    <name>PaletteFile</name>
+    <message>
+        <source>&quot;%1&quot;, line %2: %3</source>
+        <translation>“%1”，第 %2 行：%3</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;, byte %2: %3</source>
+        <translation>“%1”，第 %2 字节：%3</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;: %2</source>
+        <translation>“%1”：%2</translation>
+    </message>
+    <message>
+        <source>this is not a text file, nor a palette file of a format this program reads</source>
+        <translation>这不是文本文件，也不是本程序能读取的调色板文件</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>文件是空的</translation>
+    </message>
+    <message>
+        <source>it is %1; a palette file is at most %2</source>
+        <translation>文件大小为 %1；调色板文件最大为 %2</translation>
+    </message>
+</context>
+<context>
+    <name>PaletteFormat</name>
+    <message>
+        <source>GIMP palette</source>
+        <translation>GIMP 调色板</translation>
+    </message>
+    <message>
+        <source>Adobe Swatch Exchange</source>
+        <translation>Adobe 色板交换文件</translation>
+    </message>
+    <message>
+        <source>CSS custom properties</source>
+        <translation>CSS 自定义属性</translation>
+    </message>
+    <message>
+        <source>SCSS variables</source>
+        <translation>SCSS 变量</translation>
+    </message>
+    <message>
+        <source>JSON</source>
+        <translation>JSON</translation>
+    </message>
+    <message>
+        <source>Plain text</source>
+        <translation>纯文本</translation>
     </message>
 </context>
 <context>
@@ -729,6 +902,45 @@ See colvane(1).
     <message>
         <source>no display found: neither DISPLAY nor WAYLAND_DISPLAY names one that answers</source>
         <translation>找不到显示服务：DISPLAY 与 WAYLAND_DISPLAY 都没有指向可连接的显示服务器</translation>
+    </message>
+</context>
+<context>
+    <name>SwatchExchange</name>
+    <message>
+        <source>unknown colour model &quot;%1&quot;</source>
+        <translation>未知的颜色模型“%1”</translation>
+    </message>
+    <message>
+        <source>a colour channel is not a number</source>
+        <translation>颜色通道不是数值</translation>
+    </message>
+    <message>
+        <source>a colour block ends before its colour</source>
+        <translation>颜色块在颜色值之前就结束了</translation>
+    </message>
+    <message>
+        <source>an Adobe swatch file begins with &quot;ASEF&quot; and its version</source>
+        <translation>Adobe 色板文件以“ASEF”及其版本号开头</translation>
+    </message>
+    <message>
+        <source>version %1 is not one this program reads</source>
+        <translation>本程序不能读取版本 %1</translation>
+    </message>
+    <message>
+        <source>the file ends inside a block&apos;s head</source>
+        <translation>文件在块头中间结束</translation>
+    </message>
+    <message>
+        <source>unknown block type 0x%1</source>
+        <translation>未知的块类型 0x%1</translation>
+    </message>
+    <message>
+        <source>the block is %1 bytes long, but only %2 follow</source>
+        <translation>块长 %1 字节，但其后只有 %2 字节</translation>
+    </message>
+    <message>
+        <source>the file ends after %1 of its %2 blocks</source>
+        <translation>文件在 %2 个块中的第 %1 个之后结束</translation>
     </message>
 </context>
 <context>

@@ -9,6 +9,7 @@
 #include "capture/FrozenPick.h"
 #include "capture/HotkeyCapture.h"
 #include "capture/Mixer.h"
+#include "capture/PaletteExchange.h"
 #include "capture/Swatches.h"
 #include "capture/TFormHotkey.h"
 #include "core/FileVersion.h"
@@ -115,6 +116,8 @@ void TFormGetcolor::createControllers()
     m_templates = std::make_unique<TemplateEditor>(TemplateEditor::Widgets{ui.N1}, this);
     m_valueCopy = std::make_unique<ValueCopy>(ValueCopy::Widgets{ui.N1, this, ui.edt_rgb});
     m_captureNotice = std::make_unique<CaptureNotice>(CaptureNotice::Widgets{ui.N1});
+    m_paletteExchange = std::make_unique<PaletteExchange>(PaletteExchange::Widgets{ui.N5, ui.N7},
+                                                          m_state.List, this);
     wireControllers();
 }
 
@@ -143,6 +146,12 @@ void TFormGetcolor::wireControllers()
     connect(templates, &TemplateEditor::message, this,
             [this](const QString &text) { showHint(text); });
     connect(list, &ColorListHandlers::rowChosen, m_mixer.get(), &Mixer::showColour);
+    PaletteExchange *exchange = m_paletteExchange.get();
+    exchange->setFormatIndex(list->formatIndex());
+    connect(list, &ColorListHandlers::formatChanged, exchange, &PaletteExchange::setFormatIndex);
+    connect(templates, &TemplateEditor::formatsChanged, exchange,
+            &PaletteExchange::setTemplateFormats);
+    connect(exchange, &PaletteExchange::rowsImported, list, &ColorListHandlers::insertRowsOnTop);
     connect(list, &ColorListHandlers::listCleared, swatches, &Swatches::clearSwatches);
 
     sampler->setHotkeyMethod(hotkey->hotkeyMethod());
@@ -168,6 +177,8 @@ void TFormGetcolor::wireControllers()
     connect(m_sampleSize.get(), &SampleSizeChoice::writeFailed, this,
             &TFormGetcolor::showSettingsError);
     connect(m_colourManagement.get(), &ColourManagement::writeFailed, this,
+            &TFormGetcolor::showSettingsError);
+    connect(m_paletteExchange.get(), &PaletteExchange::writeFailed, this,
             &TFormGetcolor::showSettingsError);
     pick->setShownColour(
         [sampler](QPoint at, COLORREF device) { return sampler->shownColour(at, device); });
@@ -345,6 +356,7 @@ TFormGetcolor::StartResult TFormGetcolor::FormCreate()
     m_settings = std::make_unique<IniSettings>(m_services.settingsPath);
     m_hotkeyCapture->setSettings(m_settings.get());
     m_frozenPick->setSettings(m_settings.get());
+    m_paletteExchange->setSettings(m_settings.get());
 
     m_hotkeyCapture->setHotkeyMethod(m_settings->ReadBool(SettingsKeys::Method));
     move(WindowPlacement::placed(

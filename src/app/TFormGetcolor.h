@@ -28,6 +28,7 @@ class ColourManagement;
 class ValueCopy;
 class CaptureNotice;
 struct PickDelivery;
+class PaletteExchange;
 
 // What the main window needs from the desktop; tests pass fakes.
 struct DesktopServices
@@ -137,5 +138,6 @@ private:
     std::unique_ptr<TemplateEditor> m_templates;
     std::unique_ptr<ValueCopy> m_valueCopy;
     std::unique_ptr<CaptureNotice> m_captureNotice;
+    std::unique_ptr<PaletteExchange> m_paletteExchange;
     QLabel *m_hint = nullptr;
 };

@@ -21,6 +21,8 @@
 #include <QPainter>
 #include <QPushButton>
 
+#include <algorithm>
+
 void ColorListDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
                               const QModelIndex &index) const
 {
@@ -160,6 +162,20 @@ void ColorListHandlers::insertCapture(const QString &text, COLORREF colour)
     m_state.SelectedIndex = 0;
     m_state.List.insertTop(text, colour);
     m_w.edt_rgb->setText(text);
+    describeSelection();
+}
+
+void ColorListHandlers::insertRowsOnTop(const QVector<COLORREF> &colours)
+{
+    const int format = m_w.combox_rgb->currentIndex();
+    QStringList texts;
+    texts.reserve(colours.size());
+    for (COLORREF colour : colours)
+        texts.append(m_formats.valueText(colour, format));
+    const int inserted = int(std::min<qsizetype>(colours.size(), ColorList::MaxEntries));
+    m_state.List.insertTopRows(colours, texts);
+    // The value box's row moved down; a format change rewrites it from there.
+    m_state.SelectedIndex += inserted;
     describeSelection();
 }
 

@@ -46,6 +46,10 @@ public:
     // drops its oldest entry (the bottom row) so the new one still fits.
     void insertTop(const QString &text, COLORREF colour);
 
+    // Rows on top in the given order, the first one the new top row, one text per colour;
+    // at most MaxEntries of them. The bottom rows make room as for a capture.
+    void insertTopRows(const QVector<COLORREF> &colours, const QStringList &texts);
+
     // Rebuilds the list from colours in row order (top first), at most MaxEntries.
     // texts may be empty: then the arrays are filled and no row is shown; otherwise it
     // holds one text per colour.

@@ -39,5 +39,9 @@ inline constexpr BoolKey NotifyOnCapture{"Options", "NotifyOnCapture", false};
 // with which the desktop restores the share without asking again.
 inline constexpr BoolKey LiveFollow{"Options", "LiveFollow", false};
 inline constexpr StringKey ScreenCastToken{"Options", "ScreenCastToken", ""};
+// The text before and after the rows of the last export with a template, each line break
+// stored as "\n" and a backslash as "\\".
+inline constexpr StringKey ExportHeader{"Export", "TemplateHeader", ""};
+inline constexpr StringKey ExportFooter{"Export", "TemplateFooter", ""};
 
 } // namespace SettingsKeys

@@ -18,10 +18,12 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QListWidget>
+#include <QMenu>
 #include <QPushButton>
 #include <QScreen>
 #include <QTemporaryDir>
@@ -81,6 +83,7 @@ private slots:
     void templates_storedChoiceComesBackByName_data();
     void templates_storedChoiceComesBackByName();
     void templates_brokenStoredOneIsListedAndKept();
+    void palettes_importGoesOnTopAndExportFollowsTheFormat();
 
 private:
     std::unique_ptr<TFormGetcolor> makeWindow(const char *fixture);
@@ -575,3 +578,61 @@ void tst_TFormGetcolor::templates_brokenStoredOneIsListedAndKept()
 
 QTEST_MAIN(tst_TFormGetcolor)
 #include "tst_TFormGetcolor.moc"
+
+namespace {
+
+QAction *fileMenuItem(const TFormGetcolor &window, const QString &name)
+{
+    for (QAction *action : window.form().N5->actions()) {
+        if (action->objectName() == name)
+            return action;
+    }
+    return nullptr;
+}
+
+// Qt's own file dialog, answered as a user would: a name typed in the folder, Enter.
+void typeInFileDialog(const QString &path)
+{
+    QTimer::singleShot(0, [path] {
+        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        dialog->setDirectory(QFileInfo(path).path());
+        auto *edit = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+        QTest::keyClicks(edit, QFileInfo(path).fileName());
+        QTest::keyClick(edit, Qt::Key_Return);
+        if (dialog->isVisible())
+            dialog->reject();
+    });
+}
+
+} // namespace
+
+// 导入… puts the file's colours on top in the format box's format; 导出… writes plain text in
+// the format chosen since.
+void tst_TFormGetcolor::palettes_importGoesOnTopAndExportFollowsTheFormat()
+{
+    auto window = makeWindow("offline");
+    QCOMPARE(window->FormCreate(), TFormGetcolor::StartResult::Running);
+    const QString in = m_dir.filePath(QStringLiteral("in.gpl"));
+    QFile file(in);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("GIMP Palette\n70 130 180 steelblue\n255 0 0 red\n");
+    file.close();
+
+    QAction *import = fileMenuItem(*window, QStringLiteral("Mimport"));
+    QVERIFY(import);
+    typeInFileDialog(in);
+    import->trigger();
+    QCOMPARE(window->state().List.count(), 2);
+    QCOMPARE(window->state().List.rowText(0), QStringLiteral("70,130,180"));
+
+    window->form().combox_rgb->setCurrentIndex(FormatCssHex);
+    const QString out = m_dir.filePath(QStringLiteral("out.txt"));
+    typeInFileDialog(out);
+    fileMenuItem(*window, QStringLiteral("Mexport"))->trigger();
+    QFile written(out);
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    QCOMPARE(written.readAll(), QByteArray("#4682b4\n#ff0000\n"));
+    window->close();
+}
