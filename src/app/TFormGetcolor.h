@@ -22,6 +22,7 @@ class PaletteOpener;
 class NoticeHandlers;
 class IniSettings;
 class LiveFollowing;
+class MenuBarKeys;
 class TemplateEditor;
 class SampleSizeChoice;
 class ColourManagement;
@@ -108,6 +109,8 @@ private:
     void wireControllers();
     void placeHint();
     void showSettingsError(const QString &error);
+    // No control has the keys: the arrows and Enter are the window's own.
+    bool windowHasTheKeys() const;
 
     std::unique_ptr<Ui::TFormGetcolor> m_ui;
     PickerState m_state;
@@ -128,4 +131,5 @@ private:
     std::unique_ptr<ColourManagement> m_colourManagement;
     std::unique_ptr<TemplateEditor> m_templates;
     QLabel *m_hint = nullptr;
+    MenuBarKeys *m_menuBarKeys;
 };

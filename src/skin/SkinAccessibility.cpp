@@ -1,0 +1,77 @@
+#include "SkinAccessibility.h"
+
+#include "AccessibleParts.h"
+#include "SkinnedWindow.h"
+#include "StatusPanels.h"
+#include "StatusText.h"
+
+#include <QAccessibleWidget>
+
+namespace {
+
+class StatusTextAccessible : public QAccessibleWidget
+{
+public:
+    explicit StatusTextAccessible(StatusText *text)
+        : QAccessibleWidget(text, QAccessible::StaticText)
+    {
+    }
+
+    QString text(QAccessible::Text kind) const override
+    {
+        const auto *shown = static_cast<const StatusText *>(widget());
+        switch (kind) {
+        case QAccessible::Name:
+        case QAccessible::Value:
+            return shown->text();
+        case QAccessible::Description:
+            if (!shown->announcement().isEmpty())
+                return shown->announcement();
+            return QAccessibleWidget::text(kind);
+        default:
+            return QAccessibleWidget::text(kind);
+        }
+    }
+};
+
+class StatusPanelsAccessible : public AccessibleParts
+{
+public:
+    explicit StatusPanelsAccessible(StatusPanels *panels)
+        : AccessibleParts(panels, QAccessible::StatusBar)
+    {
+    }
+
+    int partCount() const override { return panels()->panelCount(); }
+    QString partText(int part, QAccessible::Text kind) const override
+    {
+        return kind == QAccessible::Name ? panels()->panelText(part).trimmed() : QString();
+    }
+    QRect partRect(int part) const override { return panels()->panelRect(part); }
+    QAccessible::Role partRole() const override { return QAccessible::StaticText; }
+
+private:
+    const StatusPanels *panels() const { return static_cast<const StatusPanels *>(widget()); }
+};
+
+QAccessibleInterface *skinAccessible(const QString &, QObject *object)
+{
+    if (auto *window = qobject_cast<SkinnedWindow *>(object))
+        return new QAccessibleWidget(window, QAccessible::Window);
+    if (auto *text = qobject_cast<StatusText *>(object))
+        return new StatusTextAccessible(text);
+    if (auto *panels = qobject_cast<StatusPanels *>(object))
+        return new StatusPanelsAccessible(panels);
+    return nullptr;
+}
+
+} // namespace
+
+void installSkinAccessibility()
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(skinAccessible);
+        return true;
+    }();
+    Q_UNUSED(installed);
+}
