@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QPalette>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QScrollBar>
 
 Mixer::Mixer(const Widgets &widgets, QWidget *window, QObject *parent)
@@ -63,9 +64,23 @@ void Mixer::followWindowHeight()
 
 void Mixer::showColour(COLORREF colour)
 {
-    m_w.SB_R->setValue(GetRValue(colour));
-    m_w.SB_G->setValue(GetGValue(colour));
-    m_w.SB_B->setValue(GetBValue(colour));
+    {
+        // Named once, for the colour itself, not for each slider on the way.
+        const QScopedValueRollback moving(m_showingColour, true);
+        m_w.SB_R->setValue(GetRValue(colour));
+        m_w.SB_G->setValue(GetGValue(colour));
+        m_w.SB_B->setValue(GetBValue(colour));
+    }
+    nameSwatch();
+}
+
+void Mixer::nameSwatch()
+{
+    const QString name =
+        tr("调出的颜色：%1")
+            .arg(SpokenColour(RGB(m_w.SB_R->value(), m_w.SB_G->value(), m_w.SB_B->value())));
+    if (m_w.Shape->accessibleName() != name)
+        m_w.Shape->setAccessibleName(name);
 }
 
 void Mixer::SB_RChange()
@@ -77,7 +92,8 @@ void Mixer::SB_RChange()
     m_w.lab_r->setText(QStringLiteral("R: ") + QString::number(r));
     m_w.lab_g->setText(QStringLiteral("G: ") + QString::number(g));
     m_w.lab_b->setText(QStringLiteral("B: ") + QString::number(b));
-    m_w.Shape->setAccessibleName(tr("调出的颜色：%1").arg(SpokenColour(RGB(r, g, b))));
+    if (!m_showingColour)
+        nameSwatch();
 }
 
 void Mixer::Button2Click()

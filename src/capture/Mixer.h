@@ -50,7 +50,10 @@ protected:
 
 private:
     void followWindowHeight();
+    // The swatch's name says the colour the sliders compose.
+    void nameSwatch();
 
     Widgets m_w;
     QWidget *m_window;
+    bool m_showingColour = false;
 };

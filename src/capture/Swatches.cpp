@@ -69,7 +69,9 @@ void Swatches::nameSwatches()
             name = tr("调色盘%1：%2").arg(k).arg(SpokenColour(*colour));
         else
             name = tr("调色盘%1：空").arg(k);
-        swatch->setAccessibleName(name);
+        // Each call is heard, changed or not.
+        if (swatch->accessibleName() != name)
+            swatch->setAccessibleName(name);
     }
 }
 

@@ -6,6 +6,7 @@
 #include "StatusText.h"
 
 #include <QAccessibleWidget>
+#include <QFrame>
 
 namespace {
 
@@ -54,8 +55,14 @@ private:
     const StatusPanels *panels() const { return static_cast<const StatusPanels *>(widget()); }
 };
 
-QAccessibleInterface *skinAccessible(const QString &, QObject *object)
+QAccessibleInterface *skinAccessible(const QString &className, QObject *object)
 {
+    // A plain line is a separator, not the frame Qt would call it (a window's role).
+    if (className == u"QFrame") {
+        auto *frame = static_cast<QFrame *>(object);
+        if (frame->frameShape() == QFrame::HLine || frame->frameShape() == QFrame::VLine)
+            return new QAccessibleWidget(frame, QAccessible::Separator);
+    }
     if (auto *window = qobject_cast<SkinnedWindow *>(object))
         return new QAccessibleWidget(window, QAccessible::Window);
     if (auto *text = qobject_cast<StatusText *>(object))
