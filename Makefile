@@ -25,11 +25,13 @@ BUILD_PACKAGES = qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-l10n-tools qt
                  clang libclang-rt-dev qt6-wayland libwayland-dev libpipewire-0.3-dev \
                  liblcms2-dev
 # The Wayland end-to-end tests: headless sway with the desktop portal (Screenshot needs the
-# wlr and gtk back ends, and the wlr one PipeWire).
+# wlr and gtk back ends, and the wlr one PipeWire); the accessibility test: the AT-SPI bus and
+# Debian's Python client of it.
 TEST_PACKAGES  = xvfb xauth xdotool xclip x11-utils x11-xserver-utils imagemagick openbox \
                  python3 appstream desktop-file-utils lintian clang-format \
                  sway grim xdg-desktop-portal xdg-desktop-portal-wlr xdg-desktop-portal-gtk \
-                 pipewire pipewire-bin wireplumber dbus-daemon dbus-bin libglib2.0-bin
+                 pipewire pipewire-bin wireplumber dbus-daemon dbus-bin libglib2.0-bin \
+                 at-spi2-core python3-pyatspi
 
 # Headless GNOME and KDE (43 and 5.27 on Debian 12, 48 and 6.3 on 13) for `make test-desktops`
 # alone: some 400 MB that `make test` never installs. KDE's screen-share dialog needs the
