@@ -1,14 +1,14 @@
 #include "PaletteGridAccessible.h"
 
 #include "PaletteGrid.h"
-#include "skin/AccessibleParts.h"
+#include "skin/PaintedItemsAccessible.h"
 
 namespace {
 
-class GridAccessible : public AccessibleParts, public QAccessibleTableInterface
+class GridAccessible : public PaintedItemsAccessible, public QAccessibleTableInterface
 {
 public:
-    explicit GridAccessible(PaletteGrid *grid) : AccessibleParts(grid, QAccessible::Table) {}
+    explicit GridAccessible(PaletteGrid *grid) : PaintedItemsAccessible(grid, QAccessible::Table) {}
 
     const PaletteGrid *grid() const { return static_cast<const PaletteGrid *>(widget()); }
 
@@ -16,23 +16,23 @@ public:
     {
         if (type == QAccessible::TableInterface)
             return static_cast<QAccessibleTableInterface *>(this);
-        return AccessibleParts::interface_cast(type);
+        return PaintedItemsAccessible::interface_cast(type);
     }
 
-    int partCount() const override { return int(grid()->cells().size()); }
-    QString partText(int part, QAccessible::Text kind) const override
+    int itemCount() const override { return int(grid()->cells().size()); }
+    QString itemText(int item, QAccessible::Text kind) const override
     {
         if (kind != QAccessible::Name)
             return {};
-        return PaletteGrid::spokenText(grid()->cells().at(std::size_t(part)));
+        return PaletteGrid::spokenText(grid()->cells().at(std::size_t(item)));
     }
-    QRect partRect(int part) const override { return grid()->cells().at(std::size_t(part)).bounds; }
-    QAccessible::Role partRole() const override { return QAccessible::Cell; }
-    QAccessible::State partState(int part) const override
+    QRect itemRect(int item) const override { return grid()->cells().at(std::size_t(item)).bounds; }
+    QAccessible::Role itemRole() const override { return QAccessible::Cell; }
+    QAccessible::State itemState(int item) const override
     {
-        QAccessible::State state = AccessibleParts::partState(part);
+        QAccessible::State state = PaintedItemsAccessible::itemState(item);
         state.focusable = true;
-        state.focused = grid()->hasFocus() && part == grid()->currentCell();
+        state.focused = grid()->hasFocus() && item == grid()->currentCell();
         return state;
     }
 
@@ -68,26 +68,26 @@ public:
     void modelChange(QAccessibleTableModelChangeEvent *) override {}
 
 protected:
-    QAccessibleInterface *makePart(int part) const override;
+    QAccessibleInterface *makeItem(int item) const override;
 };
 
-class CellAccessible : public AccessiblePart, public QAccessibleTableCellInterface
+class CellAccessible : public PaintedItemAccessible, public QAccessibleTableCellInterface
 {
 public:
-    CellAccessible(const GridAccessible *grid, int cell) : AccessiblePart(grid, cell) {}
+    CellAccessible(const GridAccessible *grid, int cell) : PaintedItemAccessible(grid, cell) {}
 
     void *interface_cast(QAccessible::InterfaceType type) override
     {
         if (type == QAccessible::TableCellInterface)
             return static_cast<QAccessibleTableCellInterface *>(this);
-        return AccessiblePart::interface_cast(type);
+        return PaintedItemAccessible::interface_cast(type);
     }
 
     bool isSelected() const override { return false; }
     QList<QAccessibleInterface *> columnHeaderCells() const override { return {}; }
     QList<QAccessibleInterface *> rowHeaderCells() const override { return {}; }
-    int columnIndex() const override { return gridOf()->grid()->layout().columnOf(part()); }
-    int rowIndex() const override { return gridOf()->grid()->layout().rowOf(part()); }
+    int columnIndex() const override { return gridOf()->grid()->layout().columnOf(item()); }
+    int rowIndex() const override { return gridOf()->grid()->layout().rowOf(item()); }
     int columnExtent() const override { return 1; }
     int rowExtent() const override { return 1; }
     QAccessibleInterface *table() const override { return parent(); }
@@ -96,9 +96,9 @@ private:
     const GridAccessible *gridOf() const { return static_cast<const GridAccessible *>(owner()); }
 };
 
-QAccessibleInterface *GridAccessible::makePart(int part) const
+QAccessibleInterface *GridAccessible::makeItem(int item) const
 {
-    return new CellAccessible(this, part);
+    return new CellAccessible(this, item);
 }
 
 QAccessibleInterface *gridAccessible(const QString &, QObject *object)

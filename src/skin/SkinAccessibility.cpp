@@ -1,6 +1,6 @@
 #include "SkinAccessibility.h"
 
-#include "AccessibleParts.h"
+#include "PaintedItemsAccessible.h"
 #include "SkinnedWindow.h"
 #include "StatusPanels.h"
 #include "StatusText.h"
@@ -35,21 +35,21 @@ public:
     }
 };
 
-class StatusPanelsAccessible : public AccessibleParts
+class StatusPanelsAccessible : public PaintedItemsAccessible
 {
 public:
     explicit StatusPanelsAccessible(StatusPanels *panels)
-        : AccessibleParts(panels, QAccessible::StatusBar)
+        : PaintedItemsAccessible(panels, QAccessible::StatusBar)
     {
     }
 
-    int partCount() const override { return panels()->panelCount(); }
-    QString partText(int part, QAccessible::Text kind) const override
+    int itemCount() const override { return panels()->panelCount(); }
+    QString itemText(int item, QAccessible::Text kind) const override
     {
-        return kind == QAccessible::Name ? panels()->panelText(part).trimmed() : QString();
+        return kind == QAccessible::Name ? panels()->panelText(item).trimmed() : QString();
     }
-    QRect partRect(int part) const override { return panels()->panelRect(part); }
-    QAccessible::Role partRole() const override { return QAccessible::StaticText; }
+    QRect itemRect(int item) const override { return panels()->panelRect(item); }
+    QAccessible::Role itemRole() const override { return QAccessible::StaticText; }
 
 private:
     const StatusPanels *panels() const { return static_cast<const StatusPanels *>(widget()); }

@@ -1,6 +1,6 @@
 #include "StatusPanels.h"
 
-#include "AccessibleParts.h"
+#include "PaintedItemsAccessible.h"
 #include "SkinAccessibility.h"
 
 #include <QMouseEvent>
@@ -26,9 +26,9 @@ void StatusPanels::setPanelText(int panel, const QString &text)
     m_texts[panel] = text;
     update();
     if (QAccessible::isActive()) {
-        if (auto *parts =
-                dynamic_cast<AccessibleParts *>(QAccessible::queryAccessibleInterface(this)))
-            parts->partNameChanged(panel);
+        if (auto *items =
+                dynamic_cast<PaintedItemsAccessible *>(QAccessible::queryAccessibleInterface(this)))
+            items->itemNameChanged(panel);
     }
 }
 

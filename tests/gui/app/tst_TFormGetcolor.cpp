@@ -26,6 +26,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QScrollBar>
@@ -91,6 +92,7 @@ private slots:
     void precisionKeys_aimThePointerWhereNoFieldTakesThem();
     void keyboard_data();
     void keyboard();
+    void altAlone_opensTheBarWhereTheStyleDoesNotButNotWithTheHotKey();
     void tabOrder_followsTheDesignPastOnlyWhatShows_data();
     void tabOrder_followsTheDesignPastOnlyWhatShows();
     void templates_dialogRefusesBadOnesAndTheFormatsFollowAtOnce();
@@ -488,6 +490,47 @@ void tst_TFormGetcolor::keyboard()
     QCOMPARE(mover.steps.size(), steps);
     QCOMPARE(ui.SB_R->value(), red);
     QCOMPARE(ui.edt_rgb->text(), valueBox);
+    window->close();
+}
+
+// Where the style leaves Alt to the program, Alt pressed and released alone opens the first
+// menu; Alt held for the hot key opens nothing when it is let go.
+void tst_TFormGetcolor::altAlone_opensTheBarWhereTheStyleDoesNotButNotWithTheHotKey()
+{
+    struct AltLeftAlone : QProxyStyle
+    {
+        int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
+                      QStyleHintReturn *returned) const override
+        {
+            return hint == SH_MenuBar_AltKeyNavigation
+                       ? 0
+                       : QProxyStyle::styleHint(hint, option, widget, returned);
+        }
+    } style;
+    auto window = makeWindow("offline");
+    QCOMPARE(window->FormCreate(), TFormGetcolor::StartResult::Running);
+    QMenuBar *bar = window->form().bsSkinMainMenuBar1;
+    bar->setStyle(&style);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    const auto altAlone = [](const std::function<void()> &between) {
+        QTest::keyPress(QApplication::focusWidget(), Qt::Key_Alt, Qt::AltModifier);
+        between();
+        QTest::keyRelease(QApplication::focusWidget(), Qt::Key_Alt);
+    };
+
+    altAlone([] {});
+    QCOMPARE(bar->activeAction(), window->form().N5->menuAction());
+    QVERIFY(window->form().N5->isVisible());
+    window->form().N5->close();
+    QTRY_VERIFY(!bar->activeAction());
+
+    const FakeGlobalHotkey::Combination hotKey = m_hotkey->registrations().first();
+    altAlone([&] { QVERIFY(m_hotkey->press(hotKey.modifiers, hotKey.virtualKey)); });
+    QCOMPARE(window->state().List.count(), 1); // the hot key captured
+    QVERIFY(!bar->activeAction());
+    QVERIFY(!window->form().N5->isVisible());
+    bar->setStyle(nullptr);
     window->close();
 }
 

@@ -47,7 +47,7 @@ private slots:
         QCOMPARE(label->text(QAccessible::Description), QStringLiteral("Captured 1,2,3 black"));
     }
 
-    // Each panel is a text of the bar, where it is drawn; the parts go with the bar.
+    // Each panel is a text of the bar, where it is drawn; the items go with the bar.
     void statusPanels_areTheBarsTexts()
     {
         auto *bar = new StatusPanels;
@@ -72,9 +72,9 @@ private slots:
         QVERIFY(!first->state().invisible);
         bar->hide();
         QVERIFY(first->state().invisible);
-        const QAccessible::Id part = QAccessible::uniqueId(first);
+        const QAccessible::Id item = QAccessible::uniqueId(first);
         delete bar;
-        QVERIFY(!QAccessible::accessibleInterface(part));
+        QVERIFY(!QAccessible::accessibleInterface(item));
     }
 
     void drawnLine_isASeparator()
