@@ -25,13 +25,14 @@ BUILD_PACKAGES = qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-l10n-tools qt
                  clang libclang-rt-dev qt6-wayland libwayland-dev libpipewire-0.3-dev \
                  liblcms2-dev
 # The Wayland end-to-end tests: headless sway with the desktop portal (Screenshot needs the
-# wlr and gtk back ends, and the wlr one PipeWire), and wl-paste to read its clipboard.
+# wlr and gtk back ends, and the wlr one PipeWire), wl-paste to read its clipboard; the
+# accessibility test: the AT-SPI bus and Debian's Python client of it.
 TEST_PACKAGES  = xvfb xauth xdotool xclip x11-utils x11-xserver-utils imagemagick openbox \
                  python3 appstream desktop-file-utils lintian clang-format \
                  sway grim xdg-desktop-portal xdg-desktop-portal-wlr xdg-desktop-portal-gtk \
                  pipewire pipewire-bin wireplumber dbus-daemon dbus-bin libglib2.0-bin \
                  wl-clipboard \
-                 gimp nodejs
+                 gimp nodejs at-spi2-core python3-pyatspi
 
 # The exported palettes are read by GIMP's batch console and by an ASE decoder from npm,
 # pinned, in the build (npm comes with some builds of nodejs, from its own package on Debian).

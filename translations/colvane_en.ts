@@ -19,6 +19,10 @@
         <source>卷起</source>
         <translation>Roll up</translation>
     </message>
+    <message>
+        <source>展开</source>
+        <translation>Roll down</translation>
+    </message>
 </context>
 <context>
     <name>CaptureNotice</name>
@@ -81,7 +85,7 @@
     <name>ColourManagement</name>
     <message>
         <source>sRGB（色彩管理）</source>
-        <translation>sRGB (Colour-Managed)</translation>
+        <translation>sRGB (&amp;Colour-Managed)</translation>
     </message>
 </context>
 <context>
@@ -288,7 +292,7 @@ See colvane(1).
     </message>
     <message>
         <source>热键设置(%1)</source>
-        <translation>Hot Key (%1)</translation>
+        <translation>&amp;Hot Key (%1)</translation>
     </message>
     <message>
         <source>调色盘拖动取色</source>
@@ -373,6 +377,17 @@ See colvane(1).
     <message>
         <source>发现新版本点击下载</source>
         <translation>A new version is out: click to download</translation>
+    </message>
+</context>
+<context>
+    <name>Mixer</name>
+    <message>
+        <source>调出的颜色</source>
+        <translation>Mixed colour</translation>
+    </message>
+    <message>
+        <source>调出的颜色：%1</source>
+        <translation>Mixed colour: %1</translation>
     </message>
 </context>
 <context>
@@ -805,19 +820,19 @@ See colvane(1).
     <name>SampleSizeChoice</name>
     <message>
         <source>取样大小</source>
-        <translation>Sample Size</translation>
+        <translation>Sample S&amp;ize</translation>
     </message>
     <message>
         <source>1 像素</source>
-        <translation>1 Pixel</translation>
+        <translation>&amp;1 Pixel</translation>
     </message>
     <message>
         <source>3×3 平均</source>
-        <translation>3×3 Average</translation>
+        <translation>&amp;3×3 Average</translation>
     </message>
     <message>
         <source>5×5 平均</source>
-        <translation>5×5 Average</translation>
+        <translation>&amp;5×5 Average</translation>
     </message>
     <message>
         <source>7×7 平均</source>
@@ -845,6 +860,10 @@ See colvane(1).
     <message>
         <source>sRGB (colour-managed) is on, but this monitor&apos;s colour profile cannot be used (%1): values are shown as the screen has them</source>
         <translation>sRGB (colour-managed) is on, but this monitor&apos;s colour profile cannot be used (%1): values are shown as the screen has them</translation>
+    </message>
+    <message>
+        <source>已取色 %1</source>
+        <translation>Captured %1</translation>
     </message>
 </context>
 <context>
@@ -948,6 +967,18 @@ See colvane(1).
     <message>
         <source>调色盘%1</source>
         <translation>Swatch %1</translation>
+    </message>
+    <message>
+        <source>调色盘%1：跟随指针</source>
+        <translation>Swatch %1: follows the pointer</translation>
+    </message>
+    <message>
+        <source>调色盘%1：%2</source>
+        <translation>Swatch %1: %2</translation>
+    </message>
+    <message>
+        <source>调色盘%1：空</source>
+        <translation>Swatch %1: empty</translation>
     </message>
 </context>
 <context>
@@ -1053,43 +1084,43 @@ QComboBox::down-arrow { width: 0px; height: 0px; border-left: 4px solid #e4e4e4;
     </message>
     <message>
         <source>文件</source>
-        <translation>File</translation>
+        <translation>&amp;File</translation>
     </message>
     <message>
         <source>设置</source>
-        <translation>Settings</translation>
+        <translation>&amp;Settings</translation>
     </message>
     <message>
         <source>放大</source>
-        <translation>Zoom</translation>
+        <translation>&amp;Zoom</translation>
     </message>
     <message>
         <source>取色方式</source>
-        <translation>Pick Method</translation>
+        <translation>Pic&amp;k Method</translation>
     </message>
     <message>
         <source>帮助</source>
-        <translation>Help</translation>
+        <translation>&amp;Help</translation>
     </message>
     <message>
         <source>打开</source>
-        <translation>Open</translation>
+        <translation>&amp;Open</translation>
     </message>
     <message>
         <source>另存为</source>
-        <translation>Save As</translation>
+        <translation>Save &amp;As</translation>
     </message>
     <message>
         <source>全部清除</source>
-        <translation>Clear All</translation>
+        <translation>C&amp;lear All</translation>
     </message>
     <message>
         <source>关闭 </source>
-        <translation>Close </translation>
+        <translation>&amp;Close </translation>
     </message>
     <message>
         <source>总在最前</source>
-        <translation>Always on Top</translation>
+        <translation>Always on &amp;Top</translation>
     </message>
     <message>
         <source>热键设置(Alt+C)</source>
@@ -1097,19 +1128,19 @@ QComboBox::down-arrow { width: 0px; height: 0px; border-left: 4px solid #e4e4e4;
     </message>
     <message>
         <source>调色盘取随机色</source>
-        <translation>Random Swatches</translation>
+        <translation>&amp;Random Swatches</translation>
     </message>
     <message>
         <source>查看标准色盘</source>
-        <translation>Standard Palette</translation>
+        <translation>&amp;Standard Palette</translation>
     </message>
     <message>
         <source>意见或建议</source>
-        <translation>Feedback</translation>
+        <translation>&amp;Feedback</translation>
     </message>
     <message>
         <source>访问官方网站</source>
-        <translation>Website</translation>
+        <translation>&amp;Website</translation>
     </message>
     <message>
         <source>取色提示</source>
@@ -1117,23 +1148,23 @@ QComboBox::down-arrow { width: 0px; height: 0px; border-left: 4px solid #e4e4e4;
     </message>
     <message>
         <source>3倍</source>
-        <translation>3×</translation>
+        <translation>&amp;3×</translation>
     </message>
     <message>
         <source>9倍</source>
-        <translation>9×</translation>
+        <translation>&amp;9×</translation>
     </message>
     <message>
         <source>禁止</source>
-        <translation>Off</translation>
+        <translation>&amp;Off</translation>
     </message>
     <message>
         <source>热键取色</source>
-        <translation>Hot Key</translation>
+        <translation>&amp;Hot Key</translation>
     </message>
     <message>
         <source>调色盘拖动取色</source>
-        <translation>Swatch Drag</translation>
+        <translation>Swatch &amp;Drag</translation>
     </message>
     <message>
         <source>Wayland：窗口无法定位或置顶。取色：设置 → 实时跟随指针 (GNOME/KDE)、冻结屏幕取色，或为 colvane --pick 设桌面快捷键</source>
@@ -1166,6 +1197,63 @@ You can pick the colour of any point on the screen in two ways:<byte value="xd"/
 1. Move the mouse to a point on the screen and press your hot key (Alt+C by default).<byte value="xd"/>
 2. Drag any of the 9 swatches to a point on the screen<byte value="xd"/>
 and release the mouse button to pick.</translation>
+    </message>
+    <message>
+        <source>取色面板</source>
+        <translation>Picker</translation>
+    </message>
+    <message>
+        <source>调色盘底图</source>
+        <translation>Swatch tray</translation>
+    </message>
+    <message>
+        <source>放大镜</source>
+        <translation>Magnifier</translation>
+    </message>
+    <message>
+        <source>指针周围的屏幕放大显示，十字线标出取样的像素</source>
+        <translation>The screen around the pointer, enlarged; the crosshair marks the sampled pixel</translation>
+    </message>
+    <message>
+        <source>指针坐标</source>
+        <translation>Pointer coordinates</translation>
+    </message>
+    <message>
+        <source>指针下的颜色值</source>
+        <translation>Colour value under the pointer</translation>
+    </message>
+    <message>
+        <source>值格式</source>
+        <translation>Value format</translation>
+    </message>
+    <message>
+        <source>所选颜色值</source>
+        <translation>Selected value</translation>
+    </message>
+    <message>
+        <source>已取颜色</source>
+        <translation>Captured colours</translation>
+    </message>
+    <message>
+        <source>红</source>
+        <translation>Red</translation>
+    </message>
+    <message>
+        <source>绿</source>
+        <translation>Green</translation>
+    </message>
+    <message>
+        <source>蓝</source>
+        <translation>Blue</translation>
+    </message>
+    <message>
+        <source>方向键将指针移动一个像素（按住 Shift 移动十个），Enter 或空格取色</source>
+        <translation>The arrow keys move the pointer one pixel (ten with Shift); Enter or Space captures</translation>
+    </message>
+    <message>
+        <source>帮助</source>
+        <comment>the help box&apos;s title</comment>
+        <translation>Help</translation>
     </message>
 </context>
 <context>
@@ -1258,7 +1346,7 @@ Decimals: {r:.2}; braces: {{ }}</translation>
     <name>TemplateEditor</name>
     <message>
         <source>Format Templates...</source>
-        <translation>Format Templates...</translation>
+        <translation>&amp;Format Templates...</translation>
     </message>
 </context>
 <context>

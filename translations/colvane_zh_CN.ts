@@ -19,6 +19,10 @@
         <source>卷起</source>
         <translation>卷起</translation>
     </message>
+    <message>
+        <source>展开</source>
+        <translation>展开</translation>
+    </message>
 </context>
 <context>
     <name>CaptureNotice</name>
@@ -373,6 +377,17 @@ See colvane(1).
     <message>
         <source>发现新版本点击下载</source>
         <translation>发现新版本点击下载</translation>
+    </message>
+</context>
+<context>
+    <name>Mixer</name>
+    <message>
+        <source>调出的颜色</source>
+        <translation>调出的颜色</translation>
+    </message>
+    <message>
+        <source>调出的颜色：%1</source>
+        <translation>调出的颜色：%1</translation>
     </message>
 </context>
 <context>
@@ -846,6 +861,10 @@ See colvane(1).
         <source>sRGB (colour-managed) is on, but this monitor&apos;s colour profile cannot be used (%1): values are shown as the screen has them</source>
         <translation>已开启 sRGB（色彩管理），但此显示器的色彩配置文件无法使用（%1）：颜色值按屏幕原样显示</translation>
     </message>
+    <message>
+        <source>已取色 %1</source>
+        <translation>已取色 %1</translation>
+    </message>
 </context>
 <context>
     <name>SettingsLock</name>
@@ -948,6 +967,18 @@ See colvane(1).
     <message>
         <source>调色盘%1</source>
         <translation>调色盘%1</translation>
+    </message>
+    <message>
+        <source>调色盘%1：跟随指针</source>
+        <translation>调色盘%1：跟随指针</translation>
+    </message>
+    <message>
+        <source>调色盘%1：%2</source>
+        <translation>调色盘%1：%2</translation>
+    </message>
+    <message>
+        <source>调色盘%1：空</source>
+        <translation>调色盘%1：空</translation>
     </message>
 </context>
 <context>
@@ -1166,6 +1197,63 @@ QComboBox::down-arrow { width: 0px; height: 0px; border-left: 4px solid #e4e4e4;
 1,将鼠标移到屏幕一处,通过自定义的热键(缺省键Alt+C)取色.<byte value="xd"/>
 2,拖动调色盘上9个色块中的任一个到屏幕一处,<byte value="xd"/>
 释放鼠标取色.</translation>
+    </message>
+    <message>
+        <source>取色面板</source>
+        <translation>取色面板</translation>
+    </message>
+    <message>
+        <source>调色盘底图</source>
+        <translation>调色盘底图</translation>
+    </message>
+    <message>
+        <source>放大镜</source>
+        <translation>放大镜</translation>
+    </message>
+    <message>
+        <source>指针周围的屏幕放大显示，十字线标出取样的像素</source>
+        <translation>指针周围的屏幕放大显示，十字线标出取样的像素</translation>
+    </message>
+    <message>
+        <source>指针坐标</source>
+        <translation>指针坐标</translation>
+    </message>
+    <message>
+        <source>指针下的颜色值</source>
+        <translation>指针下的颜色值</translation>
+    </message>
+    <message>
+        <source>值格式</source>
+        <translation>值格式</translation>
+    </message>
+    <message>
+        <source>所选颜色值</source>
+        <translation>所选颜色值</translation>
+    </message>
+    <message>
+        <source>已取颜色</source>
+        <translation>已取颜色</translation>
+    </message>
+    <message>
+        <source>红</source>
+        <translation>红</translation>
+    </message>
+    <message>
+        <source>绿</source>
+        <translation>绿</translation>
+    </message>
+    <message>
+        <source>蓝</source>
+        <translation>蓝</translation>
+    </message>
+    <message>
+        <source>方向键将指针移动一个像素（按住 Shift 移动十个），Enter 或空格取色</source>
+        <translation>方向键将指针移动一个像素（按住 Shift 移动十个），Enter 或空格取色</translation>
+    </message>
+    <message>
+        <source>帮助</source>
+        <comment>the help box&apos;s title</comment>
+        <translation>帮助</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,7 @@
 #include "TFormGetcolor.h"
 #include "CommandLine.h"
 #include "FormWidgets.h"
+#include "MenuBarKeys.h"
 #include "WindowPlacement.h"
 #include "core/Logging.h"
 #include "ui_TFormGetcolor.h"
@@ -21,6 +22,7 @@
 #include "online/NoticeHandlers.h"
 #include "palettes/PaletteOpener.h"
 #include "platform/DesktopBackend.h"
+#include "platform/GlobalHotkey.h"
 #include "platform/LiveScreen.h"
 #include "platform/PointerMover.h"
 #include "platform/ScreenReader.h"
@@ -33,6 +35,7 @@
 #include "skin/DesignFont.h"
 #include "templates/TemplateEditor.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QCoreApplication>
 #include <QLabel>
@@ -78,11 +81,17 @@ TFormGetcolor::TFormGetcolor(DesktopServices services, QWidget *parent)
     connect(m_ui->N11, &QAction::triggered, this, &TFormGetcolor::N11Click);
 
     createControllers();
+    m_menuBarKeys = new MenuBarKeys(m_ui->bsSkinMainMenuBar1, this);
+    connect(&m_services.desktop.hotkey(), &GlobalHotkey::activated, m_menuBarKeys,
+            &MenuBarKeys::forgetAlt);
     setClientSize(DesignedClientSize);
     // The keys go to the window itself until a field is chosen, and again after a click on
     // what takes no keys (the magnifier, the texts): the arrows aim the sample there.
     m_form->setFocusPolicy(Qt::ClickFocus);
     m_form->setFocus();
+    if (m_services.desktop.pointerMover())
+        m_form->setAccessibleDescription(
+            tr("方向键将指针移动一个像素（按住 Shift 移动十个），Enter 或空格取色"));
 }
 
 TFormGetcolor::~TFormGetcolor() = default;
@@ -418,16 +427,31 @@ QString TFormGetcolor::helpText()
 
 void TFormGetcolor::N11Click()
 {
-    QMessageBox box(QMessageBox::Information, QCoreApplication::translate("TFormGetcolor", "帮助"),
+    QMessageBox box(QMessageBox::Information,
+                    QCoreApplication::translate("TFormGetcolor", "帮助", "the help box's title"),
                     helpText(), QMessageBox::Ok, this);
     box.setObjectName(QStringLiteral("HelpBox"));
     box.exec();
 }
 
-// Keys no widget took: where the pointer can be moved, the arrows aim the live sample one
-// device pixel at a time and Enter or Space captures as the hot key does.
+bool TFormGetcolor::windowHasTheKeys() const
+{
+    const QWidget *focus = focusWidget();
+    return !focus || focus == m_form;
+}
+
+// Keys no widget took: where the pointer can be moved and no control has the keys, the
+// arrows aim the live sample one device pixel at a time and Enter or Space captures as the
+// hot key does. A focused button takes Enter as it takes Space.
 void TFormGetcolor::keyPressEvent(QKeyEvent *event)
 {
+    if (!windowHasTheKeys()) {
+        auto *button = qobject_cast<QAbstractButton *>(focusWidget());
+        const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+        if (button && enter && !(event->modifiers() & ~Qt::KeypadModifier))
+            return button->animateClick();
+        return SkinnedWindow::keyPressEvent(event);
+    }
     PointerMover *mover = m_services.desktop.pointerMover();
     const PrecisionKey precise = PrecisionKeyFor(event->key(), event->modifiers());
     if (!mover || !m_hotkeyCapture->hotkeyMethod() || precise.action == PrecisionKey::Action::None)

@@ -22,6 +22,7 @@ class PaletteOpener;
 class NoticeHandlers;
 class IniSettings;
 class LiveFollowing;
+class MenuBarKeys;
 class TemplateEditor;
 class SampleSizeChoice;
 class ColourManagement;
@@ -117,6 +118,8 @@ private:
     void wireDelivery();
     void placeHint();
     void showSettingsError(const QString &error);
+    // No control has the keys: the arrows and Enter are the window's own.
+    bool windowHasTheKeys() const;
 
     std::unique_ptr<Ui::TFormGetcolor> m_ui;
     PickerState m_state;
@@ -140,4 +143,5 @@ private:
     std::unique_ptr<CaptureNotice> m_captureNotice;
     std::unique_ptr<PaletteExchange> m_paletteExchange;
     QLabel *m_hint = nullptr;
+    MenuBarKeys *m_menuBarKeys;
 };

@@ -15,6 +15,7 @@
 #include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListView>
 #include <QMessageBox>
@@ -76,7 +77,9 @@ ColorListHandlers::ColorListHandlers(const Widgets &widgets, PickerState &state,
     : QObject(parent), m_w(widgets), m_state(state), m_window(window)
 {
     QListView *view = m_w.ListBox;
+    state.List.setSpokenRow(&SpokenColour);
     view->setModel(&state.List);
+    view->installEventFilter(this);
     view->setItemDelegate(new ColorListDelegate(view));
     view->setUniformItemSizes(true);
     view->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -242,6 +245,18 @@ void ColorListHandlers::ListBoxDblClick(const QModelIndex &index)
     m_w.edt_rgb->setText(list.rowText(row));
     describeSelection();
     emit rowChosen(list.colorOfRow(row));
+}
+
+bool ColorListHandlers::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_w.ListBox && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            ListBoxDblClick(m_w.ListBox->currentIndex());
+            return true;
+        }
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 void ColorListHandlers::MopenClick()

@@ -95,6 +95,10 @@ public:
     // here, so the suffix matches the filter's lower case.
     static QString withDefaultSuffix(const QString &fileName);
 
+protected:
+    // Enter on the list's current row chooses it, as a double click does.
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 signals:
     // The format index changed, by the user or by code.
     void formatChanged(int index);

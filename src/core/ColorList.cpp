@@ -14,6 +14,9 @@ QVariant ColorList::data(const QModelIndex &index, int role) const
     switch (role) {
     case Qt::DisplayRole:
         return m_rows.at(index.row());
+    case Qt::AccessibleTextRole:
+        return m_spokenRow ? m_spokenRow(colorOfRow(index.row()), m_rows.at(index.row()))
+                           : m_rows.at(index.row());
     case ColorRole:
         return colorOfRow(index.row());
     case FontColorRole:

@@ -22,6 +22,10 @@ public:
 
     using QAbstractListModel::QAbstractListModel;
 
+    // What assistive tools read for a row, from its colour and text; the text alone without.
+    using SpokenRow = QString (*)(COLORREF colour, const QString &text);
+    void setSpokenRow(SpokenRow spoken) { m_spokenRow = spoken; }
+
     int rowCount(const QModelIndex &parent = {}) const override;
     QVariant data(const QModelIndex &index, int role) const override;
 
@@ -65,6 +69,7 @@ private:
     void setEntry(int entry, COLORREF colour);
 
     QStringList m_rows;
+    SpokenRow m_spokenRow = nullptr;
     std::array<COLORREF, MaxEntries + 1> m_colors{};
     std::array<COLORREF, MaxEntries + 1> m_fontColors{};
 };

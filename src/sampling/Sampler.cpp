@@ -5,6 +5,7 @@
 #include "ScreenSample.h"
 #include "colour/AreaAverage.h"
 #include "colour/ExColor.h"
+#include "colour/NamedColours.h"
 #include "platform/DisplayProfiles.h"
 #include "platform/ScreenReader.h"
 #include "platform/ScreenWatcher.h"
@@ -392,6 +393,8 @@ void Sampler::capture(CaptureSource source)
     // A drop ends the drag whose samples the magnifier showed.
     if (source == CaptureSource::FrozenDrop || source == CaptureSource::SwatchDrop)
         clearMagnifier();
+    // Heard at once: a capture is what the user waits for.
+    m_w.lab_rgb->announce(tr("已取色 %1").arg(SpokenColour(m_current, valueText())));
     emit colourCaptured(m_current, valueText(), source);
 }
 

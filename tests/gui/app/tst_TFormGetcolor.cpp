@@ -1,6 +1,7 @@
 #include "FakeDesktopBackend.h"
 #include "RecordingLinkOpener.h"
 #include "app/TFormGetcolor.h"
+#include "app/Translation.h"
 #include "capture/FrozenPick.h"
 #include "capture/HotKeyEdit.h"
 #include "capture/Swatches.h"
@@ -15,6 +16,7 @@
 #include "ui_TFormGetcolor.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFile>
@@ -24,11 +26,16 @@
 #include <QListView>
 #include <QListWidget>
 #include <QMenu>
+#include <QMenuBar>
+#include <QProxyStyle>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QTranslator>
 
 #include <functional>
 
@@ -51,6 +58,14 @@ public:
 private:
     FakeScreenReader &m_screen;
 };
+
+void removeTranslators()
+{
+    for (QTranslator *translator : qApp->findChildren<QTranslator *>()) {
+        QCoreApplication::removeTranslator(translator);
+        delete translator;
+    }
+}
 
 QString fixtureDir(const char *name)
 {
@@ -79,6 +94,11 @@ private slots:
     void sampleSize_isStoredWhenChosenAndReadAtStart();
     void colourManaged_isStoredWhenChosenAndReadAtStart();
     void precisionKeys_aimThePointerWhereNoFieldTakesThem();
+    void keyboard_data();
+    void keyboard();
+    void altAlone_opensTheBarWhereTheStyleDoesNotButNotWithTheHotKey();
+    void tabOrder_followsTheDesignPastOnlyWhatShows_data();
+    void tabOrder_followsTheDesignPastOnlyWhatShows();
     void templates_dialogRefusesBadOnesAndTheFormatsFollowAtOnce();
     void templates_storedChoiceComesBackByName_data();
     void templates_storedChoiceComesBackByName();
@@ -415,6 +435,181 @@ void tst_TFormGetcolor::precisionKeys_aimThePointerWhereNoFieldTakesThem()
     press(Qt::Key_Return);
     QCOMPARE(mover.steps.size(), 4);
     QCOMPARE(window->form().ListBox->model()->rowCount(), 1);
+    window->close();
+}
+
+// Each key on what has the keys, and what it must do there: open a menu, move the pointer,
+// a slider or the list's choice, or capture. A row names the focused control ("" for the
+// window's own keys, as after a click on the magnifier) and what the key leaves behind.
+void tst_TFormGetcolor::keyboard_data()
+{
+    QTest::addColumn<bool>("english");
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<QKeyCombination>("key");
+    QTest::addColumn<QString>("openMenu"); // the menu bar's active title, "" for none
+    QTest::addColumn<int>("rows");         // the list had two
+    QTest::addColumn<int>("steps");        // pointer moves
+    QTest::addColumn<int>("red");          // SB_R: the newer row's 2 while untouched
+    QTest::addColumn<QString>("valueBox");
+
+    const auto row = [](const char *name) -> QTestData & { return QTest::newRow(name); };
+    const QKeyCombination f10(Qt::Key_F10), alt(Qt::Key_Alt), enter(Qt::Key_Return);
+    row("F10 opens the first menu") << false << "" << f10 << "N5" << 2 << 0 << 2 << "2,2,2";
+    row("F10 from a control") << false << "ListBox" << f10 << "N5" << 2 << 0 << 2 << "2,2,2";
+    row("Alt alone, Chinese") << false << "" << alt << "N5" << 2 << 0 << 2 << "2,2,2";
+    row("Alt alone, English") << true << "combox_rgb" << alt << "N5" << 2 << 0 << 2 << "2,2,2";
+    row("Alt+S: Settings in English")
+        << true << "" << (Qt::AltModifier | Qt::Key_S) << "N1" << 2 << 0 << 2 << "2,2,2";
+    row("Alt+H: Help in English") << true << "Button1" << (Qt::AltModifier | Qt::Key_H) << "N9" << 2
+                                  << 0 << 2 << "2,2,2";
+    row("an arrow on the window aims the pointer")
+        << false << "" << QKeyCombination(Qt::Key_Right) << "" << 2 << 1 << 2 << "2,2,2";
+    row("Enter on the window captures") << false << "" << enter << "" << 3 << 0 << 2 << "2,2,2";
+    row("an arrow on a slider moves the slider")
+        << false << "SB_R" << QKeyCombination(Qt::Key_Left) << "" << 2 << 0 << 1 << "2,2,2";
+    row("Space on a slider captures nothing")
+        << false << "SB_G" << QKeyCombination(Qt::Key_Space) << "" << 2 << 0 << 2 << "2,2,2";
+    row("an arrow on a button aims nothing")
+        << false << "Button1" << QKeyCombination(Qt::Key_Up) << "" << 2 << 0 << 2 << "2,2,2";
+    row("Enter on a row chooses it") << false << "ListBox" << enter << "" << 2 << 0 << 1 << "1,1,1";
+    row("Enter on the value box captures nothing")
+        << false << "edt_rgb" << (Qt::KeypadModifier | Qt::Key_Enter) << "" << 2 << 0 << 2
+        << "2,2,2";
+}
+
+void tst_TFormGetcolor::keyboard()
+{
+    QFETCH(bool, english);
+    QFETCH(QString, focus);
+    QFETCH(QKeyCombination, key);
+    QFETCH(QString, openMenu);
+    QFETCH(int, rows);
+    QFETCH(int, steps);
+    QFETCH(int, red);
+    QFETCH(QString, valueBox);
+
+    QImage desktop(10, 10, QImage::Format_RGB32);
+    desktop.fill(qRgb(0, 0, 0));
+    desktop.setPixel(1, 1, qRgb(1, 1, 1));
+    desktop.setPixel(2, 2, qRgb(2, 2, 2));
+    m_desktop->live.setDesktop(desktop);
+    RecordingMover mover(m_desktop->live);
+    m_desktop->mover = &mover;
+    const auto designedTexts = qScopeGuard(removeTranslators);
+    if (english)
+        installTranslators(*qApp, UiLanguage::English);
+    auto window = makeWindow("offline");
+    QCOMPARE(window->FormCreate(), TFormGetcolor::StartResult::Running);
+    const Ui::TFormGetcolor &ui = window->form();
+    ui.Button2->click(); // the sliders show
+    window->show();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    // Two rows: the newer (2,2,2) on top, in the value box and the mixer; the older current.
+    for (const QPoint at : {QPoint(1, 1), QPoint(2, 2)}) {
+        m_desktop->live.setPointer(at);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    }
+    QCOMPARE(ui.ListBox->model()->rowCount(), 2);
+    ui.ListBox->setCurrentIndex(ui.ListBox->model()->index(1, 0));
+    if (!focus.isEmpty())
+        window->findChild<QWidget *>(focus)->setFocus();
+    QWidget *target = QApplication::focusWidget();
+    QVERIFY(target);
+
+    if (key.key() == Qt::Key_Alt) {
+        QTest::keyPress(target, Qt::Key_Alt, Qt::AltModifier);
+        QTest::keyRelease(target, Qt::Key_Alt);
+    } else {
+        QTest::keyClick(target, key.key(), key.keyboardModifiers());
+    }
+
+    QMenuBar *bar = ui.bsSkinMainMenuBar1;
+    QCOMPARE(bar->activeAction() ? bar->activeAction()->menu()->objectName() : QString(), openMenu);
+    while (QWidget *popup = QApplication::activePopupWidget())
+        popup->close();
+    QCOMPARE(ui.ListBox->model()->rowCount(), rows);
+    QCOMPARE(mover.steps.size(), steps);
+    QCOMPARE(ui.SB_R->value(), red);
+    QCOMPARE(ui.edt_rgb->text(), valueBox);
+    window->close();
+}
+
+// Where the style leaves Alt to the program, Alt pressed and released alone opens the first
+// menu; Alt held for the hot key opens nothing when it is let go.
+void tst_TFormGetcolor::altAlone_opensTheBarWhereTheStyleDoesNotButNotWithTheHotKey()
+{
+    struct AltLeftAlone : QProxyStyle
+    {
+        int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
+                      QStyleHintReturn *returned) const override
+        {
+            return hint == SH_MenuBar_AltKeyNavigation
+                       ? 0
+                       : QProxyStyle::styleHint(hint, option, widget, returned);
+        }
+    } style;
+    auto window = makeWindow("offline");
+    QCOMPARE(window->FormCreate(), TFormGetcolor::StartResult::Running);
+    QMenuBar *bar = window->form().bsSkinMainMenuBar1;
+    bar->setStyle(&style);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    const auto altAlone = [](const std::function<void()> &between) {
+        QTest::keyPress(QApplication::focusWidget(), Qt::Key_Alt, Qt::AltModifier);
+        between();
+        QTest::keyRelease(QApplication::focusWidget(), Qt::Key_Alt);
+    };
+
+    altAlone([] {});
+    QCOMPARE(bar->activeAction(), window->form().N5->menuAction());
+    QVERIFY(window->form().N5->isVisible());
+    window->form().N5->close();
+    QTRY_VERIFY(!bar->activeAction());
+
+    const FakeGlobalHotkey::Combination hotKey = m_hotkey->registrations().first();
+    altAlone([&] { QVERIFY(m_hotkey->press(hotKey.modifiers, hotKey.virtualKey)); });
+    QCOMPARE(window->state().List.count(), 1); // the hot key captured
+    QVERIFY(!bar->activeAction());
+    QVERIFY(!window->form().N5->isVisible());
+    bar->setStyle(nullptr);
+    window->close();
+}
+
+void tst_TFormGetcolor::tabOrder_followsTheDesignPastOnlyWhatShows_data()
+{
+    QTest::addColumn<bool>("mixerOpen");
+    QTest::addColumn<QStringList>("stops");
+    QTest::newRow("mixer folded in") << false << QStringList{"combox_rgb", "Button1", "Button2",
+                                                             "edt_rgb",    "ListBox", "Button3"};
+    QTest::newRow("mixer open") << true
+                                << QStringList{"combox_rgb", "Button1", "Button2", "SB_R",   "SB_G",
+                                               "SB_B",       "edt_rgb", "ListBox", "Button3"};
+}
+
+void tst_TFormGetcolor::tabOrder_followsTheDesignPastOnlyWhatShows()
+{
+    QFETCH(bool, mixerOpen);
+    QFETCH(QStringList, stops);
+    auto window = makeWindow("offline");
+    QCOMPARE(window->FormCreate(), TFormGetcolor::StartResult::Running);
+    if (mixerOpen)
+        window->form().Button2->click();
+    window->show();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    // From the window's own keys round the stops twice, then back once.
+    QStringList forwards, backwards;
+    for (int i = 0; i < 2 * stops.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        forwards << QApplication::focusWidget()->objectName();
+    }
+    for (int i = 0; i < stops.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+        backwards.prepend(QApplication::focusWidget()->objectName());
+    }
+    QCOMPARE(forwards, stops + stops);
+    QStringList fromTheLast = stops; // back from the last stop, round to it again
+    fromTheLast.move(stops.size() - 1, 0);
+    QCOMPARE(backwards, fromTheLast);
     window->close();
 }
 
