@@ -25,11 +25,18 @@ BUILD_PACKAGES = qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-l10n-tools qt
                  clang libclang-rt-dev qt6-wayland libwayland-dev libpipewire-0.3-dev \
                  liblcms2-dev
 # The Wayland end-to-end tests: headless sway with the desktop portal (Screenshot needs the
-# wlr and gtk back ends, and the wlr one PipeWire).
+# wlr and gtk back ends, and the wlr one PipeWire), wl-paste to read its clipboard; the
+# accessibility test: the AT-SPI bus and Debian's Python client of it.
 TEST_PACKAGES  = xvfb xauth xdotool xclip x11-utils x11-xserver-utils imagemagick openbox \
                  python3 appstream desktop-file-utils lintian clang-format \
                  sway grim xdg-desktop-portal xdg-desktop-portal-wlr xdg-desktop-portal-gtk \
-                 pipewire pipewire-bin wireplumber dbus-daemon dbus-bin libglib2.0-bin
+                 pipewire pipewire-bin wireplumber dbus-daemon dbus-bin libglib2.0-bin \
+                 wl-clipboard \
+                 gimp nodejs at-spi2-core python3-pyatspi
+
+# The exported palettes are read by GIMP's batch console and by an ASE decoder from npm,
+# pinned, in the build (npm comes with some builds of nodejs, from its own package on Debian).
+ASE_DECODER_VERSION = 0.1.1
 
 # Headless GNOME and KDE (43 and 5.27 on Debian 12, 48 and 6.3 on 13) for `make test-desktops`
 # alone: some 400 MB that `make test` never installs. KDE's screen-share dialog needs the
@@ -46,7 +53,7 @@ SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
 .PHONY: run test soak deps configure build program asan-build fuzz-build fuzz bench format \
         format-check clean package test-desktops desktop-deps bench-desktops build-deps bench-deps \
-        test-debian13 program-debian13
+        test-debian13 program-debian13 palette-readers
 
 # Only the program and its companion library: the tests and benchmarks are built by `test`.
 run: deps program
@@ -56,7 +63,7 @@ run: deps program
 # tests against the real program, one at a time (they measure timing and drive the pointer);
 # a short soak of the sampler; the fuzz targets over their seeds; the sanitizer build runs
 # the unit and GUI tests.
-test: deps format-check build asan-build fuzz-build
+test: deps format-check build asan-build fuzz-build palette-readers
 	cd $(BUILD) && ctest --output-on-failure -L arch
 	cd $(BUILD) && ctest --output-on-failure -L e2e
 	tests/soak/soak.sh $(BUILD) $(ASAN_BUILD) 10
@@ -79,6 +86,13 @@ deps build-deps desktop-deps bench-deps:
 	  $(SUDO) apt-get update -qq && \
 	  DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y -qq $(APT_FLAGS) $$missing; \
 	fi
+
+palette-readers:
+	@command -v npm >/dev/null || DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y -qq npm
+	@[ "$$(node -p "require('./$(BUILD)/npm/node_modules/ase-utils/package.json').version" \
+	      2>/dev/null)" = $(ASE_DECODER_VERSION) ] || \
+	  npm install --prefix $(BUILD)/npm --no-save --no-audit --no-fund \
+	      ase-utils@$(ASE_DECODER_VERSION)
 
 # The program on headless GNOME and KDE, each desktop started by its test; a build of its own
 # with the desktop level.

@@ -19,6 +19,17 @@
         <source>卷起</source>
         <translation>Roll up</translation>
     </message>
+    <message>
+        <source>展开</source>
+        <translation>Roll down</translation>
+    </message>
+</context>
+<context>
+    <name>CaptureNotice</name>
+    <message>
+        <source>取色通知</source>
+        <translation>Notify on Capture</translation>
+    </message>
 </context>
 <context>
     <name>ColorFile</name>
@@ -29,6 +40,14 @@
     <message>
         <source>Cannot open file &quot;%1&quot;. %2</source>
         <translation>Cannot open file &quot;%1&quot;. %2</translation>
+    </message>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>Line %1: %2</translation>
+    </message>
+    <message>
+        <source>It is %1; a colour file is at most %2</source>
+        <translation>It is %1; a colour file is at most %2</translation>
     </message>
 </context>
 <context>
@@ -66,7 +85,7 @@
     <name>ColourManagement</name>
     <message>
         <source>sRGB（色彩管理）</source>
-        <translation>sRGB (Colour-Managed)</translation>
+        <translation>sRGB (&amp;Colour-Managed)</translation>
     </message>
 </context>
 <context>
@@ -101,6 +120,17 @@
     </message>
 </context>
 <context>
+    <name>ColourText</name>
+    <message>
+        <source>rgb() holds three numbers from 0 to 255 or percentages, then at most an alpha, and closes on its line</source>
+        <translation>rgb() holds three numbers from 0 to 255 or percentages, then at most an alpha, and closes on its line</translation>
+    </message>
+    <message>
+        <source>no colour found: no #rgb, #rrggbb, #rrggbbaa or rgb()</source>
+        <translation>no colour found: no #rgb, #rrggbb, #rrggbbaa or rgb()</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Usage: %1 [OPTION]
@@ -114,6 +144,11 @@ captures it with a hot key (Alt+C unless changed) or a swatch drag.
       --format NAME
                  with --pick, print the value in this format instead;
                  --format help lists the names
+      --copy     with --pick, put the value on the clipboard as well; it
+                 stays there after the command returns, until another
+                 program takes the clipboard
+      --notify   with --pick, show the value and a swatch of the colour
+                 in a desktop notification
   -h, --help     show this help and exit
   -v, --version  show the version and exit
 
@@ -131,12 +166,29 @@ captures it with a hot key (Alt+C unless changed) or a swatch drag.
       --format NAME
                  with --pick, print the value in this format instead;
                  --format help lists the names
+      --copy     with --pick, put the value on the clipboard as well; it
+                 stays there after the command returns, until another
+                 program takes the clipboard
+      --notify   with --pick, show the value and a swatch of the colour
+                 in a desktop notification
   -h, --help     show this help and exit
   -v, --version  show the version and exit
 
 Settings are kept in $XDG_CONFIG_HOME/Colvane.ini (~/.config/Colvane.ini).
 See colvane(1).
 </translation>
+    </message>
+    <message>
+        <source>unknown option &quot;%1&quot; (see colvane --help)</source>
+        <translation>unknown option &quot;%1&quot; (see colvane --help)</translation>
+    </message>
+    <message>
+        <source>option &quot;%1&quot; needs a value (see colvane --help)</source>
+        <translation>option &quot;%1&quot; needs a value (see colvane --help)</translation>
+    </message>
+    <message>
+        <source>unexpected argument &quot;%1&quot; (see colvane --help)</source>
+        <translation>unexpected argument &quot;%1&quot; (see colvane --help)</translation>
     </message>
 </context>
 <context>
@@ -156,6 +208,40 @@ See colvane(1).
     <message>
         <source>Fail</source>
         <translation>Fail</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopNotifier</name>
+    <message>
+        <source>no notification server answers on the session bus: the colour is not shown in a notification</source>
+        <translation>no notification server answers on the session bus: the colour is not shown in a notification</translation>
+    </message>
+</context>
+<context>
+    <name>ExportFrameDialog</name>
+    <message>
+        <source>Export with a Template</source>
+        <translation>Export with a Template</translation>
+    </message>
+    <message>
+        <source>&amp;Header (before the first row):</source>
+        <translation>&amp;Header (before the first row):</translation>
+    </message>
+    <message>
+        <source>Header</source>
+        <translation>Header</translation>
+    </message>
+    <message>
+        <source>&amp;Footer (after the last row):</source>
+        <translation>&amp;Footer (after the last row):</translation>
+    </message>
+    <message>
+        <source>Footer</source>
+        <translation>Footer</translation>
+    </message>
+    <message>
+        <source>Export with the Template &quot;%1&quot;</source>
+        <translation>Export with the Template &quot;%1&quot;</translation>
     </message>
 </context>
 <context>
@@ -180,6 +266,25 @@ See colvane(1).
     </message>
 </context>
 <context>
+    <name>GimpPalette</name>
+    <message>
+        <source>a colour line holds four numbers from 0 to 255, then a name</source>
+        <translation>a colour line holds four numbers from 0 to 255, then a name</translation>
+    </message>
+    <message>
+        <source>a colour line holds three numbers from 0 to 255, then a name</source>
+        <translation>a colour line holds three numbers from 0 to 255, then a name</translation>
+    </message>
+    <message>
+        <source>a GIMP palette begins with a line &quot;GIMP Palette&quot;</source>
+        <translation>a GIMP palette begins with a line &quot;GIMP Palette&quot;</translation>
+    </message>
+    <message>
+        <source>the channels must be RGB or RGBA</source>
+        <translation>the channels must be RGB or RGBA</translation>
+    </message>
+</context>
+<context>
     <name>HotkeyCapture</name>
     <message>
         <source>the desktop asks you to approve the hot key %1: answer its dialog</source>
@@ -187,7 +292,7 @@ See colvane(1).
     </message>
     <message>
         <source>热键设置(%1)</source>
-        <translation>Hot Key (%1)</translation>
+        <translation>&amp;Hot Key (%1)</translation>
     </message>
     <message>
         <source>调色盘拖动取色</source>
@@ -211,6 +316,29 @@ See colvane(1).
     <message>
         <source>Unable to write to %1</source>
         <translation>Unable to write to %1</translation>
+    </message>
+    <message>
+        <source>It is %1, more than a settings file may hold (%2)</source>
+        <translation>It is %1, more than a settings file may hold (%2)</translation>
+    </message>
+    <message>
+        <source>Cannot read &quot;%1&quot;. %2. The default settings are used, and the file is left as it is.</source>
+        <translation>Cannot read &quot;%1&quot;. %2. The default settings are used, and the file is left as it is.</translation>
+    </message>
+    <message>
+        <source>Unable to write to %1. %2</source>
+        <translation>Unable to write to %1. %2</translation>
+    </message>
+</context>
+<context>
+    <name>JsonPalette</name>
+    <message>
+        <source>the palette is an array of colour objects</source>
+        <translation>the palette is an array of colour objects</translation>
+    </message>
+    <message>
+        <source>entry %1 has no &quot;hex&quot; colour &quot;#rrggbb&quot; and no &quot;r&quot;, &quot;g&quot; and &quot;b&quot; from 0 to 255</source>
+        <translation>entry %1 has no &quot;hex&quot; colour &quot;#rrggbb&quot; and no &quot;r&quot;, &quot;g&quot; and &quot;b&quot; from 0 to 255</translation>
     </message>
 </context>
 <context>
@@ -252,6 +380,17 @@ See colvane(1).
     </message>
 </context>
 <context>
+    <name>Mixer</name>
+    <message>
+        <source>调出的颜色</source>
+        <translation>Mixed colour</translation>
+    </message>
+    <message>
+        <source>调出的颜色：%1</source>
+        <translation>Mixed colour: %1</translation>
+    </message>
+</context>
+<context>
     <name>NoticeHandlers</name>
     <message>
         <source> Kevra在线出品</source>
@@ -264,6 +403,111 @@ See colvane(1).
     <message>
         <source>cannot load the page fetch library libcolvane-fetch.so: no notices are shown</source>
         <translation>cannot load the page fetch library libcolvane-fetch.so: no notices are shown</translation>
+    </message>
+</context>
+<context>
+    <name>PaletteExchange</name>
+    <message>
+        <source>Export...</source>
+        <translation>Export...</translation>
+    </message>
+    <message>
+        <source>Import...</source>
+        <translation>Import...</translation>
+    </message>
+    <message>
+        <source>Template &quot;%1&quot; (*)</source>
+        <translation>Template &quot;%1&quot; (*)</translation>
+    </message>
+    <message>
+        <source>Cannot create file &quot;%1&quot;. %2</source>
+        <translation>Cannot create file &quot;%1&quot;. %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds no colour for the list.</source>
+        <translation>&quot;%1&quot; holds no colour for the list.</translation>
+    </message>
+    <message>
+        <source>The list holds %1 colours: the first %2 of the file were imported, the other %3 left out.</source>
+        <translation>The list holds %1 colours: the first %2 of the file were imported, the other %3 left out.</translation>
+    </message>
+    <message>
+        <source>%1 rows at the bottom of the list made room for them.</source>
+        <translation>%1 rows at the bottom of the list made room for them.</translation>
+    </message>
+    <message>
+        <source>%1 CMYK colours were skipped: without the printer&apos;s profile they have no screen colour.</source>
+        <translation>%1 CMYK colours were skipped: without the printer&apos;s profile they have no screen colour.</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Import</translation>
+    </message>
+    <message>
+        <source>Palette files (*.gpl *.ase *.json *.css *.scss *.txt)</source>
+        <translation>Palette files (*.gpl *.ase *.json *.css *.scss *.txt)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>All files (*)</translation>
+    </message>
+</context>
+<context>
+    <name>PaletteFile</name>
+    <message>
+        <source>&quot;%1&quot;, line %2: %3</source>
+        <translation>&quot;%1&quot;, line %2: %3</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;, byte %2: %3</source>
+        <translation>&quot;%1&quot;, byte %2: %3</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;: %2</source>
+        <translation>&quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>this is not a text file, nor a palette file of a format this program reads</source>
+        <translation>this is not a text file, nor a palette file of a format this program reads</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>the file is empty</translation>
+    </message>
+    <message>
+        <source>it is %1; a palette file is at most %2</source>
+        <translation>it is %1; a palette file is at most %2</translation>
+    </message>
+</context>
+<context>
+    <name>PaletteFormat</name>
+    <message>
+        <source>GIMP palette</source>
+        <translation>GIMP palette</translation>
+    </message>
+    <message>
+        <source>Adobe Swatch Exchange</source>
+        <translation>Adobe Swatch Exchange</translation>
+    </message>
+    <message>
+        <source>CSS custom properties</source>
+        <translation>CSS custom properties</translation>
+    </message>
+    <message>
+        <source>SCSS variables</source>
+        <translation>SCSS variables</translation>
+    </message>
+    <message>
+        <source>JSON</source>
+        <translation>JSON</translation>
+    </message>
+    <message>
+        <source>Plain text</source>
+        <translation>Plain text</translation>
     </message>
 </context>
 <context>
@@ -546,22 +790,61 @@ See colvane(1).
     </message>
 </context>
 <context>
+    <name>RegularFile</name>
+    <message>
+        <source>It is a folder, not a file</source>
+        <translation>It is a folder, not a file</translation>
+    </message>
+    <message>
+        <source>It is a named pipe, not a file</source>
+        <translation>It is a named pipe, not a file</translation>
+    </message>
+    <message>
+        <source>It is a device, not a file</source>
+        <translation>It is a device, not a file</translation>
+    </message>
+    <message>
+        <source>It is a socket, not a file</source>
+        <translation>It is a socket, not a file</translation>
+    </message>
+    <message>
+        <source>It is not a plain file</source>
+        <translation>It is not a plain file</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
+    </message>
+</context>
+<context>
     <name>SampleSizeChoice</name>
     <message>
         <source>取样大小</source>
-        <translation>Sample Size</translation>
+        <translation>Sample S&amp;ize</translation>
     </message>
     <message>
         <source>1 像素</source>
-        <translation>1 Pixel</translation>
+        <translation>&amp;1 Pixel</translation>
     </message>
     <message>
         <source>3×3 平均</source>
-        <translation>3×3 Average</translation>
+        <translation>&amp;3×3 Average</translation>
     </message>
     <message>
         <source>5×5 平均</source>
-        <translation>5×5 Average</translation>
+        <translation>&amp;5×5 Average</translation>
+    </message>
+    <message>
+        <source>7×7 平均</source>
+        <translation>7×7 Average</translation>
+    </message>
+    <message>
+        <source>9×9 平均</source>
+        <translation>9×9 Average</translation>
+    </message>
+    <message>
+        <source>15×15 平均</source>
+        <translation>15×15 Average</translation>
     </message>
 </context>
 <context>
@@ -577,6 +860,40 @@ See colvane(1).
     <message>
         <source>sRGB (colour-managed) is on, but this monitor&apos;s colour profile cannot be used (%1): values are shown as the screen has them</source>
         <translation>sRGB (colour-managed) is on, but this monitor&apos;s colour profile cannot be used (%1): values are shown as the screen has them</translation>
+    </message>
+    <message>
+        <source>已取色 %1</source>
+        <translation>Captured %1</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsLock</name>
+    <message>
+        <source>A folder has its name</source>
+        <translation>A folder has its name</translation>
+    </message>
+    <message>
+        <source>It does not name its holder</source>
+        <translation>It does not name its holder</translation>
+    </message>
+    <message>
+        <source>Another machine (%1) holds it</source>
+        <translation>Another machine (%1) holds it</translation>
+    </message>
+    <message>
+        <source>The copy with process ID %1 holds it for longer than a write takes</source>
+        <translation>The copy with process ID %1 holds it for longer than a write takes</translation>
+    </message>
+    <message>
+        <source>The settings are written without their lock %1. %2.</source>
+        <translation>The settings are written without their lock %1. %2.</translation>
+    </message>
+</context>
+<context>
+    <name>StandardStreams</name>
+    <message>
+        <source>cannot write to standard output: the text did not arrive</source>
+        <translation>cannot write to standard output: the text did not arrive</translation>
     </message>
 </context>
 <context>
@@ -601,12 +918,67 @@ See colvane(1).
         <source>unknown format &quot;%1&quot; (colvane --format help lists the names)</source>
         <translation>unknown format &quot;%1&quot; (colvane --format help lists the names)</translation>
     </message>
+    <message>
+        <source>no display found: neither DISPLAY nor WAYLAND_DISPLAY names one that answers</source>
+        <translation>no display found: neither DISPLAY nor WAYLAND_DISPLAY names one that answers</translation>
+    </message>
+</context>
+<context>
+    <name>SwatchExchange</name>
+    <message>
+        <source>unknown colour model &quot;%1&quot;</source>
+        <translation>unknown colour model &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>a colour channel is not a number</source>
+        <translation>a colour channel is not a number</translation>
+    </message>
+    <message>
+        <source>a colour block ends before its colour</source>
+        <translation>a colour block ends before its colour</translation>
+    </message>
+    <message>
+        <source>an Adobe swatch file begins with &quot;ASEF&quot; and its version</source>
+        <translation>an Adobe swatch file begins with &quot;ASEF&quot; and its version</translation>
+    </message>
+    <message>
+        <source>version %1 is not one this program reads</source>
+        <translation>version %1 is not one this program reads</translation>
+    </message>
+    <message>
+        <source>the file ends inside a block&apos;s head</source>
+        <translation>the file ends inside a block&apos;s head</translation>
+    </message>
+    <message>
+        <source>unknown block type 0x%1</source>
+        <translation>unknown block type 0x%1</translation>
+    </message>
+    <message>
+        <source>the block is %1 bytes long, but only %2 follow</source>
+        <translation>the block is %1 bytes long, but only %2 follow</translation>
+    </message>
+    <message>
+        <source>the file ends after %1 of its %2 blocks</source>
+        <translation>the file ends after %1 of its %2 blocks</translation>
+    </message>
 </context>
 <context>
     <name>Swatches</name>
     <message>
         <source>调色盘%1</source>
         <translation>Swatch %1</translation>
+    </message>
+    <message>
+        <source>调色盘%1：跟随指针</source>
+        <translation>Swatch %1: follows the pointer</translation>
+    </message>
+    <message>
+        <source>调色盘%1：%2</source>
+        <translation>Swatch %1: %2</translation>
+    </message>
+    <message>
+        <source>调色盘%1：空</source>
+        <translation>Swatch %1: empty</translation>
     </message>
 </context>
 <context>
@@ -712,43 +1084,43 @@ QComboBox::down-arrow { width: 0px; height: 0px; border-left: 4px solid #e4e4e4;
     </message>
     <message>
         <source>文件</source>
-        <translation>File</translation>
+        <translation>&amp;File</translation>
     </message>
     <message>
         <source>设置</source>
-        <translation>Settings</translation>
+        <translation>&amp;Settings</translation>
     </message>
     <message>
         <source>放大</source>
-        <translation>Zoom</translation>
+        <translation>&amp;Zoom</translation>
     </message>
     <message>
         <source>取色方式</source>
-        <translation>Pick Method</translation>
+        <translation>Pic&amp;k Method</translation>
     </message>
     <message>
         <source>帮助</source>
-        <translation>Help</translation>
+        <translation>&amp;Help</translation>
     </message>
     <message>
         <source>打开</source>
-        <translation>Open</translation>
+        <translation>&amp;Open</translation>
     </message>
     <message>
         <source>另存为</source>
-        <translation>Save As</translation>
+        <translation>Save &amp;As</translation>
     </message>
     <message>
         <source>全部清除</source>
-        <translation>Clear All</translation>
+        <translation>C&amp;lear All</translation>
     </message>
     <message>
         <source>关闭 </source>
-        <translation>Close </translation>
+        <translation>&amp;Close </translation>
     </message>
     <message>
         <source>总在最前</source>
-        <translation>Always on Top</translation>
+        <translation>Always on &amp;Top</translation>
     </message>
     <message>
         <source>热键设置(Alt+C)</source>
@@ -756,19 +1128,19 @@ QComboBox::down-arrow { width: 0px; height: 0px; border-left: 4px solid #e4e4e4;
     </message>
     <message>
         <source>调色盘取随机色</source>
-        <translation>Random Swatches</translation>
+        <translation>&amp;Random Swatches</translation>
     </message>
     <message>
         <source>查看标准色盘</source>
-        <translation>Standard Palette</translation>
+        <translation>&amp;Standard Palette</translation>
     </message>
     <message>
         <source>意见或建议</source>
-        <translation>Feedback</translation>
+        <translation>&amp;Feedback</translation>
     </message>
     <message>
         <source>访问官方网站</source>
-        <translation>Website</translation>
+        <translation>&amp;Website</translation>
     </message>
     <message>
         <source>取色提示</source>
@@ -776,23 +1148,23 @@ QComboBox::down-arrow { width: 0px; height: 0px; border-left: 4px solid #e4e4e4;
     </message>
     <message>
         <source>3倍</source>
-        <translation>3×</translation>
+        <translation>&amp;3×</translation>
     </message>
     <message>
         <source>9倍</source>
-        <translation>9×</translation>
+        <translation>&amp;9×</translation>
     </message>
     <message>
         <source>禁止</source>
-        <translation>Off</translation>
+        <translation>&amp;Off</translation>
     </message>
     <message>
         <source>热键取色</source>
-        <translation>Hot Key</translation>
+        <translation>&amp;Hot Key</translation>
     </message>
     <message>
         <source>调色盘拖动取色</source>
-        <translation>Swatch Drag</translation>
+        <translation>Swatch &amp;Drag</translation>
     </message>
     <message>
         <source>Wayland：窗口无法定位或置顶。取色：设置 → 实时跟随指针 (GNOME/KDE)、冻结屏幕取色，或为 colvane --pick 设桌面快捷键</source>
@@ -825,6 +1197,63 @@ You can pick the colour of any point on the screen in two ways:<byte value="xd"/
 1. Move the mouse to a point on the screen and press your hot key (Alt+C by default).<byte value="xd"/>
 2. Drag any of the 9 swatches to a point on the screen<byte value="xd"/>
 and release the mouse button to pick.</translation>
+    </message>
+    <message>
+        <source>取色面板</source>
+        <translation>Picker</translation>
+    </message>
+    <message>
+        <source>调色盘底图</source>
+        <translation>Swatch tray</translation>
+    </message>
+    <message>
+        <source>放大镜</source>
+        <translation>Magnifier</translation>
+    </message>
+    <message>
+        <source>指针周围的屏幕放大显示，十字线标出取样的像素</source>
+        <translation>The screen around the pointer, enlarged; the crosshair marks the sampled pixel</translation>
+    </message>
+    <message>
+        <source>指针坐标</source>
+        <translation>Pointer coordinates</translation>
+    </message>
+    <message>
+        <source>指针下的颜色值</source>
+        <translation>Colour value under the pointer</translation>
+    </message>
+    <message>
+        <source>值格式</source>
+        <translation>Value format</translation>
+    </message>
+    <message>
+        <source>所选颜色值</source>
+        <translation>Selected value</translation>
+    </message>
+    <message>
+        <source>已取颜色</source>
+        <translation>Captured colours</translation>
+    </message>
+    <message>
+        <source>红</source>
+        <translation>Red</translation>
+    </message>
+    <message>
+        <source>绿</source>
+        <translation>Green</translation>
+    </message>
+    <message>
+        <source>蓝</source>
+        <translation>Blue</translation>
+    </message>
+    <message>
+        <source>方向键将指针移动一个像素（按住 Shift 移动十个），Enter 或空格取色</source>
+        <translation>The arrow keys move the pointer one pixel (ten with Shift); Enter or Space captures</translation>
+    </message>
+    <message>
+        <source>帮助</source>
+        <comment>the help box&apos;s title</comment>
+        <translation>Help</translation>
     </message>
 </context>
 <context>
@@ -917,7 +1346,7 @@ Decimals: {r:.2}; braces: {{ }}</translation>
     <name>TemplateEditor</name>
     <message>
         <source>Format Templates...</source>
-        <translation>Format Templates...</translation>
+        <translation>&amp;Format Templates...</translation>
     </message>
 </context>
 <context>
@@ -945,6 +1374,13 @@ Decimals: {r:.2}; braces: {{ }}</translation>
     <message>
         <source>the template &quot;%1&quot; in the settings file is skipped: %2</source>
         <translation>the template &quot;%1&quot; in the settings file is skipped: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ValueCopy</name>
+    <message>
+        <source>取色后复制</source>
+        <translation>Copy on Capture</translation>
     </message>
 </context>
 <context>

@@ -19,6 +19,17 @@
         <source>卷起</source>
         <translation>卷起</translation>
     </message>
+    <message>
+        <source>展开</source>
+        <translation>展开</translation>
+    </message>
+</context>
+<context>
+    <name>CaptureNotice</name>
+    <message>
+        <source>取色通知</source>
+        <translation>取色通知</translation>
+    </message>
 </context>
 <context>
     <name>ColorFile</name>
@@ -29,6 +40,14 @@
     <message>
         <source>Cannot open file &quot;%1&quot;. %2</source>
         <translation>无法打开文件“%1”。%2</translation>
+    </message>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>第 %1 行：%2</translation>
+    </message>
+    <message>
+        <source>It is %1; a colour file is at most %2</source>
+        <translation>文件大小为 %1，颜色文件最大为 %2</translation>
     </message>
 </context>
 <context>
@@ -101,6 +120,17 @@
     </message>
 </context>
 <context>
+    <name>ColourText</name>
+    <message>
+        <source>rgb() holds three numbers from 0 to 255 or percentages, then at most an alpha, and closes on its line</source>
+        <translation>rgb() 中应有三个 0 到 255 的数或百分比，其后至多一个透明度，并在同一行内闭合</translation>
+    </message>
+    <message>
+        <source>no colour found: no #rgb, #rrggbb, #rrggbbaa or rgb()</source>
+        <translation>未找到颜色：没有 #rgb、#rrggbb、#rrggbbaa 或 rgb()</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Usage: %1 [OPTION]
@@ -114,6 +144,11 @@ captures it with a hot key (Alt+C unless changed) or a swatch drag.
       --format NAME
                  with --pick, print the value in this format instead;
                  --format help lists the names
+      --copy     with --pick, put the value on the clipboard as well; it
+                 stays there after the command returns, until another
+                 program takes the clipboard
+      --notify   with --pick, show the value and a swatch of the colour
+                 in a desktop notification
   -h, --help     show this help and exit
   -v, --version  show the version and exit
 
@@ -131,12 +166,29 @@ See colvane(1).
       --format NAME
                  与 --pick 一起使用时，改用此格式输出颜色值；
                  --format help 列出所有格式名
+      --copy     与 --pick 一起使用时，同时把颜色值放到剪贴板；
+                 命令返回后颜色值仍留在剪贴板上，直到其他程序
+                 占用剪贴板
+      --notify   与 --pick 一起使用时，用桌面通知显示颜色值和
+                 该颜色的色块
   -h, --help     显示此帮助并退出
   -v, --version  显示版本并退出
 
 设置保存在 $XDG_CONFIG_HOME/Colvane.ini（~/.config/Colvane.ini）中。
 参见 colvane(1)。
 </translation>
+    </message>
+    <message>
+        <source>unknown option &quot;%1&quot; (see colvane --help)</source>
+        <translation>未知选项“%1”（参见 colvane --help）</translation>
+    </message>
+    <message>
+        <source>option &quot;%1&quot; needs a value (see colvane --help)</source>
+        <translation>选项“%1”需要一个值（参见 colvane --help）</translation>
+    </message>
+    <message>
+        <source>unexpected argument &quot;%1&quot; (see colvane --help)</source>
+        <translation>多余的参数“%1”（参见 colvane --help）</translation>
     </message>
 </context>
 <context>
@@ -159,6 +211,40 @@ See colvane(1).
     </message>
 </context>
 <context>
+    <name>DesktopNotifier</name>
+    <message>
+        <source>no notification server answers on the session bus: the colour is not shown in a notification</source>
+        <translation>会话总线上没有通知服务应答：颜色未在通知中显示</translation>
+    </message>
+</context>
+<context>
+    <name>ExportFrameDialog</name>
+    <message>
+        <source>Export with a Template</source>
+        <translation>用模板导出</translation>
+    </message>
+    <message>
+        <source>&amp;Header (before the first row):</source>
+        <translation>开头(&amp;H)（第一行之前）：</translation>
+    </message>
+    <message>
+        <source>Header</source>
+        <translation>开头</translation>
+    </message>
+    <message>
+        <source>&amp;Footer (after the last row):</source>
+        <translation>结尾(&amp;F)（最后一行之后）：</translation>
+    </message>
+    <message>
+        <source>Footer</source>
+        <translation>结尾</translation>
+    </message>
+    <message>
+        <source>Export with the Template &quot;%1&quot;</source>
+        <translation>用模板“%1”导出</translation>
+    </message>
+</context>
+<context>
     <name>FileVersion</name>
     <message>
         <source>Kevra屏幕取色精灵</source>
@@ -177,6 +263,25 @@ See colvane(1).
     <message>
         <source>the screenshot covers none of the screens</source>
         <translation>截图没有覆盖任何屏幕</translation>
+    </message>
+</context>
+<context>
+    <name>GimpPalette</name>
+    <message>
+        <source>a colour line holds four numbers from 0 to 255, then a name</source>
+        <translation>颜色行应为四个 0 到 255 的数，其后是名称</translation>
+    </message>
+    <message>
+        <source>a colour line holds three numbers from 0 to 255, then a name</source>
+        <translation>颜色行应为三个 0 到 255 的数，其后是名称</translation>
+    </message>
+    <message>
+        <source>a GIMP palette begins with a line &quot;GIMP Palette&quot;</source>
+        <translation>GIMP 调色板以一行“GIMP Palette”开头</translation>
+    </message>
+    <message>
+        <source>the channels must be RGB or RGBA</source>
+        <translation>通道只能是 RGB 或 RGBA</translation>
     </message>
 </context>
 <context>
@@ -211,6 +316,29 @@ See colvane(1).
     <message>
         <source>Unable to write to %1</source>
         <translation>无法写入 %1</translation>
+    </message>
+    <message>
+        <source>It is %1, more than a settings file may hold (%2)</source>
+        <translation>文件大小为 %1，超过设置文件的上限（%2）</translation>
+    </message>
+    <message>
+        <source>Cannot read &quot;%1&quot;. %2. The default settings are used, and the file is left as it is.</source>
+        <translation>无法读取“%1”。%2。现使用默认设置，文件保持原样。</translation>
+    </message>
+    <message>
+        <source>Unable to write to %1. %2</source>
+        <translation>无法写入 %1。%2</translation>
+    </message>
+</context>
+<context>
+    <name>JsonPalette</name>
+    <message>
+        <source>the palette is an array of colour objects</source>
+        <translation>调色板应是由颜色对象组成的数组</translation>
+    </message>
+    <message>
+        <source>entry %1 has no &quot;hex&quot; colour &quot;#rrggbb&quot; and no &quot;r&quot;, &quot;g&quot; and &quot;b&quot; from 0 to 255</source>
+        <translation>第 %1 项既没有“hex”颜色“#rrggbb”，也没有 0 到 255 的“r”、“g”和“b”</translation>
     </message>
 </context>
 <context>
@@ -252,6 +380,17 @@ See colvane(1).
     </message>
 </context>
 <context>
+    <name>Mixer</name>
+    <message>
+        <source>调出的颜色</source>
+        <translation>调出的颜色</translation>
+    </message>
+    <message>
+        <source>调出的颜色：%1</source>
+        <translation>调出的颜色：%1</translation>
+    </message>
+</context>
+<context>
     <name>NoticeHandlers</name>
     <message>
         <source> Kevra在线出品</source>
@@ -264,6 +403,111 @@ See colvane(1).
     <message>
         <source>cannot load the page fetch library libcolvane-fetch.so: no notices are shown</source>
         <translation>无法加载网页获取库 libcolvane-fetch.so：不显示公告</translation>
+    </message>
+</context>
+<context>
+    <name>PaletteExchange</name>
+    <message>
+        <source>Export...</source>
+        <translation>导出…</translation>
+    </message>
+    <message>
+        <source>Import...</source>
+        <translation>导入…</translation>
+    </message>
+    <message>
+        <source>Template &quot;%1&quot; (*)</source>
+        <translation>模板“%1” (*)</translation>
+    </message>
+    <message>
+        <source>Cannot create file &quot;%1&quot;. %2</source>
+        <translation>无法创建文件“%1”。%2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds no colour for the list.</source>
+        <translation>“%1”中没有可放入列表的颜色。</translation>
+    </message>
+    <message>
+        <source>The list holds %1 colours: the first %2 of the file were imported, the other %3 left out.</source>
+        <translation>列表最多容纳 %1 个颜色：已导入文件中的前 %2 个，其余 %3 个未导入。</translation>
+    </message>
+    <message>
+        <source>%1 rows at the bottom of the list made room for them.</source>
+        <translation>列表底部的 %1 行已移出，为其腾出位置。</translation>
+    </message>
+    <message>
+        <source>%1 CMYK colours were skipped: without the printer&apos;s profile they have no screen colour.</source>
+        <translation>已跳过 %1 个 CMYK 颜色：没有打印机的色彩配置文件，它们没有屏幕颜色。</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>导出</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>导入</translation>
+    </message>
+    <message>
+        <source>Palette files (*.gpl *.ase *.json *.css *.scss *.txt)</source>
+        <translation>调色板文件 (*.gpl *.ase *.json *.css *.scss *.txt)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>所有文件 (*)</translation>
+    </message>
+</context>
+<context>
+    <name>PaletteFile</name>
+    <message>
+        <source>&quot;%1&quot;, line %2: %3</source>
+        <translation>“%1”，第 %2 行：%3</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;, byte %2: %3</source>
+        <translation>“%1”，第 %2 字节：%3</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;: %2</source>
+        <translation>“%1”：%2</translation>
+    </message>
+    <message>
+        <source>this is not a text file, nor a palette file of a format this program reads</source>
+        <translation>这不是文本文件，也不是本程序能读取的调色板文件</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>文件是空的</translation>
+    </message>
+    <message>
+        <source>it is %1; a palette file is at most %2</source>
+        <translation>文件大小为 %1；调色板文件最大为 %2</translation>
+    </message>
+</context>
+<context>
+    <name>PaletteFormat</name>
+    <message>
+        <source>GIMP palette</source>
+        <translation>GIMP 调色板</translation>
+    </message>
+    <message>
+        <source>Adobe Swatch Exchange</source>
+        <translation>Adobe 色板交换文件</translation>
+    </message>
+    <message>
+        <source>CSS custom properties</source>
+        <translation>CSS 自定义属性</translation>
+    </message>
+    <message>
+        <source>SCSS variables</source>
+        <translation>SCSS 变量</translation>
+    </message>
+    <message>
+        <source>JSON</source>
+        <translation>JSON</translation>
+    </message>
+    <message>
+        <source>Plain text</source>
+        <translation>纯文本</translation>
     </message>
 </context>
 <context>
@@ -546,6 +790,33 @@ See colvane(1).
     </message>
 </context>
 <context>
+    <name>RegularFile</name>
+    <message>
+        <source>It is a folder, not a file</source>
+        <translation>这是文件夹，不是文件</translation>
+    </message>
+    <message>
+        <source>It is a named pipe, not a file</source>
+        <translation>这是命名管道，不是文件</translation>
+    </message>
+    <message>
+        <source>It is a device, not a file</source>
+        <translation>这是设备，不是文件</translation>
+    </message>
+    <message>
+        <source>It is a socket, not a file</source>
+        <translation>这是套接字，不是文件</translation>
+    </message>
+    <message>
+        <source>It is not a plain file</source>
+        <translation>这不是普通文件</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
+    </message>
+</context>
+<context>
     <name>SampleSizeChoice</name>
     <message>
         <source>取样大小</source>
@@ -563,6 +834,18 @@ See colvane(1).
         <source>5×5 平均</source>
         <translation>5×5 平均</translation>
     </message>
+    <message>
+        <source>7×7 平均</source>
+        <translation>7×7 平均</translation>
+    </message>
+    <message>
+        <source>9×9 平均</source>
+        <translation>9×9 平均</translation>
+    </message>
+    <message>
+        <source>15×15 平均</source>
+        <translation>15×15 平均</translation>
+    </message>
 </context>
 <context>
     <name>Sampler</name>
@@ -577,6 +860,40 @@ See colvane(1).
     <message>
         <source>sRGB (colour-managed) is on, but this monitor&apos;s colour profile cannot be used (%1): values are shown as the screen has them</source>
         <translation>已开启 sRGB（色彩管理），但此显示器的色彩配置文件无法使用（%1）：颜色值按屏幕原样显示</translation>
+    </message>
+    <message>
+        <source>已取色 %1</source>
+        <translation>已取色 %1</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsLock</name>
+    <message>
+        <source>A folder has its name</source>
+        <translation>存在同名的文件夹</translation>
+    </message>
+    <message>
+        <source>It does not name its holder</source>
+        <translation>锁文件中没有持有者的信息</translation>
+    </message>
+    <message>
+        <source>Another machine (%1) holds it</source>
+        <translation>另一台计算机（%1）持有该锁</translation>
+    </message>
+    <message>
+        <source>The copy with process ID %1 holds it for longer than a write takes</source>
+        <translation>进程号为 %1 的副本持有该锁的时间超过一次写入所需</translation>
+    </message>
+    <message>
+        <source>The settings are written without their lock %1. %2.</source>
+        <translation>设置在没有锁文件 %1 的情况下写入。%2。</translation>
+    </message>
+</context>
+<context>
+    <name>StandardStreams</name>
+    <message>
+        <source>cannot write to standard output: the text did not arrive</source>
+        <translation>无法写入标准输出：文字未能写出</translation>
     </message>
 </context>
 <context>
@@ -601,12 +918,67 @@ See colvane(1).
         <source>unknown format &quot;%1&quot; (colvane --format help lists the names)</source>
         <translation>未知格式“%1”（colvane --format help 可列出所有格式名）</translation>
     </message>
+    <message>
+        <source>no display found: neither DISPLAY nor WAYLAND_DISPLAY names one that answers</source>
+        <translation>找不到显示服务：DISPLAY 与 WAYLAND_DISPLAY 都没有指向可连接的显示服务器</translation>
+    </message>
+</context>
+<context>
+    <name>SwatchExchange</name>
+    <message>
+        <source>unknown colour model &quot;%1&quot;</source>
+        <translation>未知的颜色模型“%1”</translation>
+    </message>
+    <message>
+        <source>a colour channel is not a number</source>
+        <translation>颜色通道不是数值</translation>
+    </message>
+    <message>
+        <source>a colour block ends before its colour</source>
+        <translation>颜色块在颜色值之前就结束了</translation>
+    </message>
+    <message>
+        <source>an Adobe swatch file begins with &quot;ASEF&quot; and its version</source>
+        <translation>Adobe 色板文件以“ASEF”及其版本号开头</translation>
+    </message>
+    <message>
+        <source>version %1 is not one this program reads</source>
+        <translation>本程序不能读取版本 %1</translation>
+    </message>
+    <message>
+        <source>the file ends inside a block&apos;s head</source>
+        <translation>文件在块头中间结束</translation>
+    </message>
+    <message>
+        <source>unknown block type 0x%1</source>
+        <translation>未知的块类型 0x%1</translation>
+    </message>
+    <message>
+        <source>the block is %1 bytes long, but only %2 follow</source>
+        <translation>块长 %1 字节，但其后只有 %2 字节</translation>
+    </message>
+    <message>
+        <source>the file ends after %1 of its %2 blocks</source>
+        <translation>文件在 %2 个块中的第 %1 个之后结束</translation>
+    </message>
 </context>
 <context>
     <name>Swatches</name>
     <message>
         <source>调色盘%1</source>
         <translation>调色盘%1</translation>
+    </message>
+    <message>
+        <source>调色盘%1：跟随指针</source>
+        <translation>调色盘%1：跟随指针</translation>
+    </message>
+    <message>
+        <source>调色盘%1：%2</source>
+        <translation>调色盘%1：%2</translation>
+    </message>
+    <message>
+        <source>调色盘%1：空</source>
+        <translation>调色盘%1：空</translation>
     </message>
 </context>
 <context>
@@ -826,6 +1198,63 @@ QComboBox::down-arrow { width: 0px; height: 0px; border-left: 4px solid #e4e4e4;
 2,拖动调色盘上9个色块中的任一个到屏幕一处,<byte value="xd"/>
 释放鼠标取色.</translation>
     </message>
+    <message>
+        <source>取色面板</source>
+        <translation>取色面板</translation>
+    </message>
+    <message>
+        <source>调色盘底图</source>
+        <translation>调色盘底图</translation>
+    </message>
+    <message>
+        <source>放大镜</source>
+        <translation>放大镜</translation>
+    </message>
+    <message>
+        <source>指针周围的屏幕放大显示，十字线标出取样的像素</source>
+        <translation>指针周围的屏幕放大显示，十字线标出取样的像素</translation>
+    </message>
+    <message>
+        <source>指针坐标</source>
+        <translation>指针坐标</translation>
+    </message>
+    <message>
+        <source>指针下的颜色值</source>
+        <translation>指针下的颜色值</translation>
+    </message>
+    <message>
+        <source>值格式</source>
+        <translation>值格式</translation>
+    </message>
+    <message>
+        <source>所选颜色值</source>
+        <translation>所选颜色值</translation>
+    </message>
+    <message>
+        <source>已取颜色</source>
+        <translation>已取颜色</translation>
+    </message>
+    <message>
+        <source>红</source>
+        <translation>红</translation>
+    </message>
+    <message>
+        <source>绿</source>
+        <translation>绿</translation>
+    </message>
+    <message>
+        <source>蓝</source>
+        <translation>蓝</translation>
+    </message>
+    <message>
+        <source>方向键将指针移动一个像素（按住 Shift 移动十个），Enter 或空格取色</source>
+        <translation>方向键将指针移动一个像素（按住 Shift 移动十个），Enter 或空格取色</translation>
+    </message>
+    <message>
+        <source>帮助</source>
+        <comment>the help box&apos;s title</comment>
+        <translation>帮助</translation>
+    </message>
 </context>
 <context>
     <name>TFormHotkey</name>
@@ -945,6 +1374,13 @@ Decimals: {r:.2}; braces: {{ }}</source>
     <message>
         <source>the template &quot;%1&quot; in the settings file is skipped: %2</source>
         <translation>设置文件中的模板“%1”已跳过：%2</translation>
+    </message>
+</context>
+<context>
+    <name>ValueCopy</name>
+    <message>
+        <source>取色后复制</source>
+        <translation>取色后复制</translation>
     </message>
 </context>
 <context>

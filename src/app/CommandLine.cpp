@@ -2,34 +2,101 @@
 
 #include <QCoreApplication>
 
-CommandLineRequest ParseCommandLine(const QStringList &arguments)
+#include <algorithm>
+#include <array>
+
+namespace {
+
+// Qt's options on Linux, the X11 ones among them: with one dash or two, as Qt takes them.
+constexpr std::array QtOptionsWithValue{
+    "display",         "geometry",           "icon",          "name",
+    "platform",        "platformpluginpath", "platformtheme", "plugin",
+    "qwindowgeometry", "qwindowicon",        "qwindowtitle",  "session",
+    "style",           "stylesheet",         "title",         "visual"};
+constexpr std::array QtFlags{"dograb", "nograb", "reverse", "sync", "testability", "widgetcount"};
+// Those Qt also takes as -name=value.
+constexpr std::array QtJoinedOptions{"style", "stylesheet", "qmljsdebugger"};
+
+bool among(const auto &names, const QString &name)
 {
-    for (qsizetype i = 1; i < arguments.size(); ++i) {
-        const QString &argument = arguments.at(i);
-        if (argument == u"--")
-            break;
-        if (argument == u"--help" || argument == u"-h" || argument == u"-?")
-            return CommandLineRequest::Help;
-        if (argument == u"--version" || argument == u"-v")
-            return CommandLineRequest::Version;
-        if (argument == u"--pick")
-            return CommandLineRequest::Pick;
-    }
-    return CommandLineRequest::Run;
+    return std::any_of(names.begin(), names.end(),
+                       [&](const char *known) { return name == QLatin1String(known); });
 }
 
-std::optional<QString> FormatOption(const QStringList &arguments)
+// The option's name without its dashes, or an empty text for an argument that is no option.
+QString qtOptionName(const QString &argument)
 {
+    if (!argument.startsWith(u'-') || argument.size() < 2)
+        return {};
+    return argument.mid(argument.startsWith(u"--") ? 2 : 1);
+}
+
+ParsedCommandLine refused(const char *text, const QString &argument)
+{
+    ParsedCommandLine line;
+    line.request = CommandLineRequest::Refused;
+    line.faultText = text;
+    line.faultArgument = argument;
+    return line;
+}
+
+constexpr char UnknownOption[] =
+    QT_TRANSLATE_NOOP("CommandLine", "unknown option \"%1\" (see colvane --help)");
+constexpr char MissingValue[] =
+    QT_TRANSLATE_NOOP("CommandLine", "option \"%1\" needs a value (see colvane --help)");
+constexpr char UnexpectedArgument[] =
+    QT_TRANSLATE_NOOP("CommandLine", "unexpected argument \"%1\" (see colvane --help)");
+
+} // namespace
+
+QString ParsedCommandLine::fault() const
+{
+    return faultText ? QCoreApplication::translate("CommandLine", faultText).arg(faultArgument)
+                     : QString();
+}
+
+ParsedCommandLine ParseCommandLine(const QStringList &arguments)
+{
+    ParsedCommandLine line;
+    bool options = true;
     for (qsizetype i = 1; i < arguments.size(); ++i) {
         const QString &argument = arguments.at(i);
-        if (argument == u"--")
-            break;
-        if (argument == u"--format")
-            return i + 1 < arguments.size() ? arguments.at(i + 1) : QString();
-        if (argument.startsWith(u"--format="))
-            return argument.mid(9);
+        const bool hasNext = i + 1 < arguments.size();
+        if (!options || !argument.startsWith(u'-') || argument == u"-") {
+            return refused(UnexpectedArgument, argument);
+        } else if (argument == u"--") {
+            options = false;
+        } else if (argument == u"--help" || argument == u"-h" || argument == u"-?") {
+            line.request = CommandLineRequest::Help;
+            return line;
+        } else if (argument == u"--version" || argument == u"-v") {
+            line.request = CommandLineRequest::Version;
+            return line;
+        } else if (argument == u"--pick") {
+            line.request = CommandLineRequest::Pick;
+        } else if (argument == u"--copy") {
+            line.delivery.copy = true;
+        } else if (argument == u"--notify") {
+            line.delivery.notify = true;
+        } else if (argument == u"--format" || argument == u"--format=") {
+            if (argument == u"--format=" || !hasNext)
+                return refused(MissingValue, QStringLiteral("--format"));
+            line.format = arguments.at(++i);
+        } else if (argument.startsWith(u"--format=")) {
+            line.format = argument.mid(9);
+        } else if (const QString name = qtOptionName(argument); among(QtOptionsWithValue, name)) {
+            if (!hasNext)
+                return refused(MissingValue, argument);
+            const QString &value = arguments.at(++i);
+            if (name == u"platform")
+                line.platform = value;
+            else if (name == u"display")
+                line.display = value;
+        } else if (!among(QtFlags, name) && !among(QtJoinedOptions, name.section(u'=', 0, 0))) {
+            return refused(UnknownOption, argument);
+        }
     }
-    return std::nullopt;
+    return line;
 }
 
 QString HelpText(const QString &programName)
@@ -47,6 +114,11 @@ QString HelpText(const QString &programName)
                "      --format NAME\n"
                "                 with --pick, print the value in this format instead;\n"
                "                 --format help lists the names\n"
+               "      --copy     with --pick, put the value on the clipboard as well; it\n"
+               "                 stays there after the command returns, until another\n"
+               "                 program takes the clipboard\n"
+               "      --notify   with --pick, show the value and a swatch of the colour\n"
+               "                 in a desktop notification\n"
                "  -h, --help     show this help and exit\n"
                "  -v, --version  show the version and exit\n"
                "\n"

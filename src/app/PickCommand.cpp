@@ -1,8 +1,12 @@
 #include "PickCommand.h"
-#include "core/Logging.h"
 
 #include "colour/ExColor.h"
 #include "core/IniSettings.h"
+#include "core/Logging.h"
+#include "core/StandardStreams.h"
+#include "delivery/ClipboardHold.h"
+#include "delivery/DesktopNotifier.h"
+#include "delivery/ServingProcess.h"
 #include "platform/DisplayProfiles.h"
 #include "platform/FrozenScreenReader.h"
 #include "sampling/FrozenPicker.h"
@@ -10,8 +14,7 @@
 #include "sampling/ScreenSample.h"
 
 #include <QCoreApplication>
-
-#include <cstdio>
+#include <QGuiApplication>
 
 int storedPickFormat(const QString &settingsPath, const TemplateFormats &templates)
 {
@@ -57,6 +60,59 @@ COLORREF pickedValue(FrozenScreenReader &reader, QPoint at, QRgb pixel, int samp
     return result.colour;
 }
 
+// What follows the printed value: a notification, then the clipboard, kept until another
+// program takes it by a process that has let its caller go.
+class AfterPick
+{
+public:
+    explicit AfterPick(const PickDelivery &delivery) : m_delivery(delivery)
+    {
+        QObject::connect(&m_notifier, &DesktopNotifier::unavailable, &printUserMessage);
+        QObject::connect(&m_notifier, &DesktopNotifier::finished, [this] {
+            m_notifying = false;
+            next();
+        });
+        QObject::connect(&m_clipboard, &ClipboardHold::released, [this] { next(); });
+        // The overlay's end is no end of the command.
+        if (delivery.copy || delivery.notify)
+            QGuiApplication::setQuitOnLastWindowClosed(false);
+    }
+
+    // At once, while the overlay that was clicked is still there: Wayland takes a selection
+    // only from the client that had the user's last input.
+    void hold(const QString &text)
+    {
+        if (m_delivery.copy)
+            m_clipboard.hold(text);
+    }
+    // Once the value is printed.
+    void start(const QString &text, COLORREF colour)
+    {
+        m_started = true;
+        m_notifying = m_delivery.notify;
+        if (m_notifying)
+            m_notifier.notify(text, colour);
+        next();
+    }
+
+private:
+    void next()
+    {
+        if (!m_started || m_notifying)
+            return;
+        if (m_clipboard.isHeld())
+            ServingProcess::detach(); // the caller has the value and its status
+        else
+            QCoreApplication::exit(0);
+    }
+
+    PickDelivery m_delivery;
+    DesktopNotifier m_notifier;
+    ClipboardHold m_clipboard;
+    bool m_started = false;
+    bool m_notifying = false;
+};
+
 } // namespace
 
 int runPickCommand(ScreenSnapshot &snapshot, FrozenScreenReader &reader,
@@ -84,15 +140,22 @@ int runPickCommand(ScreenSnapshot &snapshot, FrozenScreenReader &reader,
         };
     FrozenPicker picker(snapshot, reader);
     picker.setLook(look);
+    AfterPick after(setup.delivery);
     int status = 1;
     QObject::connect(&picker, &FrozenPicker::picked, [&](QPoint at, QRgb pixel) {
         // Still frozen: the square around the point is the picture's.
         const COLORREF value = pickedValue(reader, at, pixel, sampleSize, managed.get());
         const QString text = look.formats.valueText(value, look.format);
-        std::fputs((text + u'\n').toUtf8().constData(), stdout);
-        std::fflush(stdout);
+        after.hold(text);
+        // A value that did not arrive is no pick: the script would read nothing.
+        if (!writeStandardOutput((text + u'\n').toUtf8())) {
+            printUserMessage(standardOutputFault());
+            status = 1;
+            QCoreApplication::exit(status);
+            return;
+        }
         status = 0;
-        QCoreApplication::exit(0);
+        after.start(text, value);
     });
     QObject::connect(&picker, &FrozenPicker::cancelled, [] { QCoreApplication::exit(1); });
     QObject::connect(&picker, &FrozenPicker::failed, [](const QString &message) {

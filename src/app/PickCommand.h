@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CommandLine.h"
 #include "colour/TemplateFormats.h"
 #include "core/ShortcutText.h"
 
@@ -19,7 +20,9 @@ class ScreenSnapshot;
 // colour-managed choice are the stored ones, as in the window; makeProfiles gives the
 // monitors' profiles, asked only when values are managed. Returns the exit status: 0 picked,
 // 1 cancelled or failed (a failure says why on standard error). keyboard names the pressed
-// hot key as the hot-key field does.
+// hot key as the hot-key field does. delivery may also show the value in a notification and
+// put it on the clipboard; then this returns only once another program takes the clipboard,
+// and a process split off by ServingProcess lets its caller go as soon as the value is out.
 struct PickCommandSetup
 {
     QString settingsPath;
@@ -27,6 +30,7 @@ struct PickCommandSetup
     TemplateFormats templates;
     std::optional<int> format;
     std::function<std::unique_ptr<DisplayProfiles>()> makeProfiles;
+    PickDelivery delivery;
 };
 int runPickCommand(ScreenSnapshot &snapshot, FrozenScreenReader &reader,
                    const PickCommandSetup &setup);

@@ -3,21 +3,22 @@
 #include "CommandLine.h"
 #include "PickCommand.h"
 #include "PickService.h"
+#include "SignalShutdown.h"
 #include "TFormGetcolor.h"
 #include "Translation.h"
-#include "capture/FrozenPick.h"
 #include "colour/TemplateSettings.h"
 #include "colour/ValueFormats.h"
 #include "core/FileVersion.h"
 #include "core/IniSettings.h"
 #include "core/Logging.h"
+#include "core/StandardStreams.h"
+#include "delivery/ServingProcess.h"
 #include "platform/DesktopLinkOpener.h"
 #include "platform/DisplayProfiles.h"
 #include "platform/FrozenScreenReader.h"
 #include "platform/ScreenReader.h"
 #include "platform/ScreenSnapshot.h"
 #include "platform/SessionType.h"
-#include "platform/TerminationSignals.h"
 #include "platform/wayland/WaylandBackend.h"
 #include "platform/x11/X11Backend.h"
 
@@ -27,7 +28,6 @@
 #include <QLibraryInfo>
 #include <QMessageBox>
 
-#include <cstdio>
 #include <memory>
 
 namespace {
@@ -80,70 +80,130 @@ void tellWhatTheDesktopWithholds(TFormGetcolor &window, DesktopBackend &backend)
     }
 }
 
+// The format --pick prints in: the user's templates and, by --format, one of the formats.
+struct PickFormat
+{
+    TemplateFormats templates;
+    std::optional<int> index;
+};
+
 // The user's templates for --pick, read once: each unusable one is said once.
 TemplateFormats pickTemplates()
 {
-    const StoredTemplates stored = readTemplates(IniSettings(IniSettings::defaultFilePath()));
+    const IniSettings settings(IniSettings::defaultFilePath());
+    const StoredTemplates stored = readTemplates(settings);
+    // The other reads of the pick find the same file: said once, here.
+    if (!settings.readFault().isEmpty())
+        printUserMessage(settings.readFault());
     for (const QString &fault : stored.faults)
         printUserMessage(fault);
     return stored.formats;
 }
 
-void printFormatNames(const TemplateFormats &templates)
+// The names --format takes, built-in ones first, a line each.
+QString formatNames(const TemplateFormats &templates)
 {
+    QString list;
     for (const ValueFormatName &name : ValueFormatNames())
-        std::printf("%-8s  %s\n", name.option, name.boxText);
+        list += QString::fromUtf8(name.option).leftJustified(8) + u"  " +
+                QString::fromUtf8(name.boxText) + u'\n';
     for (int i = 0; i < templates.count(); ++i) {
         const TemplateFormats::Template &t = templates.at(i);
         // Joined, not by arg(): a name may hold "%2" of its own.
-        const QString line = t.name.leftJustified(8) + u"  " + t.text + u'\n';
-        std::fputs(line.toLocal8Bit().constData(), stdout);
+        list += t.name.leftJustified(8) + u"  " + t.text + u'\n';
     }
+    return list;
+}
+
+// A text for standard output, as the command's answer: 0 once written, else 1 with a line.
+int answer(const QString &text)
+{
+    if (writeStandardOutput(text.toLocal8Bit()))
+        return 0;
+    printUserMessage(standardOutputFault());
+    return 1;
+}
+
+// Whether Qt will find a display to start on: without one it aborts. A platform of Qt's
+// other than X11 and Wayland (offscreen, vnc, ...) is Qt's to judge.
+bool displayFound(const ParsedCommandLine &line)
+{
+    QString platforms = line.platform;
+    if (platforms.isEmpty())
+        platforms = qEnvironmentVariable("QT_QPA_PLATFORM");
+    if (platforms.isEmpty())
+        return x11DisplayAnswers(line.display) || waylandDisplayAnswers();
+    for (const QString &platform : platforms.split(u';', Qt::SkipEmptyParts)) {
+        const QString name = platform.section(u':', 0, 0);
+        if (name == u"xcb" ? x11DisplayAnswers(line.display)
+                           : !name.startsWith(u"wayland") || waylandDisplayAnswers())
+            return true;
+    }
+    return false;
+}
+
+// What the program answers before QApplication, which needs a display: the exit status,
+// or nothing when it goes on. A --format name is checked (or listed) here, into format.
+std::optional<int> answerWithoutDisplay(int argc, char *argv[], const ParsedCommandLine &line,
+                                        UiLanguage language, std::optional<PickFormat> &format)
+{
+    const bool window =
+        line.request == CommandLineRequest::Run || line.request == CommandLineRequest::Pick;
+    // The common start pays for no application of its own.
+    if (window && !line.format && displayFound(line))
+        return std::nullopt;
+    QCoreApplication core(argc, argv);
+    installTranslators(core, language);
+    switch (line.request) {
+    case CommandLineRequest::Refused:
+        printUserMessage(line.fault());
+        return RefusedCommandLineStatus;
+    case CommandLineRequest::Help:
+        return answer(HelpText(QStringLiteral("colvane")));
+    case CommandLineRequest::Version:
+        return answer(VersionText(FileVersionText()));
+    case CommandLineRequest::Run:
+    case CommandLineRequest::Pick:
+        break;
+    }
+    if (line.format) {
+        // The templates' faults are said in the user's language too.
+        format = PickFormat{pickTemplates(), std::nullopt};
+        if (*line.format == u"help")
+            return answer(formatNames(format->templates));
+        format->index = format->templates.formatOfName(*line.format);
+        if (!format->index) {
+            printUserMessage(QCoreApplication::translate(
+                                 "Startup", "unknown format \"%1\" (colvane --format help lists "
+                                            "the names)")
+                                 .arg(*line.format));
+            return 2;
+        }
+        if (displayFound(line))
+            return std::nullopt;
+    }
+    printUserMessage(QCoreApplication::translate(
+        "Startup", "no display found: neither DISPLAY nor WAYLAND_DISPLAY names one that answers"));
+    return 1;
 }
 
 } // namespace
 
 int colvaneMain(int argc, char *argv[], const StartupHooks &hooks)
 {
+    // Before anything opens a file or a connection, which would take a missing 0, 1 or 2.
+    reserveStandardDescriptors();
     const UiLanguage language = systemUiLanguage();
-    // Answered before QApplication, which would need a display.
-    const CommandLineRequest request = ParseCommandLine(argumentList(argc, argv));
-    switch (request) {
-    case CommandLineRequest::Help: {
-        QCoreApplication core(argc, argv);
-        installTranslators(core, language);
-        std::fputs(HelpText(QStringLiteral("colvane")).toLocal8Bit().constData(), stdout);
-        return 0;
-    }
-    case CommandLineRequest::Version:
-        std::fputs(VersionText(FileVersionText()).toLocal8Bit().constData(), stdout);
-        return 0;
-    case CommandLineRequest::Run:
-    case CommandLineRequest::Pick:
-        break;
-    }
-    // A format for --pick is checked, and listed, before any window.
-    const std::optional<QString> formatName = FormatOption(argumentList(argc, argv));
-    std::optional<int> format;
-    std::optional<TemplateFormats> templates;
-    if (formatName) {
-        // The templates' faults are said in the user's language too.
-        QCoreApplication core(argc, argv);
-        installTranslators(core, language);
-        templates = pickTemplates();
-        if (*formatName == u"help") {
-            printFormatNames(*templates);
-            return 0;
-        }
-        format = templates->formatOfName(*formatName);
-        if (!format) {
-            printUserMessage(QCoreApplication::translate(
-                                 "Startup", "unknown format \"%1\" (colvane --format help lists "
-                                            "the names)")
-                                 .arg(*formatName));
-            return 2;
-        }
-    }
+    const ParsedCommandLine line = ParseCommandLine(argumentList(argc, argv));
+    std::optional<PickFormat> format;
+    if (const std::optional<int> status = answerWithoutDisplay(argc, argv, line, language, format))
+        return *status;
+
+    // The value stays on the clipboard after the command returns: a process of its own keeps
+    // it, split off before the display is opened.
+    if (line.request == CommandLineRequest::Pick && line.delivery.copy)
+        if (const std::optional<int> status = ServingProcess::split())
+            return *status;
 
     if (!isWaylandSession())
         X11Backend::prepareApplication();
@@ -155,16 +215,21 @@ int colvaneMain(int argc, char *argv[], const StartupHooks &hooks)
     QGuiApplication::setDesktopFileName(ApplicationId());
 
     const bool wayland = isWaylandSession();
-    if (request == CommandLineRequest::Pick) {
-        if (PickService::askRunningCopy())
+    if (line.request == CommandLineRequest::Pick) {
+        if (PickService::askRunningCopy(line.delivery))
             return 0;
         // Only a picture of the screen: no hot key, no watcher, no live screen.
         const std::unique_ptr<ScreenSnapshot> snapshot = makeSnapshot(wayland);
         FrozenScreenReader reader;
         // Without a hot key to ask, keys are told apart by Qt's names of them.
-        if (!templates)
-            templates = pickTemplates();
-        PickCommandSetup setup{IniSettings::defaultFilePath(), {}, *templates, format, {}};
+        if (!format)
+            format = PickFormat{pickTemplates(), std::nullopt};
+        PickCommandSetup setup{IniSettings::defaultFilePath(),
+                               {},
+                               format->templates,
+                               format->index,
+                               {},
+                               line.delivery};
         setup.makeProfiles = wayland ? makeWaylandDisplayProfiles : makeX11DisplayProfiles;
         return runPickCommand(*snapshot, reader, setup);
     }
@@ -189,14 +254,9 @@ int colvaneMain(int argc, char *argv[], const StartupHooks &hooks)
         break;
     }
 
-    TerminationSignals terminationSignals;
-    QObject::connect(&terminationSignals, &TerminationSignals::terminationRequested, &window,
-                     &QWidget::close);
+    SignalShutdown shutdown(window);
     // `colvane --pick` asks this copy to pick.
-    PickService pickService([&window] {
-        if (FrozenPick *pick = window.frozenPick())
-            pick->start();
-    });
+    PickService pickService([&window](const PickDelivery &asked) { window.pickFor(asked); });
     window.show();
     if (hooks.shown)
         hooks.shown(window, *backend);

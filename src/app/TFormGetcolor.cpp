@@ -1,5 +1,8 @@
 #include "TFormGetcolor.h"
+#include "CommandLine.h"
 #include "FormWidgets.h"
+#include "MenuBarKeys.h"
+#include "WindowPlacement.h"
 #include "core/Logging.h"
 #include "ui_TFormGetcolor.h"
 
@@ -7,30 +10,38 @@
 #include "capture/FrozenPick.h"
 #include "capture/HotkeyCapture.h"
 #include "capture/Mixer.h"
+#include "capture/PaletteExchange.h"
 #include "capture/Swatches.h"
 #include "capture/TFormHotkey.h"
 #include "core/FileVersion.h"
 #include "core/IniSettings.h"
 #include "core/PrecisionKeys.h"
+#include "delivery/CaptureNotice.h"
+#include "delivery/ValueCopy.h"
 #include "online/CompanionLibrary.h"
 #include "online/NoticeHandlers.h"
 #include "palettes/PaletteOpener.h"
 #include "platform/DesktopBackend.h"
+#include "platform/GlobalHotkey.h"
 #include "platform/LiveScreen.h"
 #include "platform/PointerMover.h"
 #include "platform/ScreenReader.h"
 #include "sampling/ColourManagement.h"
+#include "sampling/FrozenPicker.h"
 #include "sampling/LiveFollowing.h"
 #include "sampling/SampleSizeChoice.h"
 #include "sampling/Sampler.h"
+#include "skin/CaptionBar.h"
 #include "skin/DesignFont.h"
 #include "templates/TemplateEditor.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QScreen>
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -41,6 +52,14 @@
 namespace {
 
 constexpr int StatusBarHeight = 19;
+
+QList<QRect> screenAreas()
+{
+    QList<QRect> areas;
+    for (const QScreen *screen : QGuiApplication::screens())
+        areas.append(screen->availableGeometry());
+    return areas;
+}
 
 } // namespace
 
@@ -62,11 +81,17 @@ TFormGetcolor::TFormGetcolor(DesktopServices services, QWidget *parent)
     connect(m_ui->N11, &QAction::triggered, this, &TFormGetcolor::N11Click);
 
     createControllers();
+    m_menuBarKeys = new MenuBarKeys(m_ui->bsSkinMainMenuBar1, this);
+    connect(&m_services.desktop.hotkey(), &GlobalHotkey::activated, m_menuBarKeys,
+            &MenuBarKeys::forgetAlt);
     setClientSize(DesignedClientSize);
     // The keys go to the window itself until a field is chosen, and again after a click on
     // what takes no keys (the magnifier, the texts): the arrows aim the sample there.
     m_form->setFocusPolicy(Qt::ClickFocus);
     m_form->setFocus();
+    if (m_services.desktop.pointerMover())
+        m_form->setAccessibleDescription(
+            tr("方向键将指针移动一个像素（按住 Shift 移动十个），Enter 或空格取色"));
 }
 
 TFormGetcolor::~TFormGetcolor() = default;
@@ -98,6 +123,10 @@ void TFormGetcolor::createControllers()
     m_sampleSize = std::make_unique<SampleSizeChoice>(SampleSizeChoice::Widgets{ui.N1});
     m_colourManagement = std::make_unique<ColourManagement>(ColourManagement::Widgets{ui.N1});
     m_templates = std::make_unique<TemplateEditor>(TemplateEditor::Widgets{ui.N1}, this);
+    m_valueCopy = std::make_unique<ValueCopy>(ValueCopy::Widgets{ui.N1, this, ui.edt_rgb});
+    m_captureNotice = std::make_unique<CaptureNotice>(CaptureNotice::Widgets{ui.N1});
+    m_paletteExchange = std::make_unique<PaletteExchange>(PaletteExchange::Widgets{ui.N5, ui.N7},
+                                                          m_state.List, this);
     wireControllers();
 }
 
@@ -126,6 +155,12 @@ void TFormGetcolor::wireControllers()
     connect(templates, &TemplateEditor::message, this,
             [this](const QString &text) { showHint(text); });
     connect(list, &ColorListHandlers::rowChosen, m_mixer.get(), &Mixer::showColour);
+    PaletteExchange *exchange = m_paletteExchange.get();
+    exchange->setFormatIndex(list->formatIndex());
+    connect(list, &ColorListHandlers::formatChanged, exchange, &PaletteExchange::setFormatIndex);
+    connect(templates, &TemplateEditor::formatsChanged, exchange,
+            &PaletteExchange::setTemplateFormats);
+    connect(exchange, &PaletteExchange::rowsImported, list, &ColorListHandlers::insertRowsOnTop);
     connect(list, &ColorListHandlers::listCleared, swatches, &Swatches::clearSwatches);
 
     sampler->setHotkeyMethod(hotkey->hotkeyMethod());
@@ -152,6 +187,8 @@ void TFormGetcolor::wireControllers()
             &TFormGetcolor::showSettingsError);
     connect(m_colourManagement.get(), &ColourManagement::writeFailed, this,
             &TFormGetcolor::showSettingsError);
+    connect(m_paletteExchange.get(), &PaletteExchange::writeFailed, this,
+            &TFormGetcolor::showSettingsError);
     pick->setShownColour(
         [sampler](QPoint at, COLORREF device) { return sampler->shownColour(at, device); });
     connect(sampler, &Sampler::liveSampled, swatches, &Swatches::showLiveColour);
@@ -175,6 +212,7 @@ void TFormGetcolor::wireControllers()
             [list](COLORREF colour, const QString &text) { list->insertCapture(text, colour); });
     connect(sampler, &Sampler::colourCaptured, m_mixer.get(),
             [mixer = m_mixer.get()](COLORREF colour) { mixer->showColour(colour); });
+    wireDelivery();
 
     connect(pick, &FrozenPick::message, this, [this](const QString &text) { showHint(text); });
     connect(sampler, &Sampler::message, this, [this](const QString &text) { showHint(text); });
@@ -198,6 +236,39 @@ void TFormGetcolor::wireControllers()
     if (m_liveFollowing)
         connect(m_liveFollowing.get(), &LiveFollowing::message, this,
                 [this](const QString &text) { showHint(text); });
+}
+
+// The clipboard and the notifications take each capture after the window has shown it.
+void TFormGetcolor::wireDelivery()
+{
+    ValueCopy *copy = m_valueCopy.get();
+    CaptureNotice *notice = m_captureNotice.get();
+    connect(m_sampler.get(), &Sampler::colourCaptured, copy,
+            [copy](COLORREF, const QString &text) { copy->captured(text); });
+    connect(m_sampler.get(), &Sampler::colourCaptured, notice,
+            [notice](COLORREF colour, const QString &text) { notice->captured(colour, text); });
+    connect(copy, &ValueCopy::valueCopyAsked, m_listHandlers.get(),
+            &ColorListHandlers::Button1Click);
+    // A pick asked for by the command line that ends without a capture leaves the next
+    // capture as the items say.
+    const auto forget = [copy, notice] {
+        copy->forgetNextCapture();
+        notice->forgetNextCapture();
+    };
+    connect(&m_frozenPick->picker(), &FrozenPicker::cancelled, copy, forget);
+    connect(&m_frozenPick->picker(), &FrozenPicker::failed, copy, forget);
+    connect(notice, &CaptureNotice::message, this, [this](const QString &text) { showHint(text); });
+    connect(copy, &ValueCopy::writeFailed, this, &TFormGetcolor::showSettingsError);
+    connect(notice, &CaptureNotice::writeFailed, this, &TFormGetcolor::showSettingsError);
+}
+
+void TFormGetcolor::pickFor(const PickDelivery &delivery)
+{
+    if (delivery.copy)
+        m_valueCopy->copyNextCapture();
+    if (delivery.notify)
+        m_captureNotice->notifyNextCapture();
+    m_frozenPick->start();
 }
 
 QString TFormGetcolor::waylandHintLine()
@@ -294,16 +365,25 @@ TFormGetcolor::StartResult TFormGetcolor::FormCreate()
     m_settings = std::make_unique<IniSettings>(m_services.settingsPath);
     m_hotkeyCapture->setSettings(m_settings.get());
     m_frozenPick->setSettings(m_settings.get());
+    m_paletteExchange->setSettings(m_settings.get());
 
     m_hotkeyCapture->setHotkeyMethod(m_settings->ReadBool(SettingsKeys::Method));
-    move(m_settings->ReadInteger(SettingsKeys::Left), m_settings->ReadInteger(SettingsKeys::Top));
+    move(WindowPlacement::placed(
+        {m_settings->ReadInteger(SettingsKeys::Left), m_settings->ReadInteger(SettingsKeys::Top)},
+        {SettingsKeys::Left.defaultValue, SettingsKeys::Top.defaultValue}, Width,
+        CaptionBar::Height, screenAreas()));
     m_templates->load(m_settings.get());
     m_listHandlers->setFormatIndex(
         m_templates->formats().restoredIndex(m_settings->ReadInteger(SettingsKeys::ComboxIndex),
                                              m_settings->ReadString(SettingsKeys::FormatTemplate)));
     m_sampleSize->load(*m_settings);
     m_colourManagement->load(*m_settings);
+    m_valueCopy->load(*m_settings);
+    m_captureNotice->load(*m_settings);
     m_hotkeyCapture->applyStoredCaptions();
+    // Every read gave the defaults; the file itself stays as it is.
+    if (const QString fault = m_settings->readFault(); !fault.isEmpty())
+        showHint(fault);
     m_sampler->start();
     m_hotkeyCapture->registerAtStartup();
     m_swatches->setupSlots();
@@ -347,16 +427,31 @@ QString TFormGetcolor::helpText()
 
 void TFormGetcolor::N11Click()
 {
-    QMessageBox box(QMessageBox::Information, QCoreApplication::translate("TFormGetcolor", "帮助"),
+    QMessageBox box(QMessageBox::Information,
+                    QCoreApplication::translate("TFormGetcolor", "帮助", "the help box's title"),
                     helpText(), QMessageBox::Ok, this);
     box.setObjectName(QStringLiteral("HelpBox"));
     box.exec();
 }
 
-// Keys no widget took: where the pointer can be moved, the arrows aim the live sample one
-// device pixel at a time and Enter or Space captures as the hot key does.
+bool TFormGetcolor::windowHasTheKeys() const
+{
+    const QWidget *focus = focusWidget();
+    return !focus || focus == m_form;
+}
+
+// Keys no widget took: where the pointer can be moved and no control has the keys, the
+// arrows aim the live sample one device pixel at a time and Enter or Space captures as the
+// hot key does. A focused button takes Enter as it takes Space.
 void TFormGetcolor::keyPressEvent(QKeyEvent *event)
 {
+    if (!windowHasTheKeys()) {
+        auto *button = qobject_cast<QAbstractButton *>(focusWidget());
+        const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+        if (button && enter && !(event->modifiers() & ~Qt::KeypadModifier))
+            return button->animateClick();
+        return SkinnedWindow::keyPressEvent(event);
+    }
     PointerMover *mover = m_services.desktop.pointerMover();
     const PrecisionKey precise = PrecisionKeyFor(event->key(), event->modifiers());
     if (!mover || !m_hotkeyCapture->hotkeyMethod() || precise.action == PrecisionKey::Action::None)

@@ -22,9 +22,14 @@ class PaletteOpener;
 class NoticeHandlers;
 class IniSettings;
 class LiveFollowing;
+class MenuBarKeys;
 class TemplateEditor;
 class SampleSizeChoice;
 class ColourManagement;
+class ValueCopy;
+class CaptureNotice;
+struct PickDelivery;
+class PaletteExchange;
 
 // What the main window needs from the desktop; tests pass fakes.
 struct DesktopServices
@@ -82,6 +87,10 @@ public:
     static QString waylandHintLine();
     static QString waylandHintDetails();
 
+    // `colvane --pick` asked this copy: a pick from the frozen screen, its value also on the
+    // clipboard or in a notification where the command says so.
+    void pickFor(const PickDelivery &delivery);
+
     // TFormGetcolor: 设置 → 总在最前.
     void MontopClick();
     // TFormGetcolor: 文件 → 关闭.
@@ -106,8 +115,11 @@ private:
     void placeStatusBar();
     void createControllers();
     void wireControllers();
+    void wireDelivery();
     void placeHint();
     void showSettingsError(const QString &error);
+    // No control has the keys: the arrows and Enter are the window's own.
+    bool windowHasTheKeys() const;
 
     std::unique_ptr<Ui::TFormGetcolor> m_ui;
     PickerState m_state;
@@ -127,5 +139,9 @@ private:
     std::unique_ptr<SampleSizeChoice> m_sampleSize;
     std::unique_ptr<ColourManagement> m_colourManagement;
     std::unique_ptr<TemplateEditor> m_templates;
+    std::unique_ptr<ValueCopy> m_valueCopy;
+    std::unique_ptr<CaptureNotice> m_captureNotice;
+    std::unique_ptr<PaletteExchange> m_paletteExchange;
     QLabel *m_hint = nullptr;
+    MenuBarKeys *m_menuBarKeys;
 };

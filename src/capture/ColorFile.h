@@ -14,6 +14,9 @@
 namespace ColorFile {
 
 inline constexpr int MaxColours = 100;
+// A hundred colours take a kilobyte; a thousand times that leaves room for long lists made by
+// hand, and anything larger is refused before it is read.
+inline constexpr qint64 MaxFileBytes = 1024 * 1024;
 
 struct ReadResult
 {
@@ -30,8 +33,12 @@ struct ReadResult
 std::optional<qint32> parseInteger(QStringView text);
 
 QByteArray encode(const QVector<COLORREF> &colours);
-ReadResult decode(const QByteArray &bytes);
+// The bytes of the file fileName names in its errors; a bad line is quoted by its number and
+// at most its first 80 characters.
+ReadResult decode(const QByteArray &bytes, const QString &fileName);
 
+// Only a plain file, of at most MaxFileBytes: a named pipe, a device or a folder is refused
+// without waiting for it or reading it.
 ReadResult read(const QString &fileName);
 
 // Writes beside the target and renames over it only when complete, so a failure

@@ -15,11 +15,14 @@
 #include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListView>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
+
+#include <algorithm>
 
 void ColorListDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
                               const QModelIndex &index) const
@@ -74,7 +77,9 @@ ColorListHandlers::ColorListHandlers(const Widgets &widgets, PickerState &state,
     : QObject(parent), m_w(widgets), m_state(state), m_window(window)
 {
     QListView *view = m_w.ListBox;
+    state.List.setSpokenRow(&SpokenColour);
     view->setModel(&state.List);
+    view->installEventFilter(this);
     view->setItemDelegate(new ColorListDelegate(view));
     view->setUniformItemSizes(true);
     view->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -163,6 +168,20 @@ void ColorListHandlers::insertCapture(const QString &text, COLORREF colour)
     describeSelection();
 }
 
+void ColorListHandlers::insertRowsOnTop(const QVector<COLORREF> &colours)
+{
+    const int format = m_w.combox_rgb->currentIndex();
+    QStringList texts;
+    texts.reserve(colours.size());
+    for (COLORREF colour : colours)
+        texts.append(m_formats.valueText(colour, format));
+    const int inserted = int(std::min<qsizetype>(colours.size(), ColorList::MaxEntries));
+    m_state.List.insertTopRows(colours, texts);
+    // The value box's row moved down; a format change rewrites it from there.
+    m_state.SelectedIndex += inserted;
+    describeSelection();
+}
+
 // In the value box's tool tip, out of the designed layout's way: the nearest CSS name of the
 // colour shown, for those who cannot tell it by sight, and its contrast with the next row,
 // for text on a background of the other.
@@ -226,6 +245,18 @@ void ColorListHandlers::ListBoxDblClick(const QModelIndex &index)
     m_w.edt_rgb->setText(list.rowText(row));
     describeSelection();
     emit rowChosen(list.colorOfRow(row));
+}
+
+bool ColorListHandlers::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_w.ListBox && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            ListBoxDblClick(m_w.ListBox->currentIndex());
+            return true;
+        }
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 void ColorListHandlers::MopenClick()

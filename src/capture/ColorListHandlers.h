@@ -5,6 +5,7 @@
 
 #include <QObject>
 #include <QStyledItemDelegate>
+#include <QVector>
 #include <functional>
 
 class QAction;
@@ -68,6 +69,9 @@ public:
 
     // A capture's row on top, selected, its text in the value box.
     void insertCapture(const QString &text, COLORREF colour);
+    // Imported colours on top, the first one the top row, their texts in the format in
+    // force; the bottom rows make room. The value box keeps its row.
+    void insertRowsOnTop(const QVector<COLORREF> &colours);
     // combox_rgb's index: read at close, set at start-up from the settings.
     int formatIndex() const;
     void setFormatIndex(int index);
@@ -90,6 +94,10 @@ public:
     // A typed name without an extension gets ".kvc": file names are case-sensitive
     // here, so the suffix matches the filter's lower case.
     static QString withDefaultSuffix(const QString &fileName);
+
+protected:
+    // Enter on the list's current row chooses it, as a double click does.
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 signals:
     // The format index changed, by the user or by code.

@@ -11,7 +11,9 @@ class QWidget;
 class ShapeWidget;
 
 // The RGB mixer below the main part of the window: three sliders compose the colour of
-// the swatch, and "调色板" folds the mixer area in and out by the window's height.
+// the swatch, and "调色板" folds the mixer area in and out by the window's height. While the
+// window's height hides the area, its controls are hidden too: no key or assistive tool
+// reaches what cannot be seen.
 class Mixer : public QObject
 {
     Q_OBJECT
@@ -43,7 +45,15 @@ public:
     // TFormGetcolor: the button "调色板" folds the mixer in or out.
     void Button2Click();
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
+    void followWindowHeight();
+    // The swatch's name says the colour the sliders compose.
+    void nameSwatch();
+
     Widgets m_w;
     QWidget *m_window;
+    bool m_showingColour = false;
 };

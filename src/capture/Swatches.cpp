@@ -1,5 +1,6 @@
 #include "Swatches.h"
 
+#include "colour/NamedColours.h"
 #include "platform/ScreenReader.h"
 #include "skin/CoveringPicture.h"
 
@@ -46,6 +47,38 @@ void Swatches::setupSlots()
         swatch->setToolTip(QCoreApplication::translate("Swatches", "调色盘%1").arg(k));
         swatch->installEventFilter(this);
     }
+    nameSwatches();
+}
+
+std::optional<COLORREF> Swatches::slotColour(int slot) const
+{
+    return slot >= 1 && slot <= 9 ? m_slotColours[size_t(slot)] : std::nullopt;
+}
+
+void Swatches::nameSwatches()
+{
+    for (int k = 1; k <= 9; ++k) {
+        QLabel *swatch = m_slotImages[size_t(k)];
+        if (!swatch)
+            continue;
+        const std::optional<COLORREF> colour = m_slotColours[size_t(k)];
+        QString name;
+        if (!m_dragMethod && k == m_currentSlot)
+            name = tr("调色盘%1：跟随指针").arg(k);
+        else if (colour)
+            name = tr("调色盘%1：%2").arg(k).arg(SpokenColour(*colour));
+        else
+            name = tr("调色盘%1：空").arg(k);
+        // Each call is heard, changed or not.
+        if (swatch->accessibleName() != name)
+            swatch->setAccessibleName(name);
+    }
+}
+
+void Swatches::setDragMethod(bool dragMethod)
+{
+    m_dragMethod = dragMethod;
+    nameSwatches();
 }
 
 QLabel *Swatches::slotImage(int slot) const
@@ -150,9 +183,12 @@ void Swatches::N3Click()
         const int blue = int(random.bounded(255u));
         const int green = int(random.bounded(255u));
         const int red = int(random.bounded(255u));
-        if (QLabel *swatch = m_slotImages[size_t(k)])
+        if (QLabel *swatch = m_slotImages[size_t(k)]) {
             fillSwatch(swatch, QColor(red, green, blue));
+            m_slotColours[size_t(k)] = RGB(red, green, blue);
+        }
     }
+    nameSwatches();
 }
 
 void Swatches::showLiveColour(COLORREF c)
@@ -177,6 +213,7 @@ void Swatches::showCaptured(COLORREF c, CaptureSource source)
     case CaptureSource::SwatchDrop:
         break; // its moves showed it
     }
+    nameSwatches();
 }
 
 void Swatches::showColour(int slot, COLORREF c)
@@ -186,6 +223,7 @@ void Swatches::showColour(int slot, COLORREF c)
                     swatch->pixmap().cacheKey() == m_swatchKey))
         return;
     fillSwatch(swatch, QColor(GetRValue(c), GetGValue(c), GetBValue(c)));
+    m_slotColours[size_t(slot)] = c;
     m_lastSwatch = swatch;
     m_lastSwatchColour = c;
     m_swatchKey = swatch->pixmap().cacheKey();
@@ -196,7 +234,9 @@ void Swatches::clearSwatches()
     for (int slot = 1; slot <= 9; ++slot) {
         if (QLabel *swatch = m_slotImages[size_t(slot)])
             clearCoveringPicture(swatch);
+        m_slotColours[size_t(slot)].reset();
     }
+    nameSwatches();
 }
 
 void Swatches::setCrossHair()

@@ -7,6 +7,7 @@
 #include <QPoint>
 
 #include <array>
+#include <optional>
 
 class QAction;
 class QLabel;
@@ -35,7 +36,7 @@ public:
     // Start-up: the swatch table, the hints and the mouse handlers.
     void setupSlots();
     // The method: only in the drag method does a swatch drag sample.
-    void setDragMethod(bool dragMethod) { m_dragMethod = dragMethod; }
+    void setDragMethod(bool dragMethod);
     // A drag is handed over through dragStarted, instead of sampling the live screen.
     void setDragHandedOver(bool handedOver) { m_handedOver = handedOver; }
 
@@ -60,6 +61,8 @@ public:
     int dragSlot() const { return m_dragSlot; }
     // The slot whose swatch shows the live colour, 1 ... 9.
     int currentSlot() const { return m_currentSlot; }
+    // The colour a swatch keeps; none while it is empty.
+    std::optional<COLORREF> slotColour(int slot) const;
     QLabel *slotImage(int slot) const;
 
 signals:
@@ -76,12 +79,16 @@ protected:
 private:
     int tagOf(const QObject *swatch) const;
     void showColour(int slot, COLORREF c);
+    // Each swatch's name says its colour, or that it follows the pointer; said when a swatch
+    // comes to keep a colour, not with every live sample.
+    void nameSwatches();
     void setCrossHair();
     void restoreCursor();
 
     Widgets m_w;
     ScreenReader &m_screen;
     std::array<QLabel *, 10> m_slotImages{}; // 1 ... 9; [0] unused
+    std::array<std::optional<COLORREF>, 10> m_slotColours{};
     int m_currentSlot = 1;
     int m_dragSlot = 1;
     bool m_dragMethod = false;

@@ -16,7 +16,7 @@ struct Rgb32Pixels
     int height = 0;
 };
 
-// The average of the size × size square centred on (x, y), size odd (1, 3, 5): each channel's
+// The average of the size × size square centred on (x, y), size odd (1, 3, … 15): each channel's
 // integer sum divided by the number of pixels, rounded half up. Only pixels inside the image
 // count, so a square at an edge or corner averages fewer. Alpha is ignored. Nothing when
 // no pixel of the square is inside the image.

@@ -1,6 +1,7 @@
 #include "NamedColours.h"
 
 #include "CssColor.h"
+#include "ExColor.h"
 
 #include <algorithm>
 #include <array>
@@ -241,4 +242,10 @@ QString NearestNameText(COLORREF colour)
     const NearestName nearest = NearestColourName(colour);
     const QChar sign = nearest.exact ? QChar(u'=') : QChar(u'\u2248'); // ≈
     return sign % QLatin1Char(' ') % nearest.name;
+}
+
+QString SpokenColour(COLORREF colour, const QString &valueText)
+{
+    const QString value = valueText.isEmpty() ? ColorToRGBText(colour) : valueText;
+    return value % QLatin1Char(' ') % NearestColourName(colour).name;
 }

@@ -34,3 +34,7 @@ NearestName NearestColourName(COLORREF colour);
 
 // "= steelblue" for an exact name, "≈ steelblue" for the nearest.
 QString NearestNameText(COLORREF colour);
+
+// What assistive tools say of a colour: its value as shown, then the nearest name
+// ("0,134,215 steelblue"); the plain R,G,B value where none is given.
+QString SpokenColour(COLORREF colour, const QString &valueText = {});

@@ -14,6 +14,9 @@ QVariant ColorList::data(const QModelIndex &index, int role) const
     switch (role) {
     case Qt::DisplayRole:
         return m_rows.at(index.row());
+    case Qt::AccessibleTextRole:
+        return m_spokenRow ? m_spokenRow(colorOfRow(index.row()), m_rows.at(index.row()))
+                           : m_rows.at(index.row());
     case ColorRole:
         return colorOfRow(index.row());
     case FontColorRole:
@@ -46,6 +49,29 @@ void ColorList::insertTop(const QString &text, COLORREF colour)
     beginInsertRows({}, 0, 0);
     m_rows.prepend(text);
     setEntry(count(), colour);
+    endInsertRows();
+}
+
+void ColorList::insertTopRows(const QVector<COLORREF> &colours, const QStringList &texts)
+{
+    Q_ASSERT(texts.size() == colours.size());
+    const int n = int(std::min<qsizetype>(colours.size(), MaxEntries));
+    if (n == 0)
+        return;
+    const int dropped = std::max(0, count() + n - MaxEntries);
+    if (dropped > 0) {
+        // The bottom rows are entries 1 ... dropped: the rest move down to entry 1.
+        beginRemoveRows({}, count() - dropped, count() - 1);
+        m_rows.resize(count() - dropped);
+        std::copy(m_colors.begin() + 1 + dropped, m_colors.end(), m_colors.begin() + 1);
+        std::copy(m_fontColors.begin() + 1 + dropped, m_fontColors.end(), m_fontColors.begin() + 1);
+        endRemoveRows();
+    }
+    const int before = count();
+    beginInsertRows({}, 0, n - 1);
+    for (int k = 0; k < n; ++k)
+        setEntry(before + n - k, colours.at(k));
+    m_rows = texts.mid(0, n) + m_rows;
     endInsertRows();
 }
 

@@ -22,6 +22,10 @@ public:
 
     using QAbstractListModel::QAbstractListModel;
 
+    // What assistive tools read for a row, from its colour and text; the text alone without.
+    using SpokenRow = QString (*)(COLORREF colour, const QString &text);
+    void setSpokenRow(SpokenRow spoken) { m_spokenRow = spoken; }
+
     int rowCount(const QModelIndex &parent = {}) const override;
     QVariant data(const QModelIndex &index, int role) const override;
 
@@ -46,6 +50,10 @@ public:
     // drops its oldest entry (the bottom row) so the new one still fits.
     void insertTop(const QString &text, COLORREF colour);
 
+    // Rows on top in the given order, the first one the new top row, one text per colour;
+    // at most MaxEntries of them. The bottom rows make room as for a capture.
+    void insertTopRows(const QVector<COLORREF> &colours, const QStringList &texts);
+
     // Rebuilds the list from colours in row order (top first), at most MaxEntries.
     // texts may be empty: then the arrays are filled and no row is shown; otherwise it
     // holds one text per colour.
@@ -61,6 +69,7 @@ private:
     void setEntry(int entry, COLORREF colour);
 
     QStringList m_rows;
+    SpokenRow m_spokenRow = nullptr;
     std::array<COLORREF, MaxEntries + 1> m_colors{};
     std::array<COLORREF, MaxEntries + 1> m_fontColors{};
 };

@@ -1,22 +1,19 @@
 #include "IniSettings.h"
 
+#include "RegularFile.h"
 #include "ReplaceFile.h"
+#include "XdgBaseDirs.h"
 
 #include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
-#include <QStandardPaths>
-#include <QThread>
 
 namespace {
 
 constexpr int MaxTextLength = 2047;
-// A holder that keeps the lock longer than this is hung; writing without it beats losing
-// the value.
-constexpr int LockWaitMs = 2000;
+// Far more than any settings file of ours; a larger one is something else, left alone.
+constexpr qint64 MaxFileBytes = 4 * 1024 * 1024;
 
 struct Line
 {
@@ -25,20 +22,47 @@ struct Line
     qsizetype next;  // offset of the following line
 };
 
+// CR LF, LF and a lone CR each end a line.
 QVector<Line> splitLines(const QByteArray &content)
 {
     QVector<Line> lines;
     qsizetype begin = 0;
     while (begin < content.size()) {
-        qsizetype newline = content.indexOf('\n', begin);
-        const qsizetype next = newline < 0 ? content.size() : newline + 1;
-        qsizetype end = newline < 0 ? content.size() : newline;
-        if (end > begin && content.at(end - 1) == '\r')
-            --end;
+        qsizetype end = begin;
+        while (end < content.size() && content.at(end) != '\n' && content.at(end) != '\r')
+            ++end;
+        qsizetype next = end < content.size() ? end + 1 : end;
+        if (next < content.size() && content.at(end) == '\r' && content.at(next) == '\n')
+            ++next;
         lines.append({begin, end, next});
         begin = next;
     }
     return lines;
+}
+
+bool hasLoneCr(const QByteArray &content)
+{
+    for (qsizetype i = content.indexOf('\r'); i >= 0; i = content.indexOf('\r', i + 1)) {
+        if (i + 1 == content.size() || content.at(i + 1) != '\n')
+            return true;
+    }
+    return false;
+}
+
+// Lone CRs (an old Mac editor's) read as line ends; a rewrite puts CR LF, the designed line
+// end, after every line rather than adding it beside them.
+QByteArray withOneLineEnd(const QByteArray &content)
+{
+    if (!hasLoneCr(content))
+        return content;
+    QByteArray result;
+    result.reserve(content.size() + content.size() / 8);
+    for (const Line &line : splitLines(content)) {
+        result.append(content.constData() + line.begin, line.end - line.begin);
+        if (line.next > line.end)
+            result.append("\r\n");
+    }
+    return result;
 }
 
 QString textOf(const QByteArray &content, const Line &line)
@@ -180,12 +204,11 @@ std::optional<Body> bodyOf(const QByteArray &content, const QVector<Line> &lines
 
 } // namespace
 
-IniSettings::IniSettings(QString filePath) : m_filePath(std::move(filePath)) {}
+IniSettings::IniSettings(QString filePath) : m_filePath(std::move(filePath)), m_lock(m_filePath) {}
 
 QString IniSettings::defaultFilePath()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
-           QStringLiteral("/Colvane.ini");
+    return XdgBaseDirs::configHome() + QStringLiteral("/Colvane.ini");
 }
 
 std::optional<QString> IniSettings::lookup(const QByteArray &content, const QString &section,
@@ -199,9 +222,10 @@ std::optional<QString> IniSettings::lookup(const QByteArray &content, const QStr
     return value.left(MaxTextLength);
 }
 
-QByteArray IniSettings::withValue(const QByteArray &content, const QString &section,
+QByteArray IniSettings::withValue(const QByteArray &original, const QString &section,
                                   const QString &key, const QString &value)
 {
+    const QByteArray content = withOneLineEnd(original);
     const QVector<Line> lines = splitLines(content);
     const Place place = find(content, lines, section, key);
     const QByteArray eol = lineEndOf(content);
@@ -216,9 +240,9 @@ QByteArray IniSettings::withValue(const QByteArray &content, const QString &sect
     if (place.sectionLine) {
         const Line &last = lines.at(place.lastSectionLine);
         QByteArray insertion = entry;
-        // The file ends without a line break, or in a lone CR that breaks no line either.
-        if (last.next == content.size() && !content.endsWith('\n'))
-            insertion.prepend(content.endsWith('\r') ? QByteArrayLiteral("\n") : eol);
+        // The file ends without a line break.
+        if (last.next == last.end)
+            insertion.prepend(eol);
         return result.insert(last.next, insertion);
     }
     return withNewSection(content, section, eol, entry);
@@ -236,9 +260,10 @@ IniSettings::Entries IniSettings::sectionEntries(const QByteArray &content, cons
     return entries;
 }
 
-QByteArray IniSettings::withSection(const QByteArray &content, const QString &section,
+QByteArray IniSettings::withSection(const QByteArray &original, const QString &section,
                                     const Entries &entries)
 {
+    const QByteArray content = withOneLineEnd(original);
     const QVector<Line> lines = splitLines(content);
     const QByteArray eol = lineEndOf(content);
     QByteArray keyLines;
@@ -301,15 +326,31 @@ std::optional<int> IniSettings::parseInteger(const QString &text)
 
 std::optional<QByteArray> IniSettings::existingContent() const
 {
-    QFile file(m_filePath);
-    if (!file.exists())
+    const RegularFileRead file = readRegularFile(m_filePath, MaxFileBytes);
+    m_readFault.clear();
+    m_refusal.clear();
+    switch (file.outcome) {
+    case RegularFileRead::Outcome::Read:
+        return file.bytes;
+    case RegularFileRead::Outcome::Missing:
         return QByteArray();
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    const QByteArray content = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return std::nullopt;
-    return content;
+    case RegularFileRead::Outcome::Refused:
+        m_refusal = file.reason;
+        break;
+    case RegularFileRead::Outcome::TooLarge:
+        m_refusal = QCoreApplication::translate("IniSettings",
+                                                "It is %1, more than a settings file may hold (%2)")
+                        .arg(megabytesText(file.size), megabytesText(MaxFileBytes));
+        break;
+    case RegularFileRead::Outcome::Failed:
+        break;
+    }
+    m_readFault =
+        QCoreApplication::translate(
+            "IniSettings", "Cannot read \"%1\". %2. The default settings are used, and the file is "
+                           "left as it is.")
+            .arg(m_filePath, m_refusal.isEmpty() ? file.reason : m_refusal);
+    return std::nullopt;
 }
 
 QByteArray IniSettings::readFile() const
@@ -373,16 +414,15 @@ bool IniSettings::rewrite(const std::function<QByteArray(const QByteArray &)> &c
     QDir().mkpath(QFileInfo(m_filePath).absolutePath());
     // Every copy of the program writes this file by reading, changing and replacing it
     // whole; without the lock, two copies writing at once would drop one's change.
-    QLockFile lock(m_filePath + QStringLiteral(".lock"));
-    // Asked often rather than with QLockFile's own doubling waits: a copy that writes again
-    // and again would otherwise take the lock each time between two of our looks.
-    const QDeadlineTimer deadline(LockWaitMs);
-    while (!lock.tryLock(0) && !deadline.hasExpired())
-        QThread::msleep(2);
+    const std::unique_ptr<QLockFile> turn = m_lock.take();
     const std::optional<QByteArray> content = existingContent();
     if (!content || !replaceFile(m_filePath, change(*content)).isEmpty()) {
-        m_error =
-            QCoreApplication::translate("IniSettings", "Unable to write to %1").arg(m_filePath);
+        // What the file is, when that is why; the system's reasons were never shown here.
+        m_error = m_refusal.isEmpty()
+                      ? QCoreApplication::translate("IniSettings", "Unable to write to %1")
+                            .arg(m_filePath)
+                      : QCoreApplication::translate("IniSettings", "Unable to write to %1. %2")
+                            .arg(m_filePath, m_refusal);
         return false;
     }
     return true;

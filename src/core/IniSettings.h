@@ -1,6 +1,7 @@
 #pragma once
 
 #include "SettingsKeys.h"
+#include "SettingsLock.h"
 
 #include <QByteArray>
 #include <QList>
@@ -68,6 +69,10 @@ public:
     bool WriteSection(const QString &section, const Entries &entries);
 
     QString errorString() const { return m_error; }
+    // Why the last read found no settings in a file that is there (a named pipe, a device,
+    // a folder, a file too large or unreadable): the defaults were read instead and the file
+    // is left alone. Empty when the file was read, or is not there.
+    QString readFault() const { return m_readFault; }
 
     // The text codec, without file access.
     static std::optional<QString> lookup(const QByteArray &content, const QString &section,
@@ -84,12 +89,15 @@ public:
 
 private:
     // What the file holds: empty when there is none, nothing when it is there but cannot be
-    // read, which a write must then leave alone rather than replace.
+    // read or is no plain file, which a write must then leave alone rather than replace.
     std::optional<QByteArray> existingContent() const;
     QByteArray readFile() const;
     // Reads, changes and replaces the file whole, under the lock.
     bool rewrite(const std::function<QByteArray(const QByteArray &)> &change);
 
     QString m_filePath;
+    SettingsLock m_lock;
     QString m_error;
+    mutable QString m_readFault;
+    mutable QString m_refusal; // what the file is, when that is why it is not read
 };

@@ -7,6 +7,7 @@ Q_LOGGING_CATEGORY(lcPortal, "colvane.portal", QtInfoMsg)
 Q_LOGGING_CATEGORY(lcHotkey, "colvane.hotkey", QtInfoMsg)
 Q_LOGGING_CATEGORY(lcPick, "colvane.pick", QtInfoMsg)
 Q_LOGGING_CATEGORY(lcApp, "colvane.app", QtInfoMsg)
+Q_LOGGING_CATEGORY(lcNotice, "colvane.notice", QtInfoMsg)
 
 void printUserMessage(const QString &line)
 {

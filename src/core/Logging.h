@@ -10,6 +10,7 @@ Q_DECLARE_LOGGING_CATEGORY(lcPortal)
 Q_DECLARE_LOGGING_CATEGORY(lcHotkey)
 Q_DECLARE_LOGGING_CATEGORY(lcPick)
 Q_DECLARE_LOGGING_CATEGORY(lcApp)
+Q_DECLARE_LOGGING_CATEGORY(lcNotice)
 
 // The one way a failure the user should know of reaches standard error: "colvane: <line>".
 // The window says it too, where there is one.

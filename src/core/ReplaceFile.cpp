@@ -1,9 +1,15 @@
 #include "ReplaceFile.h"
 
+#include "RegularFile.h"
+
 #include <QSaveFile>
 
 QString replaceFile(const QString &path, const QByteArray &bytes)
 {
+    // The save renames a new file over the old one, or over a symbolic link's target: a pipe
+    // or a device node there would become a plain file.
+    if (const QString refused = notReplaceableReason(path); !refused.isEmpty())
+        return refused;
     QSaveFile file(path);
     // Unbuffered, because a short write at the final flush (a full disk) is not seen by
     // QSaveFile::commit() in Qt 6.4, which would then rename a truncated file over the

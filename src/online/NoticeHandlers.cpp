@@ -34,6 +34,7 @@ NoticeHandlers::NoticeHandlers(const Widgets &widgets, LinkOpener &links, QStrin
     m_deadline.setInterval(PageTimeLimit);
     connect(&m_timeads, &QTimer::timeout, this, &NoticeHandlers::TimeadsTimer);
     connect(&m_deadline, &QTimer::timeout, this, [this] {
+        qCDebug(lcNotice, "no notice page within %d ms: given up", m_deadline.interval());
         // Handled as any other failed load.
         abandonPage();
         webadsDownloadComplete(FetchedPage{});
@@ -99,6 +100,10 @@ void NoticeHandlers::TimeadsTimer()
 void NoticeHandlers::webadsDownloadComplete(const FetchedPage &page)
 {
     m_deadline.stop();
+    if (page.tooLarge)
+        qCDebug(lcNotice,
+                "the notice page went past its limit and was cut off (%lld bytes taken in)",
+                static_cast<long long>(page.received));
     if (std::exchange(m_loading, false)) {
         const std::optional<qint64> build = GetBuildNumber();
         const bool takeIn = page.finished && page.status >= 200 && page.status < 300 &&

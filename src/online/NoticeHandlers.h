@@ -25,8 +25,8 @@ class NoticeHandlers : public QObject
     Q_OBJECT
 public:
     static constexpr int NoticeInterval = 10000;
-    // A page must arrive well within one tick, or it is given up.
-    static constexpr int PageTimeLimit = 8000;
+    // A page must arrive well within one tick, or it is given up; the next tick asks afresh.
+    static constexpr int PageTimeLimit = 4000;
     static constexpr qint64 MaxPageBytes = 64 * 1024;
 
     // The widgets the notice handlers alone write.

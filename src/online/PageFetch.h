@@ -16,11 +16,14 @@ struct FetchedPage
     QByteArray body;       // empty when the page was too large
     QByteArray contentType;
     bool tooLarge = false; // over the limit, by its announced length or by what arrived
+    qint64 received = 0;   // bytes of the response taken in, its head and framing too
 };
 
-// One page at a time over HTTP, redirects not followed and nothing cached. It lives in a
-// library of its own, loaded when the first page is due: QtNetwork and the dozen libraries
-// under it would otherwise be loaded at every start, most often for nothing.
+// One page at a time over plain HTTP, redirects not followed and nothing cached; what a
+// response may bring, its head included, is capped, so that no server can make the program
+// hold more than that. It lives in a library of its own, loaded when the first page is due:
+// QtNetwork and the dozen libraries under it would otherwise be loaded at every start, most
+// often for nothing.
 class PageFetch
 {
 public:

@@ -235,7 +235,9 @@ std::vector<PaletteCell> WebSafeCells()
                 const QStringView g = WebSafeSteps[j - 1];
                 const QStringView b = WebSafeSteps[k - 1];
                 cells.push_back({QRect(x0 + (k - 1) * 32, y0 + (j - 1) * 16, 31, 15),
-                                 RGB(HexByte(r), HexByte(g), HexByte(b)), u'#' % r % g % b});
+                                 RGB(HexByte(r), HexByte(g), HexByte(b)),
+                                 u'#' % r % g % b,
+                                 {}});
             }
         }
     }
@@ -252,7 +254,8 @@ std::vector<PaletteCell> TableCells(const std::array<PaletteEntry, N> &table, in
         const int row = int(n) / columns;
         const int col = int(n) % columns;
         cells.push_back({QRect(origin + QPoint(col * step.width(), row * step.height()), size),
-                         ValueTextToColor(table[n].value), ColorHint(table[n])});
+                         ValueTextToColor(table[n].value), ColorHint(table[n]),
+                         table[n].name.toString()});
     }
     return cells;
 }

@@ -36,6 +36,7 @@ struct PaletteCell
     QRect bounds; // in the coordinates of the palette's panel
     COLORREF color;
     QString hint;
+    QString name; // the table's name of the colour; none in the web-safe palette
 };
 
 enum class PaletteKind

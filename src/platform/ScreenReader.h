@@ -29,7 +29,7 @@ public:
     // A null image when the server refused.
     virtual QImage square(QPoint centre, int radius) = 0;
 
-    // The monitors' rectangles in device pixels.
+    // The monitors' rectangles in device pixels: the parts of the desktop a monitor shows.
     virtual QVector<QRect> monitors() = 0;
 
     // Whether pointerPosition() may already ask for the area last read, so that reading

@@ -3,12 +3,17 @@
 #include <QSocketNotifier>
 
 #include <csignal>
+#include <iterator>
 #include <sys/socket.h>
 #include <unistd.h>
+#include <utility>
 
 namespace {
 
 int signalPipe[2] = {-1, -1};
+// A terminal closing sends SIGHUP, a logout may; under nohup it stays ignored.
+constexpr int Terminating[] = {SIGTERM, SIGINT, SIGHUP};
+bool installed[std::size(Terminating)] = {};
 
 void onSignal(int)
 {
@@ -33,14 +38,21 @@ TerminationSignals::TerminationSignals(QObject *parent) : QObject(parent)
     action.sa_handler = onSignal;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
-    sigaction(SIGTERM, &action, nullptr);
-    sigaction(SIGINT, &action, nullptr);
+    for (size_t i = 0; i < std::size(Terminating); ++i) {
+        struct sigaction before = {};
+        sigaction(Terminating[i], nullptr, &before);
+        installed[i] = Terminating[i] != SIGHUP || before.sa_handler != SIG_IGN;
+        if (installed[i])
+            sigaction(Terminating[i], &action, nullptr);
+    }
 }
 
 TerminationSignals::~TerminationSignals()
 {
-    std::signal(SIGTERM, SIG_DFL);
-    std::signal(SIGINT, SIG_DFL);
+    for (size_t i = 0; i < std::size(Terminating); ++i) {
+        if (std::exchange(installed[i], false))
+            std::signal(Terminating[i], SIG_DFL);
+    }
     // The handler is gone: nothing writes to the pair any more. The notifier, our child,
     // still watches one end until QObject deletes it, so it goes first.
     qDeleteAll(findChildren<QSocketNotifier *>());

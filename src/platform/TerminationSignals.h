@@ -2,8 +2,8 @@
 
 #include <QObject>
 
-// Turns SIGTERM and SIGINT into a Qt signal delivered on the GUI thread, so that a
-// terminal's Ctrl+C or a session logout closes the program the ordinary way.
+// Turns SIGTERM, SIGINT and SIGHUP into a Qt signal delivered on the GUI thread, so that a
+// terminal's Ctrl+C, a closed terminal or a session logout ends the program the ordinary way.
 class TerminationSignals : public QObject
 {
     Q_OBJECT

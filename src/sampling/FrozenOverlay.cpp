@@ -81,8 +81,9 @@ void FrozenOverlay::showAt(QPoint at, QPointF local)
     // The sample the pick captures, as the live window takes it.
     std::optional<COLORREF> sample;
     if (m_look.zoomOn && m_look.zoomRadius > 0) {
-        const QImage square = m_reader.square(at, m_look.zoomRadius);
-        sample = SampleOfSquare(square, at, m_look.zoomRadius, m_look.sampleSize, m_reader);
+        const int radius = Magnifier::radiusFor(m_look.zoomRadius, m_look.sampleSize);
+        const QImage square = m_reader.square(at, radius);
+        sample = SampleOfSquare(square, at, radius, m_look.sampleSize, m_reader);
         m_magnifier =
             Magnifier::render(square, {Magnifier::Side, Magnifier::Side}, m_look.sampleSize);
     } else {

@@ -2,10 +2,20 @@
 
 #include <QImage>
 
+#include <algorithm>
+
 // The magnifier picture: a plain stretch copy of the screen square with a red crosshair.
 namespace Magnifier {
 
 constexpr int Side = 125;
+
+// The radius of the square the magnifier shows: the zoom's own, or wider where the sample's
+// square and a pixel on each side would not fit (9× shows 14 pixels, a 15 × 15 sample needs
+// 18).
+constexpr int radiusFor(int zoomRadius, int sampleSize)
+{
+    return std::max(zoomRadius, sampleSize / 2 + 2);
+}
 
 // A size.width() x size.height() RGB32 image whose pixel (dx, dy) is pixel
 // (floor(dx * sw / w), floor(dy * sh / h)) of square (sw x sh): no smoothing, and the

@@ -7,17 +7,20 @@
 #include <QActionGroup>
 #include <QMenu>
 
-#include <utility>
+#include <array>
 
 SampleSizeChoice::SampleSizeChoice(const Widgets &widgets, QObject *parent) : QObject(parent)
 {
     QMenu *menu = widgets.N1->addMenu(tr("取样大小"));
     menu->setObjectName(QStringLiteral("MSampleSize"));
     m_items = new QActionGroup(menu);
-    for (const auto &[size, text] :
-         {std::pair{1, QT_TR_NOOP("1 像素")}, std::pair{3, QT_TR_NOOP("3×3 平均")},
-          std::pair{5, QT_TR_NOOP("5×5 平均")}}) {
-        QAction *item = menu->addAction(tr(text));
+    constexpr auto texts = std::to_array<const char *>(
+        {QT_TR_NOOP("1 像素"), QT_TR_NOOP("3×3 平均"), QT_TR_NOOP("5×5 平均"),
+         QT_TR_NOOP("7×7 平均"), QT_TR_NOOP("9×9 平均"), QT_TR_NOOP("15×15 平均")});
+    static_assert(texts.size() == SampleSizes.size(), "one text for each size");
+    for (std::size_t i = 0; i < SampleSizes.size(); ++i) {
+        const int size = SampleSizes[i];
+        QAction *item = menu->addAction(tr(texts[i]));
         item->setObjectName(QStringLiteral("MSample%1").arg(size));
         item->setCheckable(true);
         item->setChecked(size == 1);

@@ -5,6 +5,7 @@
 #include "ScreenSample.h"
 #include "colour/AreaAverage.h"
 #include "colour/ExColor.h"
+#include "colour/NamedColours.h"
 #include "platform/DisplayProfiles.h"
 #include "platform/ScreenReader.h"
 #include "platform/ScreenWatcher.h"
@@ -233,7 +234,8 @@ std::optional<COLORREF> Sampler::sampleAt(QPoint at)
     try {
         const bool zoom = m_zoomOn && m_zoomRadius > 0;
         // The average needs its square even without the magnifier: the radius that holds it.
-        const int radius = zoom ? m_zoomRadius : m_sampleSize / 2 + 1;
+        const int radius =
+            zoom ? Magnifier::radiusFor(m_zoomRadius, m_sampleSize) : m_sampleSize / 2 + 1;
         if (m_watcher)
             m_watcher->setAreaOfInterest(
                 zoom || m_sampleSize > 1
@@ -276,7 +278,7 @@ void Sampler::DrawMagnifier(QPoint at)
 {
     if (m_zoomRadius <= 0)
         return;
-    const QImage square = m_screen.square(at, m_zoomRadius);
+    const QImage square = m_screen.square(at, Magnifier::radiusFor(m_zoomRadius, m_sampleSize));
     if (!square.isNull())
         drawMagnifierFrom(square);
 }
@@ -391,6 +393,8 @@ void Sampler::capture(CaptureSource source)
     // A drop ends the drag whose samples the magnifier showed.
     if (source == CaptureSource::FrozenDrop || source == CaptureSource::SwatchDrop)
         clearMagnifier();
+    // Heard at once: a capture is what the user waits for.
+    m_w.lab_rgb->announce(tr("已取色 %1").arg(SpokenColour(m_current, valueText())));
     emit colourCaptured(m_current, valueText(), source);
 }
 

@@ -55,8 +55,8 @@ public:
     void setFormat(int format);
     // The user's templates, the formats after the built-in ones.
     void setTemplateFormats(const TemplateFormats &formats);
-    // The square a sample averages: 1, 3 or 5 device pixels a side; anything else is 1. The
-    // magnifier frames it.
+    // The square a sample averages: one of SampleSizes device pixels a side; anything else is
+    // 1. The magnifier frames it, wider than its zoom where the square needs it.
     void setSampleSize(int size);
     int sampleSize() const { return m_sampleSize; }
     // The value shown for a sample's colour at a device point: the sRGB one while the values

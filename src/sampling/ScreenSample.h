@@ -5,18 +5,25 @@
 #include <QImage>
 #include <QPoint>
 
+#include <array>
 #include <optional>
 
 class ScreenReader;
 
 // The value of one sample: the pixel at a point, or the average of the size × size square of
-// device pixels around it (size 3 or 5). Only the pixels of the monitor that holds the point
-// count, so a square at a screen's edge averages fewer.
+// device pixels around it. Only the pixels of the monitor that holds the point count, so a
+// square at a screen's edge averages fewer.
 
-// The sample size a stored setting means: 3 or 5, and one pixel for anything else.
+// The sizes there are, one pixel first.
+inline constexpr std::array<int, 6> SampleSizes{1, 3, 5, 7, 9, 15};
+
+// The sample size a stored setting means: one of SampleSizes, and one pixel for anything else.
 constexpr int usableSampleSize(int stored)
 {
-    return stored == 3 || stored == 5 ? stored : 1;
+    for (const int size : SampleSizes)
+        if (size == stored)
+            return size;
+    return 1;
 }
 
 // From a square already read around at (ScreenReader::square(at, radius), radius > size / 2):

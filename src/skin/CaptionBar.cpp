@@ -22,8 +22,8 @@ CaptionBar::CaptionBar(QWidget *window)
                               QCoreApplication::translate("CaptionBar", "系统菜单"));
     m_minimiseButton = makeButton(QStringLiteral("MinimiseButton"), QStringLiteral("–"),
                                   QCoreApplication::translate("CaptionBar", "最小化"));
-    m_rollUpButton = makeButton(QStringLiteral("RollUpButton"), QStringLiteral("▴"),
-                                QCoreApplication::translate("CaptionBar", "卷起"));
+    m_rollUpButton = makeButton(QStringLiteral("RollUpButton"), QStringLiteral("▴"), QString());
+    setRolledUp(false);
     connect(m_menuButton, &QToolButton::clicked, this, [this] {
         m_systemMenu->popup(m_menuButton->mapToGlobal(QPoint(0, m_menuButton->height())));
     });
@@ -32,12 +32,14 @@ CaptionBar::CaptionBar(QWidget *window)
 }
 
 QToolButton *CaptionBar::makeButton(const QString &objectName, const QString &glyph,
-                                    const QString &tip)
+                                    const QString &name)
 {
     auto *button = new QToolButton(this);
     button->setObjectName(objectName);
     button->setText(glyph);
-    button->setToolTip(tip);
+    // Read by what it does, not by its glyph.
+    button->setToolTip(name);
+    button->setAccessibleName(name);
     button->setAutoRaise(true);
     button->setFocusPolicy(Qt::NoFocus);
     button->setFixedSize(Height - 6, Height - 6);
@@ -52,6 +54,14 @@ void CaptionBar::setCaption(const QString &caption)
 {
     m_caption = caption;
     update();
+}
+
+void CaptionBar::setRolledUp(bool rolledUp)
+{
+    const QString name = rolledUp ? QCoreApplication::translate("CaptionBar", "展开")
+                                  : QCoreApplication::translate("CaptionBar", "卷起");
+    m_rollUpButton->setToolTip(name);
+    m_rollUpButton->setAccessibleName(name);
 }
 
 void CaptionBar::resizeEvent(QResizeEvent *)

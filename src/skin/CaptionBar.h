@@ -18,6 +18,8 @@ public:
 
     void setCaption(const QString &caption);
     QString caption() const { return m_caption; }
+    // The roll-up button says what a press does now: roll up, or roll down again.
+    void setRolledUp(bool rolledUp);
     QMenu *systemMenu() const { return m_systemMenu; }
 
 signals:
@@ -33,7 +35,7 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent *event) override;
 
 private:
-    QToolButton *makeButton(const QString &objectName, const QString &glyph, const QString &tip);
+    QToolButton *makeButton(const QString &objectName, const QString &glyph, const QString &name);
 
     QWidget *m_window;
     QString m_caption;

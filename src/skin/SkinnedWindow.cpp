@@ -1,11 +1,13 @@
 #include "SkinnedWindow.h"
 
 #include "CaptionBar.h"
+#include "SkinAccessibility.h"
 
 SkinnedWindow::SkinnedWindow(QWidget *parent, Qt::WindowFlags extraFlags)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | extraFlags),
       m_captionBar(new CaptionBar(this)), m_client(new QWidget(this))
 {
+    installSkinAccessibility();
     m_client->setObjectName(QStringLiteral("client"));
     m_captionBar->move(0, 0);
     m_client->move(0, captionHeight());
@@ -37,6 +39,7 @@ void SkinnedWindow::setRolledUp(bool rolledUp)
         m_unrolledHeight = height();
     m_rolledUp = rolledUp;
     m_client->setVisible(!rolledUp);
+    m_captionBar->setRolledUp(rolledUp);
     resize(width(), rolledUp ? captionHeight() : m_unrolledHeight);
 }
 

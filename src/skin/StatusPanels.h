@@ -5,6 +5,7 @@
 #include <QWidget>
 
 // A status bar of fixed-width text panels; the last panel takes the rest of the width.
+// Assistive tools read it as a status bar whose panels are its texts.
 class StatusPanels : public QWidget
 {
     Q_OBJECT
@@ -16,6 +17,8 @@ public:
     int panelWidth(int panel) const { return m_widths.value(panel); }
     QString panelText(int panel) const { return m_texts.value(panel); }
     void setPanelText(int panel, const QString &text);
+    // Where a panel is drawn, in the bar's coordinates.
+    QRect panelRect(int panel) const;
 
 signals:
     void clicked(QPoint localPos);

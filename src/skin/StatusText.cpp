@@ -1,5 +1,8 @@
 #include "StatusText.h"
 
+#include "SkinAccessibility.h"
+
+#include <QAccessible>
 #include <QEvent>
 #include <QFontMetricsF>
 #include <QGlyphRun>
@@ -15,6 +18,13 @@ StatusText::StatusText(QWidget *parent) : QWidget(parent)
     // Opaque on the window's colour, filled by the paint itself: the window is not painted
     // again beneath each new text, and a paint takes one painter rather than two.
     setAttribute(Qt::WA_OpaquePaintEvent);
+    installSkinAccessibility();
+    m_spokenPace.setSingleShot(true);
+    m_spokenPace.setInterval(SpokenPace);
+    connect(&m_spokenPace, &QTimer::timeout, this, [this] {
+        if (m_text != m_spokenText)
+            tellAssistiveTools();
+    });
 }
 
 bool StatusText::shownAtOnce()
@@ -47,6 +57,30 @@ void StatusText::setText(const QString &text)
         repaint(changed);
     else
         update(changed);
+    // The pace's end tells the newest text; while no tool listens, nothing waits.
+    if (QAccessible::isActive() && !m_spokenPace.isActive())
+        tellAssistiveTools();
+}
+
+void StatusText::tellAssistiveTools()
+{
+    m_spokenText = m_text;
+    m_spokenPace.start();
+    QAccessibleEvent event(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&event);
+}
+
+void StatusText::announce(const QString &message)
+{
+    m_announcement = message;
+    if (!QAccessible::isActive())
+        return;
+    QAccessibleEvent changed(this, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&changed);
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    QAccessibleAnnouncementEvent said(this, message);
+    QAccessible::updateAccessibility(&said);
+#endif
 }
 
 void StatusText::changeEvent(QEvent *event)

@@ -4,6 +4,7 @@
 #include <QPointF>
 #include <QRawFont>
 #include <QString>
+#include <QTimer>
 #include <QVector>
 #include <QWidget>
 
@@ -24,6 +25,14 @@ public:
     QString text() const { return m_text; }
     void setText(const QString &text);
 
+    // The longest a change waits before assistive tools hear of it; changes in between are
+    // told as one, the newest.
+    static constexpr int SpokenPace = 300;
+    // A message for assistive tools about what the text shows (a capture): said at once, and
+    // kept as the text's description.
+    void announce(const QString &message);
+    QString announcement() const { return m_announcement; }
+
 protected:
     void paintEvent(QPaintEvent *event) override;
     void changeEvent(QEvent *event) override;
@@ -43,6 +52,7 @@ private:
     int extent() const;
     // The placed glyphs that may paint into part: the first and how many.
     std::pair<qsizetype, qsizetype> glyphsWithin(const QRect &part) const;
+    void tellAssistiveTools();
 
     QString m_text;
     // Of the font, taken with it: the glyphs' baseline and the margin an extent keeps.
@@ -57,4 +67,9 @@ private:
     QVector<quint32> m_indexes;
     QVector<QPointF> m_positions;
     qreal m_advance = 0;
+
+    // What assistive tools last heard, and the pause before they hear of the next change.
+    QString m_spokenText;
+    QTimer m_spokenPace;
+    QString m_announcement;
 };

@@ -1,9 +1,14 @@
 // `colvane --pick` on X11 with no copy running: a full-screen grab of the frozen screen,
 // a click prints the pixel's value in the stored format, a right click prints nothing.
 #include "E2e.h"
+#include "PrivateSessionBus.h"
 
 #include <QFile>
+#include <QJsonObject>
+#include <QRegularExpression>
 #include <QTest>
+
+#include <csignal>
 
 using namespace e2e;
 using namespace Qt::StringLiterals;
@@ -23,6 +28,9 @@ private slots:
     void pickAlone_printsTheClickedPixelInTheStoredFormat_data();
     void pickAlone_printsTheClickedPixelInTheStoredFormat();
     void pickAlone_rightClickCancels();
+    void pickAlone_withStandardOutputClosed_picksAndEnds();
+    void pickAlone_valueThatCannotBeWritten_failsWithALine();
+    void pickRequest_toAStoppedCopy_isDroppedWhenItResumes();
     void formatNames_answeredWithoutADisplay_data();
     void formatNames_answeredWithoutADisplay();
 
@@ -30,6 +38,8 @@ private:
     // Starts `colvane --pick` with settings of its own and waits for the frozen screen.
     bool startPick(QProcess &pick, QTemporaryDir &home, const QByteArray &settings,
                    const QStringList &options = {});
+    // The same through a shell that starts it with redirections, e.g. ">&-".
+    bool startRedirectedPick(QProcess &pick, QTemporaryDir &home, const QString &redirections);
 
     std::unique_ptr<XServer> m_x;
 };
@@ -54,6 +64,20 @@ bool tst_e2e_pick::startPick(QProcess &pick, QTemporaryDir &home, const QByteArr
     file.close();
     pick.setProcessEnvironment(env);
     pick.start(QStringLiteral(COLVANE_BIN), QStringList{QStringLiteral("--pick")} + options);
+    return pick.waitForStarted() && waitForWindowNamed(*m_x, QStringLiteral("^colvane pick$"));
+}
+
+bool tst_e2e_pick::startRedirectedPick(QProcess &pick, QTemporaryDir &home,
+                                       const QString &redirections)
+{
+    QProcessEnvironment env = m_x->environment();
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.path());
+    env.insert(QStringLiteral("HOME"), home.path());
+    env.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
+    pick.setProcessEnvironment(env);
+    pick.start(QStringLiteral("sh"),
+               {QStringLiteral("-c"), QStringLiteral("exec \"$0\" --pick ") + redirections,
+                QStringLiteral(COLVANE_BIN)});
     return pick.waitForStarted() && waitForWindowNamed(*m_x, QStringLiteral("^colvane pick$"));
 }
 
@@ -126,6 +150,89 @@ void tst_e2e_pick::pickAlone_rightClickCancels()
     QVERIFY(pick.waitForFinished(10000));
     QCOMPARE(pick.exitCode(), 1);
     QCOMPARE(pick.readAllStandardOutput(), QByteArray());
+}
+
+// Standard output closed once became the X connection: the value went into it, and the
+// frozen screen stayed over everything, deaf to Escape.
+void tst_e2e_pick::pickAlone_withStandardOutputClosed_picksAndEnds()
+{
+    ColourBoard board(*m_x, {{Tile, Blue}});
+    QTemporaryDir home;
+    QProcess pick;
+    QVERIFY(startRedirectedPick(pick, home, QStringLiteral(">&-")));
+    QVERIFY(moveByDevice(*m_x, Tile.center()));
+    QVERIFY(xdotool(*m_x, {QStringLiteral("click"), QStringLiteral("1")}));
+    const bool ended = pick.waitForFinished(10000);
+    if (!ended)
+        pick.kill();
+    QVERIFY2(ended, "the pick did not end");
+    QCOMPARE(pick.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(pick.exitCode(), 0);
+}
+
+// Once exit 0, as if the value had arrived.
+void tst_e2e_pick::pickAlone_valueThatCannotBeWritten_failsWithALine()
+{
+    ColourBoard board(*m_x, {{Tile, Blue}});
+    QTemporaryDir home;
+    QProcess pick;
+    QVERIFY(startRedirectedPick(pick, home, QStringLiteral("> /dev/full")));
+    QVERIFY(moveByDevice(*m_x, Tile.center()));
+    QVERIFY(xdotool(*m_x, {QStringLiteral("click"), QStringLiteral("1")}));
+    QVERIFY(pick.waitForFinished(10000));
+    QCOMPARE(pick.exitCode(), 1);
+    // Qt may have its own say on the line before.
+    const QStringList said = QString::fromUtf8(pick.readAllStandardError())
+                                 .split(u'\n')
+                                 .filter(QRegularExpression(QStringLiteral("^colvane: ")));
+    QCOMPARE(said,
+             QStringList{QStringLiteral("colvane: ") +
+                         designed("StandardStreams",
+                                  "cannot write to standard output: the text did not arrive")});
+}
+
+// A copy stopped (SIGSTOP) took the request once it resumed, after the asking command had
+// given up on it and picked by itself: a pick nobody asked for any more.
+void tst_e2e_pick::pickRequest_toAStoppedCopy_isDroppedWhenItResumes()
+{
+    PrivateSessionBus bus;
+    QVERIFY(bus.start());
+    QProcessEnvironment onBus;
+    onBus.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), bus.address());
+    Colvane running(*m_x);
+    QVERIFY(running.start(onBus));
+    QVERIFY(running.waitForWindow());
+    QTest::qWait(300); // the name on the bus
+    const auto frozen = [](const QJsonObject &p) {
+        return p.value(QStringLiteral("frozen")).toBool();
+    };
+    QProcessEnvironment env = m_x->environment();
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), running.configDir());
+    env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), bus.address());
+
+    // In time: the running copy picks, the command ends at once.
+    QProcess ask;
+    ask.setProcessEnvironment(env);
+    ask.start(QStringLiteral(COLVANE_BIN), {QStringLiteral("--pick")});
+    QVERIFY(ask.waitForFinished(10000));
+    QCOMPARE(ask.exitCode(), 0);
+    QVERIFY(running.waitForProbe(frozen));
+    QVERIFY(xdotool(*m_x, {QStringLiteral("key"), QStringLiteral("Escape")}));
+    QVERIFY(running.waitForProbe([&](const QJsonObject &p) { return !frozen(p); }));
+
+    // Late: the command waits, then picks by itself and is cancelled.
+    ::kill(pid_t(running.processId()), SIGSTOP);
+    QProcess late;
+    late.setProcessEnvironment(env);
+    late.start(QStringLiteral(COLVANE_BIN), {QStringLiteral("--pick")});
+    QVERIFY2(waitForWindowNamed(*m_x, QStringLiteral("^colvane pick$"), 10000),
+             "the command did not pick by itself");
+    QVERIFY(xdotool(*m_x, {QStringLiteral("key"), QStringLiteral("Escape")}));
+    QVERIFY(late.waitForFinished(10000));
+    QCOMPARE(late.exitCode(), 1);
+    ::kill(pid_t(running.processId()), SIGCONT);
+    QVERIFY2(!running.waitForProbe(frozen, 2000), "the resumed copy picked");
+    QVERIFY(running.terminate());
 }
 
 void tst_e2e_pick::formatNames_answeredWithoutADisplay_data()

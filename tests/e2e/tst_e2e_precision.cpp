@@ -224,8 +224,8 @@ void tst_e2e_precision::liveWindow_arrowsMoveThePointerAndEnterCaptures()
     QVERIFY(program.terminate());
 }
 
-// Ink on 5 of the 9 pixels and on 13 of the 25: each channel's sum over the count, rounded
-// half up. The window and `colvane --pick` take the same sample.
+// Ink on 5 of the 9 pixels, on 13 of the 25 and on 25 of the whole board's 49: each channel's
+// sum over the count, rounded half up. The window and `colvane --pick` take the same sample.
 void tst_e2e_precision::sampleSize_averagesTheCheckerboardExactly_data()
 {
     QTest::addColumn<bool>("window");
@@ -235,6 +235,7 @@ void tst_e2e_precision::sampleSize_averagesTheCheckerboardExactly_data()
     QTest::newRow("window 5x5") << true << 5 << u"133,104,5"_s;
     QTest::newRow("--pick 3x3") << false << 3 << u"142,111,6"_s;
     QTest::newRow("--pick 5x5") << false << 5 << u"133,104,5"_s;
+    QTest::newRow("--pick 7x7") << false << 7 << u"130,102,5"_s;
     QTest::newRow("--pick 1 px") << false << 1 << rgbText(Ink);
 }
 

@@ -86,8 +86,8 @@ private slots:
     void dragMethod_freezesAndHotkeyMethodResumes();
     void copyButton_putsValueBoxOnClipboard();
     void scaleFactor_stillSamplesDevicePixels();
-    void screenReader_readsMonitorsAndBlackGaps_data();
-    void screenReader_readsMonitorsAndBlackGaps();
+    void screenReader_readsWhatTheCrtcsShowAndBlackGaps_data();
+    void screenReader_readsWhatTheCrtcsShowAndBlackGaps();
     void screenReader_movingPointer_oneReadASquare();
     void stillPointer_followsColourChanges_data();
     void stillPointer_followsColourChanges();
@@ -95,6 +95,7 @@ private slots:
     void popupMenuGrab_pointerStillFollowed();
     void pointer_leavesAndEntersTheScreen();
     void monitorChanges_followedUnderStillPointer();
+    void monitorSmallerThanTheRoot_stillShowsTheRoot();
     void withoutDamage_pollsAndSaysSoOnce();
 
 private:
@@ -347,25 +348,23 @@ void tst_e2e_sampler::scaleFactor_stillSamplesDevicePixels()
     QVERIFY(program.terminate());
 }
 
-// The reader against a server whose monitors leave dead areas on the root window, on this
+// The reader against a server whose CRTCs leave dead areas on the root window, on this
 // machine (the pictures in shared memory) and over the network (in the replies).
-void tst_e2e_sampler::screenReader_readsMonitorsAndBlackGaps_data()
+void tst_e2e_sampler::screenReader_readsWhatTheCrtcsShowAndBlackGaps_data()
 {
     QTest::addColumn<bool>("network");
     QTest::newRow("local socket") << false;
     QTest::newRow("TCP") << true;
 }
 
-void tst_e2e_sampler::screenReader_readsMonitorsAndBlackGaps()
+void tst_e2e_sampler::screenReader_readsWhatTheCrtcsShowAndBlackGaps()
 {
     QFETCH(bool, network);
     XServer x(XServer::Options{{QStringLiteral("1024x768x24")}, false, false},
               network ? QStringList{QStringLiteral("-listen"), QStringLiteral("tcp")}
                       : QStringList{});
     QVERIFY(x.isRunning());
-    QVERIFY(
-        !run(x, QStringLiteral("xsetroot"), {QStringLiteral("-solid"), QStringLiteral("#3366cc")})
-             .isNull());
+    QVERIFY(setRoot(x, QColor(0x33, 0x66, 0xcc)));
     const QRgb root = qRgb(0x33, 0x66, 0xcc), black = qRgb(0, 0, 0);
 
     XcbScreenReader reader(
@@ -387,25 +386,35 @@ void tst_e2e_sampler::screenReader_readsMonitorsAndBlackGaps()
     QCOMPARE(square.pixel(7, 7), root);
     QCOMPARE(square.pixel(6, 7), black);
 
-    // Two monitors with a gap between them, set while the reader runs.
-    QVERIFY(!run(x, QStringLiteral("xrandr"),
-                 {QStringLiteral("--setmonitor"), QStringLiteral("left"),
-                  QStringLiteral("500/0x768/0+0+0"), QStringLiteral("screen")})
-                 .isNull());
-    QVERIFY(!run(x, QStringLiteral("xrandr"),
-                 {QStringLiteral("--setmonitor"), QStringLiteral("right"),
-                  QStringLiteral("400/0x600/0+524+0"), QStringLiteral("none")})
-                 .isNull());
-    QVERIFY(waitFor([&] { return reader.monitors().size() == 2; }));
-    QCOMPARE(reader.monitors(), (QVector<QRect>{QRect(0, 0, 500, 768), QRect(524, 0, 400, 600)}));
-    square = reader.square({512, 300}, 21);                         // columns 491 ... 532
-    QCOMPARE(square.pixel(8, 21), root);                            // 499, left monitor
-    QCOMPARE(square.pixel(9, 21), black);                           // 500, the gap
-    QCOMPARE(square.pixel(32, 21), black);                          // 523
-    QCOMPARE(square.pixel(33, 21), root);                           // 524, right monitor
-    QCOMPARE(reader.pixel({600, 700}), std::optional<QRgb>(black)); // under the right one
-    QCOMPARE(reader.pixel({950, 10}), std::optional<QRgb>(black));  // beside it
-    QCOMPARE(reader.pixel({530, 10}), std::optional<QRgb>(root));
+    // RandR monitors with a gap between them, set while the reader runs, take nothing from
+    // what the CRTC shows; once their gap and their surroundings read as black.
+    QVERIFY(xrandr(x, {QStringLiteral("--setmonitor"), QStringLiteral("left"),
+                       QStringLiteral("500/0x768/0+0+0"), QStringLiteral("screen")}));
+    QVERIFY(xrandr(x, {QStringLiteral("--setmonitor"), QStringLiteral("right"),
+                       QStringLiteral("400/0x600/0+524+0"), QStringLiteral("none")}));
+    QTest::qWait(2500); // past the reader's look at the monitors
+    QCOMPARE(reader.monitors(), QVector<QRect>{QRect(0, 0, 1024, 768)});
+    square = reader.square({512, 300}, 21);
+    QCOMPARE(square.pixel(9, 21), root);                           // 500, between the two
+    QCOMPARE(reader.pixel({600, 700}), std::optional<QRgb>(root)); // under the right one
+    QCOMPARE(reader.pixel({950, 10}), std::optional<QRgb>(root));  // beside it
+
+    // A CRTC smaller than the root window leaves a dead area right of it and below.
+    QVERIFY(xrandr(x, {QStringLiteral("--newmode"), QStringLiteral("800x600"), QStringLiteral("40"),
+                       QStringLiteral("800"), QStringLiteral("840"), QStringLiteral("968"),
+                       QStringLiteral("1056"), QStringLiteral("600"), QStringLiteral("601"),
+                       QStringLiteral("605"), QStringLiteral("628")}));
+    QVERIFY(xrandr(
+        x, {QStringLiteral("--addmode"), QStringLiteral("screen"), QStringLiteral("800x600")}));
+    QVERIFY(
+        xrandr(x, {QStringLiteral("--fb"), QStringLiteral("1024x768"), QStringLiteral("--output"),
+                   QStringLiteral("screen"), QStringLiteral("--mode"), QStringLiteral("800x600")}));
+    QVERIFY(waitFor([&] { return reader.monitors() == QVector<QRect>{QRect(0, 0, 800, 600)}; }));
+    square = reader.square({800, 300}, 21);                         // columns 779 ... 820
+    QCOMPARE(square.pixel(20, 21), root);                           // 799, on the CRTC
+    QCOMPARE(square.pixel(21, 21), black);                          // 800, beyond it
+    QCOMPARE(reader.pixel({900, 700}), std::optional<QRgb>(black)); // below and right
+    QCOMPARE(reader.pixel({10, 650}), std::optional<QRgb>(black));  // below
 }
 
 // A pointer moving steadily (and turning a little) is read from the reply asked for with
@@ -564,25 +573,18 @@ void tst_e2e_sampler::pointer_leavesAndEntersTheScreen()
     QVERIFY(program.terminate());
 }
 
-// Monitors that come and go move nothing and draw nothing, yet what is shown changes: a
-// place between monitors reads as black, and a shrinking screen moves the pointer.
+// Monitors that change move nothing and draw nothing, yet what is shown changes: a shrinking
+// screen moves the pointer.
 void tst_e2e_sampler::monitorChanges_followedUnderStillPointer()
 {
     XServer x(XServer::Options{{QStringLiteral("1024x768x24")}, false, false});
     QVERIFY(x.isRunning());
-    const QColor root(0x33, 0x66, 0xcc), black(0, 0, 0);
+    const QColor root(0x33, 0x66, 0xcc);
     QVERIFY(setRoot(x, root));
     Colvane program(x);
     QVERIFY(program.start());
     QVERIFY(program.waitForWindow());
     QVERIFY(moveByDevice(x, OverRoot));
-    QVERIFY(shows(program, OverRoot, root));
-
-    // A monitor of RandR 1.5 that leaves the pointer's place outside every monitor.
-    QVERIFY(xrandr(x, {QStringLiteral("--setmonitor"), QStringLiteral("left"),
-                       QStringLiteral("500/0x768/0+0+0"), QStringLiteral("screen")}));
-    QVERIFY(shows(program, OverRoot, black));
-    QVERIFY(xrandr(x, {QStringLiteral("--delmonitor"), QStringLiteral("left")}));
     QVERIFY(shows(program, OverRoot, root));
 
     // The output's mode shrinks the screen under the pointer, then grows it back.
@@ -628,6 +630,25 @@ void tst_e2e_sampler::withoutDamage_pollsAndSaysSoOnce()
             .arg(QStringLiteral("DAMAGE"))
             .toUtf8();
     QCOMPARE(program.standardError().count(notice), 1);
+}
+
+// A RandR monitor set smaller than the root window (xrandr --setmonitor) says nothing of what
+// the screen shows: the root beside it is on the CRTC all the same. It once read as black.
+void tst_e2e_sampler::monitorSmallerThanTheRoot_stillShowsTheRoot()
+{
+    XServer x(XServer::Options{{QStringLiteral("1280x1024x24")}, false, false});
+    QVERIFY(x.isRunning());
+    const QColor root(0xab, 0xcd, 0xef);
+    QVERIFY(setRoot(x, root));
+    QVERIFY(xrandr(x, {QStringLiteral("--setmonitor"), QStringLiteral("L"),
+                       QStringLiteral("640/170x1024/270+0+0"), QStringLiteral("screen")}));
+    Colvane program(x);
+    QVERIFY(program.start());
+    QVERIFY(program.waitForWindow());
+    const QPoint beside(1001, 500);
+    QVERIFY(moveByDevice(x, beside));
+    QVERIFY(shows(program, beside, root));
+    QVERIFY(program.terminate());
 }
 
 QTEST_GUILESS_MAIN(tst_e2e_sampler)

@@ -5,9 +5,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <csignal>
+
+#include <sys/stat.h>
 
 using namespace e2e;
 
@@ -27,11 +30,16 @@ private slots:
     void closeCommands_writeTheSettings();
     void storedValues_areAppliedAtTheNextStart_data();
     void storedValues_areAppliedAtTheNextStart();
+    void refusedSettingsWrite_isReportedAndTheWindowStillCloses_data();
     void refusedSettingsWrite_isReportedAndTheWindowStillCloses();
+    void settingsFileIsAPipe_theWindowStartsWithTheDefaultsAndLeavesIt();
+    void lockFolder_theWindowClosesAtOnceAndWritesTheSettings();
     void missingCompanionLibrary_endsAtOnceAndTouchesNothing();
     void companionWithoutExport_showsTheInertWindowAndWritesNothing();
     void helpCommand_showsTheHelpBox();
     void waylandSession_saysSoAndStillRuns();
+    void commandLineFaults_endWithOneLine_data();
+    void commandLineFaults_endWithOneLine();
 
 private:
     std::unique_ptr<XServer> m_x;
@@ -152,6 +160,19 @@ void tst_e2e_shell::storedValues_areAppliedAtTheNextStart_data()
     QTest::newRow("Method yes is the default")
         << QByteArray("[Options]\nMethod=yes\n") << 255 << 280 << true << 0
         << QByteArray("[Options]\nMethod=1\nComboxIndex=0\n[Form]\nLeft=255\nTop=280\n");
+    // Out of reach on the 1024 × 768 screen, or a sliver of 24 pixels: the designed place.
+    QTest::newRow("right of the screen")
+        << QByteArray("[Form]\nLeft=2000\nTop=50\n") << 255 << 280 << true << 0
+        << QByteArray("[Form]\nLeft=255\nTop=280\n[Options]\nMethod=1\nComboxIndex=0\n");
+    QTest::newRow("below the screen")
+        << QByteArray("[Form]\nLeft=100\nTop=1500\n") << 255 << 280 << true << 0
+        << QByteArray("[Form]\nLeft=255\nTop=280\n[Options]\nMethod=1\nComboxIndex=0\n");
+    QTest::newRow("a sliver at the right")
+        << QByteArray("[Form]\nLeft=1000\nTop=50\n") << 255 << 280 << true << 0
+        << QByteArray("[Form]\nLeft=255\nTop=280\n[Options]\nMethod=1\nComboxIndex=0\n");
+    QTest::newRow("largest int")
+        << QByteArray("[Form]\nLeft=2147483647\nTop=2147483647\n") << 255 << 280 << true << 0
+        << QByteArray("[Form]\nLeft=255\nTop=280\n[Options]\nMethod=1\nComboxIndex=0\n");
     // The box lists the six and the CSS forms (0 ... 11): index 12 is none of them.
     QTest::newRow("ComboxIndex 12 selects nothing")
         << QByteArray("[Options]\nComboxIndex=12\n") << 255 << 280 << true << -1
@@ -184,18 +205,95 @@ void tst_e2e_shell::storedValues_areAppliedAtTheNextStart()
     QCOMPARE(program.readSettings(), writtenBack);
 }
 
+void tst_e2e_shell::refusedSettingsWrite_isReportedAndTheWindowStillCloses_data()
+{
+    QTest::addColumn<QString>("open");  // what is open when the box would show, or SIGTERM comes
+    QTest::addColumn<bool>("answered"); // the box closed by the user, else SIGTERM ends it all
+    QTest::newRow("closed by the menu, the box answered") << "box" << true;
+    // A logout once waited on the box, or on any dialog, until someone clicked.
+    QTest::newRow("SIGTERM over the box") << "box" << false;
+    QTest::newRow("SIGTERM over the hot-key dialog") << "dialog" << false;
+    QTest::newRow("SIGTERM") << QString() << false;
+}
+
 void tst_e2e_shell::refusedSettingsWrite_isReportedAndTheWindowStillCloses()
 {
+    QFETCH(QString, open);
+    QFETCH(bool, answered);
     Colvane program(*m_x);
     // Root may write anywhere, so make the file's place a folder instead.
     QVERIFY(QDir().mkpath(program.settingsPath()));
     QVERIFY(program.start());
     QVERIFY(program.waitForWindow());
-    QVERIFY(!program.terminate(1500)); // the message box holds the close
-    QVERIFY(waitForWindowNamed(*m_x, QStringLiteral("^Kevra屏幕取色精灵$")));
-    QVERIFY(xdotool(*m_x, {QStringLiteral("key"), QStringLiteral("Return")}));
+    if (open == u"box") {
+        QVERIFY(program.clickClient(QPoint(16, 11))); // 文件 → 关闭
+        QTest::qWait(400);
+        QVERIFY(
+            xdotool(*m_x, {QStringLiteral("key"), QStringLiteral("Up"), QStringLiteral("Return")}));
+        QVERIFY(waitForWindowNamed(*m_x, QStringLiteral("^Kevra屏幕取色精灵$")));
+        QVERIFY(program.isRunning()); // the box holds the close
+    } else if (open == u"dialog") {
+        QVERIFY(program.openHotkeyDialog());
+    }
+    if (answered)
+        QVERIFY(xdotool(*m_x, {QStringLiteral("key"), QStringLiteral("Return")}));
+    else
+        QVERIFY2(program.terminate(5000), "SIGTERM did not end the program");
     QVERIFY(program.waitForExit(5000));
+    QCOMPARE(program.exitCode(), 0);
     QVERIFY(QFileInfo(program.settingsPath()).isDir());
+    // Without a user to read the box, what was not saved is said on standard error.
+    if (!answered) {
+        const QString said = QString::fromUtf8(program.standardError());
+        QVERIFY2(said.contains(
+                     QStringLiteral("colvane: ") +
+                     designed("IniSettings", "Unable to write to %1").arg(program.settingsPath())),
+                 qPrintable(said));
+    }
+}
+
+// A named pipe in the file's place blocked the start in open(): no window ever showed.
+void tst_e2e_shell::settingsFileIsAPipe_theWindowStartsWithTheDefaultsAndLeavesIt()
+{
+    Colvane program(*m_x);
+    QVERIFY(QDir().mkpath(program.configDir()));
+    QVERIFY(::mkfifo(QFile::encodeName(program.settingsPath()).constData(), 0600) == 0);
+    QVERIFY(program.start());
+    QVERIFY2(program.waitForWindow(), "no window showed");
+    const QString pipe = designed("RegularFile", "It is a named pipe, not a file");
+    QVERIFY(program.waitForProbe([&](const QJsonObject &p) {
+        return p.value(QStringLiteral("hint")).toString().contains(pipe);
+    }));
+    QCOMPARE(program.frame().topLeft(), QPoint(255, 280));
+    QVERIFY(program.standardError().contains(pipe.toUtf8()));
+
+    // The writes at close are refused and said, as for any file that cannot be written: on
+    // standard error, since a termination signal leaves no one to read a box.
+    QVERIFY2(program.terminate(5000), "SIGTERM did not end the program");
+    const QString said = QString::fromUtf8(program.standardError());
+    QVERIFY2(
+        said.contains(designed("IniSettings", "Unable to write to %1").arg(program.settingsPath())),
+        qPrintable(said));
+    struct stat status = {};
+    QVERIFY(::lstat(QFile::encodeName(program.settingsPath()).constData(), &status) == 0);
+    QVERIFY2(S_ISFIFO(status.st_mode), "the pipe was replaced");
+}
+
+// A folder in the lock's place held each of the writes at close for 2 s: the window stood
+// frozen for ten.
+void tst_e2e_shell::lockFolder_theWindowClosesAtOnceAndWritesTheSettings()
+{
+    Colvane program(*m_x);
+    const QString lock = program.settingsPath() + QStringLiteral(".lock");
+    QVERIFY(QDir().mkpath(lock));
+    QVERIFY(program.start());
+    QVERIFY(program.waitForWindow());
+    QVERIFY2(program.terminate(3000), "the window took more than 3 s to close");
+    QCOMPARE(program.exitCode(), 0);
+    QCOMPARE(program.readSettings(),
+             QByteArray("[Form]\nLeft=255\nTop=280\n[Options]\nMethod=1\nComboxIndex=0\n"));
+    QCOMPARE(program.standardError().count(lock.toUtf8()), 1);
+    QVERIFY(QFileInfo(lock).isDir());
 }
 
 void tst_e2e_shell::missingCompanionLibrary_endsAtOnceAndTouchesNothing()
@@ -257,6 +355,95 @@ void tst_e2e_shell::waylandSession_saysSoAndStillRuns()
     QVERIFY(program.standardError().contains("colvane --pick"));
     QVERIFY(program.isRunning());
     QVERIFY(program.terminate());
+}
+
+void tst_e2e_shell::commandLineFaults_endWithOneLine_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("display"); // "x": the test's server; else DISPLAY as it is
+    QTest::addColumn<QString>("lang");
+    QTest::addColumn<QString>("output"); // a file for standard output, or nothing
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("line"); // the one line on standard error, untranslated
+    QTest::addColumn<QString>("argument");
+    const QString help = QStringLiteral("--help");
+    // Once ignored: the window started.
+    QTest::newRow("unknown option")
+        << QStringList{QStringLiteral("--bogus")} << "x"
+        << "C.UTF-8" << QString() << 2 << "unknown option \"%1\" (see colvane --help)"
+        << "--bogus";
+    QTest::newRow("unknown option, English")
+        << QStringList{QStringLiteral("--pick"), QStringLiteral("-x")} << "x"
+        << "en_US.UTF-8" << QString() << 2 << "unknown option \"%1\" (see colvane --help)"
+        << "-x";
+    QTest::newRow("missing value")
+        << QStringList{QStringLiteral("--pick"), QStringLiteral("--format")} << "x"
+        << "C.UTF-8" << QString() << 2 << "option \"%1\" needs a value (see colvane --help)"
+        << "--format";
+    // Once a core dump by Qt's abort.
+    QTest::newRow("no display") << QStringList() << QString() << "C.UTF-8" << QString() << 1
+                                << "no display found: neither DISPLAY nor WAYLAND_DISPLAY names "
+                                   "one that answers"
+                                << QString();
+    QTest::newRow("a display that is gone, English")
+        << QStringList{QStringLiteral("--pick")} << ":59999"
+        << "en_US.UTF-8" << QString() << 1
+        << "no display found: neither DISPLAY nor WAYLAND_DISPLAY names one that answers"
+        << QString();
+    // Once exit 0 with nothing written.
+    for (const QStringList &command :
+         {QStringList{help}, QStringList{QStringLiteral("--version")},
+          QStringList{QStringLiteral("--pick"), QStringLiteral("--format"),
+                      QStringLiteral("help")}})
+        QTest::newRow(qPrintable(command.join(u' ') + QStringLiteral(" > /dev/full")))
+            << command << QString() << "C.UTF-8"
+            << "/dev/full" << 1 << "cannot write to standard output: the text did not arrive"
+            << QString();
+}
+
+// Each fault ends the program at once, with one line in the user's language and no core.
+void tst_e2e_shell::commandLineFaults_endWithOneLine()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, display);
+    QFETCH(QString, lang);
+    QFETCH(QString, output);
+    QFETCH(int, status);
+    QFETCH(QString, line);
+    QFETCH(QString, argument);
+    QTemporaryDir home;
+    QProcessEnvironment env = m_x->environment();
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.path());
+    env.insert(QStringLiteral("LANG"), lang);
+    if (display.isEmpty())
+        env.remove(QStringLiteral("DISPLAY"));
+    else if (display != u"x")
+        env.insert(QStringLiteral("DISPLAY"), display);
+    QProcess colvane;
+    colvane.setProcessEnvironment(env);
+    if (!output.isEmpty())
+        colvane.setStandardOutputFile(output);
+    colvane.start(QStringLiteral(COLVANE_BIN), arguments);
+    if (!colvane.waitForFinished(10000)) {
+        colvane.kill();
+        colvane.waitForFinished();
+        QFAIL("the program went on");
+    }
+    QCOMPARE(colvane.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(colvane.exitCode(), status);
+    const QString language =
+        lang.startsWith(u"en") ? QStringLiteral("en") : QStringLiteral("zh_CN");
+    const char *context = line.startsWith(u"cannot write") ? "StandardStreams"
+                          : line.startsWith(u"no display") ? "Startup"
+                                                           : "CommandLine";
+    QString expected = translated(language, context, line.toUtf8().constData());
+    if (!argument.isEmpty())
+        expected = expected.arg(argument);
+    // Qt may have its own say on the line before.
+    const QStringList said = QString::fromUtf8(colvane.readAllStandardError())
+                                 .split(u'\n')
+                                 .filter(QRegularExpression(QStringLiteral("^colvane: ")));
+    QCOMPARE(said, QStringList{QStringLiteral("colvane: ") + expected});
 }
 
 QTEST_GUILESS_MAIN(tst_e2e_shell)

@@ -1,6 +1,7 @@
 // The real program in a headless sway with the real Screenshot portal (support/with-sway.sh,
 // which this test starts around itself): picks from the frozen screen with a virtual
-// pointer, by `colvane --pick` alone and through a running copy, a cancel, and no portal.
+// pointer, by `colvane --pick` alone and through a running copy, a cancel, and no portal; the
+// value of `--pick --copy` on the clipboard after the command, read by wl-paste.
 #include "SessionHarness.h"
 
 #include <QElapsedTimer>
@@ -42,6 +43,17 @@ bool click(int button = 272)
            pointer("up " + QByteArray::number(button));
 }
 
+// What another program reads from the clipboard (wl-paste asks the compositor's data control,
+// not a window of its own); a null text when it cannot.
+QString pasted()
+{
+    QProcess paste;
+    paste.start(QStringLiteral("wl-paste"), {QStringLiteral("--no-newline")});
+    if (!paste.waitForFinished(5000) || paste.exitCode() != 0)
+        return {};
+    return QString::fromUtf8(paste.readAllStandardOutput());
+}
+
 // A plain window of one colour, tiled by sway over the whole output.
 class ColourWindow : public QWidget
 {
@@ -66,6 +78,8 @@ private slots:
     void pickCommand_alone_rightClickCancels();
     void pickCommand_withoutPortal_namesWhatIsMissing();
     void pickCommand_toRunningCopy_capturesOverAWindow();
+    void pickCommandCopy_staysAfterTheShellReturnedUntilAnotherProgramTakesIt();
+    void pickCommandCopy_toRunningCopy_theWindowKeepsIt();
 
 private:
     QProcessEnvironment environment() const;
@@ -233,6 +247,68 @@ void tst_e2e_wayland::pickCommand_toRunningCopy_capturesOverAWindow()
     QCOMPARE(p.value(QStringLiteral("mixer")).toArray(), (QJsonArray{255, 128, 0}));
     QCOMPARE(p.value(QStringLiteral("edt_rgb")).toString(), QStringLiteral("255,128,0"));
     QCOMPARE(p.value(QStringLiteral("swatches")).toArray().at(0).toString(), Orange.name());
+
+    program.terminate();
+    QVERIFY(finished(program));
+}
+
+void tst_e2e_wayland::pickCommandCopy_staysAfterTheShellReturnedUntilAnotherProgramTakesIt()
+{
+    // A configuration directory of its own: the process that keeps the value is found by it.
+    QTemporaryDir config;
+    QProcessEnvironment env = environment();
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), config.path());
+    QProcess shell;
+    shell.setProcessEnvironment(env);
+    shell.start(QStringLiteral("sh"),
+                {QStringLiteral("-c"), QStringLiteral("v=$(\"$0\" --pick --copy) && echo \"$v\""),
+                 QStringLiteral(COLVANE_BIN)});
+    QVERIFY(shell.waitForStarted());
+    QVERIFY2(!waitForOverlay(shell).isEmpty(), "the frozen overlay did not show");
+    QTest::qWait(200);
+    QVERIFY(moveTo(QPoint(200, 600)));
+    QVERIFY(click());
+    QVERIFY2(finished(shell, 10000), "the shell did not return after the pick");
+    QCOMPARE(shell.exitCode(), 0);
+    QCOMPARE(shell.readAllStandardOutput(), QByteArray("0,128,255\n"));
+
+    QCOMPARE(pasted(), QStringLiteral("0,128,255"));
+    const QByteArray tag = "XDG_CONFIG_HOME=" + config.path().toUtf8();
+    QCOMPARE(harness::processesWithEnvironment(tag).size(), 1);
+    QVERIFY(QProcess::execute(QStringLiteral("wl-copy"), {QStringLiteral("taken")}) == 0);
+    QVERIFY2(
+        QTest::qWaitFor([&] { return harness::processesWithEnvironment(tag).isEmpty(); }, 5000),
+        "the value's server did not leave");
+    QCOMPARE(pasted(), QStringLiteral("taken"));
+}
+
+void tst_e2e_wayland::pickCommandCopy_toRunningCopy_theWindowKeepsIt()
+{
+    const QString probePath = m_home.filePath(QStringLiteral("probe-copy.json"));
+    const auto probe = [&] { return harness::readProbe(probePath); };
+    QProcessEnvironment env = environment();
+    env.insert(QStringLiteral("COLVANE_TEST_PROBE"), probePath);
+    QProcess program;
+    program.setProcessEnvironment(env);
+    program.start(QStringLiteral(COLVANE_BIN), {});
+    QVERIFY(program.waitForStarted());
+    QVERIFY(QTest::qWaitFor([&] { return !probe().isEmpty(); }, 10000));
+    QTest::qWait(300); // the name on the bus and the window mapped
+
+    QProcess ask;
+    ask.setProcessEnvironment(environment());
+    ask.start(QStringLiteral(COLVANE_BIN), {QStringLiteral("--pick"), QStringLiteral("--copy")});
+    QVERIFY(finished(ask));
+    QCOMPARE(ask.exitCode(), 0);
+    QCOMPARE(ask.readAllStandardOutput(), QByteArray()); // the running copy picks
+    QVERIFY(
+        QTest::qWaitFor([&] { return probe().value(QStringLiteral("frozen")).toBool(); }, 10000));
+    QTest::qWait(200);
+    QVERIFY(moveTo(QPoint(200, 600)));
+    QVERIFY(click());
+    QVERIFY(QTest::qWaitFor(
+        [&] { return probe().value(QStringLiteral("rows")).toArray().size() == 1; }, 5000));
+    QVERIFY(QTest::qWaitFor([] { return pasted() == QStringLiteral("0,128,255"); }, 5000));
 
     program.terminate();
     QVERIFY(finished(program));

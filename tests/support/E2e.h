@@ -120,6 +120,7 @@ public:
     int exitCode() const { return m_process.exitCode(); }
     QByteArray standardError();
     bool isRunning() const { return m_process.state() != QProcess::NotRunning; }
+    qint64 processId() const { return m_process.processId(); }
 
 private:
     const XServer &m_x;

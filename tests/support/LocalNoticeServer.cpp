@@ -91,10 +91,46 @@ void LocalNoticeServer::respond(QTcpSocket *socket, const QByteArray &path)
         socket->write(head("200 OK", "Content-Type: text/html\r\nContent-Length: 4000\r\n") +
                       "cut@http://colvane.example/cut<br>");
         socket->flush();
+    } else if (mode == Serve::Chunked) {
+        QByteArray chunks;
+        for (qsizetype at = 0; at < page.size(); at += 7) {
+            const QByteArray chunk = page.mid(at, 7);
+            chunks += QByteArray::number(chunk.size(), 16) + ";piece=1\r\n" + chunk + "\r\n";
+        }
+        socket->write(
+            head("200 OK", "Content-Type: " + contentType + "\r\nTransfer-Encoding: chunked\r\n") +
+            chunks + "0\r\nX-Trailer: end\r\n\r\n");
+    } else if (mode == Serve::EndlessHeaders) {
+        flood(socket, "HTTP/1.1 200 OK\r\n", "X-Filler: " + QByteArray(100, 'a') + "\r\n");
+        return;
+    } else if (mode == Serve::EndlessStatusLine) {
+        flood(socket, "HTTP/1.1 200 ", QByteArray(1024, 'O'));
+        return;
+    } else if (mode == Serve::EndlessContinue) {
+        flood(socket, {}, "HTTP/1.1 100 Continue\r\n\r\n");
+        return;
+    } else if (mode == Serve::EndlessBody) {
+        flood(socket, head("200 OK", "Content-Type: text/html\r\n") + Lure, QByteArray(1024, ' '));
+        return;
     } else {
         return; // Silent
     }
     socket->disconnectFromHost();
+}
+
+void LocalNoticeServer::flood(QTcpSocket *socket, const QByteArray &head, const QByteArray &piece)
+{
+    const QByteArray block = piece.repeated(std::max<qsizetype>(1, 16 * 1024 / piece.size()));
+    const auto feed = [this, socket, block] {
+        while (socket->state() == QAbstractSocket::ConnectedState &&
+               socket->bytesToWrite() < 256 * 1024) {
+            socket->write(block);
+            streamed += block.size();
+        }
+    };
+    connect(socket, &QTcpSocket::bytesWritten, socket, feed);
+    socket->write(head);
+    feed();
 }
 
 // Fed a piece at a time, as a real server would, so the test's own loop never stalls.

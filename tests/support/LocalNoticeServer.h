@@ -28,6 +28,12 @@ public:
         OneByteASecond,    // a good page one byte a second
         CutMidBody,        // a promised length, part of it, then the connection closed
         Silent,            // the request is read and never answered
+        Chunked,           // page, in chunks of a few bytes without a length
+        // Hostile: what a server may send without end, as fast as it is taken.
+        EndlessHeaders,    // a status line, then header lines
+        EndlessStatusLine, // a status line that never ends
+        EndlessContinue,   // "100 Continue" answers, one after another
+        EndlessBody,       // a page without a length whose body never ends
     };
     static const QByteArray Lure;
 
@@ -43,6 +49,7 @@ public:
     QList<QByteArray> paths;    // of every request, in order
     QList<QByteArray> requests; // the request line and headers of each, in order
     int finished = 0;           // connections closed, by either side
+    qint64 streamed = 0;        // bytes of the endless modes handed to the connections
 
 signals:
     void requested(const QByteArray &path);
@@ -53,6 +60,8 @@ private:
     void respond(QTcpSocket *socket, const QByteArray &path);
     void stream(QTcpSocket *socket, qint64 bytes);
     void trickle(QTcpSocket *socket, const QByteArray &response);
+    // head, then piece again and again for as long as the connection lasts.
+    void flood(QTcpSocket *socket, const QByteArray &head, const QByteArray &piece);
 
     QTcpServer m_server;
     QHash<QTcpSocket *, QByteArray> m_pending;

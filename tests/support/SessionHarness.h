@@ -3,10 +3,12 @@
 // What a test shares with the session script it runs under and with the program it starts:
 // the script it re-enters itself through, the script's pointer fifo, the program's probe.
 #include <QByteArray>
+#include <QDir>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QString>
+#include <QVector>
 
 #include <unistd.h>
 
@@ -43,6 +45,23 @@ inline QJsonObject readProbe(const QString &path)
     if (!file.open(QIODevice::ReadOnly))
         return {};
     return QJsonDocument::fromJson(file.readAll()).object();
+}
+
+// The processes whose environment holds entry ("NAME=value"): one that has left its caller's
+// session is still found by what it inherited.
+inline QVector<qint64> processesWithEnvironment(const QByteArray &entry)
+{
+    QVector<qint64> found;
+    const QStringList names = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs);
+    for (const QString &name : names) {
+        bool isNumber = false;
+        const qint64 pid = name.toLongLong(&isNumber);
+        QFile environment(QStringLiteral("/proc/%1/environ").arg(name));
+        if (isNumber && environment.open(QIODevice::ReadOnly) &&
+            environment.readAll().split('\0').contains(entry))
+            found.append(pid);
+    }
+    return found;
 }
 
 } // namespace harness

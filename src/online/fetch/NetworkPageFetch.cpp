@@ -1,94 +1,137 @@
-// The page fetch library: QtNetwork behind the PageFetch interface.
+// The page fetch library: one HTTP/1.1 GET at a time over a TCP socket, behind the PageFetch
+// interface. QNetworkAccessManager keeps no bound on a response's head: a server sending
+// header lines, a status line or "100 Continue" answers without end made its memory grow,
+// or kept a core busy, until the fetch was given up. Here every byte is counted.
+#include "HttpResponseReader.h"
 #include "online/PageFetch.h"
 
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QNetworkRequest>
 #include <QObject>
-#include <QPointer>
+#include <QTcpSocket>
+#include <QTimer>
+
+#include <memory>
 
 namespace {
+
+// Far more than a notice page's head needs; its body has the caller's limit.
+constexpr qint64 MaxHeadBytes = 16 * 1024;
+// What the socket may hold before it is read: it stops reading from the network there.
+constexpr qint64 SocketBufferBytes = 16 * 1024;
+
+QByteArray requestFor(const QUrl &url)
+{
+    QByteArray target =
+        url.toEncoded(QUrl::RemoveScheme | QUrl::RemoveAuthority | QUrl::RemoveFragment);
+    if (target.isEmpty())
+        target = "/";
+    // No cookies, no compressed body, no keep-alive: one page, then the connection ends.
+    return "GET " + target + " HTTP/1.1\r\nHost: " +
+           url.adjusted(QUrl::RemoveUserInfo).authority(QUrl::FullyEncoded).toUtf8() +
+           "\r\nUser-Agent: Mozilla/5.0\r\nAccept: */*\r\nAccept-Encoding: identity\r\n"
+           "Connection: close\r\n\r\n";
+}
 
 class NetworkPageFetch final : public PageFetch
 {
 public:
-    ~NetworkPageFetch() override { abandon(); }
+    ~NetworkPageFetch() override
+    {
+        m_done = nullptr;
+        // Not from one of the socket's signals: no loop may be left to delete it later.
+        if (QTcpSocket *socket = std::exchange(m_socket, nullptr)) {
+            socket->disconnect(&m_context);
+            socket->abort();
+            delete socket;
+        }
+    }
 
     void get(const QUrl &url, qint64 maxBytes, Done done) override
     {
         abandon();
-        m_page = FetchedPage{};
-        m_maxBytes = maxBytes;
+        m_url = url;
         m_done = std::move(done);
-        QNetworkRequest request(url);
-        // A redirected page is not the page asked for; its status is seen, not followed.
-        request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
-                             QNetworkRequest::ManualRedirectPolicy);
-        request.setAttribute(QNetworkRequest::CacheLoadControlAttribute,
-                             QNetworkRequest::AlwaysNetwork);
-        // The page needs no cookies: kept, those a server (or anyone on the way to it) sets
-        // would pile up for as long as the program runs and go back with every request.
-        request.setAttribute(QNetworkRequest::CookieLoadControlAttribute, QNetworkRequest::Manual);
-        request.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
-        m_reply = m_network.get(request);
-        m_reply->setReadBufferSize(maxBytes + 1);
-        QObject::connect(m_reply, &QNetworkReply::metaDataChanged, &m_context, [this] {
-            const QVariant length = m_reply->header(QNetworkRequest::ContentLengthHeader);
-            if (length.isValid() && length.toLongLong() > m_maxBytes)
-                tooLarge();
-        });
-        QObject::connect(m_reply, &QNetworkReply::readyRead, &m_context, [this] { read(); });
-        QObject::connect(m_reply, &QNetworkReply::finished, &m_context, [this] { finish(); });
+        m_reader = std::make_unique<HttpResponseReader>(MaxHeadBytes, maxBytes);
+        if (url.scheme() != u"http" || url.host().isEmpty()) {
+            // Plain http only, as the page has always come; answered from the event loop.
+            QTimer::singleShot(0, &m_context, [this] { finish(); });
+            return;
+        }
+        m_socket = new QTcpSocket;
+        m_socket->setReadBufferSize(SocketBufferBytes);
+        QObject::connect(m_socket, &QTcpSocket::connected, &m_context,
+                         [this] { m_socket->write(requestFor(m_url)); });
+        QObject::connect(m_socket, &QTcpSocket::readyRead, &m_context, [this] { read(); });
+        QObject::connect(m_socket, &QTcpSocket::disconnected, &m_context, [this] { closed(); });
+        QObject::connect(m_socket, &QTcpSocket::errorOccurred, &m_context,
+                         [this](QAbstractSocket::SocketError error) {
+                             if (error == QAbstractSocket::RemoteHostClosedError)
+                                 closed();
+                             else
+                                 finish();
+                         });
+        m_socket->connectToHost(url.host(), quint16(url.port(80)));
     }
 
     void abandon() override
     {
         m_done = nullptr;
-        if (!m_reply)
-            return;
-        QNetworkReply *reply = m_reply;
-        m_reply = nullptr;
-        reply->disconnect(&m_context);
-        reply->abort();
-        reply->deleteLater();
+        dropSocket();
     }
 
 private:
     void read()
     {
-        m_page.body += m_reply->read(m_maxBytes + 1 - m_page.body.size());
-        if (m_page.body.size() > m_maxBytes)
-            tooLarge();
+        while (m_socket && m_socket->bytesAvailable() > 0) {
+            const QByteArray bytes = m_socket->read(SocketBufferBytes);
+            if (m_reader->take(bytes) != HttpResponseReader::State::Reading)
+                return finish();
+        }
     }
 
-    void tooLarge()
+    void closed()
     {
-        m_page.tooLarge = true;
-        m_page.body.clear();
-        m_reply->abort(); // finished arrives from inside abort()
+        if (!m_socket)
+            return;
+        read(); // what came with the close
+        if (m_socket) {
+            m_reader->closed();
+            finish();
+        }
     }
 
+    // The page as far as it came; the connection ends here whatever the server still sends.
     void finish()
     {
-        QNetworkReply *reply = m_reply;
-        m_reply = nullptr;
-        if (!m_page.tooLarge && reply->error() == QNetworkReply::NoError)
-            m_page.body += reply->read(m_maxBytes + 1 - m_page.body.size());
-        m_page.finished = reply->isFinished() && reply->error() == QNetworkReply::NoError;
-        m_page.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-        m_page.url = reply->url();
-        m_page.contentType = reply->rawHeader("Content-Type");
-        reply->disconnect(&m_context);
-        reply->deleteLater();
+        dropSocket();
+        const HttpResponseReader &reader = *m_reader;
+        FetchedPage page;
+        page.finished = reader.state() == HttpResponseReader::State::Done;
+        page.tooLarge = reader.state() == HttpResponseReader::State::TooLarge;
+        page.status = reader.status();
+        page.url = m_url;
+        page.contentType = reader.contentType();
+        page.received = reader.received();
+        if (page.finished)
+            page.body = reader.body();
         if (Done done = std::exchange(m_done, nullptr))
-            done(m_page);
+            done(page);
     }
 
-    QObject m_context; // the receiver of the reply's signals, gone with this object
-    QNetworkAccessManager m_network;
-    QPointer<QNetworkReply> m_reply;
-    FetchedPage m_page;
-    qint64 m_maxBytes = 0;
+    void dropSocket()
+    {
+        if (!m_socket)
+            return;
+        QTcpSocket *socket = std::exchange(m_socket, nullptr);
+        socket->disconnect(&m_context);
+        socket->abort();
+        // Possibly inside one of its own signals.
+        socket->deleteLater();
+    }
+
+    QObject m_context; // the receiver of the socket's signals, gone with this object
+    QUrl m_url;
+    QTcpSocket *m_socket = nullptr;
+    std::unique_ptr<HttpResponseReader> m_reader;
     Done m_done;
 };
 

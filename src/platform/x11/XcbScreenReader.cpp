@@ -11,6 +11,7 @@
 #include <cstring>
 #include <memory>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -137,27 +138,43 @@ void XcbScreenReader::loadMonitors()
 {
     m_monitorsStale = false;
     m_monitorsAge.start();
-    m_monitors.clear();
     Reply<xcb_get_geometry_reply_t> geometry(
         xcb_get_geometry_reply(m_conn, xcb_get_geometry(m_conn, m_root), nullptr));
     if (geometry)
         m_rootRect = QRect(0, 0, geometry->width, geometry->height);
-
-    if (m_monitorEvents.hasRandr()) {
-        Reply<xcb_randr_get_monitors_reply_t> reply(xcb_randr_get_monitors_reply(
-            m_conn, xcb_randr_get_monitors(m_conn, m_root, 1), nullptr));
-        if (reply) {
-            for (auto it = xcb_randr_get_monitors_monitors_iterator(reply.get()); it.rem;
-                 xcb_randr_monitor_info_next(&it)) {
-                const QRect r(it.data->x, it.data->y, it.data->width, it.data->height);
-                if (!r.isEmpty())
-                    m_monitors.append(r);
-            }
-        }
-    }
-    // Without RandR monitors the whole root window is one screen.
+    m_monitors = m_monitorEvents.hasRandr() ? crtcAreas() : QVector<QRect>();
+    // Without a CRTC to ask the whole root window is one screen.
     if (m_monitors.isEmpty())
         m_monitors.append(m_rootRect);
+}
+
+QVector<QRect> XcbScreenReader::crtcAreas() const
+{
+    Reply<xcb_randr_get_screen_resources_current_reply_t> resources(
+        xcb_randr_get_screen_resources_current_reply(
+            m_conn, xcb_randr_get_screen_resources_current(m_conn, m_root), nullptr));
+    if (!resources)
+        return {};
+    const xcb_randr_crtc_t *crtcs = xcb_randr_get_screen_resources_current_crtcs(resources.get());
+    const int count = xcb_randr_get_screen_resources_current_crtcs_length(resources.get());
+    // All asked at once: one round trip for them all.
+    std::vector<xcb_randr_get_crtc_info_cookie_t> cookies;
+    cookies.reserve(size_t(count));
+    for (int i = 0; i < count; ++i)
+        cookies.push_back(xcb_randr_get_crtc_info(m_conn, crtcs[i], resources->config_timestamp));
+    QVector<QRect> areas;
+    for (const xcb_randr_get_crtc_info_cookie_t cookie : cookies) {
+        Reply<xcb_randr_get_crtc_info_reply_t> crtc(
+            xcb_randr_get_crtc_info_reply(m_conn, cookie, nullptr));
+        if (!crtc || crtc->mode == XCB_NONE)
+            continue; // switched off
+        const QRect area =
+            QRect(crtc->x, crtc->y, crtc->width, crtc->height).intersected(m_rootRect);
+        // A clone shows the same pixels as another CRTC.
+        if (!area.isEmpty() && !areas.contains(area))
+            areas.append(area);
+    }
+    return areas;
 }
 
 QVector<QRect> XcbScreenReader::monitors()

@@ -12,7 +12,9 @@
 struct xcb_connection_t;
 
 // Reads the root window of an X display over a connection of its own, so it sees every
-// monitor of the virtual desktop in device pixels whatever Qt's scale factor is.
+// monitor of the virtual desktop in device pixels whatever Qt's scale factor is. Its
+// monitors are the parts of the root window the CRTCs show (all of it without RandR);
+// the rest reads as black.
 //
 // A sampler asks for the pointer and then for the square around it; pointerPosition()
 // therefore already sends the image request for the area last read, or, when the pointer
@@ -108,6 +110,9 @@ private:
     void dropPrefetch();
     void processEvents();
     void loadMonitors();
+    // The rectangles of the root window that the CRTCs show: what is on screen, whatever
+    // RandR monitors (which anyone may set to any size) say.
+    QVector<QRect> crtcAreas() const;
     bool monitorsStale() const;
 
     xcb_connection_t *m_conn = nullptr;

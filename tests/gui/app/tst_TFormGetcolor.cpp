@@ -1,6 +1,7 @@
 #include "FakeDesktopBackend.h"
 #include "RecordingLinkOpener.h"
 #include "app/TFormGetcolor.h"
+#include "app/Translation.h"
 #include "capture/FrozenPick.h"
 #include "capture/HotKeyEdit.h"
 #include "capture/Swatches.h"
@@ -15,17 +16,26 @@
 #include "ui_TFormGetcolor.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QProxyStyle>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QTranslator>
 
 #include <functional>
 
@@ -49,6 +59,14 @@ private:
     FakeScreenReader &m_screen;
 };
 
+void removeTranslators()
+{
+    for (QTranslator *translator : qApp->findChildren<QTranslator *>()) {
+        QCoreApplication::removeTranslator(translator);
+        delete translator;
+    }
+}
+
 QString fixtureDir(const char *name)
 {
     return QCoreApplication::applicationDirPath() + QStringLiteral("/kvline-fixtures/") +
@@ -67,6 +85,8 @@ private slots:
     void inertWindow_hotkeyDialogOk_registersAndWritesNothing();
     void missingCompanion_terminates();
     void close_writesTheFourKeysInOrder();
+    void storedPlace_isTakenOnlyWithinReach_data();
+    void storedPlace_isTakenOnlyWithinReach();
     void montop_togglesTheStackingHint();
     void helpText_hasTheSixLines();
     void statusBar_staysAtTheBottomOfTheVisibleClientArea();
@@ -74,10 +94,16 @@ private slots:
     void sampleSize_isStoredWhenChosenAndReadAtStart();
     void colourManaged_isStoredWhenChosenAndReadAtStart();
     void precisionKeys_aimThePointerWhereNoFieldTakesThem();
+    void keyboard_data();
+    void keyboard();
+    void altAlone_opensTheBarWhereTheStyleDoesNotButNotWithTheHotKey();
+    void tabOrder_followsTheDesignPastOnlyWhatShows_data();
+    void tabOrder_followsTheDesignPastOnlyWhatShows();
     void templates_dialogRefusesBadOnesAndTheFormatsFollowAtOnce();
     void templates_storedChoiceComesBackByName_data();
     void templates_storedChoiceComesBackByName();
     void templates_brokenStoredOneIsListedAndKept();
+    void palettes_importGoesOnTopAndExportFollowsTheFormat();
 
 private:
     std::unique_ptr<TFormGetcolor> makeWindow(const char *fixture);
@@ -188,6 +214,42 @@ void tst_TFormGetcolor::close_writesTheFourKeysInOrder()
     QVERIFY(m_hotkey->registrations().isEmpty());
 }
 
+void tst_TFormGetcolor::storedPlace_isTakenOnlyWithinReach_data()
+{
+    QTest::addColumn<QByteArray>("settings");
+    QTest::addColumn<QPoint>("expected");
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    const QByteArray right = QByteArray::number(screen.right() + 100);
+    const QByteArray below = QByteArray::number(screen.bottom() + 100);
+    QTest::newRow("on the screen") << QByteArray("[Form]\nLeft=100\nTop=50\n") << QPoint(100, 50);
+    QTest::newRow("right of the screen")
+        << QByteArray("[Form]\nLeft=" + right + "\nTop=50\n") << QPoint(255, 280);
+    QTest::newRow("below the screen")
+        << QByteArray("[Form]\nLeft=100\nTop=" + below + "\n") << QPoint(255, 280);
+    // The window's rectangle overflowed: UBSan stopped the start.
+    QTest::newRow("largest int") << QByteArray("[Form]\nLeft=2147483647\nTop=2147483647\n")
+                                 << QPoint(255, 280);
+    QTest::newRow("smallest int") << QByteArray("[Form]\nLeft=-2147483648\nTop=-2147483648\n")
+                                  << QPoint(255, 280);
+}
+
+// A place out of reach was taken, and stored again at close.
+void tst_TFormGetcolor::storedPlace_isTakenOnlyWithinReach()
+{
+    QFETCH(QByteArray, settings);
+    QFETCH(QPoint, expected);
+    QFile file(m_dir.filePath(QStringLiteral("Colvane.ini")));
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(settings) == settings.size());
+    file.close();
+    auto window = makeWindow("offline");
+    QCOMPARE(window->FormCreate(), TFormGetcolor::StartResult::Running);
+    QCOMPARE(window->pos(), expected);
+    window->form().N7->trigger();
+    const IniSettings stored(file.fileName());
+    QCOMPARE(QPoint(stored.ReadInteger(SettingsKeys::Left), stored.ReadInteger(SettingsKeys::Top)),
+             expected);
+}
+
 void tst_TFormGetcolor::montop_togglesTheStackingHint()
 {
     auto window = makeWindow("offline");
@@ -286,20 +348,20 @@ void tst_TFormGetcolor::sampleSize_isStoredWhenChosenAndReadAtStart()
         auto window = makeWindow("offline");
         QCOMPARE(window->FormCreate(), TFormGetcolor::StartResult::Running);
         QCOMPARE(window->sampler().sampleSize(), 1);
-        auto *three = window->findChild<QAction *>(QStringLiteral("MSample3"));
-        QVERIFY(three && !three->isChecked());
-        three->trigger();
-        QCOMPARE(window->sampler().sampleSize(), 3);
-        QCOMPARE(IniSettings(path).ReadInteger(SettingsKeys::SampleSize), 3);
+        auto *largest = window->findChild<QAction *>(QStringLiteral("MSample15"));
+        QVERIFY(largest && !largest->isChecked());
+        largest->trigger();
+        QCOMPARE(window->sampler().sampleSize(), 15);
+        QCOMPARE(IniSettings(path).ReadInteger(SettingsKeys::SampleSize), 15);
         window->close();
     }
     auto window = makeWindow("offline");
     QCOMPARE(window->FormCreate(), TFormGetcolor::StartResult::Running);
-    QCOMPARE(window->sampler().sampleSize(), 3);
-    QVERIFY(window->findChild<QAction *>(QStringLiteral("MSample3"))->isChecked());
+    QCOMPARE(window->sampler().sampleSize(), 15);
+    QVERIFY(window->findChild<QAction *>(QStringLiteral("MSample15"))->isChecked());
     // A pick from the frozen screen shows the same sample beside the pointer.
     window->frozenPick()->start();
-    QCOMPARE(window->frozenPick()->picker().look().sampleSize, 3);
+    QCOMPARE(window->frozenPick()->picker().look().sampleSize, 15);
     window->frozenPick()->picker().cancel();
     window->close();
 }
@@ -373,6 +435,181 @@ void tst_TFormGetcolor::precisionKeys_aimThePointerWhereNoFieldTakesThem()
     press(Qt::Key_Return);
     QCOMPARE(mover.steps.size(), 4);
     QCOMPARE(window->form().ListBox->model()->rowCount(), 1);
+    window->close();
+}
+
+// Each key on what has the keys, and what it must do there: open a menu, move the pointer,
+// a slider or the list's choice, or capture. A row names the focused control ("" for the
+// window's own keys, as after a click on the magnifier) and what the key leaves behind.
+void tst_TFormGetcolor::keyboard_data()
+{
+    QTest::addColumn<bool>("english");
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<QKeyCombination>("key");
+    QTest::addColumn<QString>("openMenu"); // the menu bar's active title, "" for none
+    QTest::addColumn<int>("rows");         // the list had two
+    QTest::addColumn<int>("steps");        // pointer moves
+    QTest::addColumn<int>("red");          // SB_R: the newer row's 2 while untouched
+    QTest::addColumn<QString>("valueBox");
+
+    const auto row = [](const char *name) -> QTestData & { return QTest::newRow(name); };
+    const QKeyCombination f10(Qt::Key_F10), alt(Qt::Key_Alt), enter(Qt::Key_Return);
+    row("F10 opens the first menu") << false << "" << f10 << "N5" << 2 << 0 << 2 << "2,2,2";
+    row("F10 from a control") << false << "ListBox" << f10 << "N5" << 2 << 0 << 2 << "2,2,2";
+    row("Alt alone, Chinese") << false << "" << alt << "N5" << 2 << 0 << 2 << "2,2,2";
+    row("Alt alone, English") << true << "combox_rgb" << alt << "N5" << 2 << 0 << 2 << "2,2,2";
+    row("Alt+S: Settings in English")
+        << true << "" << (Qt::AltModifier | Qt::Key_S) << "N1" << 2 << 0 << 2 << "2,2,2";
+    row("Alt+H: Help in English") << true << "Button1" << (Qt::AltModifier | Qt::Key_H) << "N9" << 2
+                                  << 0 << 2 << "2,2,2";
+    row("an arrow on the window aims the pointer")
+        << false << "" << QKeyCombination(Qt::Key_Right) << "" << 2 << 1 << 2 << "2,2,2";
+    row("Enter on the window captures") << false << "" << enter << "" << 3 << 0 << 2 << "2,2,2";
+    row("an arrow on a slider moves the slider")
+        << false << "SB_R" << QKeyCombination(Qt::Key_Left) << "" << 2 << 0 << 1 << "2,2,2";
+    row("Space on a slider captures nothing")
+        << false << "SB_G" << QKeyCombination(Qt::Key_Space) << "" << 2 << 0 << 2 << "2,2,2";
+    row("an arrow on a button aims nothing")
+        << false << "Button1" << QKeyCombination(Qt::Key_Up) << "" << 2 << 0 << 2 << "2,2,2";
+    row("Enter on a row chooses it") << false << "ListBox" << enter << "" << 2 << 0 << 1 << "1,1,1";
+    row("Enter on the value box captures nothing")
+        << false << "edt_rgb" << (Qt::KeypadModifier | Qt::Key_Enter) << "" << 2 << 0 << 2
+        << "2,2,2";
+}
+
+void tst_TFormGetcolor::keyboard()
+{
+    QFETCH(bool, english);
+    QFETCH(QString, focus);
+    QFETCH(QKeyCombination, key);
+    QFETCH(QString, openMenu);
+    QFETCH(int, rows);
+    QFETCH(int, steps);
+    QFETCH(int, red);
+    QFETCH(QString, valueBox);
+
+    QImage desktop(10, 10, QImage::Format_RGB32);
+    desktop.fill(qRgb(0, 0, 0));
+    desktop.setPixel(1, 1, qRgb(1, 1, 1));
+    desktop.setPixel(2, 2, qRgb(2, 2, 2));
+    m_desktop->live.setDesktop(desktop);
+    RecordingMover mover(m_desktop->live);
+    m_desktop->mover = &mover;
+    const auto designedTexts = qScopeGuard(removeTranslators);
+    if (english)
+        installTranslators(*qApp, UiLanguage::English);
+    auto window = makeWindow("offline");
+    QCOMPARE(window->FormCreate(), TFormGetcolor::StartResult::Running);
+    const Ui::TFormGetcolor &ui = window->form();
+    ui.Button2->click(); // the sliders show
+    window->show();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    // Two rows: the newer (2,2,2) on top, in the value box and the mixer; the older current.
+    for (const QPoint at : {QPoint(1, 1), QPoint(2, 2)}) {
+        m_desktop->live.setPointer(at);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    }
+    QCOMPARE(ui.ListBox->model()->rowCount(), 2);
+    ui.ListBox->setCurrentIndex(ui.ListBox->model()->index(1, 0));
+    if (!focus.isEmpty())
+        window->findChild<QWidget *>(focus)->setFocus();
+    QWidget *target = QApplication::focusWidget();
+    QVERIFY(target);
+
+    if (key.key() == Qt::Key_Alt) {
+        QTest::keyPress(target, Qt::Key_Alt, Qt::AltModifier);
+        QTest::keyRelease(target, Qt::Key_Alt);
+    } else {
+        QTest::keyClick(target, key.key(), key.keyboardModifiers());
+    }
+
+    QMenuBar *bar = ui.bsSkinMainMenuBar1;
+    QCOMPARE(bar->activeAction() ? bar->activeAction()->menu()->objectName() : QString(), openMenu);
+    while (QWidget *popup = QApplication::activePopupWidget())
+        popup->close();
+    QCOMPARE(ui.ListBox->model()->rowCount(), rows);
+    QCOMPARE(mover.steps.size(), steps);
+    QCOMPARE(ui.SB_R->value(), red);
+    QCOMPARE(ui.edt_rgb->text(), valueBox);
+    window->close();
+}
+
+// Where the style leaves Alt to the program, Alt pressed and released alone opens the first
+// menu; Alt held for the hot key opens nothing when it is let go.
+void tst_TFormGetcolor::altAlone_opensTheBarWhereTheStyleDoesNotButNotWithTheHotKey()
+{
+    struct AltLeftAlone : QProxyStyle
+    {
+        int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
+                      QStyleHintReturn *returned) const override
+        {
+            return hint == SH_MenuBar_AltKeyNavigation
+                       ? 0
+                       : QProxyStyle::styleHint(hint, option, widget, returned);
+        }
+    } style;
+    auto window = makeWindow("offline");
+    QCOMPARE(window->FormCreate(), TFormGetcolor::StartResult::Running);
+    QMenuBar *bar = window->form().bsSkinMainMenuBar1;
+    bar->setStyle(&style);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    const auto altAlone = [](const std::function<void()> &between) {
+        QTest::keyPress(QApplication::focusWidget(), Qt::Key_Alt, Qt::AltModifier);
+        between();
+        QTest::keyRelease(QApplication::focusWidget(), Qt::Key_Alt);
+    };
+
+    altAlone([] {});
+    QCOMPARE(bar->activeAction(), window->form().N5->menuAction());
+    QVERIFY(window->form().N5->isVisible());
+    window->form().N5->close();
+    QTRY_VERIFY(!bar->activeAction());
+
+    const FakeGlobalHotkey::Combination hotKey = m_hotkey->registrations().first();
+    altAlone([&] { QVERIFY(m_hotkey->press(hotKey.modifiers, hotKey.virtualKey)); });
+    QCOMPARE(window->state().List.count(), 1); // the hot key captured
+    QVERIFY(!bar->activeAction());
+    QVERIFY(!window->form().N5->isVisible());
+    bar->setStyle(nullptr);
+    window->close();
+}
+
+void tst_TFormGetcolor::tabOrder_followsTheDesignPastOnlyWhatShows_data()
+{
+    QTest::addColumn<bool>("mixerOpen");
+    QTest::addColumn<QStringList>("stops");
+    QTest::newRow("mixer folded in") << false << QStringList{"combox_rgb", "Button1", "Button2",
+                                                             "edt_rgb",    "ListBox", "Button3"};
+    QTest::newRow("mixer open") << true
+                                << QStringList{"combox_rgb", "Button1", "Button2", "SB_R",   "SB_G",
+                                               "SB_B",       "edt_rgb", "ListBox", "Button3"};
+}
+
+void tst_TFormGetcolor::tabOrder_followsTheDesignPastOnlyWhatShows()
+{
+    QFETCH(bool, mixerOpen);
+    QFETCH(QStringList, stops);
+    auto window = makeWindow("offline");
+    QCOMPARE(window->FormCreate(), TFormGetcolor::StartResult::Running);
+    if (mixerOpen)
+        window->form().Button2->click();
+    window->show();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    // From the window's own keys round the stops twice, then back once.
+    QStringList forwards, backwards;
+    for (int i = 0; i < 2 * stops.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        forwards << QApplication::focusWidget()->objectName();
+    }
+    for (int i = 0; i < stops.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+        backwards.prepend(QApplication::focusWidget()->objectName());
+    }
+    QCOMPARE(forwards, stops + stops);
+    QStringList fromTheLast = stops; // back from the last stop, round to it again
+    fromTheLast.move(stops.size() - 1, 0);
+    QCOMPARE(backwards, fromTheLast);
     window->close();
 }
 
@@ -536,3 +773,61 @@ void tst_TFormGetcolor::templates_brokenStoredOneIsListedAndKept()
 
 QTEST_MAIN(tst_TFormGetcolor)
 #include "tst_TFormGetcolor.moc"
+
+namespace {
+
+QAction *fileMenuItem(const TFormGetcolor &window, const QString &name)
+{
+    for (QAction *action : window.form().N5->actions()) {
+        if (action->objectName() == name)
+            return action;
+    }
+    return nullptr;
+}
+
+// Qt's own file dialog, answered as a user would: a name typed in the folder, Enter.
+void typeInFileDialog(const QString &path)
+{
+    QTimer::singleShot(0, [path] {
+        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        dialog->setDirectory(QFileInfo(path).path());
+        auto *edit = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+        QTest::keyClicks(edit, QFileInfo(path).fileName());
+        QTest::keyClick(edit, Qt::Key_Return);
+        if (dialog->isVisible())
+            dialog->reject();
+    });
+}
+
+} // namespace
+
+// 导入… puts the file's colours on top in the format box's format; 导出… writes plain text in
+// the format chosen since.
+void tst_TFormGetcolor::palettes_importGoesOnTopAndExportFollowsTheFormat()
+{
+    auto window = makeWindow("offline");
+    QCOMPARE(window->FormCreate(), TFormGetcolor::StartResult::Running);
+    const QString in = m_dir.filePath(QStringLiteral("in.gpl"));
+    QFile file(in);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("GIMP Palette\n70 130 180 steelblue\n255 0 0 red\n");
+    file.close();
+
+    QAction *import = fileMenuItem(*window, QStringLiteral("Mimport"));
+    QVERIFY(import);
+    typeInFileDialog(in);
+    import->trigger();
+    QCOMPARE(window->state().List.count(), 2);
+    QCOMPARE(window->state().List.rowText(0), QStringLiteral("70,130,180"));
+
+    window->form().combox_rgb->setCurrentIndex(FormatCssHex);
+    const QString out = m_dir.filePath(QStringLiteral("out.txt"));
+    typeInFileDialog(out);
+    fileMenuItem(*window, QStringLiteral("Mexport"))->trigger();
+    QFile written(out);
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    QCOMPARE(written.readAll(), QByteArray("#4682b4\n#ff0000\n"));
+    window->close();
+}

@@ -1,3 +1,4 @@
+#include "LoopWatch.h"
 #include "app/FormWidgets.h"
 #include "capture/ColorListHandlers.h"
 #include "capture/Mixer.h"
@@ -57,6 +58,7 @@ struct Window
     ColorListHandlers *handlers = nullptr;
 
     std::function<QString()> realOpenDialog, realSaveDialog;
+    std::function<void(const QString &)> realShowError;
     QString openName, saveName;
     bool answerYes = false;
     QStringList questions, errors, notices;
@@ -69,6 +71,7 @@ struct Window
         QObject::connect(handlers, &ColorListHandlers::rowChosen, mixer, &Mixer::showColour);
         realOpenDialog = handlers->askOpenName;
         realSaveDialog = handlers->askSaveName;
+        realShowError = handlers->showError;
         handlers->askOpenName = [this] { return openName; };
         handlers->askSaveName = [this] { return saveName; };
         handlers->askYesNo = [this](const QString &question, const QString &title) {
@@ -324,11 +327,17 @@ private slots:
         QTest::addColumn<QString>("error");
         QTest::newRow("missing file")
             << QByteArray() << QStringLiteral("Cannot open file \"%1\". No such file or directory");
-        QTest::newRow("bad last line") << QByteArray("255\r\n16777215\r\nwhite\r\n")
-                                       << QStringLiteral("'white' is not a valid integer value");
+        QTest::newRow("bad last line")
+            << QByteArray("255\r\n16777215\r\nwhite\r\n")
+            << QStringLiteral(
+                   "Cannot open file \"%1\". Line 3: 'white' is not a valid integer value");
         QTest::newRow("empty line inside")
-            << QByteArray("255\r\n\r\n1\r\n") << QStringLiteral("'' is not a valid integer value");
+            << QByteArray("255\r\n\r\n1\r\n")
+            << QStringLiteral("Cannot open file \"%1\". Line 2: '' is not a valid integer value");
         QTest::newRow("cancelled") << QByteArray() << QString();
+        QTest::newRow("folder") << QByteArray()
+                                << QStringLiteral(
+                                       "Cannot open file \"%1\". It is a folder, not a file");
     }
 
     // A failed open used to empty the list first and lose the user's unsaved colours.
@@ -348,15 +357,72 @@ private slots:
             w.openName = dir.filePath(QStringLiteral("list.kvc"));
         if (!bytes.isEmpty())
             QVERIFY(writeBytes(w.openName, bytes));
+        if (error.contains(QLatin1String("folder")))
+            QVERIFY(QDir().mkdir(w.openName));
 
         w.handlers->MopenClick();
 
-        QCOMPARE(w.errors, error.isEmpty()        ? QStringList{}
-                           : error.contains(u'%') ? QStringList{error.arg(w.openName)}
-                                                  : QStringList{error});
+        QCOMPARE(w.errors, error.isEmpty() ? QStringList{} : QStringList{error.arg(w.openName)});
         QCOMPARE(w.rows(), rowsBefore);
         QCOMPARE(w.entries(), entriesBefore);
         QCOMPARE(w.ui.edt_rgb->text(), QStringLiteral("4,5,6"));
+    }
+
+    void open_anySize_neverStallsTheWindow_data()
+    {
+        QTest::addColumn<QByteArray>("line");
+        QTest::addColumn<qint64>("size");
+        QTest::newRow("100 MB of colours") << QByteArray("16777215\r\n") << qint64(100);
+        // A minified text opened by mistake: the error box laid out its one line for 16.7 s.
+        QTest::newRow("3 MB on one line") << QByteArray("x") << qint64(3);
+    }
+
+    // What the user sees is the error box, at once, and the list as it was; meanwhile the
+    // window goes on answering.
+    void open_anySize_neverStallsTheWindow()
+    {
+        QFETCH(QByteArray, line);
+        QFETCH(qint64, size);
+        QTemporaryDir dir;
+        Window w;
+        w.capture(RGB(1, 2, 3));
+        w.handlers->showError = w.realShowError;
+        w.openName = dir.filePath(QStringLiteral("big.kvc"));
+        {
+            QFile file(w.openName);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            const QByteArray block = line.repeated(1024 * 1024 / line.size());
+            for (qint64 written = 0; written < size * 1024 * 1024; written += block.size())
+                QVERIFY(file.write(block) == block.size());
+        }
+        w.showAndWait();
+
+        QString shown;
+        QTimer closer;
+        QObject::connect(&closer, &QTimer::timeout, [&shown] {
+            if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+                shown = box->text();
+                box->done(QMessageBox::Ok);
+            }
+        });
+        closer.start(50);
+        LoopWatch watch;
+        bool opened = false;
+        QTimer::singleShot(0, w.handlers, [&] {
+            w.handlers->MopenClick();
+            opened = true;
+        });
+        QTRY_VERIFY_WITH_TIMEOUT(opened, 60000);
+        QTest::qWait(100); // the watch counts a stall at its next turn
+
+        // A window blocked for seconds is the fault; a busy machine costs a fraction of one.
+        QVERIFY2(
+            watch.worstGap() < 2000,
+            qPrintable(QStringLiteral("the window stood still for %1 ms").arg(watch.worstGap())));
+        QVERIFY2(shown.startsWith(QStringLiteral("Cannot open file \"%1\". ").arg(w.openName)) &&
+                     shown.size() < 300,
+                 qPrintable(shown.left(300)));
+        QCOMPARE(w.state.List.coloursTopFirst(), Colours{RGB(1, 2, 3)});
     }
 
     void saveThenOpen_sameColoursInCurrentFormat()

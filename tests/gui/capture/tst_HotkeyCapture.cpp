@@ -490,7 +490,8 @@ void tst_HotkeyCapture::dialogOk_unwritableSettings_reportsAndKeepsTheOldKey()
         button(dialog, "Button1")->click();
         stillOpen = dialog.isVisible();
     });
-    QCOMPARE(message, QStringLiteral("Unable to write to ") + blocked);
+    QCOMPARE(message,
+             QStringLiteral("Unable to write to %1. It is a folder, not a file").arg(blocked));
     QVERIFY(stillOpen);
     QCOMPARE(f.hotkey.calls(), QStringList());
     QCOMPARE(f.ui.MSethotkey->text(), QStringLiteral("热键设置(Alt+C)"));

@@ -119,6 +119,9 @@ private slots:
         QCOMPARE(w.widget.frameGeometry().height(), after);
         QCOMPARE(w.widget.width(), 386);
         QCOMPARE(w.ui.bevel->isVisible(), bevelShown);
+        // What the height hides takes no keys: the sliders show with the bevel line.
+        for (QWidget *part : {(QWidget *)w.ui.SB_R, (QWidget *)w.ui.SB_B, (QWidget *)w.ui.Shape})
+            QCOMPARE(part->isVisible(), bevelShown);
     }
 };
 

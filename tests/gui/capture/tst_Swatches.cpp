@@ -5,6 +5,7 @@
 #include "capture/HotkeyCapture.h"
 #include "capture/Mixer.h"
 #include "capture/Swatches.h"
+#include "colour/NamedColours.h"
 #include "core/PickerState.h"
 #include "sampling/Sampler.h"
 #include "ui_TFormGetcolor.h"
@@ -129,6 +130,7 @@ private slots:
     void randomFill_touchesOnlyTheSwatches();
     void liveSwatch_followsCurrentSlotAndRepaintsWhatOthersChanged();
     void clear_emptiesEverySwatch();
+    void names_sayEachColourAndWhichSwatchFollowsThePointer();
     void dragMethod_hotKeyPressLeavesEverySwatch();
 };
 
@@ -337,6 +339,35 @@ void tst_Swatches::clear_emptiesEverySwatch()
         QVERIFY(f.swatches->slotImage(k)->pixmap().isNull());
     // The picture beneath again, not the last colour left on the screen.
     QCOMPARE(shown(f.ui.img9), beneath);
+}
+
+// For those who cannot see them, each swatch says what it keeps; the one that follows the
+// pointer says so, rather than a new colour with every sample.
+void tst_Swatches::names_sayEachColourAndWhichSwatchFollowsThePointer()
+{
+    Fixture f;
+    const auto names = [&f] {
+        QStringList all;
+        for (int k = 1; k <= 3; ++k)
+            all << f.swatches->slotImage(k)->accessibleName();
+        return all;
+    };
+    f.capture->setHotkeyMethod(true);
+    f.screen.setPointer(QPoint(10, 10));
+    f.sampler->TimeGetcolorTimer();
+    QCOMPARE(names(), (QStringList{"调色盘1：跟随指针", "调色盘2：空", "调色盘3：空"}));
+
+    f.sampler->capture(CaptureSource::HotKey);
+    const QString red = SpokenColour(RGB(200, 0, 0));
+    QCOMPARE(names(), (QStringList{"调色盘1：" + red, "调色盘2：跟随指针", "调色盘3：空"}));
+    f.screen.setPointer(QPoint(150, 10));
+    f.sampler->TimeGetcolorTimer();
+    QCOMPARE(names().at(1), QStringLiteral("调色盘2：跟随指针"));
+
+    f.capture->setHotkeyMethod(false); // no swatch follows the pointer in the drag method
+    QCOMPARE(names().at(1), "调色盘2：" + SpokenColour(RGB(0, 150, 0)));
+    f.ui.Mclear->trigger();
+    QCOMPARE(names(), (QStringList{"调色盘1：空", "调色盘2：空", "调色盘3：空"}));
 }
 
 QTEST_MAIN(tst_Swatches)

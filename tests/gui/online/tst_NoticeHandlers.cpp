@@ -1,5 +1,7 @@
 #include "LocalNoticeServer.h"
+#include "LoopWatch.h"
 #include "RecordingLinkOpener.h"
+#include "StandardErrorCapture.h"
 #include "core/FileVersion.h"
 #include "online/MSNVersion.h"
 #include "online/NoticeHandlers.h"
@@ -7,6 +9,9 @@
 #include "ui_TFormGetcolor.h"
 
 #include <QElapsedTimer>
+#include <QFile>
+#include <QLoggingCategory>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -21,60 +26,20 @@ namespace {
 
 using NoticeServer = LocalNoticeServer;
 
-// The longest stretch without a turn of the event loop while it runs.
-class LoopWatch
-{
-public:
-    LoopWatch()
-    {
-        m_tick.setInterval(20);
-        QObject::connect(&m_tick, &QTimer::timeout,
-                         [this] { m_worst = std::max(m_worst, m_clock.restart()); });
-        m_clock.start();
-        m_tick.start();
-    }
-    qint64 worstGap() const { return m_worst; }
-
-private:
-    QTimer m_tick;
-    QElapsedTimer m_clock;
-    qint64 m_worst = 0;
-};
-
-// Standard error of this process, into a file while the object lives.
-class StandardErrorCapture
-{
-public:
-    StandardErrorCapture()
-    {
-        m_file.open();
-        std::fflush(stderr);
-        m_saved = ::dup(STDERR_FILENO);
-        ::dup2(m_file.handle(), STDERR_FILENO);
-    }
-    ~StandardErrorCapture() { restore(); }
-    QString text()
-    {
-        restore();
-        m_file.seek(0);
-        return QString::fromLocal8Bit(m_file.readAll());
-    }
-
-private:
-    void restore()
-    {
-        if (m_saved < 0)
-            return;
-        std::fflush(stderr);
-        ::dup2(m_saved, STDERR_FILENO);
-        ::close(m_saved);
-        m_saved = -1;
-    }
-    QTemporaryFile m_file;
-    int m_saved = -1;
-};
-
 const QString GoodPage = u"好消息@http://colvane.example/news<br>第二行<br>133<br>无"_s;
+
+// The resident size of this process, in bytes.
+qint64 residentBytes()
+{
+    QFile status(u"/proc/self/status"_s);
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLongLong() * 1024;
+    }
+    return 0;
+}
 
 } // namespace
 
@@ -90,6 +55,9 @@ private slots:
     void newerBuild_remindsOnceWithLine4();
     void badResponse_keepsPreviousLines_data();
     void badResponse_keepsPreviousLines();
+    void chunkedPage_isTakenIn();
+    void hostileServer_isCutOffBeforeTheDeadlineHoldingLittle_data();
+    void hostileServer_isCutOffBeforeTheDeadlineHoldingLittle();
     void downloadBeforeAnyPage_clearsLinkKeepsPanel();
     void noticeTimer_fetchesOnlyOnceStarted();
     void cookies_areNeitherKeptNorSent();
@@ -201,6 +169,61 @@ void tst_NoticeHandlers::badResponse_keepsPreviousLines()
     QCOMPARE(m_notices->noticeLink(), u"http://colvane.example/news"_s);
     QVERIFY(m_notices->versionNoticePending()); // the lure announces build 999
     QVERIFY(!m_server->paths.contains("/moved"));
+}
+
+void tst_NoticeHandlers::chunkedPage_isTakenIn()
+{
+    m_server->mode = NoticeServer::Serve::Chunked;
+    fetch();
+    QCOMPARE(m_notices->lines().size(), 4);
+    QCOMPARE(m_ui->StatusBar->panelText(2), u"好消息"_s);
+}
+
+void tst_NoticeHandlers::hostileServer_isCutOffBeforeTheDeadlineHoldingLittle_data()
+{
+    QTest::addColumn<NoticeServer::Serve>("mode");
+    // Each once went on until the deadline, memory growing by a megabyte a second (the
+    // header lines, the status line) or a core kept busy (all of them).
+    QTest::newRow("header lines") << NoticeServer::Serve::EndlessHeaders;
+    QTest::newRow("status line") << NoticeServer::Serve::EndlessStatusLine;
+    QTest::newRow("100 Continue") << NoticeServer::Serve::EndlessContinue;
+    QTest::newRow("body") << NoticeServer::Serve::EndlessBody;
+}
+
+// A server that sends without end is cut off by the cap on what one fetch takes in, long
+// before the deadline, and the next tick starts afresh.
+void tst_NoticeHandlers::hostileServer_isCutOffBeforeTheDeadlineHoldingLittle()
+{
+    QFETCH(NoticeServer::Serve, mode);
+    fetch();
+    const QStringList previous = m_notices->lines();
+    m_server->mode = mode;
+    QLoggingCategory::setFilterRules(u"colvane.notice.debug=true"_s);
+    QTest::ignoreMessage(QtDebugMsg, QRegularExpression(u"went past its limit"_s));
+    const qint64 before = residentBytes();
+    qint64 peak = before;
+    QTimer look;
+    connect(&look, &QTimer::timeout, this, [&] { peak = std::max(peak, residentBytes()); });
+    look.start(20);
+    QElapsedTimer took;
+    took.start();
+    QSignalSpy handled(m_notices.get(), &NoticeHandlers::downloadHandled);
+    m_notices->TimeadsTimer();
+    QVERIFY(handled.wait(NoticeHandlers::PageTimeLimit + 2000));
+    QVERIFY2(took.elapsed() < NoticeHandlers::PageTimeLimit,
+             qPrintable(u"given up only by the deadline, after %1 ms"_s.arg(took.elapsed())));
+    // What the server could hand over once the fetch stopped taking it: socket buffers.
+    QVERIFY2(m_server->streamed < 8 * 1024 * 1024,
+             qPrintable(u"%1 bytes taken"_s.arg(m_server->streamed)));
+    QVERIFY2(peak - before < 16 * 1024 * 1024,
+             qPrintable(u"resident size grew by %1 bytes"_s.arg(peak - before)));
+    QVERIFY(QTest::qWaitFor([&] { return m_server->finished == 2; })); // the client closed
+    QLoggingCategory::setFilterRules({});
+    QCOMPARE(m_notices->lines(), previous);
+
+    m_server->mode = NoticeServer::Serve::Numbered;
+    fetch();
+    QCOMPARE(m_ui->StatusBar->panelText(2), u"第3条公告"_s);
 }
 
 void tst_NoticeHandlers::downloadBeforeAnyPage_clearsLinkKeepsPanel()

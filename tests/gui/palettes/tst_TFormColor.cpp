@@ -6,6 +6,9 @@
 #include "ui_TFormColor.h"
 #include "ui_TFormGetcolor.h"
 
+#include <QAccessible>
+#include <QApplication>
+#include <QClipboard>
 #include <QHelpEvent>
 #include <QPointer>
 #include <QScreen>
@@ -219,6 +222,66 @@ private slots:
             QCOMPARE(at(edge), QColor(Qt::black));
         // Just outside the outline is the grey of the form, not another cell.
         QCOMPARE(at(cell.bottomRight() + QPoint(1, 1)), QColor(198, 198, 198));
+    }
+
+    // Tab reaches the shown palette's cells; the arrows walk them and Ctrl+C, Enter or Space
+    // copies the current one. The walk is what assistive tools hear: the focused cell of a
+    // table, by its name and value.
+    void keys_walkTheCellsAndCopyTheCurrentOne()
+    {
+        MainWindowFixture f;
+        f.ui.Button3->click();
+        TFormColor *window = f.palette();
+        window->form().bsSkinComboBox1->setCurrentIndex(2); // named, ten to a row
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        window->form().bsSkinComboBox1->setFocus();
+        PaletteGrid *grid = window->grid(2);
+        for (int i = 0; i < 3 && QApplication::focusWidget() != grid; ++i)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), grid);
+
+        QAccessibleInterface *table = QAccessible::queryAccessibleInterface(grid);
+        QCOMPARE(table->role(), QAccessible::Table);
+        QCOMPARE(table->childCount(), 140);
+        QCOMPARE(table->tableInterface()->rowCount(), 14);
+        QCOMPARE(table->tableInterface()->columnCount(), 10);
+        QCOMPARE(table->focusChild()->text(QAccessible::Name), QStringLiteral("aliceblue #F0F8FF"));
+
+        QTest::keyClick(grid, Qt::Key_Down);
+        QTest::keyClick(grid, Qt::Key_Right);
+        QCOMPARE(grid->currentCell(), 11);
+        QAccessibleInterface *cell = table->focusChild();
+        QCOMPARE(cell->role(), QAccessible::Cell);
+        QCOMPARE(cell->text(QAccessible::Name), QStringLiteral("brown #A52A2A"));
+        QVERIFY(cell->state().focused);
+        QCOMPARE(cell->tableCellInterface()->rowIndex(), 1);
+        QCOMPARE(cell->tableCellInterface()->columnIndex(), 1);
+        QCOMPARE(cell->rect(), QRect(grid->mapToGlobal(grid->cells().at(11).bounds.topLeft()),
+                                     grid->cells().at(11).bounds.size()));
+
+        for (const QKeyCombination copy :
+             {QKeyCombination(Qt::ControlModifier, Qt::Key_C), QKeyCombination(Qt::Key_Return),
+              QKeyCombination(Qt::Key_Space)}) {
+            QGuiApplication::clipboard()->clear();
+            QTest::keyClick(grid, copy.key(), copy.keyboardModifiers());
+            QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("#A52A2A"));
+        }
+        // midnightblue's table value carries a blank; the copy is the colour's value alone.
+        grid->setCurrentCell(90);
+        QCOMPARE(table->focusChild()->text(QAccessible::Name),
+                 QStringLiteral("midnightblue #191970"));
+    }
+
+    // The web-safe colours have no names of their own: the nearest CSS name speaks for them.
+    void webSafeCells_readTheirValueAndTheNearestName()
+    {
+        MainWindowFixture f;
+        f.ui.Button3->click();
+        QAccessibleInterface *table = QAccessible::queryAccessibleInterface(f.palette()->grid(0));
+        QCOMPARE(table->child(0)->text(QAccessible::Name), QStringLiteral("#000000 black"));
+        QCOMPARE(table->tableInterface()->cellAt(0, 6)->text(QAccessible::Name),
+                 QStringLiteral("#990000 darkred"));
     }
 
     void follow_keepsThePaletteBesideTheMainWindow()

@@ -21,15 +21,25 @@ class tst_TerminationSignals : public QObject
 {
     Q_OBJECT
 private slots:
-    // SIGTERM ends the program the ordinary way; each watcher gives back what it took, where
-    // it once kept its socket pair open for good.
-    void sigterm_isReportedAndNothingIsKept()
+    void terminationSignal_isReportedAndNothingIsKept_data()
     {
+        QTest::addColumn<int>("signal");
+        QTest::newRow("SIGTERM") << int(SIGTERM);
+        QTest::newRow("SIGINT") << int(SIGINT);
+        // A closed terminal once ended the program without its settings written.
+        QTest::newRow("SIGHUP") << int(SIGHUP);
+    }
+
+    // Each ends the program the ordinary way; each watcher gives back what it took, where it
+    // once kept its socket pair open for good.
+    void terminationSignal_isReportedAndNothingIsKept()
+    {
+        QFETCH(int, signal);
         const qsizetype before = openDescriptors();
         for (int round = 0; round < 3; ++round) {
             TerminationSignals watcher;
             QSignalSpy requested(&watcher, &TerminationSignals::terminationRequested);
-            std::raise(SIGTERM);
+            std::raise(signal);
             QVERIFY(requested.wait(5000));
         }
         QCOMPARE(openDescriptors(), before);

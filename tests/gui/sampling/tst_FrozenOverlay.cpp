@@ -116,16 +116,21 @@ void tst_FrozenOverlay::loupe_showsTheSampleThePickCaptures_data()
 {
     QTest::addColumn<int>("size");
     QTest::addColumn<bool>("managed");
-    QTest::newRow("1 px") << 1 << false;
-    QTest::newRow("3x3") << 3 << false;
-    QTest::newRow("5x5") << 5 << false;
-    QTest::newRow("3x3, colour-managed") << 3 << true;
+    QTest::addColumn<int>("zoomRadius"); // 21 at 3×, 7 at 9×
+    QTest::newRow("1 px") << 1 << false << 21;
+    QTest::newRow("3x3") << 3 << false << 21;
+    QTest::newRow("5x5") << 5 << false << 21;
+    QTest::newRow("3x3, colour-managed") << 3 << true << 21;
+    QTest::newRow("15x15") << 15 << false << 21;
+    // 9× shows 14 pixels: the loupe widens to hold the square it averages.
+    QTest::newRow("15x15 at 9x") << 15 << false << 7;
 }
 
 void tst_FrozenOverlay::loupe_showsTheSampleThePickCaptures()
 {
     QFETCH(int, size);
     QFETCH(bool, managed);
+    QFETCH(int, zoomRadius);
     QImage &picture = m_snapshot->desktop.image;
     for (int y = 0; y < picture.height(); ++y)
         for (int x = 0; x < picture.width(); ++x)
@@ -134,6 +139,7 @@ void tst_FrozenOverlay::loupe_showsTheSampleThePickCaptures()
     const auto inverted = [](QPoint, COLORREF c) { return RGB(255, 255 - GetGValue(c), 0); };
     FrozenLook look = m_picker->look();
     look.sampleSize = size;
+    look.zoomRadius = zoomRadius;
     if (managed)
         look.shownColour = inverted;
     m_picker->setLook(look);
@@ -147,9 +153,9 @@ void tst_FrozenOverlay::loupe_showsTheSampleThePickCaptures()
     if (managed)
         expected = inverted(device, expected);
     QCOMPARE(overlay->valueText(), ColorToValueText(expected, FormatHTML));
-    QCOMPARE(
-        overlay->magnifierImage(),
-        Magnifier::render(m_reader->square(device, 21), {Magnifier::Side, Magnifier::Side}, size));
+    QCOMPARE(overlay->magnifierImage(),
+             Magnifier::render(m_reader->square(device, Magnifier::radiusFor(zoomRadius, size)),
+                               {Magnifier::Side, Magnifier::Side}, size));
 }
 
 void tst_FrozenOverlay::move_showsTheDevicePixelBesideThePointer()

@@ -159,24 +159,36 @@ private slots:
     }
 
     // A 1-pixel black and white checkerboard: the square's average is exact, counts only the
-    // pixels on the screen at its edges, and the magnifier frames it.
+    // pixels on the screen at its edges, and the magnifier frames it, wider than 9× shows for
+    // the largest square.
     void sampleSize_averagesTheSquareItFrames_data()
     {
         QTest::addColumn<int>("size");
         QTest::addColumn<QPoint>("at");
+        QTest::addColumn<bool>("nineTimes");
         QTest::addColumn<int>("grey");
-        QTest::newRow("1 px, white") << 1 << QPoint(10, 10) << 255;
-        QTest::newRow("3x3 on white: 5 of 9") << 3 << QPoint(10, 10) << 142;     // 141.67
-        QTest::newRow("3x3 on black: 4 of 9") << 3 << QPoint(11, 10) << 113;     // 113.33
-        QTest::newRow("5x5 on white: 13 of 25") << 5 << QPoint(10, 10) << 133;   // 132.6
-        QTest::newRow("3x3 in the corner: 2 of 4") << 3 << QPoint(0, 0) << 128;  // 127.5 up
-        QTest::newRow("5x5 at the edge: 7 of 15") << 5 << QPoint(63, 20) << 119; // 3 x 5 exist
-        QTest::newRow("other sizes are 1") << 4 << QPoint(11, 10) << 0;
+        QTest::newRow("1 px, white") << 1 << QPoint(10, 10) << false << 255;
+        QTest::newRow("3x3 on white: 5 of 9") << 3 << QPoint(10, 10) << false << 142;    // 141.67
+        QTest::newRow("3x3 on black: 4 of 9") << 3 << QPoint(11, 10) << false << 113;    // 113.33
+        QTest::newRow("5x5 on white: 13 of 25") << 5 << QPoint(10, 10) << false << 133;  // 132.6
+        QTest::newRow("3x3 in the corner: 2 of 4") << 3 << QPoint(0, 0) << false << 128; // up
+        QTest::newRow("5x5 at the edge: 7 of 15") << 5 << QPoint(63, 20) << false << 119;
+        QTest::newRow("7x7 on white: 25 of 49") << 7 << QPoint(10, 10) << false << 130; // 130.1
+        QTest::newRow("9x9 on white: 41 of 81") << 9 << QPoint(10, 10) << false << 129; // 129.07
+        QTest::newRow("9x9 at 9x") << 9 << QPoint(10, 10) << true << 129;
+        QTest::newRow("15x15 on white: 113 of 225") << 15 << QPoint(20, 20) << false << 128;
+        QTest::newRow("15x15 on black: 112 of 225") << 15 << QPoint(21, 20) << false << 127;
+        // 9 x 9 of the square are on the screen; the 144 padded ones would make it 46.
+        QTest::newRow("15x15 at the corner: 41 of 81") << 15 << QPoint(1, 1) << false << 129;
+        QTest::newRow("15x15 at 9x") << 15 << QPoint(20, 20) << true << 128;
+        QTest::newRow("other sizes are 1") << 4 << QPoint(11, 10) << false << 0;
+        QTest::newRow("11 is no size") << 11 << QPoint(11, 10) << false << 0;
     }
     void sampleSize_averagesTheSquareItFrames()
     {
         QFETCH(int, size);
         QFETCH(QPoint, at);
+        QFETCH(bool, nineTimes);
         QFETCH(int, grey);
         QImage board(64, 48, QImage::Format_RGB32);
         for (int y = 0; y < board.height(); ++y)
@@ -184,15 +196,23 @@ private slots:
                 board.setPixel(x, y, (x + y) % 2 ? qRgb(0, 0, 0) : qRgb(255, 255, 255));
         Rig rig;
         rig.screen.setDesktop(board);
+        if (nineTimes)
+            rig.ui.M9->trigger();
         rig.sampler->setSampleSize(size);
         QVERIFY(rig.sampler->sampleAt(at));
         QCOMPARE(rig.sampler->currentColour(), RGB(grey, grey, grey));
-        // The frame's corner: square pixel 21 - k of 42 starts at (21 - k) * 125 / 42 (for
-        // one pixel, where a 3 x 3 frame would be: off the crosshair).
+        // The frame's corners: square pixel r - k of 2r starts at (r - k) * 125 / 2r, and the
+        // last one, r + k, ends a pixel before (r + k + 1) * 125 / 2r (for one pixel, where a
+        // 3 x 3 frame would be: off the crosshair). All of it inside the picture.
         const int k = std::max(1, rig.sampler->sampleSize() / 2);
-        const int edge = (21 - k) * Magnifier::Side / 42;
-        const QRgb corner = rig.magnifier().pixel(edge, edge);
-        QCOMPARE(corner == qRgb(255, 0, 0), rig.sampler->sampleSize() > 1);
+        const int r = Magnifier::radiusFor(nineTimes ? 7 : 21, rig.sampler->sampleSize());
+        const int first = (r - k) * Magnifier::Side / (2 * r);
+        const int last = (r + k + 1) * Magnifier::Side / (2 * r) - 1;
+        QVERIFY(first > 0 && last < Magnifier::Side - 1);
+        const QImage zoom = rig.magnifier();
+        const bool framed = rig.sampler->sampleSize() > 1;
+        QCOMPARE(zoom.pixel(first, first) == qRgb(255, 0, 0), framed);
+        QCOMPARE(zoom.pixel(last, last) == qRgb(255, 0, 0), framed);
     }
 
     void tick_showsSampleInEachFormat_data()

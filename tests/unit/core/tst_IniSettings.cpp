@@ -1,8 +1,14 @@
 #include "FileSizeLimit.h"
+#include "OddFiles.h"
+#include "StandardErrorCapture.h"
 #include "core/IniSettings.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
+#include <QLockFile>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -22,14 +28,20 @@ private slots:
     void withValue();
     void withSection_data();
     void withSection();
+    void defaultFilePath_takesOnlyAnAbsoluteConfigHome();
     void missingFile_readsDefaultsAndFirstWriteCreatesIt();
     void firstRun_writesTheSixLinesOfTheShutdown();
     void unwritablePath_reportsAndKeepsTheOldFile();
     void writeFailingMidway_reportsAndKeepsTheOldFile();
     void unreadableFile_isReportedAndNotReplaced();
+    void notAPlainFile_readsDefaultsSaysItAndIsLeftAlone_data();
+    void notAPlainFile_readsDefaultsSaysItAndIsLeftAlone();
+    void linkToAPlainFile_isReadAndWrittenThrough();
     void writtenString_readsBackAsWritten_data();
     void writtenString_readsBackAsWritten();
     void twoWritersAtOnce_loseNeitherOnesValues();
+    void lockInTheWay_isSaidOnceAndNotWaitedForAtEachWrite_data();
+    void lockInTheWay_isSaidOnceAndNotWaitedForAtEachWrite();
 };
 
 void tst_IniSettings::lookup_data()
@@ -60,6 +72,11 @@ void tst_IniSettings::lookup_data()
         << QByteArray("[Form]\n;Left=1\nLeft=2\n") << "Form" << "Left" << "2";
     QTest::newRow("UTF-8 text") << QByteArray("[O]\nK=热键\n") << "O" << "K" << "热键";
     QTest::newRow("no final line end") << QByteArray("[Form]\nLeft=5") << "Form" << "Left" << "5";
+    // A lone CR read as no line end at all: the whole file one line, every value a default.
+    QTest::newRow("lone CR line ends")
+        << QByteArray("[Form]\rLeft=1\rTop=4\r") << "Form" << "Top" << "4";
+    QTest::newRow("lone CR beside CR LF")
+        << QByteArray("[Form]\r\nLeft=1\rTop=4\r\n") << "Form" << "Top" << "4";
     // clang-format on
 }
 
@@ -128,6 +145,16 @@ void tst_IniSettings::withValue_data()
         << QByteArray("[Options]\nMethod=1\n[Form]\nLeft=9\n");
     QTest::newRow("section without line end")
         << QByteArray("[Form]\nTop=2") << "Form" << "Left" << QByteArray("[Form]\nTop=2\nLeft=9\n");
+    // The rewrite mixed a lone CR file with LF lines; it is CR LF throughout, as designed.
+    QTest::newRow("lone CR, changed in place")
+        << QByteArray("[Form]\rLeft=1\rTop=2\r") << "Form" << "Left"
+        << QByteArray("[Form]\r\nLeft=9\r\nTop=2\r\n");
+    QTest::newRow("lone CR, appended")
+        << QByteArray("[Form]\rTop=2\r\r[Options]\rMethod=1") << "Form" << "Left"
+        << QByteArray("[Form]\r\nTop=2\r\nLeft=9\r\n\r\n[Options]\r\nMethod=1");
+    QTest::newRow("lone CR, new section")
+        << QByteArray("[Options]\rMethod=1\r") << "Form" << "Left"
+        << QByteArray("[Options]\r\nMethod=1\r\n[Form]\r\nLeft=9\r\n");
     // clang-format on
 }
 
@@ -161,6 +188,9 @@ void tst_IniSettings::withSection_data()
                                                  << QStringList() << QByteArray("[Form]\nLeft=1\n");
     QTest::newRow("no entries, no section")
         << QByteArray("[Form]\nLeft=1") << QStringList() << QByteArray("[Form]\nLeft=1");
+    QTest::newRow("lone CR, body replaced")
+        << QByteArray("[List]\rOld=1\r[Form]\rLeft=1\r") << two
+        << QByteArray("[List]\r\nA=1\r\nB=x=y\r\n[Form]\r\nLeft=1\r\n");
 }
 
 void tst_IniSettings::withSection()
@@ -174,6 +204,21 @@ void tst_IniSettings::withSection()
     const QByteArray written = IniSettings::withSection(before, QStringLiteral("List"), entries);
     QCOMPARE(written, after);
     QCOMPARE(IniSettings::sectionEntries(written, QStringLiteral("List")), entries);
+}
+
+// A relative XDG_CONFIG_HOME put Colvane.ini in whatever folder the program started in.
+void tst_IniSettings::defaultFilePath_takesOnlyAnAbsoluteConfigHome()
+{
+    const QByteArray home = qgetenv("HOME"), config = qgetenv("XDG_CONFIG_HOME");
+    qputenv("HOME", "/home/someone");
+    qputenv("XDG_CONFIG_HOME", "settings");
+    const QString relative = IniSettings::defaultFilePath();
+    qputenv("XDG_CONFIG_HOME", "/etc/xdg-user");
+    const QString absolute = IniSettings::defaultFilePath();
+    qputenv("HOME", home);
+    qputenv("XDG_CONFIG_HOME", config);
+    QCOMPARE(relative, QStringLiteral("/home/someone/.config/Colvane.ini"));
+    QCOMPARE(absolute, QStringLiteral("/etc/xdg-user/Colvane.ini"));
 }
 
 void tst_IniSettings::missingFile_readsDefaultsAndFirstWriteCreatesIt()
@@ -281,6 +326,98 @@ void tst_IniSettings::unreadableFile_isReportedAndNotReplaced()
     QCOMPARE(bytesOf(path), Stored);
 }
 
+void tst_IniSettings::notAPlainFile_readsDefaultsSaysItAndIsLeftAlone_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("reason");
+    const QString pipe = QStringLiteral("It is a named pipe, not a file");
+    // A pipe blocked open() and so the start; an endless one (a device such as /dev/zero)
+    // was read until memory ran out.
+    QTest::newRow("named pipe") << "pipe" << pipe;
+    QTest::newRow("link to a named pipe") << "link to pipe" << pipe;
+    QTest::newRow("endless pipe") << "endless pipe" << pipe;
+    QTest::newRow("folder") << "folder"
+                            << "It is a folder, not a file";
+    // The save renamed a plain file over the link's target: as root, the device node itself.
+    QTest::newRow("link to a device") << "link to device"
+                                      << "It is a device, not a file";
+    QTest::newRow("too large") << "large"
+                               << "It is 5.0 MB, more than a settings file may hold (4.0 MB)";
+}
+
+void tst_IniSettings::notAPlainFile_readsDefaultsSaysItAndIsLeftAlone()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, reason);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Colvane.ini"));
+    const bool linked = kind.startsWith(QLatin1String("link"));
+    const QString node = linked ? dir.filePath(QStringLiteral("target")) : path;
+    constexpr qint64 Large = 5 * 1024 * 1024;
+    std::unique_ptr<OddFiles::EndlessPipe> endless;
+    mode_t type = S_IFIFO;
+    if (kind == u"endless pipe") {
+        endless = std::make_unique<OddFiles::EndlessPipe>(node);
+        QVERIFY(endless->isMade());
+    } else if (kind.endsWith(QLatin1String("pipe"))) {
+        QVERIFY(OddFiles::makePipe(node));
+    } else if (kind == u"folder") {
+        QVERIFY(QDir().mkdir(node));
+        type = S_IFDIR;
+    } else if (kind.endsWith(QLatin1String("device"))) {
+        if (!OddFiles::makeNullDevice(node))
+            QSKIP("only root makes a device node");
+        type = S_IFCHR;
+    } else {
+        QFile file(node);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.resize(Large));
+        type = S_IFREG;
+    }
+    if (linked)
+        QVERIFY(QFile::link(node, path));
+
+    IniSettings settings(path);
+    int left = 0;
+    bool written = true;
+    QVERIFY2(OddFiles::returnsWithin(5000, path,
+                                     [&] {
+                                         left = settings.ReadInteger(QStringLiteral("Form"),
+                                                                     QStringLiteral("Left"), 255);
+                                         written = settings.WriteInteger(QStringLiteral("Form"),
+                                                                         QStringLiteral("Left"), 1);
+                                     }),
+             "reading or writing the settings blocked");
+    QCOMPARE(left, 255);
+    QVERIFY2(OddFiles::isKind(node, type), "the file was replaced");
+    QCOMPARE(QFileInfo(path).isSymLink(), linked);
+    if (type == S_IFREG)
+        QCOMPARE(QFileInfo(node).size(), Large);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot),
+             linked ? QStringList({QStringLiteral("Colvane.ini"), QStringLiteral("target")})
+                    : QStringList{QStringLiteral("Colvane.ini")});
+    QVERIFY(!written);
+    QCOMPARE(settings.errorString(), QStringLiteral("Unable to write to %1. %2").arg(path, reason));
+    QCOMPARE(settings.readFault(), QStringLiteral("Cannot read \"%1\". %2. The default settings "
+                                                  "are used, and the file is left as it is.")
+                                       .arg(path, reason));
+}
+
+// Settings kept elsewhere (a dotfiles folder) through a link stay there.
+void tst_IniSettings::linkToAPlainFile_isReadAndWrittenThrough()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Colvane.ini"));
+    const QString target = dir.filePath(QStringLiteral("dotfiles.ini"));
+    QVERIFY(writeBytes(target, "[Form]\nLeft=7\n"));
+    QVERIFY(QFile::link(target, path));
+    IniSettings settings(path);
+    QCOMPARE(settings.ReadInteger(QStringLiteral("Form"), QStringLiteral("Left"), 255), 7);
+    QVERIFY(settings.WriteInteger(QStringLiteral("Form"), QStringLiteral("Top"), 9));
+    QCOMPARE(settings.readFault(), QString());
+    QVERIFY(QFileInfo(path).isSymLink());
+    QCOMPARE(bytesOf(target), QByteArray("[Form]\nLeft=7\nTop=9\n"));
+}
+
 void tst_IniSettings::writtenString_readsBackAsWritten_data()
 {
     QTest::addColumn<QString>("value");
@@ -333,6 +470,65 @@ void tst_IniSettings::twoWritersAtOnce_loseNeitherOnesValues()
     QCOMPARE(settings.ReadInteger(QStringLiteral("First"), QStringLiteral("Round"), 0), Rounds);
     QCOMPARE(settings.ReadInteger(QStringLiteral("Second"), QStringLiteral("Round"), 0), Rounds);
     QVERIFY(!QFile::exists(path + QStringLiteral(".lock")));
+}
+
+void tst_IniSettings::lockInTheWay_isSaidOnceAndNotWaitedForAtEachWrite_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("reason");
+    QTest::addColumn<int>("boundMs");
+    // Nothing of these goes away by waiting: each of the five writes at close waited 2 s.
+    QTest::newRow("folder") << "folder"
+                            << "A folder has its name" << 1000;
+    QTest::newRow("empty file") << "empty"
+                                << "It does not name its holder" << 1000;
+    QTest::newRow("another machine's") << "elsewhere"
+                                       << "Another machine (elsewhere) holds it" << 1000;
+    // A copy here may let go any moment: it is waited for once, not at every write.
+    QTest::newRow("hung copy here")
+        << "held"
+        << QStringLiteral("The copy with process ID %1 holds it for longer than a write takes")
+               .arg(QCoreApplication::applicationPid())
+        << 2500;
+}
+
+void tst_IniSettings::lockInTheWay_isSaidOnceAndNotWaitedForAtEachWrite()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, reason);
+    QFETCH(int, boundMs);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Colvane.ini"));
+    const QString lockPath = path + QStringLiteral(".lock");
+    QLockFile held(lockPath);
+    if (kind == u"folder")
+        QVERIFY(QDir().mkdir(lockPath));
+    else if (kind == u"empty")
+        QVERIFY(writeBytes(lockPath, {}));
+    else if (kind == u"elsewhere")
+        QVERIFY(writeBytes(lockPath, "4242\ncolvane\nelsewhere\n"));
+    else
+        QVERIFY(held.tryLock(0));
+    const QByteArray lockBefore = bytesOf(lockPath);
+
+    StandardErrorCapture standardError;
+    QElapsedTimer clock;
+    clock.start();
+    IniSettings settings(path);
+    bool written = true;
+    for (int k = 0; k < 5; ++k)
+        written = settings.WriteInteger(QStringLiteral("Form"), QString::number(k), k) && written;
+    const qint64 took = clock.elapsed();
+    const QString said = standardError.text();
+
+    QVERIFY(written);
+    for (int k = 0; k < 5; ++k)
+        QCOMPARE(settings.ReadInteger(QStringLiteral("Form"), QString::number(k), -1), k);
+    QVERIFY2(took < boundMs, qPrintable(QStringLiteral("five writes took %1 ms").arg(took)));
+    QCOMPARE(said, QStringLiteral("colvane: The settings are written without their lock %1. %2.\n")
+                       .arg(lockPath, reason));
+    QCOMPARE(QFileInfo(lockPath).isDir(), kind == u"folder");
+    QCOMPARE(bytesOf(lockPath), lockBefore);
 }
 
 QTEST_GUILESS_MAIN(tst_IniSettings)
