@@ -5,103 +5,145 @@
     <name>CaptionBar</name>
     <message>
         <source>关闭</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamknij</translation>
     </message>
     <message>
         <source>系统菜单</source>
-        <translation type="unfinished"></translation>
+        <translation>Menu systemowe</translation>
     </message>
     <message>
         <source>最小化</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimalizuj</translation>
     </message>
     <message>
         <source>卷起</source>
+        <translation>Zwiń</translation>
+    </message>
+    <message>
+        <source>展开</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CaptureNotice</name>
+    <message>
+        <source>取色通知</source>
+        <translation>Powiadom po pobraniu</translation>
     </message>
 </context>
 <context>
     <name>ColorFile</name>
     <message>
         <source>&apos;%1&apos; is not a valid integer value</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; nie jest prawidłową liczbą całkowitą</translation>
     </message>
     <message>
         <source>Cannot open file &quot;%1&quot;. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można otworzyć pliku &quot;%1&quot;. %2</translation>
+    </message>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>Wiersz %1: %2</translation>
+    </message>
+    <message>
+        <source>It is %1; a colour file is at most %2</source>
+        <translation>Ma %1; plik kolorów może mieć najwyżej %2</translation>
     </message>
 </context>
 <context>
     <name>ColorListHandlers</name>
     <message>
         <source>Kevra颜色文件(*.kvc)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pliki kolorów Kevra (*.kvc)</translation>
     </message>
     <message>
         <source>另存为</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz jako</translation>
     </message>
     <message>
         <source>打开</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwórz</translation>
     </message>
     <message>
         <source>列表最多容纳 %1 个颜色：已打开文件的前 %1 行，其余 %2 行未打开。</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista mieści najwyżej %1 kolorów: otwarto pierwsze %1 wierszy pliku, pozostałych %2 wierszy nie otwarto.</translation>
     </message>
     <message>
         <source>%1已存在。要替换它吗？</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 już istnieje. Czy zastąpić ten plik?</translation>
     </message>
     <message>
         <source>Contrast with the next row: %1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrast z następnym wierszem: %1 %2</translation>
     </message>
     <message>
         <source>Cannot create file &quot;%1&quot;. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można utworzyć pliku &quot;%1&quot;. %2</translation>
     </message>
 </context>
 <context>
     <name>ColourManagement</name>
     <message>
         <source>sRGB（色彩管理）</source>
-        <translation type="unfinished"></translation>
+        <translation>sRGB (zarządzanie kolorem)</translation>
     </message>
 </context>
 <context>
     <name>ColourTemplate</name>
     <message>
         <source>&apos;}&apos; closes nothing; write &apos;}}&apos; for a brace</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;}&apos; niczego nie zamyka; aby wstawić nawias klamrowy, napisz &apos;}}&apos;</translation>
     </message>
     <message>
         <source>&apos;{&apos; is not closed; write &apos;{{&apos; for a brace</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;{&apos; nie jest zamknięty; aby wstawić nawias klamrowy, napisz &apos;{{&apos;</translation>
     </message>
     <message>
         <source>A token name is missing</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak nazwy znacznika</translation>
     </message>
     <message>
         <source>Unknown token &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieznany znacznik &apos;%1&apos;</translation>
     </message>
     <message>
         <source>&apos;%1&apos; takes no decimals</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; nie przyjmuje miejsc po przecinku</translation>
     </message>
     <message>
         <source>Decimals are written &apos;:.N&apos; with N from 0 to 6</source>
-        <translation type="unfinished"></translation>
+        <translation>Miejsca po przecinku zapisuje się jako &apos;:.N&apos;, gdzie N wynosi od 0 do 6</translation>
     </message>
     <message>
         <source>&apos;}&apos; expected</source>
+        <translation>Oczekiwano &apos;}&apos;</translation>
+    </message>
+</context>
+<context>
+    <name>ColourText</name>
+    <message>
+        <source>rgb() holds three numbers from 0 to 255 or percentages, then at most an alpha, and closes on its line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no colour found: no #rgb, #rrggbb, #rrggbbaa or rgb()</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>CommandLine</name>
+    <message>
+        <source>unknown option &quot;%1&quot; (see colvane --help)</source>
+        <translation>nieznana opcja &quot;%1&quot; (zobacz colvane --help)</translation>
+    </message>
+    <message>
+        <source>option &quot;%1&quot; needs a value (see colvane --help)</source>
+        <translation>opcja &quot;%1&quot; wymaga wartości (zobacz colvane --help)</translation>
+    </message>
+    <message>
+        <source>unexpected argument &quot;%1&quot; (see colvane --help)</source>
+        <translation>nieoczekiwany argument &quot;%1&quot; (zobacz colvane --help)</translation>
+    </message>
     <message>
         <source>Usage: %1 [OPTION]
 Screen colour picker: shows the colour under the mouse pointer and
@@ -114,31 +156,93 @@ captures it with a hot key (Alt+C unless changed) or a swatch drag.
       --format NAME
                  with --pick, print the value in this format instead;
                  --format help lists the names
+      --copy     with --pick, put the value on the clipboard as well; it
+                 stays there after the command returns, until another
+                 program takes the clipboard
+      --notify   with --pick, show the value and a swatch of the colour
+                 in a desktop notification
   -h, --help     show this help and exit
   -v, --version  show the version and exit
 
 Settings are kept in $XDG_CONFIG_HOME/Colvane.ini (~/.config/Colvane.ini).
 See colvane(1).
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Użycie: %1 [OPCJA]
+Próbnik kolorów ekranu: pokazuje kolor pod wskaźnikiem myszy i pobiera go
+skrótem klawiszowym (Alt+C, jeśli nie zmieniono) lub przeciągnięciem próbki.
+
+      --pick     pobiera jeden kolor z zamrożonego ekranu: uruchomiona kopia
+                 programu jest proszona o pobranie (kod wyjścia 0); jeśli
+                 żadna nie działa, kliknij piksel, a tekst jego wartości
+                 zostanie wypisany w zapisanym formacie (kod wyjścia 0); Esc
+                 lub kliknięcie prawym przyciskiem anuluje (kod wyjścia 1)
+      --format NAZWA
+                 z --pick wypisuje wartość w tym formacie zamiast w zapisanym;
+                 --format help wyświetla nazwy
+      --copy     z --pick umieszcza wartość także w schowku; pozostaje ona tam
+                 po zakończeniu polecenia, dopóki inny program nie przejmie
+                 schowka
+      --notify   z --pick pokazuje wartość i próbkę koloru w powiadomieniu
+                 pulpitu
+  -h, --help     wyświetla tę pomoc i kończy działanie
+  -v, --version  wyświetla wersję i kończy działanie
+
+Ustawienia są przechowywane w $XDG_CONFIG_HOME/Colvane.ini
+(~/.config/Colvane.ini).
+Zobacz colvane(1).
+</translation>
     </message>
 </context>
 <context>
     <name>Contrast</name>
     <message>
         <source>AAA</source>
-        <translation type="unfinished"></translation>
+        <translation>AAA</translation>
     </message>
     <message>
         <source>AA</source>
-        <translation type="unfinished"></translation>
+        <translation>AA</translation>
     </message>
     <message>
         <source>AA large</source>
-        <translation type="unfinished"></translation>
+        <translation>AA duży tekst</translation>
     </message>
     <message>
         <source>Fail</source>
+        <translation>Nie spełnia</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopNotifier</name>
+    <message>
+        <source>no notification server answers on the session bus: the colour is not shown in a notification</source>
+        <translation>żaden serwer powiadomień nie odpowiada na magistrali sesji: kolor nie zostanie pokazany w powiadomieniu</translation>
+    </message>
+</context>
+<context>
+    <name>ExportFrameDialog</name>
+    <message>
+        <source>Export with a Template</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Header (before the first row):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Header</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Footer (after the last row):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Footer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export with the Template &quot;%1&quot;</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -146,20 +250,39 @@ See colvane(1).
     <name>FileVersion</name>
     <message>
         <source>Kevra屏幕取色精灵</source>
-        <translation type="unfinished"></translation>
+        <translation>Kevra Próbnik kolorów ekranu</translation>
     </message>
 </context>
 <context>
     <name>FrozenPick</name>
     <message>
         <source>冻结屏幕取色(&amp;P)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pobierz ze &amp;stopklatki</translation>
     </message>
 </context>
 <context>
     <name>FrozenPicker</name>
     <message>
         <source>the screenshot covers none of the screens</source>
+        <translation>zrzut ekranu nie obejmuje żadnego z ekranów</translation>
+    </message>
+</context>
+<context>
+    <name>GimpPalette</name>
+    <message>
+        <source>a colour line holds four numbers from 0 to 255, then a name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a colour line holds three numbers from 0 to 255, then a name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a GIMP palette begins with a line &quot;GIMP Palette&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the channels must be RGB or RGBA</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -167,33 +290,56 @@ See colvane(1).
     <name>HotkeyCapture</name>
     <message>
         <source>the desktop asks you to approve the hot key %1: answer its dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>pulpit prosi o zatwierdzenie skrótu klawiszowego %1: odpowiedz w jego oknie dialogowym</translation>
     </message>
     <message>
         <source>热键设置(%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Skrót klawiszowy (%1)</translation>
     </message>
     <message>
         <source>调色盘拖动取色</source>
-        <translation type="unfinished"></translation>
+        <translation>Pobierz: przeciągnij</translation>
     </message>
     <message>
         <source>热键 ( %1 ) 取色</source>
-        <translation type="unfinished"></translation>
+        <translation>Pobierz: %1</translation>
     </message>
     <message>
         <source>the hot key %1 could not be registered: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>nie można zarejestrować skrótu klawiszowego %1: %2</translation>
     </message>
     <message>
         <source>(none)</source>
-        <translation type="unfinished"></translation>
+        <translation>(brak)</translation>
     </message>
 </context>
 <context>
     <name>IniSettings</name>
     <message>
         <source>Unable to write to %1</source>
+        <translation>Nie można zapisać do %1</translation>
+    </message>
+    <message>
+        <source>It is %1, more than a settings file may hold (%2)</source>
+        <translation>Ma %1, więcej niż może zawierać plik ustawień (%2)</translation>
+    </message>
+    <message>
+        <source>Cannot read &quot;%1&quot;. %2. The default settings are used, and the file is left as it is.</source>
+        <translation>Nie można odczytać &quot;%1&quot;. %2. Użyto ustawień domyślnych, a plik pozostawiono bez zmian.</translation>
+    </message>
+    <message>
+        <source>Unable to write to %1. %2</source>
+        <translation>Nie można zapisać do %1. %2</translation>
+    </message>
+</context>
+<context>
+    <name>JsonPalette</name>
+    <message>
+        <source>the palette is an array of colour objects</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>entry %1 has no &quot;hex&quot; colour &quot;#rrggbb&quot; and no &quot;r&quot;, &quot;g&quot; and &quot;b&quot; from 0 to 255</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -201,37 +347,48 @@ See colvane(1).
     <name>LiveFollowing</name>
     <message>
         <source>实时跟随指针(&amp;L)</source>
-        <translation type="unfinished"></translation>
+        <translation>Śledź &amp;wskaźnik na żywo</translation>
     </message>
     <message>
         <source>通过桌面的屏幕共享跟随指针取色</source>
-        <translation type="unfinished"></translation>
+        <translation>Śledzi wskaźnik i pobiera jego kolor przez udostępnianie ekranu pulpitu</translation>
     </message>
     <message>
         <source>此桌面不能实时跟随指针：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>ten pulpit nie może śledzić wskaźnika na żywo: %1</translation>
     </message>
     <message>
         <source>实时跟随指针不可用：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>śledzenie wskaźnika na żywo jest niedostępne: %1</translation>
     </message>
     <message>
         <source>实时跟随指针已停止：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>śledzenie wskaźnika na żywo zostało zatrzymane: %1</translation>
     </message>
     <message>
         <source>实时跟随指针已停止：显示器有变化，请重新开启</source>
-        <translation type="unfinished"></translation>
+        <translation>śledzenie wskaźnika na żywo zostało zatrzymane: zmieniły się monitory, włącz je ponownie</translation>
     </message>
 </context>
 <context>
     <name>MSNVersion</name>
     <message>
         <source>版本提醒</source>
-        <translation type="unfinished"></translation>
+        <translation>Nowa wersja</translation>
     </message>
     <message>
         <source>发现新版本点击下载</source>
+        <translation>Dostępna jest nowa wersja: kliknij, aby ją pobrać</translation>
+    </message>
+</context>
+<context>
+    <name>Mixer</name>
+    <message>
+        <source>调出的颜色</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>调出的颜色：%1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -239,14 +396,119 @@ See colvane(1).
     <name>NoticeHandlers</name>
     <message>
         <source> Kevra在线出品</source>
-        <translation type="unfinished"></translation>
+        <translation> Kevra Online</translation>
     </message>
     <message>
         <source>联系我们: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontakt: %1</translation>
     </message>
     <message>
         <source>cannot load the page fetch library libcolvane-fetch.so: no notices are shown</source>
+        <translation>nie można wczytać biblioteki pobierania stron libcolvane-fetch.so: komunikaty nie będą wyświetlane</translation>
+    </message>
+</context>
+<context>
+    <name>PaletteExchange</name>
+    <message>
+        <source>Export...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Template &quot;%1&quot; (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot create file &quot;%1&quot;. %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds no colour for the list.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The list holds %1 colours: the first %2 of the file were imported, the other %3 left out.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 rows at the bottom of the list made room for them.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 CMYK colours were skipped: without the printer&apos;s profile they have no screen colour.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Palette files (*.gpl *.ase *.json *.css *.scss *.txt)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PaletteFile</name>
+    <message>
+        <source>&quot;%1&quot;, line %2: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;, byte %2: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>this is not a text file, nor a palette file of a format this program reads</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is %1; a palette file is at most %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PaletteFormat</name>
+    <message>
+        <source>GIMP palette</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adobe Swatch Exchange</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CSS custom properties</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SCSS variables</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>JSON</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plain text</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -254,244 +516,244 @@ See colvane(1).
     <name>PaletteTables</name>
     <message>
         <source>颜色名称：%1,颜色值：%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa koloru: %1, wartość koloru: %2</translation>
     </message>
 </context>
 <context>
     <name>PickCommand</name>
     <message>
         <source>sRGB (colour-managed) is on, but this monitor announces no colour profile: the value is the screen&apos;s own</source>
-        <translation type="unfinished"></translation>
+        <translation>sRGB (zarządzanie kolorem) jest włączone, ale ten monitor nie zgłasza profilu kolorów: podana wartość jest wartością ekranu bez przekształcenia</translation>
     </message>
     <message>
         <source>sRGB (colour-managed) is on, but this monitor&apos;s colour profile cannot be used (%1): the value is the screen&apos;s own</source>
-        <translation type="unfinished"></translation>
+        <translation>sRGB (zarządzanie kolorem) jest włączone, ale nie można użyć profilu kolorów tego monitora (%1): podana wartość jest wartością ekranu bez przekształcenia</translation>
     </message>
     <message>
         <source>≈ outside sRGB: the nearest sRGB value</source>
-        <translation type="unfinished"></translation>
+        <translation>≈ poza sRGB: najbliższa wartość sRGB</translation>
     </message>
 </context>
 <context>
     <name>PipeWireStream</name>
     <message>
         <source>the screen share&apos;s stream failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>błąd strumienia udostępniania ekranu: %1</translation>
     </message>
     <message>
         <source>unknown error</source>
-        <translation type="unfinished"></translation>
+        <translation>nieznany błąd</translation>
     </message>
     <message>
         <source>PipeWire disconnected the screen share</source>
-        <translation type="unfinished"></translation>
+        <translation>PipeWire rozłączył udostępnianie ekranu</translation>
     </message>
     <message>
         <source>PipeWire cannot be reached: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>nie można połączyć się z PipeWire: %1</translation>
     </message>
     <message>
         <source>PipeWire closed the screen share</source>
-        <translation type="unfinished"></translation>
+        <translation>PipeWire zamknął udostępnianie ekranu</translation>
     </message>
     <message>
         <source>PipeWire ended the screen share: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>PipeWire zakończył udostępnianie ekranu: %1</translation>
     </message>
     <message>
         <source>the shared screen is gone</source>
-        <translation type="unfinished"></translation>
+        <translation>udostępniany ekran zniknął</translation>
     </message>
     <message>
         <source>the screen share holds no screen</source>
-        <translation type="unfinished"></translation>
+        <translation>udostępnianie ekranu nie obejmuje żadnego ekranu</translation>
     </message>
     <message>
         <source>PipeWire cannot be started: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>nie można uruchomić PipeWire: %1</translation>
     </message>
     <message>
         <source>the screen share&apos;s stream cannot be opened: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>nie można otworzyć strumienia udostępniania ekranu: %1</translation>
     </message>
     <message>
         <source>PipeWire cannot be reached: no answer</source>
-        <translation type="unfinished"></translation>
+        <translation>nie można połączyć się z PipeWire: brak odpowiedzi</translation>
     </message>
     <message>
         <source>cannot load the screen share library libcolvane-pipewire.so</source>
-        <translation type="unfinished"></translation>
+        <translation>nie można wczytać biblioteki udostępniania ekranu libcolvane-pipewire.so</translation>
     </message>
 </context>
 <context>
     <name>PortalGlobalHotkey</name>
     <message>
         <source>Wayland gives programs no global hot key without it; bind a desktop shortcut to colvane --pick</source>
-        <translation type="unfinished"></translation>
+        <translation>Bez tego Wayland nie daje programom globalnych skrótów klawiszowych; przypisz skrót pulpitu do colvane --pick</translation>
     </message>
     <message>
         <source>no desktop portal answers on the session bus. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>żaden portal pulpitu nie odpowiada na magistrali sesji. %1</translation>
     </message>
     <message>
         <source>this desktop&apos;s portal has no GlobalShortcuts (KDE Plasma 5.27 and GNOME 48 have it). %1</source>
-        <translation type="unfinished"></translation>
+        <translation>portal tego pulpitu nie ma GlobalShortcuts (mają je KDE Plasma 5.27 i GNOME 48). %1</translation>
     </message>
     <message>
         <source>the desktop portal did not answer the shortcut request</source>
-        <translation type="unfinished"></translation>
+        <translation>portal pulpitu nie odpowiedział na żądanie skrótu</translation>
     </message>
     <message>
         <source>the desktop portal refused the shortcut: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>portal pulpitu odrzucił skrót: %1</translation>
     </message>
     <message>
         <source>the shortcut request failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>żądanie skrótu nie powiodło się: %1</translation>
     </message>
     <message>
         <source>no key to bind</source>
-        <translation type="unfinished"></translation>
+        <translation>brak klawisza do przypisania</translation>
     </message>
     <message>
         <source>no session D-Bus: the desktop portal cannot be asked for a global shortcut. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>brak sesyjnej magistrali D-Bus: nie można poprosić portalu pulpitu o skrót globalny. %1</translation>
     </message>
     <message>
         <source>Pick the colour under the pointer</source>
-        <translation type="unfinished"></translation>
+        <translation>Pobierz kolor spod wskaźnika</translation>
     </message>
     <message>
         <source>the desktop refused the global shortcut session</source>
-        <translation type="unfinished"></translation>
+        <translation>pulpit odrzucił sesję skrótów globalnych</translation>
     </message>
     <message>
         <source>the desktop refused the global shortcut</source>
-        <translation type="unfinished"></translation>
+        <translation>pulpit odrzucił skrót globalny</translation>
     </message>
     <message>
         <source>the desktop portal could not open a global shortcut session</source>
-        <translation type="unfinished"></translation>
+        <translation>portal pulpitu nie mógł otworzyć sesji skrótów globalnych</translation>
     </message>
     <message>
         <source>the desktop portal could not bind the global shortcut</source>
-        <translation type="unfinished"></translation>
+        <translation>portal pulpitu nie mógł przypisać skrótu globalnego</translation>
     </message>
     <message>
         <source>the desktop portal named no global shortcut session</source>
-        <translation type="unfinished"></translation>
+        <translation>portal pulpitu nie wskazał żadnej sesji skrótów globalnych</translation>
     </message>
     <message>
         <source>the desktop closed the global shortcut session</source>
-        <translation type="unfinished"></translation>
+        <translation>pulpit zamknął sesję skrótów globalnych</translation>
     </message>
 </context>
 <context>
     <name>PortalLiveScreen</name>
     <message>
         <source>the screen share sent no picture within %1 s</source>
-        <translation type="unfinished"></translation>
+        <translation>udostępnianie ekranu nie przesłało obrazu w ciągu %1 s</translation>
     </message>
     <message>
         <source>cannot keep PipeWire&apos;s descriptor</source>
-        <translation type="unfinished"></translation>
+        <translation>nie można zachować deskryptora PipeWire</translation>
     </message>
 </context>
 <context>
     <name>PortalRequest</name>
     <message>
         <source>no session D-Bus: the desktop portal cannot be asked (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>brak sesyjnej magistrali D-Bus: nie można zapytać portalu pulpitu (%1)</translation>
     </message>
     <message>
         <source>no desktop portal answers on the session bus (install %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>żaden portal pulpitu nie odpowiada na magistrali sesji (zainstaluj %1)</translation>
     </message>
     <message>
         <source>the desktop portal offers no %1 (install %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>portal pulpitu nie obsługuje funkcji: %1 (zainstaluj %2)</translation>
     </message>
     <message>
         <source>the desktop portal did not answer (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>portal pulpitu nie odpowiedział (%1)</translation>
     </message>
     <message>
         <source>the desktop portal refused %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>portal pulpitu odrzucił żądanie (%1): %2</translation>
     </message>
     <message>
         <source>xdg-desktop-portal with xdg-desktop-portal-gnome, -kde, or -wlr and -gtk</source>
-        <translation type="unfinished"></translation>
+        <translation>xdg-desktop-portal z xdg-desktop-portal-gnome, -kde lub -wlr i -gtk</translation>
     </message>
 </context>
 <context>
     <name>PortalScreenCast</name>
     <message>
         <source>the desktop ended the screen share</source>
-        <translation type="unfinished"></translation>
+        <translation>pulpit zakończył udostępnianie ekranu</translation>
     </message>
     <message>
         <source>screen sharing</source>
-        <translation type="unfinished"></translation>
+        <translation>udostępnianie ekranu</translation>
     </message>
     <message>
         <source>this desktop&apos;s screen sharing does not tell where the pointer is</source>
-        <translation type="unfinished"></translation>
+        <translation>udostępnianie ekranu tego pulpitu nie podaje położenia wskaźnika</translation>
     </message>
     <message>
         <source>the screen share was declined</source>
-        <translation type="unfinished"></translation>
+        <translation>odmówiono udostępnienia ekranu</translation>
     </message>
     <message>
         <source>the screen share holds no monitor</source>
-        <translation type="unfinished"></translation>
+        <translation>udostępnianie ekranu nie obejmuje żadnego monitora</translation>
     </message>
     <message>
         <source>PipeWire access</source>
-        <translation type="unfinished"></translation>
+        <translation>dostęp do PipeWire</translation>
     </message>
     <message>
         <source>the desktop gave no PipeWire access</source>
-        <translation type="unfinished"></translation>
+        <translation>pulpit nie udzielił dostępu do PipeWire</translation>
     </message>
     <message>
         <source>the desktop could not open the screen share</source>
-        <translation type="unfinished"></translation>
+        <translation>pulpit nie mógł otworzyć udostępniania ekranu</translation>
     </message>
     <message>
         <source>the desktop could not set up the screen share</source>
-        <translation type="unfinished"></translation>
+        <translation>pulpit nie mógł skonfigurować udostępniania ekranu</translation>
     </message>
     <message>
         <source>the desktop could not start the screen share</source>
-        <translation type="unfinished"></translation>
+        <translation>pulpit nie mógł uruchomić udostępniania ekranu</translation>
     </message>
 </context>
 <context>
     <name>PortalScreenshot</name>
     <message>
         <source>waiting for the desktop: if it asks whether Colvane may take screenshots, answer there</source>
-        <translation type="unfinished"></translation>
+        <translation>oczekiwanie na pulpit: jeśli zapyta, czy Colvane może wykonywać zrzuty ekranu, odpowiedz tam</translation>
     </message>
     <message>
         <source>the screenshot was refused at the desktop</source>
-        <translation type="unfinished"></translation>
+        <translation>pulpit odmówił wykonania zrzutu ekranu</translation>
     </message>
     <message>
         <source>the desktop portal&apos;s back end could not take the screenshot</source>
-        <translation type="unfinished"></translation>
+        <translation>mechanizm portalu pulpitu nie mógł wykonać zrzutu ekranu</translation>
     </message>
     <message>
         <source>the desktop portal named no local screenshot file (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>portal pulpitu nie wskazał lokalnego pliku zrzutu ekranu (%1)</translation>
     </message>
     <message>
         <source>no uri</source>
-        <translation type="unfinished"></translation>
+        <translation>brak URI</translation>
     </message>
     <message>
         <source>the screenshot file %1 could not be read</source>
-        <translation type="unfinished"></translation>
+        <translation>nie można odczytać pliku zrzutu ekranu %1</translation>
     </message>
 </context>
 <context>
@@ -499,90 +761,206 @@ See colvane(1).
     <message>
         <source>%1 (%2)</source>
         <extracomment>%1 is the reason, %2 the colour management library&apos;s own words (English).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>No profile data</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak danych profilu</translation>
     </message>
     <message>
         <source>The colour management library could not start</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można uruchomić biblioteki zarządzania kolorem</translation>
     </message>
     <message>
         <source>The data is not an ICC profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Dane nie są profilem ICC</translation>
     </message>
     <message>
         <source>The profile describes %1 colours, not RGB</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil opisuje kolory %1, nie RGB</translation>
     </message>
     <message>
         <source>The profile cannot be converted to sRGB</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można przekształcić profilu do sRGB</translation>
     </message>
 </context>
 <context>
     <name>ReaderSnapshot</name>
     <message>
         <source>the screen could not be read</source>
-        <translation type="unfinished"></translation>
+        <translation>nie można odczytać ekranu</translation>
+    </message>
+</context>
+<context>
+    <name>RegularFile</name>
+    <message>
+        <source>It is a folder, not a file</source>
+        <translation>To jest katalog, nie plik</translation>
+    </message>
+    <message>
+        <source>It is a named pipe, not a file</source>
+        <translation>To jest potok nazwany, nie plik</translation>
+    </message>
+    <message>
+        <source>It is a device, not a file</source>
+        <translation>To jest urządzenie, nie plik</translation>
+    </message>
+    <message>
+        <source>It is a socket, not a file</source>
+        <translation>To jest gniazdo, nie plik</translation>
+    </message>
+    <message>
+        <source>It is not a plain file</source>
+        <translation>To nie jest zwykły plik</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
     </message>
 </context>
 <context>
     <name>SampleSizeChoice</name>
     <message>
         <source>取样大小</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozmiar próbki</translation>
     </message>
     <message>
         <source>1 像素</source>
-        <translation type="unfinished"></translation>
+        <translation>1 piksel</translation>
     </message>
     <message>
         <source>3×3 平均</source>
-        <translation type="unfinished"></translation>
+        <translation>Średnia 3×3</translation>
     </message>
     <message>
         <source>5×5 平均</source>
-        <translation type="unfinished"></translation>
+        <translation>Średnia 5×5</translation>
+    </message>
+    <message>
+        <source>7×7 平均</source>
+        <translation>Średnia 7×7</translation>
+    </message>
+    <message>
+        <source>9×9 平均</source>
+        <translation>Średnia 9×9</translation>
+    </message>
+    <message>
+        <source>15×15 平均</source>
+        <translation>Średnia 15×15</translation>
     </message>
 </context>
 <context>
     <name>Sampler</name>
     <message>
         <source>sRGB (colour-managed) is on, but this monitor announces no colour profile: values are shown as the screen has them</source>
-        <translation type="unfinished"></translation>
+        <translation>sRGB (zarządzanie kolorem) jest włączone, ale ten monitor nie zgłasza profilu kolorów: wartości są pokazywane tak, jak podaje je ekran</translation>
     </message>
     <message>
         <source>≈ outside sRGB: the nearest sRGB value</source>
-        <translation type="unfinished"></translation>
+        <translation>≈ poza sRGB: najbliższa wartość sRGB</translation>
     </message>
     <message>
         <source>sRGB (colour-managed) is on, but this monitor&apos;s colour profile cannot be used (%1): values are shown as the screen has them</source>
+        <translation>sRGB (zarządzanie kolorem) jest włączone, ale nie można użyć profilu kolorów tego monitora (%1): wartości są pokazywane tak, jak podaje je ekran</translation>
+    </message>
+    <message>
+        <source>已取色 %1</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SettingsLock</name>
+    <message>
+        <source>A folder has its name</source>
+        <translation>Istnieje katalog o tej nazwie</translation>
+    </message>
+    <message>
+        <source>It does not name its holder</source>
+        <translation>Nie wskazuje, kto ją trzyma</translation>
+    </message>
+    <message>
+        <source>Another machine (%1) holds it</source>
+        <translation>Trzyma ją inny komputer (%1)</translation>
+    </message>
+    <message>
+        <source>The copy with process ID %1 holds it for longer than a write takes</source>
+        <translation>Kopia o identyfikatorze procesu %1 trzyma ją dłużej, niż trwa zapis</translation>
+    </message>
+    <message>
+        <source>The settings are written without their lock %1. %2.</source>
+        <translation>Ustawienia są zapisywane bez blokady %1. %2.</translation>
+    </message>
+</context>
+<context>
+    <name>StandardStreams</name>
+    <message>
+        <source>cannot write to standard output: the text did not arrive</source>
+        <translation>nie można zapisać na standardowe wyjście: tekst nie dotarł</translation>
     </message>
 </context>
 <context>
     <name>Startup</name>
     <message>
         <source>This window runs through XWayland. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>To okno działa przez XWayland. %1</translation>
     </message>
     <message>
         <source>qt6-wayland is not installed: this window runs through XWayland. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>qt6-wayland nie jest zainstalowany: to okno działa przez XWayland. %1</translation>
     </message>
     <message>
         <source>无法读取屏幕：取色需要 X11 会话。在 Wayland 会话中只能看到 X 程序的窗口，其余像素将显示为黑色。</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można odczytać ekranu: pobieranie kolorów wymaga sesji X11. W sesji Wayland widać tylko okna programów X; wszystkie pozostałe piksele są czarne.</translation>
     </message>
     <message>
         <source>cannot load the companion library libKVline.so</source>
-        <translation type="unfinished"></translation>
+        <translation>nie można wczytać biblioteki pomocniczej libKVline.so</translation>
     </message>
     <message>
         <source>unknown format &quot;%1&quot; (colvane --format help lists the names)</source>
+        <translation>nieznany format &quot;%1&quot; (colvane --format help wyświetla nazwy)</translation>
+    </message>
+    <message>
+        <source>no display found: neither DISPLAY nor WAYLAND_DISPLAY names one that answers</source>
+        <translation>nie znaleziono wyświetlacza: ani DISPLAY, ani WAYLAND_DISPLAY nie wskazuje takiego, który odpowiada</translation>
+    </message>
+</context>
+<context>
+    <name>SwatchExchange</name>
+    <message>
+        <source>unknown colour model &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a colour channel is not a number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a colour block ends before its colour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>an Adobe swatch file begins with &quot;ASEF&quot; and its version</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>version %1 is not one this program reads</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the file ends inside a block&apos;s head</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknown block type 0x%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the block is %1 bytes long, but only %2 follow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the file ends after %1 of its %2 blocks</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -590,6 +968,18 @@ See colvane(1).
     <name>Swatches</name>
     <message>
         <source>调色盘%1</source>
+        <translation>Próbka %1</translation>
+    </message>
+    <message>
+        <source>调色盘%1：跟随指针</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>调色盘%1：%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>调色盘%1：空</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -597,199 +987,204 @@ See colvane(1).
     <name>TFormColor</name>
     <message>
         <source>标准色盘</source>
-        <translation type="unfinished"></translation>
+        <translation>Paleta standardowa</translation>
     </message>
     <message>
         <source>QComboBox { padding: 0px 0px 0px 3px; border: 1px solid #7a7a7a; background: white; }
 QComboBox::drop-down { width: 14px; border-left: 1px solid #a0a0a0; background: #e4e4e4; }
 QComboBox::down-arrow { width: 0px; height: 0px; border-left: 4px solid #e4e4e4; border-right: 4px solid #e4e4e4; border-top: 5px solid black; }</source>
-        <translation type="unfinished"></translation>
+        <translation>QComboBox { padding: 0px 0px 0px 3px; border: 1px solid #7a7a7a; background: white; }
+QComboBox::drop-down { width: 14px; border-left: 1px solid #a0a0a0; background: #e4e4e4; }
+QComboBox::down-arrow { width: 0px; height: 0px; border-left: 4px solid #e4e4e4; border-right: 4px solid #e4e4e4; border-top: 5px solid black; }</translation>
     </message>
     <message>
         <source>安全色色盘</source>
-        <translation type="unfinished"></translation>
+        <translation>Web-safe</translation>
     </message>
     <message>
         <source>十六色色盘</source>
-        <translation type="unfinished"></translation>
+        <translation>16 kolorów</translation>
     </message>
     <message>
         <source>IE4+预命名颜色</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwy IE4+</translation>
     </message>
     <message>
         <source>WIN-用户系统色盘</source>
-        <translation type="unfinished"></translation>
+        <translation>WIN-Systemowa</translation>
     </message>
     <message>
         <source>选择色盘类型</source>
-        <translation type="unfinished"></translation>
+        <translation>Paleta:</translation>
     </message>
     <message>
         <source>Button1</source>
-        <translation type="unfinished"></translation>
+        <translation>Button1</translation>
     </message>
 </context>
 <context>
     <name>TFormGetcolor</name>
     <message>
         <source>Kevra屏幕取色精灵</source>
-        <translation type="unfinished"></translation>
+        <translation>Kevra Próbnik kolorów ekranu</translation>
     </message>
     <message>
         <source>[X,     Y]</source>
-        <translation type="unfinished"></translation>
+        <translation>[X,     Y]</translation>
     </message>
     <message>
         <source>R,G,B</source>
-        <translation type="unfinished"></translation>
+        <translation>R,G,B</translation>
     </message>
     <message>
         <source>RGB</source>
-        <translation type="unfinished"></translation>
+        <translation>RGB</translation>
     </message>
     <message>
         <source>HTML</source>
-        <translation type="unfinished"></translation>
+        <translation>HTML</translation>
     </message>
     <message>
         <source>HSL(Win)</source>
-        <translation type="unfinished"></translation>
+        <translation>HSL(Win)</translation>
     </message>
     <message>
         <source>HEX</source>
-        <translation type="unfinished"></translation>
+        <translation>HEX</translation>
     </message>
     <message>
         <source>Delphi</source>
-        <translation type="unfinished"></translation>
+        <translation>Delphi</translation>
     </message>
     <message>
         <source>HSV/HSB</source>
-        <translation type="unfinished"></translation>
+        <translation>HSV/HSB</translation>
     </message>
     <message>
         <source>复制</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiuj</translation>
     </message>
     <message>
         <source>调色板</source>
-        <translation type="unfinished"></translation>
+        <translation>Mikser</translation>
     </message>
     <message>
         <source>色盘</source>
-        <translation type="unfinished"></translation>
+        <translation>Paleta</translation>
     </message>
     <message>
         <source>R: 255</source>
-        <translation type="unfinished"></translation>
+        <translation>R: 255</translation>
     </message>
     <message>
         <source>G: 255</source>
-        <translation type="unfinished"></translation>
+        <translation>G: 255</translation>
     </message>
     <message>
         <source>B: 255</source>
-        <translation type="unfinished"></translation>
+        <translation>B: 255</translation>
     </message>
     <message>
         <source>文件</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik</translation>
     </message>
     <message>
         <source>设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustawienia</translation>
     </message>
     <message>
         <source>放大</source>
-        <translation type="unfinished"></translation>
+        <translation>Lupa</translation>
     </message>
     <message>
         <source>取色方式</source>
-        <translation type="unfinished"></translation>
+        <translation>Metoda pobierania</translation>
     </message>
     <message>
         <source>帮助</source>
-        <translation type="unfinished"></translation>
+        <translation>Pomoc</translation>
     </message>
     <message>
         <source>打开</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwórz</translation>
     </message>
     <message>
         <source>另存为</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz jako</translation>
     </message>
     <message>
         <source>全部清除</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyczyść wszystko</translation>
     </message>
     <message>
         <source>关闭 </source>
-        <translation type="unfinished"></translation>
+        <translation>Zamknij </translation>
     </message>
     <message>
         <source>总在最前</source>
-        <translation type="unfinished"></translation>
+        <translation>Zawsze na wierzchu</translation>
     </message>
     <message>
         <source>热键设置(Alt+C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Skrót klawiszowy (Alt+C)</translation>
     </message>
     <message>
         <source>调色盘取随机色</source>
-        <translation type="unfinished"></translation>
+        <translation>Losowe próbki</translation>
     </message>
     <message>
         <source>查看标准色盘</source>
-        <translation type="unfinished"></translation>
+        <translation>Paleta standardowa</translation>
     </message>
     <message>
         <source>意见或建议</source>
-        <translation type="unfinished"></translation>
+        <translation>Prześlij opinię</translation>
     </message>
     <message>
         <source>访问官方网站</source>
-        <translation type="unfinished"></translation>
+        <translation>Strona WWW</translation>
     </message>
     <message>
         <source>取色提示</source>
-        <translation type="unfinished"></translation>
+        <translation>Wskazówki</translation>
     </message>
     <message>
         <source>3倍</source>
-        <translation type="unfinished"></translation>
+        <translation>3×</translation>
     </message>
     <message>
         <source>9倍</source>
-        <translation type="unfinished"></translation>
+        <translation>9×</translation>
     </message>
     <message>
         <source>禁止</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyłączona</translation>
     </message>
     <message>
         <source>热键取色</source>
-        <translation type="unfinished"></translation>
+        <translation>Skrót klawiszowy</translation>
     </message>
     <message>
         <source>调色盘拖动取色</source>
-        <translation type="unfinished"></translation>
+        <translation>Przeciąganie próbki</translation>
     </message>
     <message>
         <source>Wayland：窗口无法定位或置顶。取色：设置 → 实时跟随指针 (GNOME/KDE)、冻结屏幕取色，或为 colvane --pick 设桌面快捷键</source>
-        <translation type="unfinished"></translation>
+        <translation>Wayland: okno nie może samo ustawić swojego położenia ani pozostać na wierzchu. Pobieranie: Ustawienia → Śledź wskaźnik na żywo (GNOME/KDE), Pobierz ze stopklatki lub skrót pulpitu dla colvane --pick</translation>
     </message>
     <message>
         <source>在 Wayland 下，本窗口无法自行定位，也无法保持在最前；窗口之外的指针位置只能通过屏幕共享获得：在 GNOME 和 KDE 中，设置 → 实时跟随指针 会向桌面请求一次（桌面会记住您的选择），之后即可实时跟随指针，共享期间桌面会显示共享提示。桌面通过门户提供全局快捷键时（KDE Plasma 5.27、GNOME 48）热键可用：绑定由桌面管理，也可在桌面中修改；未开启实时跟随时，按下热键会冻结屏幕后取色。
 取色方法：设置 → 冻结屏幕取色、拖动调色盘（拖动取色方式），或设置一个运行 colvane --pick 的桌面快捷键：
   sway：bindsym Mod4+c exec colvane --pick
   GNOME：设置 → 键盘 → 键盘快捷键 → 查看及自定义快捷键 → 自定义快捷键 → +，命令填 colvane --pick，再设置快捷键。</source>
-        <translation type="unfinished"></translation>
+        <translation>W Wayland to okno nie może samo ustawić swojego położenia ani pozostać na wierzchu, a położenie wskaźnika poza oknem jest dostępne tylko przez udostępnianie ekranu: w GNOME i KDE Ustawienia → Śledź wskaźnik na żywo jednorazowo prosi o to pulpit (pulpit zapamiętuje wybór), a od tej chwili kolor śledzi wskaźnik na żywo; podczas udostępniania ekranu pulpit wyświetla informację o udostępnianiu. Tam, gdzie pulpit oferuje skróty globalne przez swój portal (KDE Plasma 5.27, GNOME 48), działa skrót klawiszowy: jego przypisaniem zarządza pulpit i tam też można je zmienić; bez śledzenia na żywo skrót klawiszowy zamraża ekran, a następnie pobiera kolor.
+Aby pobrać kolor: Ustawienia → Pobierz ze stopklatki, przeciągnij próbkę (metoda Przeciąganie próbki) lub ustaw skrót pulpitu uruchamiający colvane --pick:
+  sway: bindsym Mod4+c exec colvane --pick
+  GNOME: Ustawienia → Klawiatura → Skróty klawiszowe → Wyświetl i dostosuj skróty → Własne skróty → +, jako polecenie wpisz colvane --pick, a następnie ustaw skrót.</translation>
     </message>
     <message>
         <source>%1%2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>欢迎您使用Kevra屏幕取色精灵<byte value="xd"/>
@@ -798,6 +1193,68 @@ QComboBox::down-arrow { width: 0px; height: 0px; border-left: 4px solid #e4e4e4;
 1,将鼠标移到屏幕一处,通过自定义的热键(缺省键Alt+C)取色.<byte value="xd"/>
 2,拖动调色盘上9个色块中的任一个到屏幕一处,<byte value="xd"/>
 释放鼠标取色.</source>
+        <translation>Witamy w programie Kevra Próbnik kolorów ekranu<byte value="xd"/>
+Kolor dowolnego punktu ekranu można pobrać na dwa sposoby:<byte value="xd"/>
+<byte value="xd"/>
+1. Przesuń mysz na punkt ekranu i naciśnij skrót klawiszowy (domyślnie Alt+C).<byte value="xd"/>
+2. Przeciągnij dowolną z 9 próbek na punkt ekranu<byte value="xd"/>
+i zwolnij przycisk myszy, aby pobrać kolor.</translation>
+    </message>
+    <message>
+        <source>取色面板</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>调色盘底图</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>放大镜</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>指针周围的屏幕放大显示，十字线标出取样的像素</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>指针坐标</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>指针下的颜色值</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>值格式</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>所选颜色值</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>已取颜色</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>红</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>绿</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>蓝</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>方向键将指针移动一个像素（按住 Shift 移动十个），Enter 或空格取色</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>帮助</source>
+        <comment>the help box&apos;s title</comment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -805,43 +1262,44 @@ QComboBox::down-arrow { width: 0px; height: 0px; border-left: 4px solid #e4e4e4;
     <name>TFormHotkey</name>
     <message>
         <source>热键设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Skrót klawiszowy</translation>
     </message>
     <message>
         <source>在下面的输入框中输入一组
 热键组合</source>
-        <translation type="unfinished"></translation>
+        <translation>Wpisz skrót klawiszowy
+w polu poniżej</translation>
     </message>
     <message>
         <source>Wayland：热键由桌面管理</source>
-        <translation type="unfinished"></translation>
+        <translation>Wayland: ustawia pulpit</translation>
     </message>
     <message>
         <source>On Wayland the desktop owns this shortcut: the key chosen here is only offered to it while it has no binding of its own. Change it in the desktop&apos;s shortcut settings (KDE: System Settings → Shortcuts).</source>
-        <translation type="unfinished"></translation>
+        <translation>W Wayland tym skrótem zarządza pulpit: wybrany tu klawisz jest mu tylko proponowany, dopóki pulpit nie ma własnego przypisania. Zmień skrót w ustawieniach skrótów pulpitu (KDE: Ustawienia systemowe → Skróty).</translation>
     </message>
     <message>
         <source>确定</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation>Anuluj</translation>
     </message>
 </context>
 <context>
     <name>TFormTemplates</name>
     <message>
         <source>Format Templates</source>
-        <translation type="unfinished"></translation>
+        <translation>Szablony formatów</translation>
     </message>
     <message>
         <source>&amp;Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nazwa:</translation>
     </message>
     <message>
         <source>&amp;Template:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Szablon:</translation>
     </message>
     <message>
         <source>{R} {G} {B}: 0–255
@@ -852,95 +1310,109 @@ QComboBox::down-arrow { width: 0px; height: 0px; border-left: 4px solid #e4e4e4;
 {okl} {okc} {okh}: OKLCH
 {labl} {laba} {labb}: Lab
 Decimals: {r:.2}; braces: {{ }}</source>
-        <translation type="unfinished"></translation>
+        <translation>{R} {G} {B}: 0–255
+{RR} {GG} {BB}, {rr} {gg} {bb}: szesnastkowo
+{r} {g} {b}: 0–1
+{h} {s} {l}: HSL
+{hv} {sv} {v}: HSV
+{okl} {okc} {okh}: OKLCH
+{labl} {laba} {labb}: Lab
+Miejsca po przecinku: {r:.2}; nawiasy klamrowe: {{ }}</translation>
     </message>
     <message>
         <source>&amp;Add</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Dodaj</translation>
     </message>
     <message>
         <source>&amp;Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zastąp</translation>
     </message>
     <message>
         <source>Re&amp;move</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Usuń</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Anuluj</translation>
     </message>
     <message>
         <source>Steel blue: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Stalowoniebieski: %1</translation>
     </message>
 </context>
 <context>
     <name>TemplateEditor</name>
     <message>
         <source>Format Templates...</source>
-        <translation type="unfinished"></translation>
+        <translation>Szablony formatów...</translation>
     </message>
 </context>
 <context>
     <name>TemplateSettings</name>
     <message>
         <source>position %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>pozycja %1: %2</translation>
     </message>
     <message>
         <source>The template has no name</source>
-        <translation type="unfinished"></translation>
+        <translation>Szablon nie ma nazwy</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is the name of a built-in format</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; to nazwa wbudowanego formatu</translation>
     </message>
     <message>
         <source>A template named &quot;%1&quot; exists already</source>
-        <translation type="unfinished"></translation>
+        <translation>Szablon o nazwie &quot;%1&quot; już istnieje</translation>
     </message>
     <message>
         <source>The template is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Szablon jest pusty</translation>
     </message>
     <message>
         <source>the template &quot;%1&quot; in the settings file is skipped: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>pominięto szablon &quot;%1&quot; z pliku ustawień: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ValueCopy</name>
+    <message>
+        <source>取色后复制</source>
+        <translation>Kopiuj po pobraniu</translation>
     </message>
 </context>
 <context>
     <name>XcbGlobalHotkey</name>
     <message>
         <source>no key to grab</source>
-        <translation type="unfinished"></translation>
+        <translation>brak klawisza do przechwycenia</translation>
     </message>
     <message>
         <source>the key is not on this keyboard</source>
-        <translation type="unfinished"></translation>
+        <translation>tego klawisza nie ma na tej klawiaturze</translation>
     </message>
     <message>
         <source>another program already holds this key combination</source>
-        <translation type="unfinished"></translation>
+        <translation>inny program już używa tej kombinacji klawiszy</translation>
     </message>
     <message>
         <source>the X server refused the key grab (error %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>serwer X odmówił przechwycenia klawisza (błąd %1)</translation>
     </message>
     <message>
         <source>no connection to the X display</source>
-        <translation type="unfinished"></translation>
+        <translation>brak połączenia z wyświetlaczem X</translation>
     </message>
 </context>
 <context>
     <name>XcbScreenWatcher</name>
     <message>
         <source>the X server has no %1 extension; the sampler looks every display frame instead of waiting for changes</source>
-        <translation type="unfinished"></translation>
+        <translation>serwer X nie ma rozszerzenia %1; próbnik sprawdza każdą klatkę obrazu, zamiast czekać na zmiany</translation>
     </message>
 </context>
 </TS>

@@ -19,6 +19,17 @@
         <source>卷起</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>展开</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CaptureNotice</name>
+    <message>
+        <source>取色通知</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ColorFile</name>
@@ -28,6 +39,14 @@
     </message>
     <message>
         <source>Cannot open file &quot;%1&quot;. %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It is %1; a colour file is at most %2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -101,7 +120,30 @@
     </message>
 </context>
 <context>
+    <name>ColourText</name>
+    <message>
+        <source>rgb() holds three numbers from 0 to 255 or percentages, then at most an alpha, and closes on its line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no colour found: no #rgb, #rrggbb, #rrggbbaa or rgb()</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
+    <message>
+        <source>unknown option &quot;%1&quot; (see colvane --help)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>option &quot;%1&quot; needs a value (see colvane --help)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unexpected argument &quot;%1&quot; (see colvane --help)</source>
+        <translation type="unfinished"></translation>
+    </message>
     <message>
         <source>Usage: %1 [OPTION]
 Screen colour picker: shows the colour under the mouse pointer and
@@ -114,6 +156,11 @@ captures it with a hot key (Alt+C unless changed) or a swatch drag.
       --format NAME
                  with --pick, print the value in this format instead;
                  --format help lists the names
+      --copy     with --pick, put the value on the clipboard as well; it
+                 stays there after the command returns, until another
+                 program takes the clipboard
+      --notify   with --pick, show the value and a swatch of the colour
+                 in a desktop notification
   -h, --help     show this help and exit
   -v, --version  show the version and exit
 
@@ -143,6 +190,40 @@ See colvane(1).
     </message>
 </context>
 <context>
+    <name>DesktopNotifier</name>
+    <message>
+        <source>no notification server answers on the session bus: the colour is not shown in a notification</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ExportFrameDialog</name>
+    <message>
+        <source>Export with a Template</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Header (before the first row):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Header</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Footer (after the last row):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Footer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export with the Template &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>FileVersion</name>
     <message>
         <source>Kevra屏幕取色精灵</source>
@@ -160,6 +241,25 @@ See colvane(1).
     <name>FrozenPicker</name>
     <message>
         <source>the screenshot covers none of the screens</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>GimpPalette</name>
+    <message>
+        <source>a colour line holds four numbers from 0 to 255, then a name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a colour line holds three numbers from 0 to 255, then a name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a GIMP palette begins with a line &quot;GIMP Palette&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the channels must be RGB or RGBA</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -194,6 +294,29 @@ See colvane(1).
     <name>IniSettings</name>
     <message>
         <source>Unable to write to %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It is %1, more than a settings file may hold (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot read &quot;%1&quot;. %2. The default settings are used, and the file is left as it is.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to write to %1. %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>JsonPalette</name>
+    <message>
+        <source>the palette is an array of colour objects</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>entry %1 has no &quot;hex&quot; colour &quot;#rrggbb&quot; and no &quot;r&quot;, &quot;g&quot; and &quot;b&quot; from 0 to 255</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -236,6 +359,17 @@ See colvane(1).
     </message>
 </context>
 <context>
+    <name>Mixer</name>
+    <message>
+        <source>调出的颜色</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>调出的颜色：%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>NoticeHandlers</name>
     <message>
         <source> Kevra在线出品</source>
@@ -247,6 +381,111 @@ See colvane(1).
     </message>
     <message>
         <source>cannot load the page fetch library libcolvane-fetch.so: no notices are shown</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PaletteExchange</name>
+    <message>
+        <source>Export...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Template &quot;%1&quot; (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot create file &quot;%1&quot;. %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds no colour for the list.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The list holds %1 colours: the first %2 of the file were imported, the other %3 left out.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 rows at the bottom of the list made room for them.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 CMYK colours were skipped: without the printer&apos;s profile they have no screen colour.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Palette files (*.gpl *.ase *.json *.css *.scss *.txt)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PaletteFile</name>
+    <message>
+        <source>&quot;%1&quot;, line %2: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;, byte %2: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>this is not a text file, nor a palette file of a format this program reads</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is %1; a palette file is at most %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PaletteFormat</name>
+    <message>
+        <source>GIMP palette</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adobe Swatch Exchange</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CSS custom properties</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SCSS variables</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>JSON</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plain text</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -530,6 +769,33 @@ See colvane(1).
     </message>
 </context>
 <context>
+    <name>RegularFile</name>
+    <message>
+        <source>It is a folder, not a file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It is a named pipe, not a file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It is a device, not a file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It is a socket, not a file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It is not a plain file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>SampleSizeChoice</name>
     <message>
         <source>取样大小</source>
@@ -547,6 +813,18 @@ See colvane(1).
         <source>5×5 平均</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>7×7 平均</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>9×9 平均</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>15×15 平均</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Sampler</name>
@@ -560,6 +838,40 @@ See colvane(1).
     </message>
     <message>
         <source>sRGB (colour-managed) is on, but this monitor&apos;s colour profile cannot be used (%1): values are shown as the screen has them</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>已取色 %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SettingsLock</name>
+    <message>
+        <source>A folder has its name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It does not name its holder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Another machine (%1) holds it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The copy with process ID %1 holds it for longer than a write takes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The settings are written without their lock %1. %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>StandardStreams</name>
+    <message>
+        <source>cannot write to standard output: the text did not arrive</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -585,11 +897,66 @@ See colvane(1).
         <source>unknown format &quot;%1&quot; (colvane --format help lists the names)</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>no display found: neither DISPLAY nor WAYLAND_DISPLAY names one that answers</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SwatchExchange</name>
+    <message>
+        <source>unknown colour model &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a colour channel is not a number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a colour block ends before its colour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>an Adobe swatch file begins with &quot;ASEF&quot; and its version</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>version %1 is not one this program reads</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the file ends inside a block&apos;s head</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknown block type 0x%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the block is %1 bytes long, but only %2 follow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the file ends after %1 of its %2 blocks</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Swatches</name>
     <message>
         <source>调色盘%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>调色盘%1：跟随指针</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>调色盘%1：%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>调色盘%1：空</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -800,6 +1167,63 @@ QComboBox::down-arrow { width: 0px; height: 0px; border-left: 4px solid #e4e4e4;
 释放鼠标取色.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>取色面板</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>调色盘底图</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>放大镜</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>指针周围的屏幕放大显示，十字线标出取样的像素</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>指针坐标</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>指针下的颜色值</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>值格式</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>所选颜色值</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>已取颜色</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>红</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>绿</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>蓝</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>方向键将指针移动一个像素（按住 Shift 移动十个），Enter 或空格取色</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>帮助</source>
+        <comment>the help box&apos;s title</comment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TFormHotkey</name>
@@ -910,6 +1334,13 @@ Decimals: {r:.2}; braces: {{ }}</source>
     </message>
     <message>
         <source>the template &quot;%1&quot; in the settings file is skipped: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ValueCopy</name>
+    <message>
+        <source>取色后复制</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -5,103 +5,145 @@
     <name>CaptionBar</name>
     <message>
         <source>关闭</source>
-        <translation type="unfinished"></translation>
+        <translation>Kapat</translation>
     </message>
     <message>
         <source>系统菜单</source>
-        <translation type="unfinished"></translation>
+        <translation>Sistem menüsü</translation>
     </message>
     <message>
         <source>最小化</source>
-        <translation type="unfinished"></translation>
+        <translation>Küçült</translation>
     </message>
     <message>
         <source>卷起</source>
+        <translation>Yukarı sar</translation>
+    </message>
+    <message>
+        <source>展开</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CaptureNotice</name>
+    <message>
+        <source>取色通知</source>
+        <translation>Yakalayınca Bildir</translation>
     </message>
 </context>
 <context>
     <name>ColorFile</name>
     <message>
         <source>&apos;%1&apos; is not a valid integer value</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; geçerli bir tamsayı değeri değil</translation>
     </message>
     <message>
         <source>Cannot open file &quot;%1&quot;. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; dosyası açılamıyor. %2</translation>
+    </message>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>Satır %1: %2</translation>
+    </message>
+    <message>
+        <source>It is %1; a colour file is at most %2</source>
+        <translation>Boyutu %1; bir renk dosyası en fazla %2 olabilir</translation>
     </message>
 </context>
 <context>
     <name>ColorListHandlers</name>
     <message>
         <source>Kevra颜色文件(*.kvc)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kevra renk dosyaları (*.kvc)</translation>
     </message>
     <message>
         <source>另存为</source>
-        <translation type="unfinished"></translation>
+        <translation>Farklı Kaydet</translation>
     </message>
     <message>
         <source>打开</source>
-        <translation type="unfinished"></translation>
+        <translation>Aç</translation>
     </message>
     <message>
         <source>列表最多容纳 %1 个颜色：已打开文件的前 %1 行，其余 %2 行未打开。</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste en fazla %1 renk alabilir: dosyanın ilk %1 satırı açıldı, kalan %2 satır açılmadı.</translation>
     </message>
     <message>
         <source>%1已存在。要替换它吗？</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 zaten var. Değiştirmek istiyor musunuz?</translation>
     </message>
     <message>
         <source>Contrast with the next row: %1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonraki satırla kontrast: %1 %2</translation>
     </message>
     <message>
         <source>Cannot create file &quot;%1&quot;. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; dosyası oluşturulamıyor. %2</translation>
     </message>
 </context>
 <context>
     <name>ColourManagement</name>
     <message>
         <source>sRGB（色彩管理）</source>
-        <translation type="unfinished"></translation>
+        <translation>sRGB (Renk Yönetimli)</translation>
     </message>
 </context>
 <context>
     <name>ColourTemplate</name>
     <message>
         <source>&apos;}&apos; closes nothing; write &apos;}}&apos; for a brace</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;}&apos; hiçbir şeyi kapatmıyor; süslü ayracın kendisi için &apos;}}&apos; yazın</translation>
     </message>
     <message>
         <source>&apos;{&apos; is not closed; write &apos;{{&apos; for a brace</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;{&apos; kapatılmamış; süslü ayracın kendisi için &apos;{{&apos; yazın</translation>
     </message>
     <message>
         <source>A token name is missing</source>
-        <translation type="unfinished"></translation>
+        <translation>Bir belirteç adı eksik</translation>
     </message>
     <message>
         <source>Unknown token &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilinmeyen belirteç &apos;%1&apos;</translation>
     </message>
     <message>
         <source>&apos;%1&apos; takes no decimals</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; ondalık basamak almaz</translation>
     </message>
     <message>
         <source>Decimals are written &apos;:.N&apos; with N from 0 to 6</source>
-        <translation type="unfinished"></translation>
+        <translation>Ondalık basamaklar &apos;:.N&apos; biçiminde yazılır; N, 0 ile 6 arasındadır</translation>
     </message>
     <message>
         <source>&apos;}&apos; expected</source>
+        <translation>&apos;}&apos; bekleniyordu</translation>
+    </message>
+</context>
+<context>
+    <name>ColourText</name>
+    <message>
+        <source>rgb() holds three numbers from 0 to 255 or percentages, then at most an alpha, and closes on its line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no colour found: no #rgb, #rrggbb, #rrggbbaa or rgb()</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>CommandLine</name>
+    <message>
+        <source>unknown option &quot;%1&quot; (see colvane --help)</source>
+        <translation>bilinmeyen seçenek &quot;%1&quot; (bkz. colvane --help)</translation>
+    </message>
+    <message>
+        <source>option &quot;%1&quot; needs a value (see colvane --help)</source>
+        <translation>&quot;%1&quot; seçeneği bir değer gerektirir (bkz. colvane --help)</translation>
+    </message>
+    <message>
+        <source>unexpected argument &quot;%1&quot; (see colvane --help)</source>
+        <translation>beklenmeyen argüman &quot;%1&quot; (bkz. colvane --help)</translation>
+    </message>
     <message>
         <source>Usage: %1 [OPTION]
 Screen colour picker: shows the colour under the mouse pointer and
@@ -114,31 +156,91 @@ captures it with a hot key (Alt+C unless changed) or a swatch drag.
       --format NAME
                  with --pick, print the value in this format instead;
                  --format help lists the names
+      --copy     with --pick, put the value on the clipboard as well; it
+                 stays there after the command returns, until another
+                 program takes the clipboard
+      --notify   with --pick, show the value and a swatch of the colour
+                 in a desktop notification
   -h, --help     show this help and exit
   -v, --version  show the version and exit
 
 Settings are kept in $XDG_CONFIG_HOME/Colvane.ini (~/.config/Colvane.ini).
 See colvane(1).
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Kullanım: %1 [SEÇENEK]
+Ekran renk seçici: fare işaretçisinin altındaki rengi gösterir ve onu bir
+kısayol tuşuyla (değiştirilmediyse Alt+C) ya da örnek sürükleyerek yakalar.
+
+      --pick     dondurulmuş ekrandan bir renk seçer: çalışan bir kopya varsa
+                 seçim ondan istenir (çıkış 0); yoksa tıkladığınız pikselin
+                 değeri, kayıtlı biçimde metin olarak yazdırılır (çıkış 0);
+                 Escape ya da sağ tıklama iptal eder (çıkış 1)
+      --format AD
+                 --pick ile, değeri bunun yerine bu biçimde yazdırır;
+                 --format help biçim adlarını listeler
+      --copy     --pick ile, değeri ayrıca panoya koyar; değer, komut
+                 döndükten sonra da başka bir program panoyu alana dek
+                 orada kalır
+      --notify   --pick ile, değeri ve bir renk örneğini masaüstü
+                 bildiriminde gösterir
+  -h, --help     bu yardımı gösterir ve çıkar
+  -v, --version  sürümü gösterir ve çıkar
+
+Ayarlar şurada tutulur: $XDG_CONFIG_HOME/Colvane.ini (~/.config/Colvane.ini).
+Ayrıntılar için colvane(1) sayfasına bakın.
+</translation>
     </message>
 </context>
 <context>
     <name>Contrast</name>
     <message>
         <source>AAA</source>
-        <translation type="unfinished"></translation>
+        <translation>AAA</translation>
     </message>
     <message>
         <source>AA</source>
-        <translation type="unfinished"></translation>
+        <translation>AA</translation>
     </message>
     <message>
         <source>AA large</source>
-        <translation type="unfinished"></translation>
+        <translation>AA büyük</translation>
     </message>
     <message>
         <source>Fail</source>
+        <translation>Başarısız</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopNotifier</name>
+    <message>
+        <source>no notification server answers on the session bus: the colour is not shown in a notification</source>
+        <translation>oturum veri yolunda yanıt veren bir bildirim sunucusu yok: renk bildirimde gösterilmiyor</translation>
+    </message>
+</context>
+<context>
+    <name>ExportFrameDialog</name>
+    <message>
+        <source>Export with a Template</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Header (before the first row):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Header</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Footer (after the last row):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Footer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export with the Template &quot;%1&quot;</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -146,20 +248,39 @@ See colvane(1).
     <name>FileVersion</name>
     <message>
         <source>Kevra屏幕取色精灵</source>
-        <translation type="unfinished"></translation>
+        <translation>Kevra Ekran Renk Seçici</translation>
     </message>
 </context>
 <context>
     <name>FrozenPick</name>
     <message>
         <source>冻结屏幕取色(&amp;P)</source>
-        <translation type="unfinished"></translation>
+        <translation>Donmuş Ekrandan &amp;Seç</translation>
     </message>
 </context>
 <context>
     <name>FrozenPicker</name>
     <message>
         <source>the screenshot covers none of the screens</source>
+        <translation>ekran görüntüsü ekranların hiçbirini kapsamıyor</translation>
+    </message>
+</context>
+<context>
+    <name>GimpPalette</name>
+    <message>
+        <source>a colour line holds four numbers from 0 to 255, then a name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a colour line holds three numbers from 0 to 255, then a name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a GIMP palette begins with a line &quot;GIMP Palette&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the channels must be RGB or RGBA</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -167,33 +288,56 @@ See colvane(1).
     <name>HotkeyCapture</name>
     <message>
         <source>the desktop asks you to approve the hot key %1: answer its dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>masaüstü %1 kısayol tuşunu onaylamanızı istiyor: iletişim kutusunu yanıtlayın</translation>
     </message>
     <message>
         <source>热键设置(%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kısayol Tuşu (%1)</translation>
     </message>
     <message>
         <source>调色盘拖动取色</source>
-        <translation type="unfinished"></translation>
+        <translation>Seçim: Sürükle</translation>
     </message>
     <message>
         <source>热键 ( %1 ) 取色</source>
-        <translation type="unfinished"></translation>
+        <translation>Seçim: %1</translation>
     </message>
     <message>
         <source>the hot key %1 could not be registered: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kısayol tuşu kaydedilemedi: %2</translation>
     </message>
     <message>
         <source>(none)</source>
-        <translation type="unfinished"></translation>
+        <translation>(yok)</translation>
     </message>
 </context>
 <context>
     <name>IniSettings</name>
     <message>
         <source>Unable to write to %1</source>
+        <translation>%1 dosyasına yazılamıyor</translation>
+    </message>
+    <message>
+        <source>It is %1, more than a settings file may hold (%2)</source>
+        <translation>Boyutu %1; bu, bir ayar dosyasının alabileceğinden fazla (%2)</translation>
+    </message>
+    <message>
+        <source>Cannot read &quot;%1&quot;. %2. The default settings are used, and the file is left as it is.</source>
+        <translation>&quot;%1&quot; okunamıyor. %2. Varsayılan ayarlar kullanılıyor ve dosyaya dokunulmuyor.</translation>
+    </message>
+    <message>
+        <source>Unable to write to %1. %2</source>
+        <translation>%1 dosyasına yazılamıyor. %2</translation>
+    </message>
+</context>
+<context>
+    <name>JsonPalette</name>
+    <message>
+        <source>the palette is an array of colour objects</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>entry %1 has no &quot;hex&quot; colour &quot;#rrggbb&quot; and no &quot;r&quot;, &quot;g&quot; and &quot;b&quot; from 0 to 255</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -201,37 +345,48 @@ See colvane(1).
     <name>LiveFollowing</name>
     <message>
         <source>实时跟随指针(&amp;L)</source>
-        <translation type="unfinished"></translation>
+        <translation>İşaretçiyi &amp;Canlı İzle</translation>
     </message>
     <message>
         <source>通过桌面的屏幕共享跟随指针取色</source>
-        <translation type="unfinished"></translation>
+        <translation>İşaretçiyi izler ve rengini masaüstünün ekran paylaşımı üzerinden seçer</translation>
     </message>
     <message>
         <source>此桌面不能实时跟随指针：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>bu masaüstü işaretçiyi canlı izleyemiyor: %1</translation>
     </message>
     <message>
         <source>实时跟随指针不可用：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>işaretçiyi canlı izleme kullanılamıyor: %1</translation>
     </message>
     <message>
         <source>实时跟随指针已停止：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>işaretçiyi canlı izleme durdu: %1</translation>
     </message>
     <message>
         <source>实时跟随指针已停止：显示器有变化，请重新开启</source>
-        <translation type="unfinished"></translation>
+        <translation>işaretçiyi canlı izleme durdu: monitörler değişti, yeniden açın</translation>
     </message>
 </context>
 <context>
     <name>MSNVersion</name>
     <message>
         <source>版本提醒</source>
-        <translation type="unfinished"></translation>
+        <translation>Yeni Sürüm</translation>
     </message>
     <message>
         <source>发现新版本点击下载</source>
+        <translation>Yeni bir sürüm çıktı: indirmek için tıklayın</translation>
+    </message>
+</context>
+<context>
+    <name>Mixer</name>
+    <message>
+        <source>调出的颜色</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>调出的颜色：%1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -239,14 +394,119 @@ See colvane(1).
     <name>NoticeHandlers</name>
     <message>
         <source> Kevra在线出品</source>
-        <translation type="unfinished"></translation>
+        <translation> Kevra Online</translation>
     </message>
     <message>
         <source>联系我们: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>İletişim: %1</translation>
     </message>
     <message>
         <source>cannot load the page fetch library libcolvane-fetch.so: no notices are shown</source>
+        <translation>sayfa getirme kitaplığı libcolvane-fetch.so yüklenemiyor: duyurular gösterilmiyor</translation>
+    </message>
+</context>
+<context>
+    <name>PaletteExchange</name>
+    <message>
+        <source>Export...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Template &quot;%1&quot; (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot create file &quot;%1&quot;. %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds no colour for the list.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The list holds %1 colours: the first %2 of the file were imported, the other %3 left out.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 rows at the bottom of the list made room for them.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 CMYK colours were skipped: without the printer&apos;s profile they have no screen colour.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Palette files (*.gpl *.ase *.json *.css *.scss *.txt)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PaletteFile</name>
+    <message>
+        <source>&quot;%1&quot;, line %2: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;, byte %2: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>this is not a text file, nor a palette file of a format this program reads</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is %1; a palette file is at most %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PaletteFormat</name>
+    <message>
+        <source>GIMP palette</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adobe Swatch Exchange</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CSS custom properties</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SCSS variables</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>JSON</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plain text</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -254,244 +514,244 @@ See colvane(1).
     <name>PaletteTables</name>
     <message>
         <source>颜色名称：%1,颜色值：%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Renk adı: %1, renk değeri: %2</translation>
     </message>
 </context>
 <context>
     <name>PickCommand</name>
     <message>
         <source>sRGB (colour-managed) is on, but this monitor announces no colour profile: the value is the screen&apos;s own</source>
-        <translation type="unfinished"></translation>
+        <translation>sRGB (renk yönetimli) açık, ancak bu monitör bir renk profili bildirmiyor: değer ekranın kendi değeridir</translation>
     </message>
     <message>
         <source>sRGB (colour-managed) is on, but this monitor&apos;s colour profile cannot be used (%1): the value is the screen&apos;s own</source>
-        <translation type="unfinished"></translation>
+        <translation>sRGB (renk yönetimli) açık, ancak bu monitörün renk profili kullanılamıyor (%1): değer ekranın kendi değeridir</translation>
     </message>
     <message>
         <source>≈ outside sRGB: the nearest sRGB value</source>
-        <translation type="unfinished"></translation>
+        <translation>≈ sRGB dışında: en yakın sRGB değeri</translation>
     </message>
 </context>
 <context>
     <name>PipeWireStream</name>
     <message>
         <source>the screen share&apos;s stream failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ekran paylaşımının akışı başarısız oldu: %1</translation>
     </message>
     <message>
         <source>unknown error</source>
-        <translation type="unfinished"></translation>
+        <translation>bilinmeyen hata</translation>
     </message>
     <message>
         <source>PipeWire disconnected the screen share</source>
-        <translation type="unfinished"></translation>
+        <translation>PipeWire ekran paylaşımının bağlantısını kesti</translation>
     </message>
     <message>
         <source>PipeWire cannot be reached: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>PipeWire&apos;a ulaşılamıyor: %1</translation>
     </message>
     <message>
         <source>PipeWire closed the screen share</source>
-        <translation type="unfinished"></translation>
+        <translation>PipeWire ekran paylaşımını kapattı</translation>
     </message>
     <message>
         <source>PipeWire ended the screen share: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>PipeWire ekran paylaşımını sonlandırdı: %1</translation>
     </message>
     <message>
         <source>the shared screen is gone</source>
-        <translation type="unfinished"></translation>
+        <translation>paylaşılan ekran artık yok</translation>
     </message>
     <message>
         <source>the screen share holds no screen</source>
-        <translation type="unfinished"></translation>
+        <translation>ekran paylaşımında hiç ekran yok</translation>
     </message>
     <message>
         <source>PipeWire cannot be started: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>PipeWire başlatılamıyor: %1</translation>
     </message>
     <message>
         <source>the screen share&apos;s stream cannot be opened: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ekran paylaşımının akışı açılamıyor: %1</translation>
     </message>
     <message>
         <source>PipeWire cannot be reached: no answer</source>
-        <translation type="unfinished"></translation>
+        <translation>PipeWire&apos;a ulaşılamıyor: yanıt yok</translation>
     </message>
     <message>
         <source>cannot load the screen share library libcolvane-pipewire.so</source>
-        <translation type="unfinished"></translation>
+        <translation>ekran paylaşımı kitaplığı libcolvane-pipewire.so yüklenemiyor</translation>
     </message>
 </context>
 <context>
     <name>PortalGlobalHotkey</name>
     <message>
         <source>Wayland gives programs no global hot key without it; bind a desktop shortcut to colvane --pick</source>
-        <translation type="unfinished"></translation>
+        <translation>Wayland bu olmadan programlara genel kısayol tuşu vermez; colvane --pick komutuna bir masaüstü kısayolu atayın</translation>
     </message>
     <message>
         <source>no desktop portal answers on the session bus. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>oturum veri yolunda yanıt veren bir masaüstü portalı yok. %1</translation>
     </message>
     <message>
         <source>this desktop&apos;s portal has no GlobalShortcuts (KDE Plasma 5.27 and GNOME 48 have it). %1</source>
-        <translation type="unfinished"></translation>
+        <translation>bu masaüstünün portalında GlobalShortcuts yok (KDE Plasma 5.27 ve GNOME 48&apos;de var). %1</translation>
     </message>
     <message>
         <source>the desktop portal did not answer the shortcut request</source>
-        <translation type="unfinished"></translation>
+        <translation>masaüstü portalı kısayol isteğini yanıtlamadı</translation>
     </message>
     <message>
         <source>the desktop portal refused the shortcut: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>masaüstü portalı kısayolu reddetti: %1</translation>
     </message>
     <message>
         <source>the shortcut request failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>kısayol isteği başarısız oldu: %1</translation>
     </message>
     <message>
         <source>no key to bind</source>
-        <translation type="unfinished"></translation>
+        <translation>atanacak tuş yok</translation>
     </message>
     <message>
         <source>no session D-Bus: the desktop portal cannot be asked for a global shortcut. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>oturum D-Bus&apos;ı yok: masaüstü portalından genel kısayol istenemiyor. %1</translation>
     </message>
     <message>
         <source>Pick the colour under the pointer</source>
-        <translation type="unfinished"></translation>
+        <translation>İşaretçinin altındaki rengi seç</translation>
     </message>
     <message>
         <source>the desktop refused the global shortcut session</source>
-        <translation type="unfinished"></translation>
+        <translation>masaüstü genel kısayol oturumunu reddetti</translation>
     </message>
     <message>
         <source>the desktop refused the global shortcut</source>
-        <translation type="unfinished"></translation>
+        <translation>masaüstü genel kısayolu reddetti</translation>
     </message>
     <message>
         <source>the desktop portal could not open a global shortcut session</source>
-        <translation type="unfinished"></translation>
+        <translation>masaüstü portalı bir genel kısayol oturumu açamadı</translation>
     </message>
     <message>
         <source>the desktop portal could not bind the global shortcut</source>
-        <translation type="unfinished"></translation>
+        <translation>masaüstü portalı genel kısayolu atayamadı</translation>
     </message>
     <message>
         <source>the desktop portal named no global shortcut session</source>
-        <translation type="unfinished"></translation>
+        <translation>masaüstü portalı bir genel kısayol oturumu adı bildirmedi</translation>
     </message>
     <message>
         <source>the desktop closed the global shortcut session</source>
-        <translation type="unfinished"></translation>
+        <translation>masaüstü genel kısayol oturumunu kapattı</translation>
     </message>
 </context>
 <context>
     <name>PortalLiveScreen</name>
     <message>
         <source>the screen share sent no picture within %1 s</source>
-        <translation type="unfinished"></translation>
+        <translation>ekran paylaşımı %1 sn içinde görüntü göndermedi</translation>
     </message>
     <message>
         <source>cannot keep PipeWire&apos;s descriptor</source>
-        <translation type="unfinished"></translation>
+        <translation>PipeWire&apos;ın tanımlayıcısı tutulamıyor</translation>
     </message>
 </context>
 <context>
     <name>PortalRequest</name>
     <message>
         <source>no session D-Bus: the desktop portal cannot be asked (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>oturum D-Bus&apos;ı yok: masaüstü portalına sorulamıyor (%1)</translation>
     </message>
     <message>
         <source>no desktop portal answers on the session bus (install %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>oturum veri yolunda yanıt veren bir masaüstü portalı yok (%1 kurun)</translation>
     </message>
     <message>
         <source>the desktop portal offers no %1 (install %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>masaüstü portalı %1 sunmuyor (%2 kurun)</translation>
     </message>
     <message>
         <source>the desktop portal did not answer (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>masaüstü portalı yanıt vermedi (%1)</translation>
     </message>
     <message>
         <source>the desktop portal refused %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>masaüstü portalı %1 isteğini reddetti: %2</translation>
     </message>
     <message>
         <source>xdg-desktop-portal with xdg-desktop-portal-gnome, -kde, or -wlr and -gtk</source>
-        <translation type="unfinished"></translation>
+        <translation>xdg-desktop-portal ile birlikte xdg-desktop-portal-gnome, -kde ya da -wlr ve -gtk</translation>
     </message>
 </context>
 <context>
     <name>PortalScreenCast</name>
     <message>
         <source>the desktop ended the screen share</source>
-        <translation type="unfinished"></translation>
+        <translation>masaüstü ekran paylaşımını sonlandırdı</translation>
     </message>
     <message>
         <source>screen sharing</source>
-        <translation type="unfinished"></translation>
+        <translation>ekran paylaşımı</translation>
     </message>
     <message>
         <source>this desktop&apos;s screen sharing does not tell where the pointer is</source>
-        <translation type="unfinished"></translation>
+        <translation>bu masaüstünün ekran paylaşımı işaretçinin nerede olduğunu bildirmiyor</translation>
     </message>
     <message>
         <source>the screen share was declined</source>
-        <translation type="unfinished"></translation>
+        <translation>ekran paylaşımı reddedildi</translation>
     </message>
     <message>
         <source>the screen share holds no monitor</source>
-        <translation type="unfinished"></translation>
+        <translation>ekran paylaşımında hiç monitör yok</translation>
     </message>
     <message>
         <source>PipeWire access</source>
-        <translation type="unfinished"></translation>
+        <translation>PipeWire erişimi</translation>
     </message>
     <message>
         <source>the desktop gave no PipeWire access</source>
-        <translation type="unfinished"></translation>
+        <translation>masaüstü PipeWire erişimi vermedi</translation>
     </message>
     <message>
         <source>the desktop could not open the screen share</source>
-        <translation type="unfinished"></translation>
+        <translation>masaüstü ekran paylaşımını açamadı</translation>
     </message>
     <message>
         <source>the desktop could not set up the screen share</source>
-        <translation type="unfinished"></translation>
+        <translation>masaüstü ekran paylaşımını hazırlayamadı</translation>
     </message>
     <message>
         <source>the desktop could not start the screen share</source>
-        <translation type="unfinished"></translation>
+        <translation>masaüstü ekran paylaşımını başlatamadı</translation>
     </message>
 </context>
 <context>
     <name>PortalScreenshot</name>
     <message>
         <source>waiting for the desktop: if it asks whether Colvane may take screenshots, answer there</source>
-        <translation type="unfinished"></translation>
+        <translation>masaüstü bekleniyor: Colvane&apos;ın ekran görüntüsü alıp alamayacağını sorarsa orada yanıtlayın</translation>
     </message>
     <message>
         <source>the screenshot was refused at the desktop</source>
-        <translation type="unfinished"></translation>
+        <translation>ekran görüntüsü masaüstünde reddedildi</translation>
     </message>
     <message>
         <source>the desktop portal&apos;s back end could not take the screenshot</source>
-        <translation type="unfinished"></translation>
+        <translation>masaüstü portalının arka ucu ekran görüntüsünü alamadı</translation>
     </message>
     <message>
         <source>the desktop portal named no local screenshot file (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>masaüstü portalı yerel bir ekran görüntüsü dosyası bildirmedi (%1)</translation>
     </message>
     <message>
         <source>no uri</source>
-        <translation type="unfinished"></translation>
+        <translation>URI yok</translation>
     </message>
     <message>
         <source>the screenshot file %1 could not be read</source>
-        <translation type="unfinished"></translation>
+        <translation>ekran görüntüsü dosyası %1 okunamadı</translation>
     </message>
 </context>
 <context>
@@ -499,90 +759,206 @@ See colvane(1).
     <message>
         <source>%1 (%2)</source>
         <extracomment>%1 is the reason, %2 the colour management library&apos;s own words (English).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>No profile data</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil verisi yok</translation>
     </message>
     <message>
         <source>The colour management library could not start</source>
-        <translation type="unfinished"></translation>
+        <translation>Renk yönetimi kitaplığı başlatılamadı</translation>
     </message>
     <message>
         <source>The data is not an ICC profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Veri bir ICC profili değil</translation>
     </message>
     <message>
         <source>The profile describes %1 colours, not RGB</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil RGB&apos;yi değil, %1 renklerini tanımlıyor</translation>
     </message>
     <message>
         <source>The profile cannot be converted to sRGB</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil sRGB&apos;ye dönüştürülemiyor</translation>
     </message>
 </context>
 <context>
     <name>ReaderSnapshot</name>
     <message>
         <source>the screen could not be read</source>
-        <translation type="unfinished"></translation>
+        <translation>ekran okunamadı</translation>
+    </message>
+</context>
+<context>
+    <name>RegularFile</name>
+    <message>
+        <source>It is a folder, not a file</source>
+        <translation>Bu bir dosya değil, klasör</translation>
+    </message>
+    <message>
+        <source>It is a named pipe, not a file</source>
+        <translation>Bu bir dosya değil, adlandırılmış kanal</translation>
+    </message>
+    <message>
+        <source>It is a device, not a file</source>
+        <translation>Bu bir dosya değil, aygıt</translation>
+    </message>
+    <message>
+        <source>It is a socket, not a file</source>
+        <translation>Bu bir dosya değil, soket</translation>
+    </message>
+    <message>
+        <source>It is not a plain file</source>
+        <translation>Bu sıradan bir dosya değil</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
     </message>
 </context>
 <context>
     <name>SampleSizeChoice</name>
     <message>
         <source>取样大小</source>
-        <translation type="unfinished"></translation>
+        <translation>Örnekleme Boyutu</translation>
     </message>
     <message>
         <source>1 像素</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Piksel</translation>
     </message>
     <message>
         <source>3×3 平均</source>
-        <translation type="unfinished"></translation>
+        <translation>3×3 Ortalama</translation>
     </message>
     <message>
         <source>5×5 平均</source>
-        <translation type="unfinished"></translation>
+        <translation>5×5 Ortalama</translation>
+    </message>
+    <message>
+        <source>7×7 平均</source>
+        <translation>7×7 Ortalama</translation>
+    </message>
+    <message>
+        <source>9×9 平均</source>
+        <translation>9×9 Ortalama</translation>
+    </message>
+    <message>
+        <source>15×15 平均</source>
+        <translation>15×15 Ortalama</translation>
     </message>
 </context>
 <context>
     <name>Sampler</name>
     <message>
         <source>sRGB (colour-managed) is on, but this monitor announces no colour profile: values are shown as the screen has them</source>
-        <translation type="unfinished"></translation>
+        <translation>sRGB (renk yönetimli) açık, ancak bu monitör bir renk profili bildirmiyor: değerler ekrandaki haliyle gösteriliyor</translation>
     </message>
     <message>
         <source>≈ outside sRGB: the nearest sRGB value</source>
-        <translation type="unfinished"></translation>
+        <translation>≈ sRGB dışında: en yakın sRGB değeri</translation>
     </message>
     <message>
         <source>sRGB (colour-managed) is on, but this monitor&apos;s colour profile cannot be used (%1): values are shown as the screen has them</source>
+        <translation>sRGB (renk yönetimli) açık, ancak bu monitörün renk profili kullanılamıyor (%1): değerler ekrandaki haliyle gösteriliyor</translation>
+    </message>
+    <message>
+        <source>已取色 %1</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SettingsLock</name>
+    <message>
+        <source>A folder has its name</source>
+        <translation>Bu adda bir klasör var</translation>
+    </message>
+    <message>
+        <source>It does not name its holder</source>
+        <translation>Sahibini belirtmiyor</translation>
+    </message>
+    <message>
+        <source>Another machine (%1) holds it</source>
+        <translation>Başka bir makine (%1) tutuyor</translation>
+    </message>
+    <message>
+        <source>The copy with process ID %1 holds it for longer than a write takes</source>
+        <translation>Süreç kimliği %1 olan kopya, onu bir yazma işleminin süreceğinden daha uzun süredir tutuyor</translation>
+    </message>
+    <message>
+        <source>The settings are written without their lock %1. %2.</source>
+        <translation>Ayarlar %1 kilidi olmadan yazılıyor. %2.</translation>
+    </message>
+</context>
+<context>
+    <name>StandardStreams</name>
+    <message>
+        <source>cannot write to standard output: the text did not arrive</source>
+        <translation>standart çıktıya yazılamıyor: metin ulaşmadı</translation>
     </message>
 </context>
 <context>
     <name>Startup</name>
     <message>
         <source>This window runs through XWayland. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu pencere XWayland üzerinden çalışıyor. %1</translation>
     </message>
     <message>
         <source>qt6-wayland is not installed: this window runs through XWayland. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>qt6-wayland kurulu değil: bu pencere XWayland üzerinden çalışıyor. %1</translation>
     </message>
     <message>
         <source>无法读取屏幕：取色需要 X11 会话。在 Wayland 会话中只能看到 X 程序的窗口，其余像素将显示为黑色。</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekran okunamıyor: renk seçmek için X11 oturumu gerekir. Wayland oturumunda yalnızca X programlarının pencereleri görülebilir; diğer tüm pikseller siyah görünür.</translation>
     </message>
     <message>
         <source>cannot load the companion library libKVline.so</source>
-        <translation type="unfinished"></translation>
+        <translation>yardımcı kitaplık libKVline.so yüklenemiyor</translation>
     </message>
     <message>
         <source>unknown format &quot;%1&quot; (colvane --format help lists the names)</source>
+        <translation>bilinmeyen biçim &quot;%1&quot; (colvane --format help biçim adlarını listeler)</translation>
+    </message>
+    <message>
+        <source>no display found: neither DISPLAY nor WAYLAND_DISPLAY names one that answers</source>
+        <translation>ekran bulunamadı: ne DISPLAY ne de WAYLAND_DISPLAY yanıt veren bir ekran belirtiyor</translation>
+    </message>
+</context>
+<context>
+    <name>SwatchExchange</name>
+    <message>
+        <source>unknown colour model &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a colour channel is not a number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a colour block ends before its colour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>an Adobe swatch file begins with &quot;ASEF&quot; and its version</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>version %1 is not one this program reads</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the file ends inside a block&apos;s head</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknown block type 0x%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the block is %1 bytes long, but only %2 follow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the file ends after %1 of its %2 blocks</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -590,6 +966,18 @@ See colvane(1).
     <name>Swatches</name>
     <message>
         <source>调色盘%1</source>
+        <translation>Renk örneği %1</translation>
+    </message>
+    <message>
+        <source>调色盘%1：跟随指针</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>调色盘%1：%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>调色盘%1：空</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -597,199 +985,204 @@ See colvane(1).
     <name>TFormColor</name>
     <message>
         <source>标准色盘</source>
-        <translation type="unfinished"></translation>
+        <translation>Standart Palet</translation>
     </message>
     <message>
         <source>QComboBox { padding: 0px 0px 0px 3px; border: 1px solid #7a7a7a; background: white; }
 QComboBox::drop-down { width: 14px; border-left: 1px solid #a0a0a0; background: #e4e4e4; }
 QComboBox::down-arrow { width: 0px; height: 0px; border-left: 4px solid #e4e4e4; border-right: 4px solid #e4e4e4; border-top: 5px solid black; }</source>
-        <translation type="unfinished"></translation>
+        <translation>QComboBox { padding: 0px 0px 0px 3px; border: 1px solid #7a7a7a; background: white; }
+QComboBox::drop-down { width: 14px; border-left: 1px solid #a0a0a0; background: #e4e4e4; }
+QComboBox::down-arrow { width: 0px; height: 0px; border-left: 4px solid #e4e4e4; border-right: 4px solid #e4e4e4; border-top: 5px solid black; }</translation>
     </message>
     <message>
         <source>安全色色盘</source>
-        <translation type="unfinished"></translation>
+        <translation>Web Güvenli</translation>
     </message>
     <message>
         <source>十六色色盘</source>
-        <translation type="unfinished"></translation>
+        <translation>16 Renk</translation>
     </message>
     <message>
         <source>IE4+预命名颜色</source>
-        <translation type="unfinished"></translation>
+        <translation>IE4+ Adlı</translation>
     </message>
     <message>
         <source>WIN-用户系统色盘</source>
-        <translation type="unfinished"></translation>
+        <translation>WIN-Sistem</translation>
     </message>
     <message>
         <source>选择色盘类型</source>
-        <translation type="unfinished"></translation>
+        <translation>Palet:</translation>
     </message>
     <message>
         <source>Button1</source>
-        <translation type="unfinished"></translation>
+        <translation>Button1</translation>
     </message>
 </context>
 <context>
     <name>TFormGetcolor</name>
     <message>
         <source>Kevra屏幕取色精灵</source>
-        <translation type="unfinished"></translation>
+        <translation>Kevra Ekran Renk Seçici</translation>
     </message>
     <message>
         <source>[X,     Y]</source>
-        <translation type="unfinished"></translation>
+        <translation>[X,     Y]</translation>
     </message>
     <message>
         <source>R,G,B</source>
-        <translation type="unfinished"></translation>
+        <translation>R,G,B</translation>
     </message>
     <message>
         <source>RGB</source>
-        <translation type="unfinished"></translation>
+        <translation>RGB</translation>
     </message>
     <message>
         <source>HTML</source>
-        <translation type="unfinished"></translation>
+        <translation>HTML</translation>
     </message>
     <message>
         <source>HSL(Win)</source>
-        <translation type="unfinished"></translation>
+        <translation>HSL(Win)</translation>
     </message>
     <message>
         <source>HEX</source>
-        <translation type="unfinished"></translation>
+        <translation>HEX</translation>
     </message>
     <message>
         <source>Delphi</source>
-        <translation type="unfinished"></translation>
+        <translation>Delphi</translation>
     </message>
     <message>
         <source>HSV/HSB</source>
-        <translation type="unfinished"></translation>
+        <translation>HSV/HSB</translation>
     </message>
     <message>
         <source>复制</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopyala</translation>
     </message>
     <message>
         <source>调色板</source>
-        <translation type="unfinished"></translation>
+        <translation>Mikser</translation>
     </message>
     <message>
         <source>色盘</source>
-        <translation type="unfinished"></translation>
+        <translation>Palet</translation>
     </message>
     <message>
         <source>R: 255</source>
-        <translation type="unfinished"></translation>
+        <translation>R: 255</translation>
     </message>
     <message>
         <source>G: 255</source>
-        <translation type="unfinished"></translation>
+        <translation>G: 255</translation>
     </message>
     <message>
         <source>B: 255</source>
-        <translation type="unfinished"></translation>
+        <translation>B: 255</translation>
     </message>
     <message>
         <source>文件</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosya</translation>
     </message>
     <message>
         <source>设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayarlar</translation>
     </message>
     <message>
         <source>放大</source>
-        <translation type="unfinished"></translation>
+        <translation>Büyütme</translation>
     </message>
     <message>
         <source>取色方式</source>
-        <translation type="unfinished"></translation>
+        <translation>Seçim Yöntemi</translation>
     </message>
     <message>
         <source>帮助</source>
-        <translation type="unfinished"></translation>
+        <translation>Yardım</translation>
     </message>
     <message>
         <source>打开</source>
-        <translation type="unfinished"></translation>
+        <translation>Aç</translation>
     </message>
     <message>
         <source>另存为</source>
-        <translation type="unfinished"></translation>
+        <translation>Farklı Kaydet</translation>
     </message>
     <message>
         <source>全部清除</source>
-        <translation type="unfinished"></translation>
+        <translation>Tümünü Temizle</translation>
     </message>
     <message>
         <source>关闭 </source>
-        <translation type="unfinished"></translation>
+        <translation>Kapat </translation>
     </message>
     <message>
         <source>总在最前</source>
-        <translation type="unfinished"></translation>
+        <translation>Her Zaman Üstte</translation>
     </message>
     <message>
         <source>热键设置(Alt+C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kısayol Tuşu (Alt+C)</translation>
     </message>
     <message>
         <source>调色盘取随机色</source>
-        <translation type="unfinished"></translation>
+        <translation>Rastgele Renkler</translation>
     </message>
     <message>
         <source>查看标准色盘</source>
-        <translation type="unfinished"></translation>
+        <translation>Standart Palet</translation>
     </message>
     <message>
         <source>意见或建议</source>
-        <translation type="unfinished"></translation>
+        <translation>Geri Bildirim</translation>
     </message>
     <message>
         <source>访问官方网站</source>
-        <translation type="unfinished"></translation>
+        <translation>Web Sitesi</translation>
     </message>
     <message>
         <source>取色提示</source>
-        <translation type="unfinished"></translation>
+        <translation>İpucu</translation>
     </message>
     <message>
         <source>3倍</source>
-        <translation type="unfinished"></translation>
+        <translation>3×</translation>
     </message>
     <message>
         <source>9倍</source>
-        <translation type="unfinished"></translation>
+        <translation>9×</translation>
     </message>
     <message>
         <source>禁止</source>
-        <translation type="unfinished"></translation>
+        <translation>Kapalı</translation>
     </message>
     <message>
         <source>热键取色</source>
-        <translation type="unfinished"></translation>
+        <translation>Kısayol Tuşu</translation>
     </message>
     <message>
         <source>调色盘拖动取色</source>
-        <translation type="unfinished"></translation>
+        <translation>Örnek Sürükleme</translation>
     </message>
     <message>
         <source>Wayland：窗口无法定位或置顶。取色：设置 → 实时跟随指针 (GNOME/KDE)、冻结屏幕取色，或为 colvane --pick 设桌面快捷键</source>
-        <translation type="unfinished"></translation>
+        <translation>Wayland: pencere kendini konumlandıramaz ve üstte kalamaz. Seçmek için: Ayarlar → İşaretçiyi Canlı İzle (GNOME/KDE), Donmuş Ekrandan Seç ya da colvane --pick için bir masaüstü kısayolu</translation>
     </message>
     <message>
         <source>在 Wayland 下，本窗口无法自行定位，也无法保持在最前；窗口之外的指针位置只能通过屏幕共享获得：在 GNOME 和 KDE 中，设置 → 实时跟随指针 会向桌面请求一次（桌面会记住您的选择），之后即可实时跟随指针，共享期间桌面会显示共享提示。桌面通过门户提供全局快捷键时（KDE Plasma 5.27、GNOME 48）热键可用：绑定由桌面管理，也可在桌面中修改；未开启实时跟随时，按下热键会冻结屏幕后取色。
 取色方法：设置 → 冻结屏幕取色、拖动调色盘（拖动取色方式），或设置一个运行 colvane --pick 的桌面快捷键：
   sway：bindsym Mod4+c exec colvane --pick
   GNOME：设置 → 键盘 → 键盘快捷键 → 查看及自定义快捷键 → 自定义快捷键 → +，命令填 colvane --pick，再设置快捷键。</source>
-        <translation type="unfinished"></translation>
+        <translation>Wayland&apos;de bu pencere kendini konumlandıramaz ve üstte kalamaz; pencerenin dışındaki işaretçi konumu yalnızca ekran paylaşımı aracılığıyla alınabilir: GNOME ve KDE&apos;de Ayarlar → İşaretçiyi Canlı İzle masaüstüne bir kez sorar (masaüstü seçiminizi hatırlar) ve o andan itibaren renk işaretçiyi canlı izler; ekran paylaşılırken masaüstü bir paylaşım uyarısı gösterir. Masaüstünün portalı üzerinden genel kısayollar sunduğu yerlerde (KDE Plasma 5.27, GNOME 48) kısayol tuşu çalışır: tuş atamasını masaüstü yönetir, onu orada değiştirebilirsiniz de; canlı izleme kapalıyken kısayol tuşu ekranı dondurur ve ardından renk seçer.
+Renk seçmek için: Ayarlar → Donmuş Ekrandan Seç, bir renk örneğini sürükleyin (Örnek Sürükleme yöntemi) ya da colvane --pick komutunu çalıştıran bir masaüstü kısayolu ayarlayın:
+  sway: bindsym Mod4+c exec colvane --pick
+  GNOME: Ayarlar → Klavye → Klavye Kısayolları → Kısayolları Gör ve Özelleştir → Özel Kısayollar → +, komut olarak colvane --pick girin, ardından kısayolu ayarlayın.</translation>
     </message>
     <message>
         <source>%1%2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>欢迎您使用Kevra屏幕取色精灵<byte value="xd"/>
@@ -798,50 +1191,113 @@ QComboBox::down-arrow { width: 0px; height: 0px; border-left: 4px solid #e4e4e4;
 1,将鼠标移到屏幕一处,通过自定义的热键(缺省键Alt+C)取色.<byte value="xd"/>
 2,拖动调色盘上9个色块中的任一个到屏幕一处,<byte value="xd"/>
 释放鼠标取色.</source>
+        <translation>Kevra Ekran Renk Seçici&apos;ye hoş geldiniz<byte value="xd"/>
+Ekrandaki herhangi bir noktanın rengini iki yolla seçebilirsiniz:<byte value="xd"/>
+<byte value="xd"/>
+1. Fareyi ekranda bir noktaya götürün ve kısayol tuşunuza basın (varsayılan: Alt+C).<byte value="xd"/>
+2. 9 renk örneğinden herhangi birini ekranda bir noktaya sürükleyin<byte value="xd"/>
+ve seçmek için fare düğmesini bırakın.</translation>
+    </message>
+    <message>
+        <source>取色面板</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>调色盘底图</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>放大镜</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>指针周围的屏幕放大显示，十字线标出取样的像素</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>指针坐标</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>指针下的颜色值</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>值格式</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>所选颜色值</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>已取颜色</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>红</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>绿</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>蓝</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>方向键将指针移动一个像素（按住 Shift 移动十个），Enter 或空格取色</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>帮助</source>
+        <comment>the help box&apos;s title</comment>
+        <translation>Yardım</translation>
     </message>
 </context>
 <context>
     <name>TFormHotkey</name>
     <message>
         <source>热键设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Kısayol Tuşu</translation>
     </message>
     <message>
         <source>在下面的输入框中输入一组
 热键组合</source>
-        <translation type="unfinished"></translation>
+        <translation>Aşağıdaki kutuya bir
+kısayol tuşu girin</translation>
     </message>
     <message>
         <source>Wayland：热键由桌面管理</source>
-        <translation type="unfinished"></translation>
+        <translation>Wayland: masaüstü belirler</translation>
     </message>
     <message>
         <source>On Wayland the desktop owns this shortcut: the key chosen here is only offered to it while it has no binding of its own. Change it in the desktop&apos;s shortcut settings (KDE: System Settings → Shortcuts).</source>
-        <translation type="unfinished"></translation>
+        <translation>Wayland&apos;de bu kısayol masaüstüne aittir: burada seçilen tuş, masaüstüne yalnızca kendi tuş ataması yokken önerilir. Kısayolu masaüstünün kısayol ayarlarından değiştirin (KDE: Sistem Ayarları → Kısayollar).</translation>
     </message>
     <message>
         <source>确定</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamam</translation>
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation>İptal</translation>
     </message>
 </context>
 <context>
     <name>TFormTemplates</name>
     <message>
         <source>Format Templates</source>
-        <translation type="unfinished"></translation>
+        <translation>Biçim Şablonları</translation>
     </message>
     <message>
         <source>&amp;Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ad:</translation>
     </message>
     <message>
         <source>&amp;Template:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Şablon:</translation>
     </message>
     <message>
         <source>{R} {G} {B}: 0–255
@@ -852,95 +1308,109 @@ QComboBox::down-arrow { width: 0px; height: 0px; border-left: 4px solid #e4e4e4;
 {okl} {okc} {okh}: OKLCH
 {labl} {laba} {labb}: Lab
 Decimals: {r:.2}; braces: {{ }}</source>
-        <translation type="unfinished"></translation>
+        <translation>{R} {G} {B}: 0–255
+{RR} {GG} {BB}, {rr} {gg} {bb}: onaltılık
+{r} {g} {b}: 0–1
+{h} {s} {l}: HSL
+{hv} {sv} {v}: HSV
+{okl} {okc} {okh}: OKLCH
+{labl} {laba} {labb}: Lab
+Ondalık: {r:.2}; süslü ayraç: {{ }}</translation>
     </message>
     <message>
         <source>&amp;Add</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ekle</translation>
     </message>
     <message>
         <source>&amp;Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Değiştir</translation>
     </message>
     <message>
         <source>Re&amp;move</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kaldır</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamam</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>İptal</translation>
     </message>
     <message>
         <source>Steel blue: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Çelik mavisi: %1</translation>
     </message>
 </context>
 <context>
     <name>TemplateEditor</name>
     <message>
         <source>Format Templates...</source>
-        <translation type="unfinished"></translation>
+        <translation>Biçim Şablonları...</translation>
     </message>
 </context>
 <context>
     <name>TemplateSettings</name>
     <message>
         <source>position %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>konum %1: %2</translation>
     </message>
     <message>
         <source>The template has no name</source>
-        <translation type="unfinished"></translation>
+        <translation>Şablonun adı yok</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is the name of a built-in format</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; yerleşik bir biçimin adı</translation>
     </message>
     <message>
         <source>A template named &quot;%1&quot; exists already</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; adlı bir şablon zaten var</translation>
     </message>
     <message>
         <source>The template is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Şablon boş</translation>
     </message>
     <message>
         <source>the template &quot;%1&quot; in the settings file is skipped: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>ayar dosyasındaki &quot;%1&quot; şablonu atlandı: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ValueCopy</name>
+    <message>
+        <source>取色后复制</source>
+        <translation>Yakalayınca Kopyala</translation>
     </message>
 </context>
 <context>
     <name>XcbGlobalHotkey</name>
     <message>
         <source>no key to grab</source>
-        <translation type="unfinished"></translation>
+        <translation>yakalanacak tuş yok</translation>
     </message>
     <message>
         <source>the key is not on this keyboard</source>
-        <translation type="unfinished"></translation>
+        <translation>bu tuş bu klavyede yok</translation>
     </message>
     <message>
         <source>another program already holds this key combination</source>
-        <translation type="unfinished"></translation>
+        <translation>bu tuş birleşimini zaten başka bir program tutuyor</translation>
     </message>
     <message>
         <source>the X server refused the key grab (error %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>X sunucusu tuş yakalamayı reddetti (hata %1)</translation>
     </message>
     <message>
         <source>no connection to the X display</source>
-        <translation type="unfinished"></translation>
+        <translation>X ekranına bağlantı yok</translation>
     </message>
 </context>
 <context>
     <name>XcbScreenWatcher</name>
     <message>
         <source>the X server has no %1 extension; the sampler looks every display frame instead of waiting for changes</source>
-        <translation type="unfinished"></translation>
+        <translation>X sunucusunda %1 uzantısı yok; örnekleyici değişiklikleri beklemek yerine her ekran karesine bakıyor</translation>
     </message>
 </context>
 </TS>
