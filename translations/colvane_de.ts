@@ -5,19 +5,19 @@
     <name>CaptionBar</name>
     <message>
         <source>关闭</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>系统菜单</source>
-        <translation type="unfinished"></translation>
+        <translation>Systemmenü</translation>
     </message>
     <message>
         <source>最小化</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimieren</translation>
     </message>
     <message>
         <source>卷起</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufrollen</translation>
     </message>
     <message>
         <source>展开</source>
@@ -28,95 +28,95 @@
     <name>CaptureNotice</name>
     <message>
         <source>取色通知</source>
-        <translation type="unfinished"></translation>
+        <translation>Bei Aufnahme benachrichtigen</translation>
     </message>
 </context>
 <context>
     <name>ColorFile</name>
     <message>
         <source>&apos;%1&apos; is not a valid integer value</source>
-        <translation type="unfinished"></translation>
+        <translation>»%1« ist keine gültige Ganzzahl</translation>
     </message>
     <message>
         <source>Cannot open file &quot;%1&quot;. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei »%1« kann nicht geöffnet werden. %2</translation>
     </message>
     <message>
         <source>Line %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile %1: %2</translation>
     </message>
     <message>
         <source>It is %1; a colour file is at most %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei ist %1 groß; eine Farbdatei darf höchstens %2 groß sein</translation>
     </message>
 </context>
 <context>
     <name>ColorListHandlers</name>
     <message>
         <source>Kevra颜色文件(*.kvc)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kevra-Farbdateien (*.kvc)</translation>
     </message>
     <message>
         <source>另存为</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern unter</translation>
     </message>
     <message>
         <source>打开</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnen</translation>
     </message>
     <message>
         <source>列表最多容纳 %1 个颜色：已打开文件的前 %1 行，其余 %2 行未打开。</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Liste fasst höchstens %1 Farben: Die ersten %1 Zeilen der Datei wurden geöffnet, die übrigen %2 Zeilen nicht.</translation>
     </message>
     <message>
         <source>%1已存在。要替换它吗？</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 existiert bereits. Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Contrast with the next row: %1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrast zur nächsten Zeile: %1 %2</translation>
     </message>
     <message>
         <source>Cannot create file &quot;%1&quot;. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei »%1« kann nicht erstellt werden. %2</translation>
     </message>
 </context>
 <context>
     <name>ColourManagement</name>
     <message>
         <source>sRGB（色彩管理）</source>
-        <translation type="unfinished"></translation>
+        <translation>sRGB (farbverwaltet)</translation>
     </message>
 </context>
 <context>
     <name>ColourTemplate</name>
     <message>
         <source>&apos;}&apos; closes nothing; write &apos;}}&apos; for a brace</source>
-        <translation type="unfinished"></translation>
+        <translation>»}« schließt nichts; für eine Klammer »}}« schreiben</translation>
     </message>
     <message>
         <source>&apos;{&apos; is not closed; write &apos;{{&apos; for a brace</source>
-        <translation type="unfinished"></translation>
+        <translation>»{« wird nicht geschlossen; für eine Klammer »{{« schreiben</translation>
     </message>
     <message>
         <source>A token name is missing</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Platzhaltername fehlt</translation>
     </message>
     <message>
         <source>Unknown token &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannter Platzhalter »%1«</translation>
     </message>
     <message>
         <source>&apos;%1&apos; takes no decimals</source>
-        <translation type="unfinished"></translation>
+        <translation>»%1« erlaubt keine Nachkommastellen</translation>
     </message>
     <message>
         <source>Decimals are written &apos;:.N&apos; with N from 0 to 6</source>
-        <translation type="unfinished"></translation>
+        <translation>Nachkommastellen werden als »:.N« geschrieben, mit N von 0 bis 6</translation>
     </message>
     <message>
         <source>&apos;}&apos; expected</source>
-        <translation type="unfinished"></translation>
+        <translation>»}« erwartet</translation>
     </message>
 </context>
 <context>
@@ -134,15 +134,15 @@
     <name>CommandLine</name>
     <message>
         <source>unknown option &quot;%1&quot; (see colvane --help)</source>
-        <translation type="unfinished"></translation>
+        <translation>unbekannte Option »%1« (siehe colvane --help)</translation>
     </message>
     <message>
         <source>option &quot;%1&quot; needs a value (see colvane --help)</source>
-        <translation type="unfinished"></translation>
+        <translation>Option »%1« benötigt einen Wert (siehe colvane --help)</translation>
     </message>
     <message>
         <source>unexpected argument &quot;%1&quot; (see colvane --help)</source>
-        <translation type="unfinished"></translation>
+        <translation>unerwartetes Argument »%1« (siehe colvane --help)</translation>
     </message>
     <message>
         <source>Usage: %1 [OPTION]
@@ -167,33 +167,56 @@ captures it with a hot key (Alt+C unless changed) or a swatch drag.
 Settings are kept in $XDG_CONFIG_HOME/Colvane.ini (~/.config/Colvane.ini).
 See colvane(1).
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Aufruf: %1 [OPTION]
+Bildschirm-Farbpipette: zeigt die Farbe unter dem Mauszeiger und nimmt
+sie per Kurzbefehl (Alt+C, falls nicht geändert) oder durch Ziehen eines
+Farbfelds auf.
+
+      --pick     eine Farbe vom eingefrorenen Bildschirm aufnehmen: eine
+                 laufende Instanz wird damit beauftragt (Rückgabewert 0);
+                 läuft keine, ein Pixel anklicken: sein Wert wird im
+                 gespeicherten Format ausgegeben (Rückgabewert 0); Esc
+                 oder ein Rechtsklick bricht ab (Rückgabewert 1)
+      --format NAME
+                 mit --pick den Wert stattdessen in diesem Format ausgeben;
+                 --format help listet die Namen auf
+      --copy     mit --pick den Wert zusätzlich in die Zwischenablage legen;
+                 er bleibt dort auch nach dem Ende des Befehls, bis ein
+                 anderes Programm die Zwischenablage übernimmt
+      --notify   mit --pick den Wert und ein Farbfeld der Farbe in einer
+                 Desktop-Benachrichtigung anzeigen
+  -h, --help     diese Hilfe anzeigen und beenden
+  -v, --version  die Version anzeigen und beenden
+
+Einstellungen liegen in $XDG_CONFIG_HOME/Colvane.ini (~/.config/Colvane.ini).
+Siehe colvane(1).
+</translation>
     </message>
 </context>
 <context>
     <name>Contrast</name>
     <message>
         <source>AAA</source>
-        <translation type="unfinished"></translation>
+        <translation>AAA</translation>
     </message>
     <message>
         <source>AA</source>
-        <translation type="unfinished"></translation>
+        <translation>AA</translation>
     </message>
     <message>
         <source>AA large</source>
-        <translation type="unfinished"></translation>
+        <translation>AA große Schrift</translation>
     </message>
     <message>
         <source>Fail</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungenügend</translation>
     </message>
 </context>
 <context>
     <name>DesktopNotifier</name>
     <message>
         <source>no notification server answers on the session bus: the colour is not shown in a notification</source>
-        <translation type="unfinished"></translation>
+        <translation>kein Benachrichtigungsdienst antwortet auf dem Sitzungsbus: Die Farbe wird nicht in einer Benachrichtigung angezeigt</translation>
     </message>
 </context>
 <context>
@@ -227,21 +250,21 @@ See colvane(1).
     <name>FileVersion</name>
     <message>
         <source>Kevra屏幕取色精灵</source>
-        <translation type="unfinished"></translation>
+        <translation>Kevra Bildschirm-Farbpipette</translation>
     </message>
 </context>
 <context>
     <name>FrozenPick</name>
     <message>
         <source>冻结屏幕取色(&amp;P)</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus &amp;Standbild aufnehmen</translation>
     </message>
 </context>
 <context>
     <name>FrozenPicker</name>
     <message>
         <source>the screenshot covers none of the screens</source>
-        <translation type="unfinished"></translation>
+        <translation>das Bildschirmfoto deckt keinen der Bildschirme ab</translation>
     </message>
 </context>
 <context>
@@ -267,46 +290,46 @@ See colvane(1).
     <name>HotkeyCapture</name>
     <message>
         <source>the desktop asks you to approve the hot key %1: answer its dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>der Desktop bittet Sie, den Kurzbefehl %1 zu bestätigen: Beantworten Sie seinen Dialog</translation>
     </message>
     <message>
         <source>热键设置(%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurzbefehl (%1)</translation>
     </message>
     <message>
         <source>调色盘拖动取色</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufnahme: Ziehen</translation>
     </message>
     <message>
         <source>热键 ( %1 ) 取色</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufnahme: %1</translation>
     </message>
     <message>
         <source>the hot key %1 could not be registered: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>der Kurzbefehl %1 konnte nicht registriert werden: %2</translation>
     </message>
     <message>
         <source>(none)</source>
-        <translation type="unfinished"></translation>
+        <translation>(keiner)</translation>
     </message>
 </context>
 <context>
     <name>IniSettings</name>
     <message>
         <source>Unable to write to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Schreiben in %1 nicht möglich</translation>
     </message>
     <message>
         <source>It is %1, more than a settings file may hold (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei ist %1 groß, mehr als eine Einstellungsdatei fassen darf (%2)</translation>
     </message>
     <message>
         <source>Cannot read &quot;%1&quot;. %2. The default settings are used, and the file is left as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>»%1« kann nicht gelesen werden. %2. Es werden die Standardeinstellungen verwendet, die Datei bleibt unverändert.</translation>
     </message>
     <message>
         <source>Unable to write to %1. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Schreiben in %1 nicht möglich. %2</translation>
     </message>
 </context>
 <context>
@@ -324,38 +347,38 @@ See colvane(1).
     <name>LiveFollowing</name>
     <message>
         <source>实时跟随指针(&amp;L)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeiger &amp;live folgen</translation>
     </message>
     <message>
         <source>通过桌面的屏幕共享跟随指针取色</source>
-        <translation type="unfinished"></translation>
+        <translation>Dem Zeiger folgen und seine Farbe über die Bildschirmfreigabe des Desktops aufnehmen</translation>
     </message>
     <message>
         <source>此桌面不能实时跟随指针：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>dieser Desktop kann dem Zeiger nicht live folgen: %1</translation>
     </message>
     <message>
         <source>实时跟随指针不可用：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>»Zeiger live folgen« ist nicht verfügbar: %1</translation>
     </message>
     <message>
         <source>实时跟随指针已停止：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>»Zeiger live folgen« wurde beendet: %1</translation>
     </message>
     <message>
         <source>实时跟随指针已停止：显示器有变化，请重新开启</source>
-        <translation type="unfinished"></translation>
+        <translation>»Zeiger live folgen« wurde beendet: Die Monitore haben sich geändert, bitte erneut einschalten</translation>
     </message>
 </context>
 <context>
     <name>MSNVersion</name>
     <message>
         <source>版本提醒</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Version</translation>
     </message>
     <message>
         <source>发现新版本点击下载</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine neue Version ist verfügbar: zum Herunterladen klicken</translation>
     </message>
 </context>
 <context>
@@ -373,15 +396,15 @@ See colvane(1).
     <name>NoticeHandlers</name>
     <message>
         <source> Kevra在线出品</source>
-        <translation type="unfinished"></translation>
+        <translation> Kevra Online</translation>
     </message>
     <message>
         <source>联系我们: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontakt: %1</translation>
     </message>
     <message>
         <source>cannot load the page fetch library libcolvane-fetch.so: no notices are shown</source>
-        <translation type="unfinished"></translation>
+        <translation>die Bibliothek zum Abrufen von Seiten, libcolvane-fetch.so, kann nicht geladen werden: Es werden keine Mitteilungen angezeigt</translation>
     </message>
 </context>
 <context>
@@ -493,244 +516,244 @@ See colvane(1).
     <name>PaletteTables</name>
     <message>
         <source>颜色名称：%1,颜色值：%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbname: %1, Farbwert: %2</translation>
     </message>
 </context>
 <context>
     <name>PickCommand</name>
     <message>
         <source>sRGB (colour-managed) is on, but this monitor announces no colour profile: the value is the screen&apos;s own</source>
-        <translation type="unfinished"></translation>
+        <translation>sRGB (farbverwaltet) ist eingeschaltet, aber dieser Monitor meldet kein Farbprofil: Der Wert ist der des Bildschirms selbst</translation>
     </message>
     <message>
         <source>sRGB (colour-managed) is on, but this monitor&apos;s colour profile cannot be used (%1): the value is the screen&apos;s own</source>
-        <translation type="unfinished"></translation>
+        <translation>sRGB (farbverwaltet) ist eingeschaltet, aber das Farbprofil dieses Monitors ist nicht verwendbar (%1): Der Wert ist der des Bildschirms selbst</translation>
     </message>
     <message>
         <source>≈ outside sRGB: the nearest sRGB value</source>
-        <translation type="unfinished"></translation>
+        <translation>≈ außerhalb von sRGB: der nächstgelegene sRGB-Wert</translation>
     </message>
 </context>
 <context>
     <name>PipeWireStream</name>
     <message>
         <source>the screen share&apos;s stream failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>der Datenstrom der Bildschirmfreigabe ist fehlgeschlagen: %1</translation>
     </message>
     <message>
         <source>unknown error</source>
-        <translation type="unfinished"></translation>
+        <translation>unbekannter Fehler</translation>
     </message>
     <message>
         <source>PipeWire disconnected the screen share</source>
-        <translation type="unfinished"></translation>
+        <translation>PipeWire hat die Bildschirmfreigabe getrennt</translation>
     </message>
     <message>
         <source>PipeWire cannot be reached: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>PipeWire ist nicht erreichbar: %1</translation>
     </message>
     <message>
         <source>PipeWire closed the screen share</source>
-        <translation type="unfinished"></translation>
+        <translation>PipeWire hat die Bildschirmfreigabe geschlossen</translation>
     </message>
     <message>
         <source>PipeWire ended the screen share: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>PipeWire hat die Bildschirmfreigabe beendet: %1</translation>
     </message>
     <message>
         <source>the shared screen is gone</source>
-        <translation type="unfinished"></translation>
+        <translation>der freigegebene Bildschirm ist nicht mehr vorhanden</translation>
     </message>
     <message>
         <source>the screen share holds no screen</source>
-        <translation type="unfinished"></translation>
+        <translation>die Bildschirmfreigabe enthält keinen Bildschirm</translation>
     </message>
     <message>
         <source>PipeWire cannot be started: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>PipeWire kann nicht gestartet werden: %1</translation>
     </message>
     <message>
         <source>the screen share&apos;s stream cannot be opened: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>der Datenstrom der Bildschirmfreigabe kann nicht geöffnet werden: %1</translation>
     </message>
     <message>
         <source>PipeWire cannot be reached: no answer</source>
-        <translation type="unfinished"></translation>
+        <translation>PipeWire ist nicht erreichbar: keine Antwort</translation>
     </message>
     <message>
         <source>cannot load the screen share library libcolvane-pipewire.so</source>
-        <translation type="unfinished"></translation>
+        <translation>die Bildschirmfreigabe-Bibliothek libcolvane-pipewire.so kann nicht geladen werden</translation>
     </message>
 </context>
 <context>
     <name>PortalGlobalHotkey</name>
     <message>
         <source>Wayland gives programs no global hot key without it; bind a desktop shortcut to colvane --pick</source>
-        <translation type="unfinished"></translation>
+        <translation>Ohne dies bietet Wayland Programmen keinen globalen Kurzbefehl; weisen Sie colvane --pick einen Desktop-Kurzbefehl zu</translation>
     </message>
     <message>
         <source>no desktop portal answers on the session bus. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>kein Desktop-Portal antwortet auf dem Sitzungsbus. %1</translation>
     </message>
     <message>
         <source>this desktop&apos;s portal has no GlobalShortcuts (KDE Plasma 5.27 and GNOME 48 have it). %1</source>
-        <translation type="unfinished"></translation>
+        <translation>das Portal dieses Desktops bietet kein GlobalShortcuts (KDE Plasma 5.27 und GNOME 48 bieten es). %1</translation>
     </message>
     <message>
         <source>the desktop portal did not answer the shortcut request</source>
-        <translation type="unfinished"></translation>
+        <translation>das Desktop-Portal hat auf die Kurzbefehl-Anfrage nicht geantwortet</translation>
     </message>
     <message>
         <source>the desktop portal refused the shortcut: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>das Desktop-Portal hat den Kurzbefehl abgelehnt: %1</translation>
     </message>
     <message>
         <source>the shortcut request failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>die Kurzbefehl-Anfrage ist fehlgeschlagen: %1</translation>
     </message>
     <message>
         <source>no key to bind</source>
-        <translation type="unfinished"></translation>
+        <translation>keine Taste zum Zuweisen</translation>
     </message>
     <message>
         <source>no session D-Bus: the desktop portal cannot be asked for a global shortcut. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>kein Sitzungs-D-Bus: Das Desktop-Portal kann nicht nach einem globalen Kurzbefehl gefragt werden. %1</translation>
     </message>
     <message>
         <source>Pick the colour under the pointer</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Farbe unter dem Zeiger aufnehmen</translation>
     </message>
     <message>
         <source>the desktop refused the global shortcut session</source>
-        <translation type="unfinished"></translation>
+        <translation>der Desktop hat die Sitzung für globale Kurzbefehle abgelehnt</translation>
     </message>
     <message>
         <source>the desktop refused the global shortcut</source>
-        <translation type="unfinished"></translation>
+        <translation>der Desktop hat den globalen Kurzbefehl abgelehnt</translation>
     </message>
     <message>
         <source>the desktop portal could not open a global shortcut session</source>
-        <translation type="unfinished"></translation>
+        <translation>das Desktop-Portal konnte keine Sitzung für globale Kurzbefehle öffnen</translation>
     </message>
     <message>
         <source>the desktop portal could not bind the global shortcut</source>
-        <translation type="unfinished"></translation>
+        <translation>das Desktop-Portal konnte den globalen Kurzbefehl nicht zuweisen</translation>
     </message>
     <message>
         <source>the desktop portal named no global shortcut session</source>
-        <translation type="unfinished"></translation>
+        <translation>das Desktop-Portal hat keine Sitzung für globale Kurzbefehle genannt</translation>
     </message>
     <message>
         <source>the desktop closed the global shortcut session</source>
-        <translation type="unfinished"></translation>
+        <translation>der Desktop hat die Sitzung für globale Kurzbefehle geschlossen</translation>
     </message>
 </context>
 <context>
     <name>PortalLiveScreen</name>
     <message>
         <source>the screen share sent no picture within %1 s</source>
-        <translation type="unfinished"></translation>
+        <translation>die Bildschirmfreigabe hat innerhalb von %1 s kein Bild gesendet</translation>
     </message>
     <message>
         <source>cannot keep PipeWire&apos;s descriptor</source>
-        <translation type="unfinished"></translation>
+        <translation>der Dateideskriptor von PipeWire kann nicht behalten werden</translation>
     </message>
 </context>
 <context>
     <name>PortalRequest</name>
     <message>
         <source>no session D-Bus: the desktop portal cannot be asked (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>kein Sitzungs-D-Bus: Das Desktop-Portal kann nicht gefragt werden (%1)</translation>
     </message>
     <message>
         <source>no desktop portal answers on the session bus (install %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>kein Desktop-Portal antwortet auf dem Sitzungsbus (installieren Sie %1)</translation>
     </message>
     <message>
         <source>the desktop portal offers no %1 (install %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>das Desktop-Portal bietet »%1« nicht an (installieren Sie %2)</translation>
     </message>
     <message>
         <source>the desktop portal did not answer (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>das Desktop-Portal hat nicht geantwortet (%1)</translation>
     </message>
     <message>
         <source>the desktop portal refused %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>das Desktop-Portal hat »%1« abgelehnt: %2</translation>
     </message>
     <message>
         <source>xdg-desktop-portal with xdg-desktop-portal-gnome, -kde, or -wlr and -gtk</source>
-        <translation type="unfinished"></translation>
+        <translation>xdg-desktop-portal mit xdg-desktop-portal-gnome, -kde oder -wlr und -gtk</translation>
     </message>
 </context>
 <context>
     <name>PortalScreenCast</name>
     <message>
         <source>the desktop ended the screen share</source>
-        <translation type="unfinished"></translation>
+        <translation>der Desktop hat die Bildschirmfreigabe beendet</translation>
     </message>
     <message>
         <source>screen sharing</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildschirmfreigabe</translation>
     </message>
     <message>
         <source>this desktop&apos;s screen sharing does not tell where the pointer is</source>
-        <translation type="unfinished"></translation>
+        <translation>die Bildschirmfreigabe dieses Desktops teilt nicht mit, wo der Zeiger ist</translation>
     </message>
     <message>
         <source>the screen share was declined</source>
-        <translation type="unfinished"></translation>
+        <translation>die Bildschirmfreigabe wurde abgelehnt</translation>
     </message>
     <message>
         <source>the screen share holds no monitor</source>
-        <translation type="unfinished"></translation>
+        <translation>die Bildschirmfreigabe enthält keinen Monitor</translation>
     </message>
     <message>
         <source>PipeWire access</source>
-        <translation type="unfinished"></translation>
+        <translation>PipeWire-Zugriff</translation>
     </message>
     <message>
         <source>the desktop gave no PipeWire access</source>
-        <translation type="unfinished"></translation>
+        <translation>der Desktop hat keinen PipeWire-Zugriff gewährt</translation>
     </message>
     <message>
         <source>the desktop could not open the screen share</source>
-        <translation type="unfinished"></translation>
+        <translation>der Desktop konnte die Bildschirmfreigabe nicht öffnen</translation>
     </message>
     <message>
         <source>the desktop could not set up the screen share</source>
-        <translation type="unfinished"></translation>
+        <translation>der Desktop konnte die Bildschirmfreigabe nicht einrichten</translation>
     </message>
     <message>
         <source>the desktop could not start the screen share</source>
-        <translation type="unfinished"></translation>
+        <translation>der Desktop konnte die Bildschirmfreigabe nicht starten</translation>
     </message>
 </context>
 <context>
     <name>PortalScreenshot</name>
     <message>
         <source>waiting for the desktop: if it asks whether Colvane may take screenshots, answer there</source>
-        <translation type="unfinished"></translation>
+        <translation>warte auf den Desktop: Falls er fragt, ob Colvane Bildschirmfotos aufnehmen darf, antworten Sie dort</translation>
     </message>
     <message>
         <source>the screenshot was refused at the desktop</source>
-        <translation type="unfinished"></translation>
+        <translation>das Bildschirmfoto wurde am Desktop abgelehnt</translation>
     </message>
     <message>
         <source>the desktop portal&apos;s back end could not take the screenshot</source>
-        <translation type="unfinished"></translation>
+        <translation>das Backend des Desktop-Portals konnte das Bildschirmfoto nicht aufnehmen</translation>
     </message>
     <message>
         <source>the desktop portal named no local screenshot file (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>das Desktop-Portal hat keine lokale Bildschirmfoto-Datei genannt (%1)</translation>
     </message>
     <message>
         <source>no uri</source>
-        <translation type="unfinished"></translation>
+        <translation>keine URI</translation>
     </message>
     <message>
         <source>the screenshot file %1 could not be read</source>
-        <translation type="unfinished"></translation>
+        <translation>die Bildschirmfoto-Datei %1 konnte nicht gelesen werden</translation>
     </message>
 </context>
 <context>
@@ -738,107 +761,107 @@ See colvane(1).
     <message>
         <source>%1 (%2)</source>
         <extracomment>%1 is the reason, %2 the colour management library&apos;s own words (English).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>No profile data</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Profildaten</translation>
     </message>
     <message>
         <source>The colour management library could not start</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Farbverwaltungsbibliothek konnte nicht starten</translation>
     </message>
     <message>
         <source>The data is not an ICC profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Daten sind kein ICC-Profil</translation>
     </message>
     <message>
         <source>The profile describes %1 colours, not RGB</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Profil beschreibt %1-Farben, nicht RGB</translation>
     </message>
     <message>
         <source>The profile cannot be converted to sRGB</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Profil kann nicht in sRGB umgerechnet werden</translation>
     </message>
 </context>
 <context>
     <name>ReaderSnapshot</name>
     <message>
         <source>the screen could not be read</source>
-        <translation type="unfinished"></translation>
+        <translation>der Bildschirm konnte nicht gelesen werden</translation>
     </message>
 </context>
 <context>
     <name>RegularFile</name>
     <message>
         <source>It is a folder, not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>Dies ist ein Ordner, keine Datei</translation>
     </message>
     <message>
         <source>It is a named pipe, not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>Dies ist eine benannte Pipe, keine Datei</translation>
     </message>
     <message>
         <source>It is a device, not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>Dies ist ein Gerät, keine Datei</translation>
     </message>
     <message>
         <source>It is a socket, not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>Dies ist ein Socket, keine Datei</translation>
     </message>
     <message>
         <source>It is not a plain file</source>
-        <translation type="unfinished"></translation>
+        <translation>Dies ist keine reguläre Datei</translation>
     </message>
     <message>
         <source>%1 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 MB</translation>
     </message>
 </context>
 <context>
     <name>SampleSizeChoice</name>
     <message>
         <source>取样大小</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufnahmebereich</translation>
     </message>
     <message>
         <source>1 像素</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Pixel</translation>
     </message>
     <message>
         <source>3×3 平均</source>
-        <translation type="unfinished"></translation>
+        <translation>3×3 gemittelt</translation>
     </message>
     <message>
         <source>5×5 平均</source>
-        <translation type="unfinished"></translation>
+        <translation>5×5 gemittelt</translation>
     </message>
     <message>
         <source>7×7 平均</source>
-        <translation type="unfinished"></translation>
+        <translation>7×7 gemittelt</translation>
     </message>
     <message>
         <source>9×9 平均</source>
-        <translation type="unfinished"></translation>
+        <translation>9×9 gemittelt</translation>
     </message>
     <message>
         <source>15×15 平均</source>
-        <translation type="unfinished"></translation>
+        <translation>15×15 gemittelt</translation>
     </message>
 </context>
 <context>
     <name>Sampler</name>
     <message>
         <source>sRGB (colour-managed) is on, but this monitor announces no colour profile: values are shown as the screen has them</source>
-        <translation type="unfinished"></translation>
+        <translation>sRGB (farbverwaltet) ist eingeschaltet, aber dieser Monitor meldet kein Farbprofil: Die Werte werden so angezeigt, wie der Bildschirm sie liefert</translation>
     </message>
     <message>
         <source>≈ outside sRGB: the nearest sRGB value</source>
-        <translation type="unfinished"></translation>
+        <translation>≈ außerhalb von sRGB: der nächstgelegene sRGB-Wert</translation>
     </message>
     <message>
         <source>sRGB (colour-managed) is on, but this monitor&apos;s colour profile cannot be used (%1): values are shown as the screen has them</source>
-        <translation type="unfinished"></translation>
+        <translation>sRGB (farbverwaltet) ist eingeschaltet, aber das Farbprofil dieses Monitors ist nicht verwendbar (%1): Die Werte werden so angezeigt, wie der Bildschirm sie liefert</translation>
     </message>
     <message>
         <source>已取色 %1</source>
@@ -849,57 +872,57 @@ See colvane(1).
     <name>SettingsLock</name>
     <message>
         <source>A folder has its name</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Ordner trägt ihren Namen</translation>
     </message>
     <message>
         <source>It does not name its holder</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie nennt nicht ihren Inhaber</translation>
     </message>
     <message>
         <source>Another machine (%1) holds it</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein anderer Rechner (%1) hält sie</translation>
     </message>
     <message>
         <source>The copy with process ID %1 holds it for longer than a write takes</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Instanz mit der Prozess-ID %1 hält sie länger, als ein Schreibvorgang dauert</translation>
     </message>
     <message>
         <source>The settings are written without their lock %1. %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Einstellungen werden ohne ihre Sperrdatei %1 geschrieben. %2.</translation>
     </message>
 </context>
 <context>
     <name>StandardStreams</name>
     <message>
         <source>cannot write to standard output: the text did not arrive</source>
-        <translation type="unfinished"></translation>
+        <translation>Schreiben in die Standardausgabe nicht möglich: Der Text ist nicht angekommen</translation>
     </message>
 </context>
 <context>
     <name>Startup</name>
     <message>
         <source>This window runs through XWayland. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Fenster läuft über XWayland. %1</translation>
     </message>
     <message>
         <source>qt6-wayland is not installed: this window runs through XWayland. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>qt6-wayland ist nicht installiert: Dieses Fenster läuft über XWayland. %1</translation>
     </message>
     <message>
         <source>无法读取屏幕：取色需要 X11 会话。在 Wayland 会话中只能看到 X 程序的窗口，其余像素将显示为黑色。</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Bildschirm kann nicht gelesen werden: Die Farbaufnahme benötigt eine X11-Sitzung. In einer Wayland-Sitzung sind nur die Fenster von X-Programmen sichtbar; alle anderen Pixel erscheinen schwarz.</translation>
     </message>
     <message>
         <source>cannot load the companion library libKVline.so</source>
-        <translation type="unfinished"></translation>
+        <translation>die Begleitbibliothek libKVline.so kann nicht geladen werden</translation>
     </message>
     <message>
         <source>unknown format &quot;%1&quot; (colvane --format help lists the names)</source>
-        <translation type="unfinished"></translation>
+        <translation>unbekanntes Format »%1« (colvane --format help listet die Namen auf)</translation>
     </message>
     <message>
         <source>no display found: neither DISPLAY nor WAYLAND_DISPLAY names one that answers</source>
-        <translation type="unfinished"></translation>
+        <translation>kein Display gefunden: Weder DISPLAY noch WAYLAND_DISPLAY nennt eines, das antwortet</translation>
     </message>
 </context>
 <context>
@@ -945,7 +968,7 @@ See colvane(1).
     <name>Swatches</name>
     <message>
         <source>调色盘%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbfeld %1</translation>
     </message>
     <message>
         <source>调色盘%1：跟随指针</source>
@@ -964,199 +987,204 @@ See colvane(1).
     <name>TFormColor</name>
     <message>
         <source>标准色盘</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardpalette</translation>
     </message>
     <message>
         <source>QComboBox { padding: 0px 0px 0px 3px; border: 1px solid #7a7a7a; background: white; }
 QComboBox::drop-down { width: 14px; border-left: 1px solid #a0a0a0; background: #e4e4e4; }
 QComboBox::down-arrow { width: 0px; height: 0px; border-left: 4px solid #e4e4e4; border-right: 4px solid #e4e4e4; border-top: 5px solid black; }</source>
-        <translation type="unfinished"></translation>
+        <translation>QComboBox { padding: 0px 0px 0px 3px; border: 1px solid #7a7a7a; background: white; }
+QComboBox::drop-down { width: 14px; border-left: 1px solid #a0a0a0; background: #e4e4e4; }
+QComboBox::down-arrow { width: 0px; height: 0px; border-left: 4px solid #e4e4e4; border-right: 4px solid #e4e4e4; border-top: 5px solid black; }</translation>
     </message>
     <message>
         <source>安全色色盘</source>
-        <translation type="unfinished"></translation>
+        <translation>Websicher</translation>
     </message>
     <message>
         <source>十六色色盘</source>
-        <translation type="unfinished"></translation>
+        <translation>16 Farben</translation>
     </message>
     <message>
         <source>IE4+预命名颜色</source>
-        <translation type="unfinished"></translation>
+        <translation>IE4+-Namen</translation>
     </message>
     <message>
         <source>WIN-用户系统色盘</source>
-        <translation type="unfinished"></translation>
+        <translation>WIN-System</translation>
     </message>
     <message>
         <source>选择色盘类型</source>
-        <translation type="unfinished"></translation>
+        <translation>Palette:</translation>
     </message>
     <message>
         <source>Button1</source>
-        <translation type="unfinished"></translation>
+        <translation>Button1</translation>
     </message>
 </context>
 <context>
     <name>TFormGetcolor</name>
     <message>
         <source>Kevra屏幕取色精灵</source>
-        <translation type="unfinished"></translation>
+        <translation>Kevra Bildschirm-Farbpipette</translation>
     </message>
     <message>
         <source>[X,     Y]</source>
-        <translation type="unfinished"></translation>
+        <translation>[X,     Y]</translation>
     </message>
     <message>
         <source>R,G,B</source>
-        <translation type="unfinished"></translation>
+        <translation>R,G,B</translation>
     </message>
     <message>
         <source>RGB</source>
-        <translation type="unfinished"></translation>
+        <translation>RGB</translation>
     </message>
     <message>
         <source>HTML</source>
-        <translation type="unfinished"></translation>
+        <translation>HTML</translation>
     </message>
     <message>
         <source>HSL(Win)</source>
-        <translation type="unfinished"></translation>
+        <translation>HSL(Win)</translation>
     </message>
     <message>
         <source>HEX</source>
-        <translation type="unfinished"></translation>
+        <translation>HEX</translation>
     </message>
     <message>
         <source>Delphi</source>
-        <translation type="unfinished"></translation>
+        <translation>Delphi</translation>
     </message>
     <message>
         <source>HSV/HSB</source>
-        <translation type="unfinished"></translation>
+        <translation>HSV/HSB</translation>
     </message>
     <message>
         <source>复制</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopieren</translation>
     </message>
     <message>
         <source>调色板</source>
-        <translation type="unfinished"></translation>
+        <translation>Mischer</translation>
     </message>
     <message>
         <source>色盘</source>
-        <translation type="unfinished"></translation>
+        <translation>Palette</translation>
     </message>
     <message>
         <source>R: 255</source>
-        <translation type="unfinished"></translation>
+        <translation>R: 255</translation>
     </message>
     <message>
         <source>G: 255</source>
-        <translation type="unfinished"></translation>
+        <translation>G: 255</translation>
     </message>
     <message>
         <source>B: 255</source>
-        <translation type="unfinished"></translation>
+        <translation>B: 255</translation>
     </message>
     <message>
         <source>文件</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei</translation>
     </message>
     <message>
         <source>设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen</translation>
     </message>
     <message>
         <source>放大</source>
-        <translation type="unfinished"></translation>
+        <translation>Lupe</translation>
     </message>
     <message>
         <source>取色方式</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufnahmeart</translation>
     </message>
     <message>
         <source>帮助</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe</translation>
     </message>
     <message>
         <source>打开</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnen</translation>
     </message>
     <message>
         <source>另存为</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern unter</translation>
     </message>
     <message>
         <source>全部清除</source>
-        <translation type="unfinished"></translation>
+        <translation>Alles löschen</translation>
     </message>
     <message>
         <source>关闭 </source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen </translation>
     </message>
     <message>
         <source>总在最前</source>
-        <translation type="unfinished"></translation>
+        <translation>Immer im Vordergrund</translation>
     </message>
     <message>
         <source>热键设置(Alt+C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurzbefehl (Alt+C)</translation>
     </message>
     <message>
         <source>调色盘取随机色</source>
-        <translation type="unfinished"></translation>
+        <translation>Zufallsfarben</translation>
     </message>
     <message>
         <source>查看标准色盘</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardpalette</translation>
     </message>
     <message>
         <source>意见或建议</source>
-        <translation type="unfinished"></translation>
+        <translation>Feedback</translation>
     </message>
     <message>
         <source>访问官方网站</source>
-        <translation type="unfinished"></translation>
+        <translation>Website</translation>
     </message>
     <message>
         <source>取色提示</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipp</translation>
     </message>
     <message>
         <source>3倍</source>
-        <translation type="unfinished"></translation>
+        <translation>3×</translation>
     </message>
     <message>
         <source>9倍</source>
-        <translation type="unfinished"></translation>
+        <translation>9×</translation>
     </message>
     <message>
         <source>禁止</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus</translation>
     </message>
     <message>
         <source>热键取色</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurzbefehl</translation>
     </message>
     <message>
         <source>调色盘拖动取色</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbfeld ziehen</translation>
     </message>
     <message>
         <source>Wayland：窗口无法定位或置顶。取色：设置 → 实时跟随指针 (GNOME/KDE)、冻结屏幕取色，或为 colvane --pick 设桌面快捷键</source>
-        <translation type="unfinished"></translation>
+        <translation>Wayland: Das Fenster kann sich weder selbst platzieren noch im Vordergrund bleiben. Aufnehmen: Einstellungen → Zeiger live folgen (GNOME/KDE), Aus Standbild aufnehmen oder ein Desktop-Kurzbefehl für colvane --pick</translation>
     </message>
     <message>
         <source>在 Wayland 下，本窗口无法自行定位，也无法保持在最前；窗口之外的指针位置只能通过屏幕共享获得：在 GNOME 和 KDE 中，设置 → 实时跟随指针 会向桌面请求一次（桌面会记住您的选择），之后即可实时跟随指针，共享期间桌面会显示共享提示。桌面通过门户提供全局快捷键时（KDE Plasma 5.27、GNOME 48）热键可用：绑定由桌面管理，也可在桌面中修改；未开启实时跟随时，按下热键会冻结屏幕后取色。
 取色方法：设置 → 冻结屏幕取色、拖动调色盘（拖动取色方式），或设置一个运行 colvane --pick 的桌面快捷键：
   sway：bindsym Mod4+c exec colvane --pick
   GNOME：设置 → 键盘 → 键盘快捷键 → 查看及自定义快捷键 → 自定义快捷键 → +，命令填 colvane --pick，再设置快捷键。</source>
-        <translation type="unfinished"></translation>
+        <translation>Unter Wayland kann sich dieses Fenster weder selbst platzieren noch im Vordergrund bleiben, und die Zeigerposition außerhalb des Fensters ist nur über die Bildschirmfreigabe verfügbar: In GNOME und KDE fragt »Einstellungen → Zeiger live folgen« einmal beim Desktop an (der Desktop merkt sich Ihre Wahl), danach folgt die Farbe dem Zeiger live; solange der Bildschirm freigegeben ist, zeigt der Desktop einen Freigabehinweis. Wo der Desktop über sein Portal globale Kurzbefehle anbietet (KDE Plasma 5.27, GNOME 48), funktioniert der Kurzbefehl: Der Desktop verwaltet seine Belegung, die Sie dort auch ändern können; ohne Live-Verfolgung friert der Kurzbefehl den Bildschirm ein und nimmt dann die Farbe auf.
+So nehmen Sie eine Farbe auf: Einstellungen → Aus Standbild aufnehmen, ein Farbfeld ziehen (Aufnahmeart »Farbfeld ziehen«) oder einen Desktop-Kurzbefehl einrichten, der colvane --pick ausführt:
+  sway: bindsym Mod4+c exec colvane --pick
+  GNOME: Einstellungen → Tastatur → Tastenkombinationen → Tastenkombinationen anzeigen und anpassen → Eigene Tastenkombinationen → +, als Befehl colvane --pick eingeben, dann die Tastenkombination festlegen.</translation>
     </message>
     <message>
         <source>%1%2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>欢迎您使用Kevra屏幕取色精灵<byte value="xd"/>
@@ -1165,7 +1193,12 @@ QComboBox::down-arrow { width: 0px; height: 0px; border-left: 4px solid #e4e4e4;
 1,将鼠标移到屏幕一处,通过自定义的热键(缺省键Alt+C)取色.<byte value="xd"/>
 2,拖动调色盘上9个色块中的任一个到屏幕一处,<byte value="xd"/>
 释放鼠标取色.</source>
-        <translation type="unfinished"></translation>
+        <translation>Willkommen bei Kevra Bildschirm-Farbpipette<byte value="xd"/>
+Sie können die Farbe jedes Punkts auf dem Bildschirm auf zwei Arten aufnehmen:<byte value="xd"/>
+<byte value="xd"/>
+1. Bewegen Sie die Maus auf einen Punkt des Bildschirms und drücken Sie Ihren Kurzbefehl (standardmäßig Alt+C).<byte value="xd"/>
+2. Ziehen Sie eines der 9 Farbfelder auf einen Punkt des Bildschirms<byte value="xd"/>
+und lassen Sie die Maustaste los, um die Farbe aufzunehmen.</translation>
     </message>
     <message>
         <source>取色面板</source>
@@ -1229,43 +1262,44 @@ QComboBox::down-arrow { width: 0px; height: 0px; border-left: 4px solid #e4e4e4;
     <name>TFormHotkey</name>
     <message>
         <source>热键设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurzbefehl</translation>
     </message>
     <message>
         <source>在下面的输入框中输入一组
 热键组合</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurzbefehl im Feld
+unten eingeben</translation>
     </message>
     <message>
         <source>Wayland：热键由桌面管理</source>
-        <translation type="unfinished"></translation>
+        <translation>Wayland: vom Desktop</translation>
     </message>
     <message>
         <source>On Wayland the desktop owns this shortcut: the key chosen here is only offered to it while it has no binding of its own. Change it in the desktop&apos;s shortcut settings (KDE: System Settings → Shortcuts).</source>
-        <translation type="unfinished"></translation>
+        <translation>Unter Wayland gehört dieser Kurzbefehl dem Desktop: Die hier gewählte Taste wird ihm nur angeboten, solange er selbst keine Belegung dafür hat. Ändern Sie ihn in den Kurzbefehl-Einstellungen des Desktops (KDE: Systemeinstellungen → Kurzbefehle).</translation>
     </message>
     <message>
         <source>确定</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
     <name>TFormTemplates</name>
     <message>
         <source>Format Templates</source>
-        <translation type="unfinished"></translation>
+        <translation>Formatvorlagen</translation>
     </message>
     <message>
         <source>&amp;Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Name:</translation>
     </message>
     <message>
         <source>&amp;Template:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vorlage:</translation>
     </message>
     <message>
         <source>{R} {G} {B}: 0–255
@@ -1276,102 +1310,109 @@ QComboBox::down-arrow { width: 0px; height: 0px; border-left: 4px solid #e4e4e4;
 {okl} {okc} {okh}: OKLCH
 {labl} {laba} {labb}: Lab
 Decimals: {r:.2}; braces: {{ }}</source>
-        <translation type="unfinished"></translation>
+        <translation>{R} {G} {B}: 0–255
+{RR} {GG} {BB}, {rr} {gg} {bb}: hex
+{r} {g} {b}: 0–1
+{h} {s} {l}: HSL
+{hv} {sv} {v}: HSV
+{okl} {okc} {okh}: OKLCH
+{labl} {laba} {labb}: Lab
+Nachkommastellen: {r:.2}; Klammern: {{ }}</translation>
     </message>
     <message>
         <source>&amp;Add</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hinzufügen</translation>
     </message>
     <message>
         <source>&amp;Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ersetzen</translation>
     </message>
     <message>
         <source>Re&amp;move</source>
-        <translation type="unfinished"></translation>
+        <translation>Ent&amp;fernen</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Steel blue: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Stahlblau: %1</translation>
     </message>
 </context>
 <context>
     <name>TemplateEditor</name>
     <message>
         <source>Format Templates...</source>
-        <translation type="unfinished"></translation>
+        <translation>Formatvorlagen...</translation>
     </message>
 </context>
 <context>
     <name>TemplateSettings</name>
     <message>
         <source>position %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Position %1: %2</translation>
     </message>
     <message>
         <source>The template has no name</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Vorlage hat keinen Namen</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is the name of a built-in format</source>
-        <translation type="unfinished"></translation>
+        <translation>»%1« ist der Name eines eingebauten Formats</translation>
     </message>
     <message>
         <source>A template named &quot;%1&quot; exists already</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Vorlage namens »%1« existiert bereits</translation>
     </message>
     <message>
         <source>The template is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Vorlage ist leer</translation>
     </message>
     <message>
         <source>the template &quot;%1&quot; in the settings file is skipped: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>die Vorlage »%1« in der Einstellungsdatei wird übersprungen: %2</translation>
     </message>
 </context>
 <context>
     <name>ValueCopy</name>
     <message>
         <source>取色后复制</source>
-        <translation type="unfinished"></translation>
+        <translation>Bei Aufnahme kopieren</translation>
     </message>
 </context>
 <context>
     <name>XcbGlobalHotkey</name>
     <message>
         <source>no key to grab</source>
-        <translation type="unfinished"></translation>
+        <translation>keine Taste zum Belegen</translation>
     </message>
     <message>
         <source>the key is not on this keyboard</source>
-        <translation type="unfinished"></translation>
+        <translation>diese Taste gibt es auf dieser Tastatur nicht</translation>
     </message>
     <message>
         <source>another program already holds this key combination</source>
-        <translation type="unfinished"></translation>
+        <translation>ein anderes Programm belegt diese Tastenkombination bereits</translation>
     </message>
     <message>
         <source>the X server refused the key grab (error %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>der X-Server hat das Belegen der Taste abgelehnt (Fehler %1)</translation>
     </message>
     <message>
         <source>no connection to the X display</source>
-        <translation type="unfinished"></translation>
+        <translation>keine Verbindung zum X-Display</translation>
     </message>
 </context>
 <context>
     <name>XcbScreenWatcher</name>
     <message>
         <source>the X server has no %1 extension; the sampler looks every display frame instead of waiting for changes</source>
-        <translation type="unfinished"></translation>
+        <translation>der X-Server hat keine %1-Erweiterung; die Abtastung prüft jedes Bild, statt auf Änderungen zu warten</translation>
     </message>
 </context>
 </TS>

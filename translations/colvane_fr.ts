@@ -5,19 +5,19 @@
     <name>CaptionBar</name>
     <message>
         <source>关闭</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>系统菜单</source>
-        <translation type="unfinished"></translation>
+        <translation>Menu système</translation>
     </message>
     <message>
         <source>最小化</source>
-        <translation type="unfinished"></translation>
+        <translation>Réduire</translation>
     </message>
     <message>
         <source>卷起</source>
-        <translation type="unfinished"></translation>
+        <translation>Enrouler</translation>
     </message>
     <message>
         <source>展开</source>
@@ -28,95 +28,95 @@
     <name>CaptureNotice</name>
     <message>
         <source>取色通知</source>
-        <translation type="unfinished"></translation>
+        <translation>Notifier au prélèvement</translation>
     </message>
 </context>
 <context>
     <name>ColorFile</name>
     <message>
         <source>&apos;%1&apos; is not a valid integer value</source>
-        <translation type="unfinished"></translation>
+        <translation>« %1 » n&apos;est pas un nombre entier valide</translation>
     </message>
     <message>
         <source>Cannot open file &quot;%1&quot;. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;ouvrir le fichier « %1 ». %2</translation>
     </message>
     <message>
         <source>Line %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligne %1 : %2</translation>
     </message>
     <message>
         <source>It is %1; a colour file is at most %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier fait %1 ; un fichier de couleurs fait au plus %2</translation>
     </message>
 </context>
 <context>
     <name>ColorListHandlers</name>
     <message>
         <source>Kevra颜色文件(*.kvc)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers de couleurs Kevra (*.kvc)</translation>
     </message>
     <message>
         <source>另存为</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer sous</translation>
     </message>
     <message>
         <source>打开</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir</translation>
     </message>
     <message>
         <source>列表最多容纳 %1 个颜色：已打开文件的前 %1 行，其余 %2 行未打开。</source>
-        <translation type="unfinished"></translation>
+        <translation>La liste contient au plus %1 couleurs : les %1 premières lignes du fichier ont été ouvertes, les %2 autres ne l&apos;ont pas été.</translation>
     </message>
     <message>
         <source>%1已存在。要替换它吗？</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 existe déjà. Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>Contrast with the next row: %1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraste avec la ligne suivante : %1 %2</translation>
     </message>
     <message>
         <source>Cannot create file &quot;%1&quot;. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de créer le fichier « %1 ». %2</translation>
     </message>
 </context>
 <context>
     <name>ColourManagement</name>
     <message>
         <source>sRGB（色彩管理）</source>
-        <translation type="unfinished"></translation>
+        <translation>sRGB (couleurs gérées)</translation>
     </message>
 </context>
 <context>
     <name>ColourTemplate</name>
     <message>
         <source>&apos;}&apos; closes nothing; write &apos;}}&apos; for a brace</source>
-        <translation type="unfinished"></translation>
+        <translation>« } » ne ferme rien ; écrivez « }} » pour une accolade</translation>
     </message>
     <message>
         <source>&apos;{&apos; is not closed; write &apos;{{&apos; for a brace</source>
-        <translation type="unfinished"></translation>
+        <translation>« { » n&apos;est pas fermée ; écrivez « {{ » pour une accolade</translation>
     </message>
     <message>
         <source>A token name is missing</source>
-        <translation type="unfinished"></translation>
+        <translation>Il manque un nom de jeton</translation>
     </message>
     <message>
         <source>Unknown token &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeton inconnu « %1 »</translation>
     </message>
     <message>
         <source>&apos;%1&apos; takes no decimals</source>
-        <translation type="unfinished"></translation>
+        <translation>« %1 » n&apos;accepte pas de décimales</translation>
     </message>
     <message>
         <source>Decimals are written &apos;:.N&apos; with N from 0 to 6</source>
-        <translation type="unfinished"></translation>
+        <translation>Les décimales s&apos;écrivent « :.N », N allant de 0 à 6</translation>
     </message>
     <message>
         <source>&apos;}&apos; expected</source>
-        <translation type="unfinished"></translation>
+        <translation>« } » attendue</translation>
     </message>
 </context>
 <context>
@@ -134,15 +134,15 @@
     <name>CommandLine</name>
     <message>
         <source>unknown option &quot;%1&quot; (see colvane --help)</source>
-        <translation type="unfinished"></translation>
+        <translation>option inconnue « %1 » (voir colvane --help)</translation>
     </message>
     <message>
         <source>option &quot;%1&quot; needs a value (see colvane --help)</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;option « %1 » requiert une valeur (voir colvane --help)</translation>
     </message>
     <message>
         <source>unexpected argument &quot;%1&quot; (see colvane --help)</source>
-        <translation type="unfinished"></translation>
+        <translation>argument inattendu « %1 » (voir colvane --help)</translation>
     </message>
     <message>
         <source>Usage: %1 [OPTION]
@@ -167,33 +167,57 @@ captures it with a hot key (Alt+C unless changed) or a swatch drag.
 Settings are kept in $XDG_CONFIG_HOME/Colvane.ini (~/.config/Colvane.ini).
 See colvane(1).
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Usage : %1 [OPTION]
+Pipette de couleurs d&apos;écran : affiche la couleur sous le pointeur de la
+souris et la prélève avec un raccourci (Alt+C sauf modification) ou en
+faisant glisser un échantillon.
+
+      --pick     prélever une couleur sur l&apos;écran figé : une instance en
+                 cours est chargée du prélèvement (code de sortie 0) ;
+                 sinon, cliquez sur un pixel et le texte de sa valeur,
+                 dans le format enregistré, est affiché (code de sortie 0) ;
+                 Échap ou un clic droit annule (code de sortie 1)
+      --format NOM
+                 avec --pick, afficher plutôt la valeur dans ce format ;
+                 --format help liste les noms
+      --copy     avec --pick, placer aussi la valeur dans le presse-papiers ;
+                 elle y reste après la fin de la commande, jusqu&apos;à ce
+                 qu&apos;un autre programme prenne le presse-papiers
+      --notify   avec --pick, afficher la valeur et un échantillon de la
+                 couleur dans une notification du bureau
+  -h, --help     afficher cette aide et quitter
+  -v, --version  afficher la version et quitter
+
+Les paramètres sont conservés dans $XDG_CONFIG_HOME/Colvane.ini
+(~/.config/Colvane.ini).
+Voir colvane(1).
+</translation>
     </message>
 </context>
 <context>
     <name>Contrast</name>
     <message>
         <source>AAA</source>
-        <translation type="unfinished"></translation>
+        <translation>AAA</translation>
     </message>
     <message>
         <source>AA</source>
-        <translation type="unfinished"></translation>
+        <translation>AA</translation>
     </message>
     <message>
         <source>AA large</source>
-        <translation type="unfinished"></translation>
+        <translation>AA grand texte</translation>
     </message>
     <message>
         <source>Fail</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec</translation>
     </message>
 </context>
 <context>
     <name>DesktopNotifier</name>
     <message>
         <source>no notification server answers on the session bus: the colour is not shown in a notification</source>
-        <translation type="unfinished"></translation>
+        <translation>aucun serveur de notifications ne répond sur le bus de session : la couleur n&apos;est pas affichée dans une notification</translation>
     </message>
 </context>
 <context>
@@ -227,21 +251,21 @@ See colvane(1).
     <name>FileVersion</name>
     <message>
         <source>Kevra屏幕取色精灵</source>
-        <translation type="unfinished"></translation>
+        <translation>Kevra Pipette de couleurs d&apos;écran</translation>
     </message>
 </context>
 <context>
     <name>FrozenPick</name>
     <message>
         <source>冻结屏幕取色(&amp;P)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Figer et prélever</translation>
     </message>
 </context>
 <context>
     <name>FrozenPicker</name>
     <message>
         <source>the screenshot covers none of the screens</source>
-        <translation type="unfinished"></translation>
+        <translation>la capture d&apos;écran ne couvre aucun des écrans</translation>
     </message>
 </context>
 <context>
@@ -267,46 +291,46 @@ See colvane(1).
     <name>HotkeyCapture</name>
     <message>
         <source>the desktop asks you to approve the hot key %1: answer its dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>le bureau vous demande d&apos;approuver le raccourci %1 : répondez à sa boîte de dialogue</translation>
     </message>
     <message>
         <source>热键设置(%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Raccourci (%1)</translation>
     </message>
     <message>
         <source>调色盘拖动取色</source>
-        <translation type="unfinished"></translation>
+        <translation>Prélever : glisser</translation>
     </message>
     <message>
         <source>热键 ( %1 ) 取色</source>
-        <translation type="unfinished"></translation>
+        <translation>Prélever : %1</translation>
     </message>
     <message>
         <source>the hot key %1 could not be registered: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>le raccourci %1 n&apos;a pas pu être enregistré : %2</translation>
     </message>
     <message>
         <source>(none)</source>
-        <translation type="unfinished"></translation>
+        <translation>(aucun)</translation>
     </message>
 </context>
 <context>
     <name>IniSettings</name>
     <message>
         <source>Unable to write to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;écrire dans %1</translation>
     </message>
     <message>
         <source>It is %1, more than a settings file may hold (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier fait %1, plus que ne peut contenir un fichier de paramètres (%2)</translation>
     </message>
     <message>
         <source>Cannot read &quot;%1&quot;. %2. The default settings are used, and the file is left as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire « %1 ». %2. Les paramètres par défaut sont utilisés et le fichier est laissé tel quel.</translation>
     </message>
     <message>
         <source>Unable to write to %1. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;écrire dans %1. %2</translation>
     </message>
 </context>
 <context>
@@ -324,38 +348,38 @@ See colvane(1).
     <name>LiveFollowing</name>
     <message>
         <source>实时跟随指针(&amp;L)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Suivre le pointeur en direct</translation>
     </message>
     <message>
         <source>通过桌面的屏幕共享跟随指针取色</source>
-        <translation type="unfinished"></translation>
+        <translation>Suivre le pointeur et prélever sa couleur via le partage d&apos;écran du bureau</translation>
     </message>
     <message>
         <source>此桌面不能实时跟随指针：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>ce bureau ne peut pas suivre le pointeur en direct : %1</translation>
     </message>
     <message>
         <source>实时跟随指针不可用：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>le suivi du pointeur en direct n&apos;est pas disponible : %1</translation>
     </message>
     <message>
         <source>实时跟随指针已停止：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>le suivi du pointeur en direct s&apos;est arrêté : %1</translation>
     </message>
     <message>
         <source>实时跟随指针已停止：显示器有变化，请重新开启</source>
-        <translation type="unfinished"></translation>
+        <translation>le suivi du pointeur en direct s&apos;est arrêté : les moniteurs ont changé, réactivez-le</translation>
     </message>
 </context>
 <context>
     <name>MSNVersion</name>
     <message>
         <source>版本提醒</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouvelle version</translation>
     </message>
     <message>
         <source>发现新版本点击下载</source>
-        <translation type="unfinished"></translation>
+        <translation>Une nouvelle version est disponible : cliquez pour la télécharger</translation>
     </message>
 </context>
 <context>
@@ -373,15 +397,15 @@ See colvane(1).
     <name>NoticeHandlers</name>
     <message>
         <source> Kevra在线出品</source>
-        <translation type="unfinished"></translation>
+        <translation> Kevra Online</translation>
     </message>
     <message>
         <source>联系我们: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Contact : %1</translation>
     </message>
     <message>
         <source>cannot load the page fetch library libcolvane-fetch.so: no notices are shown</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible de charger la bibliothèque de récupération de pages libcolvane-fetch.so : aucune annonce n&apos;est affichée</translation>
     </message>
 </context>
 <context>
@@ -493,244 +517,244 @@ See colvane(1).
     <name>PaletteTables</name>
     <message>
         <source>颜色名称：%1,颜色值：%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom de la couleur : %1, valeur de la couleur : %2</translation>
     </message>
 </context>
 <context>
     <name>PickCommand</name>
     <message>
         <source>sRGB (colour-managed) is on, but this monitor announces no colour profile: the value is the screen&apos;s own</source>
-        <translation type="unfinished"></translation>
+        <translation>sRGB (couleurs gérées) est activé, mais ce moniteur n&apos;annonce aucun profil de couleur : la valeur est celle de l&apos;écran lui-même</translation>
     </message>
     <message>
         <source>sRGB (colour-managed) is on, but this monitor&apos;s colour profile cannot be used (%1): the value is the screen&apos;s own</source>
-        <translation type="unfinished"></translation>
+        <translation>sRGB (couleurs gérées) est activé, mais le profil de couleur de ce moniteur est inutilisable (%1) : la valeur est celle de l&apos;écran lui-même</translation>
     </message>
     <message>
         <source>≈ outside sRGB: the nearest sRGB value</source>
-        <translation type="unfinished"></translation>
+        <translation>≈ hors sRGB : la valeur sRGB la plus proche</translation>
     </message>
 </context>
 <context>
     <name>PipeWireStream</name>
     <message>
         <source>the screen share&apos;s stream failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>le flux du partage d&apos;écran a échoué : %1</translation>
     </message>
     <message>
         <source>unknown error</source>
-        <translation type="unfinished"></translation>
+        <translation>erreur inconnue</translation>
     </message>
     <message>
         <source>PipeWire disconnected the screen share</source>
-        <translation type="unfinished"></translation>
+        <translation>PipeWire a déconnecté le partage d&apos;écran</translation>
     </message>
     <message>
         <source>PipeWire cannot be reached: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>PipeWire est injoignable : %1</translation>
     </message>
     <message>
         <source>PipeWire closed the screen share</source>
-        <translation type="unfinished"></translation>
+        <translation>PipeWire a fermé le partage d&apos;écran</translation>
     </message>
     <message>
         <source>PipeWire ended the screen share: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>PipeWire a mis fin au partage d&apos;écran : %1</translation>
     </message>
     <message>
         <source>the shared screen is gone</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;écran partagé a disparu</translation>
     </message>
     <message>
         <source>the screen share holds no screen</source>
-        <translation type="unfinished"></translation>
+        <translation>le partage d&apos;écran ne contient aucun écran</translation>
     </message>
     <message>
         <source>PipeWire cannot be started: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible de démarrer PipeWire : %1</translation>
     </message>
     <message>
         <source>the screen share&apos;s stream cannot be opened: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible d&apos;ouvrir le flux du partage d&apos;écran : %1</translation>
     </message>
     <message>
         <source>PipeWire cannot be reached: no answer</source>
-        <translation type="unfinished"></translation>
+        <translation>PipeWire est injoignable : pas de réponse</translation>
     </message>
     <message>
         <source>cannot load the screen share library libcolvane-pipewire.so</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible de charger la bibliothèque de partage d&apos;écran libcolvane-pipewire.so</translation>
     </message>
 </context>
 <context>
     <name>PortalGlobalHotkey</name>
     <message>
         <source>Wayland gives programs no global hot key without it; bind a desktop shortcut to colvane --pick</source>
-        <translation type="unfinished"></translation>
+        <translation>Sans cela, Wayland ne donne aux programmes aucun raccourci global ; associez un raccourci clavier du bureau à colvane --pick</translation>
     </message>
     <message>
         <source>no desktop portal answers on the session bus. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>aucun portail du bureau ne répond sur le bus de session. %1</translation>
     </message>
     <message>
         <source>this desktop&apos;s portal has no GlobalShortcuts (KDE Plasma 5.27 and GNOME 48 have it). %1</source>
-        <translation type="unfinished"></translation>
+        <translation>le portail de ce bureau n&apos;a pas GlobalShortcuts (KDE Plasma 5.27 et GNOME 48 l&apos;ont). %1</translation>
     </message>
     <message>
         <source>the desktop portal did not answer the shortcut request</source>
-        <translation type="unfinished"></translation>
+        <translation>le portail du bureau n&apos;a pas répondu à la demande de raccourci</translation>
     </message>
     <message>
         <source>the desktop portal refused the shortcut: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>le portail du bureau a refusé le raccourci : %1</translation>
     </message>
     <message>
         <source>the shortcut request failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>la demande de raccourci a échoué : %1</translation>
     </message>
     <message>
         <source>no key to bind</source>
-        <translation type="unfinished"></translation>
+        <translation>aucune touche à associer</translation>
     </message>
     <message>
         <source>no session D-Bus: the desktop portal cannot be asked for a global shortcut. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>pas de D-Bus de session : impossible de demander un raccourci global au portail du bureau. %1</translation>
     </message>
     <message>
         <source>Pick the colour under the pointer</source>
-        <translation type="unfinished"></translation>
+        <translation>Prélever la couleur sous le pointeur</translation>
     </message>
     <message>
         <source>the desktop refused the global shortcut session</source>
-        <translation type="unfinished"></translation>
+        <translation>le bureau a refusé la session de raccourcis globaux</translation>
     </message>
     <message>
         <source>the desktop refused the global shortcut</source>
-        <translation type="unfinished"></translation>
+        <translation>le bureau a refusé le raccourci global</translation>
     </message>
     <message>
         <source>the desktop portal could not open a global shortcut session</source>
-        <translation type="unfinished"></translation>
+        <translation>le portail du bureau n&apos;a pas pu ouvrir de session de raccourcis globaux</translation>
     </message>
     <message>
         <source>the desktop portal could not bind the global shortcut</source>
-        <translation type="unfinished"></translation>
+        <translation>le portail du bureau n&apos;a pas pu associer le raccourci global</translation>
     </message>
     <message>
         <source>the desktop portal named no global shortcut session</source>
-        <translation type="unfinished"></translation>
+        <translation>le portail du bureau n&apos;a indiqué aucune session de raccourcis globaux</translation>
     </message>
     <message>
         <source>the desktop closed the global shortcut session</source>
-        <translation type="unfinished"></translation>
+        <translation>le bureau a fermé la session de raccourcis globaux</translation>
     </message>
 </context>
 <context>
     <name>PortalLiveScreen</name>
     <message>
         <source>the screen share sent no picture within %1 s</source>
-        <translation type="unfinished"></translation>
+        <translation>le partage d&apos;écran n&apos;a envoyé aucune image en %1 s</translation>
     </message>
     <message>
         <source>cannot keep PipeWire&apos;s descriptor</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible de conserver le descripteur de PipeWire</translation>
     </message>
 </context>
 <context>
     <name>PortalRequest</name>
     <message>
         <source>no session D-Bus: the desktop portal cannot be asked (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>pas de D-Bus de session : impossible d&apos;interroger le portail du bureau (%1)</translation>
     </message>
     <message>
         <source>no desktop portal answers on the session bus (install %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>aucun portail du bureau ne répond sur le bus de session (installez %1)</translation>
     </message>
     <message>
         <source>the desktop portal offers no %1 (install %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>le portail du bureau ne propose pas « %1 » (installez %2)</translation>
     </message>
     <message>
         <source>the desktop portal did not answer (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>le portail du bureau n&apos;a pas répondu (%1)</translation>
     </message>
     <message>
         <source>the desktop portal refused %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>le portail du bureau a refusé « %1 » : %2</translation>
     </message>
     <message>
         <source>xdg-desktop-portal with xdg-desktop-portal-gnome, -kde, or -wlr and -gtk</source>
-        <translation type="unfinished"></translation>
+        <translation>xdg-desktop-portal avec xdg-desktop-portal-gnome, -kde ou -wlr et -gtk</translation>
     </message>
 </context>
 <context>
     <name>PortalScreenCast</name>
     <message>
         <source>the desktop ended the screen share</source>
-        <translation type="unfinished"></translation>
+        <translation>le bureau a mis fin au partage d&apos;écran</translation>
     </message>
     <message>
         <source>screen sharing</source>
-        <translation type="unfinished"></translation>
+        <translation>partage d&apos;écran</translation>
     </message>
     <message>
         <source>this desktop&apos;s screen sharing does not tell where the pointer is</source>
-        <translation type="unfinished"></translation>
+        <translation>le partage d&apos;écran de ce bureau n&apos;indique pas où se trouve le pointeur</translation>
     </message>
     <message>
         <source>the screen share was declined</source>
-        <translation type="unfinished"></translation>
+        <translation>le partage d&apos;écran a été refusé</translation>
     </message>
     <message>
         <source>the screen share holds no monitor</source>
-        <translation type="unfinished"></translation>
+        <translation>le partage d&apos;écran ne contient aucun moniteur</translation>
     </message>
     <message>
         <source>PipeWire access</source>
-        <translation type="unfinished"></translation>
+        <translation>accès à PipeWire</translation>
     </message>
     <message>
         <source>the desktop gave no PipeWire access</source>
-        <translation type="unfinished"></translation>
+        <translation>le bureau n&apos;a donné aucun accès à PipeWire</translation>
     </message>
     <message>
         <source>the desktop could not open the screen share</source>
-        <translation type="unfinished"></translation>
+        <translation>le bureau n&apos;a pas pu ouvrir le partage d&apos;écran</translation>
     </message>
     <message>
         <source>the desktop could not set up the screen share</source>
-        <translation type="unfinished"></translation>
+        <translation>le bureau n&apos;a pas pu configurer le partage d&apos;écran</translation>
     </message>
     <message>
         <source>the desktop could not start the screen share</source>
-        <translation type="unfinished"></translation>
+        <translation>le bureau n&apos;a pas pu démarrer le partage d&apos;écran</translation>
     </message>
 </context>
 <context>
     <name>PortalScreenshot</name>
     <message>
         <source>waiting for the desktop: if it asks whether Colvane may take screenshots, answer there</source>
-        <translation type="unfinished"></translation>
+        <translation>en attente du bureau : s&apos;il demande si Colvane peut faire des captures d&apos;écran, répondez-y</translation>
     </message>
     <message>
         <source>the screenshot was refused at the desktop</source>
-        <translation type="unfinished"></translation>
+        <translation>la capture d&apos;écran a été refusée par le bureau</translation>
     </message>
     <message>
         <source>the desktop portal&apos;s back end could not take the screenshot</source>
-        <translation type="unfinished"></translation>
+        <translation>le moteur du portail du bureau n&apos;a pas pu faire la capture d&apos;écran</translation>
     </message>
     <message>
         <source>the desktop portal named no local screenshot file (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>le portail du bureau n&apos;a indiqué aucun fichier local de capture d&apos;écran (%1)</translation>
     </message>
     <message>
         <source>no uri</source>
-        <translation type="unfinished"></translation>
+        <translation>pas d&apos;URI</translation>
     </message>
     <message>
         <source>the screenshot file %1 could not be read</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible de lire le fichier de capture d&apos;écran %1</translation>
     </message>
 </context>
 <context>
@@ -738,107 +762,107 @@ See colvane(1).
     <message>
         <source>%1 (%2)</source>
         <extracomment>%1 is the reason, %2 the colour management library&apos;s own words (English).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>No profile data</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune donnée de profil</translation>
     </message>
     <message>
         <source>The colour management library could not start</source>
-        <translation type="unfinished"></translation>
+        <translation>La bibliothèque de gestion des couleurs n&apos;a pas pu démarrer</translation>
     </message>
     <message>
         <source>The data is not an ICC profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Les données ne sont pas un profil ICC</translation>
     </message>
     <message>
         <source>The profile describes %1 colours, not RGB</source>
-        <translation type="unfinished"></translation>
+        <translation>Le profil décrit des couleurs %1, pas RGB</translation>
     </message>
     <message>
         <source>The profile cannot be converted to sRGB</source>
-        <translation type="unfinished"></translation>
+        <translation>Le profil ne peut pas être converti en sRGB</translation>
     </message>
 </context>
 <context>
     <name>ReaderSnapshot</name>
     <message>
         <source>the screen could not be read</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;écran n&apos;a pas pu être lu</translation>
     </message>
 </context>
 <context>
     <name>RegularFile</name>
     <message>
         <source>It is a folder, not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>C&apos;est un dossier, pas un fichier</translation>
     </message>
     <message>
         <source>It is a named pipe, not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>C&apos;est un tube nommé, pas un fichier</translation>
     </message>
     <message>
         <source>It is a device, not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>C&apos;est un périphérique, pas un fichier</translation>
     </message>
     <message>
         <source>It is a socket, not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>C&apos;est un socket, pas un fichier</translation>
     </message>
     <message>
         <source>It is not a plain file</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce n&apos;est pas un fichier ordinaire</translation>
     </message>
     <message>
         <source>%1 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Mo</translation>
     </message>
 </context>
 <context>
     <name>SampleSizeChoice</name>
     <message>
         <source>取样大小</source>
-        <translation type="unfinished"></translation>
+        <translation>Zone de mesure</translation>
     </message>
     <message>
         <source>1 像素</source>
-        <translation type="unfinished"></translation>
+        <translation>1 pixel</translation>
     </message>
     <message>
         <source>3×3 平均</source>
-        <translation type="unfinished"></translation>
+        <translation>Moyenne 3×3</translation>
     </message>
     <message>
         <source>5×5 平均</source>
-        <translation type="unfinished"></translation>
+        <translation>Moyenne 5×5</translation>
     </message>
     <message>
         <source>7×7 平均</source>
-        <translation type="unfinished"></translation>
+        <translation>Moyenne 7×7</translation>
     </message>
     <message>
         <source>9×9 平均</source>
-        <translation type="unfinished"></translation>
+        <translation>Moyenne 9×9</translation>
     </message>
     <message>
         <source>15×15 平均</source>
-        <translation type="unfinished"></translation>
+        <translation>Moyenne 15×15</translation>
     </message>
 </context>
 <context>
     <name>Sampler</name>
     <message>
         <source>sRGB (colour-managed) is on, but this monitor announces no colour profile: values are shown as the screen has them</source>
-        <translation type="unfinished"></translation>
+        <translation>sRGB (couleurs gérées) est activé, mais ce moniteur n&apos;annonce aucun profil de couleur : les valeurs sont affichées telles que l&apos;écran les fournit</translation>
     </message>
     <message>
         <source>≈ outside sRGB: the nearest sRGB value</source>
-        <translation type="unfinished"></translation>
+        <translation>≈ hors sRGB : la valeur sRGB la plus proche</translation>
     </message>
     <message>
         <source>sRGB (colour-managed) is on, but this monitor&apos;s colour profile cannot be used (%1): values are shown as the screen has them</source>
-        <translation type="unfinished"></translation>
+        <translation>sRGB (couleurs gérées) est activé, mais le profil de couleur de ce moniteur est inutilisable (%1) : les valeurs sont affichées telles que l&apos;écran les fournit</translation>
     </message>
     <message>
         <source>已取色 %1</source>
@@ -849,57 +873,57 @@ See colvane(1).
     <name>SettingsLock</name>
     <message>
         <source>A folder has its name</source>
-        <translation type="unfinished"></translation>
+        <translation>Un dossier porte son nom</translation>
     </message>
     <message>
         <source>It does not name its holder</source>
-        <translation type="unfinished"></translation>
+        <translation>Il n&apos;indique pas son détenteur</translation>
     </message>
     <message>
         <source>Another machine (%1) holds it</source>
-        <translation type="unfinished"></translation>
+        <translation>Une autre machine (%1) le détient</translation>
     </message>
     <message>
         <source>The copy with process ID %1 holds it for longer than a write takes</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;instance dont l&apos;identifiant de processus est %1 le détient plus longtemps que ne dure une écriture</translation>
     </message>
     <message>
         <source>The settings are written without their lock %1. %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les paramètres sont écrits sans leur verrou %1. %2.</translation>
     </message>
 </context>
 <context>
     <name>StandardStreams</name>
     <message>
         <source>cannot write to standard output: the text did not arrive</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible d&apos;écrire sur la sortie standard : le texte n&apos;est pas arrivé</translation>
     </message>
 </context>
 <context>
     <name>Startup</name>
     <message>
         <source>This window runs through XWayland. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette fenêtre fonctionne via XWayland. %1</translation>
     </message>
     <message>
         <source>qt6-wayland is not installed: this window runs through XWayland. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>qt6-wayland n&apos;est pas installé : cette fenêtre fonctionne via XWayland. %1</translation>
     </message>
     <message>
         <source>无法读取屏幕：取色需要 X11 会话。在 Wayland 会话中只能看到 X 程序的窗口，其余像素将显示为黑色。</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire l&apos;écran : le prélèvement nécessite une session X11. Dans une session Wayland, seules les fenêtres des programmes X sont visibles ; tous les autres pixels apparaissent en noir.</translation>
     </message>
     <message>
         <source>cannot load the companion library libKVline.so</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible de charger la bibliothèque compagnon libKVline.so</translation>
     </message>
     <message>
         <source>unknown format &quot;%1&quot; (colvane --format help lists the names)</source>
-        <translation type="unfinished"></translation>
+        <translation>format inconnu « %1 » (colvane --format help liste les noms)</translation>
     </message>
     <message>
         <source>no display found: neither DISPLAY nor WAYLAND_DISPLAY names one that answers</source>
-        <translation type="unfinished"></translation>
+        <translation>aucun affichage trouvé : ni DISPLAY ni WAYLAND_DISPLAY n&apos;en désigne un qui réponde</translation>
     </message>
 </context>
 <context>
@@ -945,7 +969,7 @@ See colvane(1).
     <name>Swatches</name>
     <message>
         <source>调色盘%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Échantillon %1</translation>
     </message>
     <message>
         <source>调色盘%1：跟随指针</source>
@@ -964,199 +988,204 @@ See colvane(1).
     <name>TFormColor</name>
     <message>
         <source>标准色盘</source>
-        <translation type="unfinished"></translation>
+        <translation>Palette standard</translation>
     </message>
     <message>
         <source>QComboBox { padding: 0px 0px 0px 3px; border: 1px solid #7a7a7a; background: white; }
 QComboBox::drop-down { width: 14px; border-left: 1px solid #a0a0a0; background: #e4e4e4; }
 QComboBox::down-arrow { width: 0px; height: 0px; border-left: 4px solid #e4e4e4; border-right: 4px solid #e4e4e4; border-top: 5px solid black; }</source>
-        <translation type="unfinished"></translation>
+        <translation>QComboBox { padding: 0px 0px 0px 3px; border: 1px solid #7a7a7a; background: white; }
+QComboBox::drop-down { width: 14px; border-left: 1px solid #a0a0a0; background: #e4e4e4; }
+QComboBox::down-arrow { width: 0px; height: 0px; border-left: 4px solid #e4e4e4; border-right: 4px solid #e4e4e4; border-top: 5px solid black; }</translation>
     </message>
     <message>
         <source>安全色色盘</source>
-        <translation type="unfinished"></translation>
+        <translation>Web sécurisé</translation>
     </message>
     <message>
         <source>十六色色盘</source>
-        <translation type="unfinished"></translation>
+        <translation>16 couleurs</translation>
     </message>
     <message>
         <source>IE4+预命名颜色</source>
-        <translation type="unfinished"></translation>
+        <translation>Noms IE4+</translation>
     </message>
     <message>
         <source>WIN-用户系统色盘</source>
-        <translation type="unfinished"></translation>
+        <translation>WIN-Système</translation>
     </message>
     <message>
         <source>选择色盘类型</source>
-        <translation type="unfinished"></translation>
+        <translation>Palette :</translation>
     </message>
     <message>
         <source>Button1</source>
-        <translation type="unfinished"></translation>
+        <translation>Button1</translation>
     </message>
 </context>
 <context>
     <name>TFormGetcolor</name>
     <message>
         <source>Kevra屏幕取色精灵</source>
-        <translation type="unfinished"></translation>
+        <translation>Kevra Pipette de couleurs d&apos;écran</translation>
     </message>
     <message>
         <source>[X,     Y]</source>
-        <translation type="unfinished"></translation>
+        <translation>[X,     Y]</translation>
     </message>
     <message>
         <source>R,G,B</source>
-        <translation type="unfinished"></translation>
+        <translation>R,G,B</translation>
     </message>
     <message>
         <source>RGB</source>
-        <translation type="unfinished"></translation>
+        <translation>RGB</translation>
     </message>
     <message>
         <source>HTML</source>
-        <translation type="unfinished"></translation>
+        <translation>HTML</translation>
     </message>
     <message>
         <source>HSL(Win)</source>
-        <translation type="unfinished"></translation>
+        <translation>HSL(Win)</translation>
     </message>
     <message>
         <source>HEX</source>
-        <translation type="unfinished"></translation>
+        <translation>HEX</translation>
     </message>
     <message>
         <source>Delphi</source>
-        <translation type="unfinished"></translation>
+        <translation>Delphi</translation>
     </message>
     <message>
         <source>HSV/HSB</source>
-        <translation type="unfinished"></translation>
+        <translation>HSV/HSB</translation>
     </message>
     <message>
         <source>复制</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier</translation>
     </message>
     <message>
         <source>调色板</source>
-        <translation type="unfinished"></translation>
+        <translation>Mélange</translation>
     </message>
     <message>
         <source>色盘</source>
-        <translation type="unfinished"></translation>
+        <translation>Palette</translation>
     </message>
     <message>
         <source>R: 255</source>
-        <translation type="unfinished"></translation>
+        <translation>R: 255</translation>
     </message>
     <message>
         <source>G: 255</source>
-        <translation type="unfinished"></translation>
+        <translation>G: 255</translation>
     </message>
     <message>
         <source>B: 255</source>
-        <translation type="unfinished"></translation>
+        <translation>B: 255</translation>
     </message>
     <message>
         <source>文件</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier</translation>
     </message>
     <message>
         <source>设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres</translation>
     </message>
     <message>
         <source>放大</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom</translation>
     </message>
     <message>
         <source>取色方式</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode de prélèvement</translation>
     </message>
     <message>
         <source>帮助</source>
-        <translation type="unfinished"></translation>
+        <translation>Aide</translation>
     </message>
     <message>
         <source>打开</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir</translation>
     </message>
     <message>
         <source>另存为</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer sous</translation>
     </message>
     <message>
         <source>全部清除</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout effacer</translation>
     </message>
     <message>
         <source>关闭 </source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer </translation>
     </message>
     <message>
         <source>总在最前</source>
-        <translation type="unfinished"></translation>
+        <translation>Toujours au premier plan</translation>
     </message>
     <message>
         <source>热键设置(Alt+C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Raccourci (Alt+C)</translation>
     </message>
     <message>
         <source>调色盘取随机色</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleurs aléatoires</translation>
     </message>
     <message>
         <source>查看标准色盘</source>
-        <translation type="unfinished"></translation>
+        <translation>Palette standard</translation>
     </message>
     <message>
         <source>意见或建议</source>
-        <translation type="unfinished"></translation>
+        <translation>Suggestions</translation>
     </message>
     <message>
         <source>访问官方网站</source>
-        <translation type="unfinished"></translation>
+        <translation>Site web</translation>
     </message>
     <message>
         <source>取色提示</source>
-        <translation type="unfinished"></translation>
+        <translation>Astuce</translation>
     </message>
     <message>
         <source>3倍</source>
-        <translation type="unfinished"></translation>
+        <translation>3×</translation>
     </message>
     <message>
         <source>9倍</source>
-        <translation type="unfinished"></translation>
+        <translation>9×</translation>
     </message>
     <message>
         <source>禁止</source>
-        <translation type="unfinished"></translation>
+        <translation>Désactivé</translation>
     </message>
     <message>
         <source>热键取色</source>
-        <translation type="unfinished"></translation>
+        <translation>Raccourci</translation>
     </message>
     <message>
         <source>调色盘拖动取色</source>
-        <translation type="unfinished"></translation>
+        <translation>Glisser-déposer</translation>
     </message>
     <message>
         <source>Wayland：窗口无法定位或置顶。取色：设置 → 实时跟随指针 (GNOME/KDE)、冻结屏幕取色，或为 colvane --pick 设桌面快捷键</source>
-        <translation type="unfinished"></translation>
+        <translation>Wayland : la fenêtre ne peut ni se placer elle-même ni rester au premier plan. Pour prélever : Paramètres → Suivre le pointeur en direct (GNOME/KDE), Figer et prélever, ou un raccourci clavier du bureau pour colvane --pick</translation>
     </message>
     <message>
         <source>在 Wayland 下，本窗口无法自行定位，也无法保持在最前；窗口之外的指针位置只能通过屏幕共享获得：在 GNOME 和 KDE 中，设置 → 实时跟随指针 会向桌面请求一次（桌面会记住您的选择），之后即可实时跟随指针，共享期间桌面会显示共享提示。桌面通过门户提供全局快捷键时（KDE Plasma 5.27、GNOME 48）热键可用：绑定由桌面管理，也可在桌面中修改；未开启实时跟随时，按下热键会冻结屏幕后取色。
 取色方法：设置 → 冻结屏幕取色、拖动调色盘（拖动取色方式），或设置一个运行 colvane --pick 的桌面快捷键：
   sway：bindsym Mod4+c exec colvane --pick
   GNOME：设置 → 键盘 → 键盘快捷键 → 查看及自定义快捷键 → 自定义快捷键 → +，命令填 colvane --pick，再设置快捷键。</source>
-        <translation type="unfinished"></translation>
+        <translation>Sous Wayland, cette fenêtre ne peut ni se placer elle-même ni rester au premier plan, et la position du pointeur hors de la fenêtre n&apos;est disponible que par le partage d&apos;écran : dans GNOME et KDE, « Paramètres → Suivre le pointeur en direct » le demande une fois au bureau (le bureau retient votre choix), et la couleur suit ensuite le pointeur en direct ; pendant que l&apos;écran est partagé, le bureau affiche un avis de partage. Là où le bureau propose des raccourcis globaux via son portail (KDE Plasma 5.27, GNOME 48), le raccourci fonctionne : le bureau gère son association, que vous pouvez aussi y modifier ; sans suivi en direct, le raccourci fige l&apos;écran puis prélève la couleur.
+Pour prélever une couleur : Paramètres → Figer et prélever, faire glisser un échantillon (mode « Glisser-déposer ») ou définir un raccourci clavier du bureau qui lance colvane --pick :
+  sway : bindsym Mod4+c exec colvane --pick
+  GNOME : Paramètres → Clavier → Raccourcis clavier → Voir et personnaliser les raccourcis → Raccourcis personnalisés → +, saisissez colvane --pick comme commande, puis définissez le raccourci.</translation>
     </message>
     <message>
         <source>%1%2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>欢迎您使用Kevra屏幕取色精灵<byte value="xd"/>
@@ -1165,7 +1194,12 @@ QComboBox::down-arrow { width: 0px; height: 0px; border-left: 4px solid #e4e4e4;
 1,将鼠标移到屏幕一处,通过自定义的热键(缺省键Alt+C)取色.<byte value="xd"/>
 2,拖动调色盘上9个色块中的任一个到屏幕一处,<byte value="xd"/>
 释放鼠标取色.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bienvenue dans Kevra Pipette de couleurs d&apos;écran<byte value="xd"/>
+Vous pouvez prélever la couleur de n&apos;importe quel point de l&apos;écran de deux façons :<byte value="xd"/>
+<byte value="xd"/>
+1. Placez la souris sur un point de l&apos;écran et appuyez sur votre raccourci (Alt+C par défaut).<byte value="xd"/>
+2. Faites glisser l&apos;un des 9 échantillons sur un point de l&apos;écran<byte value="xd"/>
+et relâchez le bouton de la souris pour prélever.</translation>
     </message>
     <message>
         <source>取色面板</source>
@@ -1229,43 +1263,44 @@ QComboBox::down-arrow { width: 0px; height: 0px; border-left: 4px solid #e4e4e4;
     <name>TFormHotkey</name>
     <message>
         <source>热键设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Raccourci</translation>
     </message>
     <message>
         <source>在下面的输入框中输入一组
 热键组合</source>
-        <translation type="unfinished"></translation>
+        <translation>Tapez un raccourci
+ci-dessous</translation>
     </message>
     <message>
         <source>Wayland：热键由桌面管理</source>
-        <translation type="unfinished"></translation>
+        <translation>Wayland : via le bureau</translation>
     </message>
     <message>
         <source>On Wayland the desktop owns this shortcut: the key chosen here is only offered to it while it has no binding of its own. Change it in the desktop&apos;s shortcut settings (KDE: System Settings → Shortcuts).</source>
-        <translation type="unfinished"></translation>
+        <translation>Sous Wayland, ce raccourci appartient au bureau : la touche choisie ici ne lui est proposée que tant qu&apos;il n&apos;a pas sa propre association. Modifiez-le dans les paramètres de raccourcis du bureau (KDE : Configuration du système → Raccourcis).</translation>
     </message>
     <message>
         <source>确定</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
     <name>TFormTemplates</name>
     <message>
         <source>Format Templates</source>
-        <translation type="unfinished"></translation>
+        <translation>Modèles de format</translation>
     </message>
     <message>
         <source>&amp;Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nom :</translation>
     </message>
     <message>
         <source>&amp;Template:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Modèle :</translation>
     </message>
     <message>
         <source>{R} {G} {B}: 0–255
@@ -1276,102 +1311,109 @@ QComboBox::down-arrow { width: 0px; height: 0px; border-left: 4px solid #e4e4e4;
 {okl} {okc} {okh}: OKLCH
 {labl} {laba} {labb}: Lab
 Decimals: {r:.2}; braces: {{ }}</source>
-        <translation type="unfinished"></translation>
+        <translation>{R} {G} {B} : 0–255
+{RR} {GG} {BB}, {rr} {gg} {bb} : hexa
+{r} {g} {b} : 0–1
+{h} {s} {l} : HSL
+{hv} {sv} {v} : HSV
+{okl} {okc} {okh} : OKLCH
+{labl} {laba} {labb} : Lab
+Décimales : {r:.2} ; accolades : {{ }}</translation>
     </message>
     <message>
         <source>&amp;Add</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ajouter</translation>
     </message>
     <message>
         <source>&amp;Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Remplacer</translation>
     </message>
     <message>
         <source>Re&amp;move</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Supprimer</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Steel blue: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bleu acier : %1</translation>
     </message>
 </context>
 <context>
     <name>TemplateEditor</name>
     <message>
         <source>Format Templates...</source>
-        <translation type="unfinished"></translation>
+        <translation>Modèles de format...</translation>
     </message>
 </context>
 <context>
     <name>TemplateSettings</name>
     <message>
         <source>position %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>position %1 : %2</translation>
     </message>
     <message>
         <source>The template has no name</source>
-        <translation type="unfinished"></translation>
+        <translation>Le modèle n&apos;a pas de nom</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is the name of a built-in format</source>
-        <translation type="unfinished"></translation>
+        <translation>« %1 » est le nom d&apos;un format intégré</translation>
     </message>
     <message>
         <source>A template named &quot;%1&quot; exists already</source>
-        <translation type="unfinished"></translation>
+        <translation>Un modèle nommé « %1 » existe déjà</translation>
     </message>
     <message>
         <source>The template is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Le modèle est vide</translation>
     </message>
     <message>
         <source>the template &quot;%1&quot; in the settings file is skipped: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>le modèle « %1 » du fichier de paramètres est ignoré : %2</translation>
     </message>
 </context>
 <context>
     <name>ValueCopy</name>
     <message>
         <source>取色后复制</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier au prélèvement</translation>
     </message>
 </context>
 <context>
     <name>XcbGlobalHotkey</name>
     <message>
         <source>no key to grab</source>
-        <translation type="unfinished"></translation>
+        <translation>aucune touche à intercepter</translation>
     </message>
     <message>
         <source>the key is not on this keyboard</source>
-        <translation type="unfinished"></translation>
+        <translation>la touche n&apos;existe pas sur ce clavier</translation>
     </message>
     <message>
         <source>another program already holds this key combination</source>
-        <translation type="unfinished"></translation>
+        <translation>un autre programme utilise déjà cette combinaison de touches</translation>
     </message>
     <message>
         <source>the X server refused the key grab (error %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>le serveur X a refusé l&apos;interception de la touche (erreur %1)</translation>
     </message>
     <message>
         <source>no connection to the X display</source>
-        <translation type="unfinished"></translation>
+        <translation>pas de connexion à l&apos;affichage X</translation>
     </message>
 </context>
 <context>
     <name>XcbScreenWatcher</name>
     <message>
         <source>the X server has no %1 extension; the sampler looks every display frame instead of waiting for changes</source>
-        <translation type="unfinished"></translation>
+        <translation>le serveur X n&apos;a pas l&apos;extension %1 ; l&apos;échantillonneur examine chaque image de l&apos;affichage au lieu d&apos;attendre des changements</translation>
     </message>
 </context>
 </TS>

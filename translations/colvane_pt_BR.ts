@@ -5,19 +5,19 @@
     <name>CaptionBar</name>
     <message>
         <source>关闭</source>
-        <translation type="unfinished"></translation>
+        <translation>Fechar</translation>
     </message>
     <message>
         <source>系统菜单</source>
-        <translation type="unfinished"></translation>
+        <translation>Menu do sistema</translation>
     </message>
     <message>
         <source>最小化</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimizar</translation>
     </message>
     <message>
         <source>卷起</source>
-        <translation type="unfinished"></translation>
+        <translation>Enrolar</translation>
     </message>
     <message>
         <source>展开</source>
@@ -28,95 +28,95 @@
     <name>CaptureNotice</name>
     <message>
         <source>取色通知</source>
-        <translation type="unfinished"></translation>
+        <translation>Notificar ao capturar</translation>
     </message>
 </context>
 <context>
     <name>ColorFile</name>
     <message>
         <source>&apos;%1&apos; is not a valid integer value</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; não é um valor inteiro válido</translation>
     </message>
     <message>
         <source>Cannot open file &quot;%1&quot;. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível abrir o arquivo &quot;%1&quot;. %2</translation>
     </message>
     <message>
         <source>Line %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Linha %1: %2</translation>
     </message>
     <message>
         <source>It is %1; a colour file is at most %2</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo tem %1; um arquivo de cores tem no máximo %2</translation>
     </message>
 </context>
 <context>
     <name>ColorListHandlers</name>
     <message>
         <source>Kevra颜色文件(*.kvc)</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivos de cores Kevra (*.kvc)</translation>
     </message>
     <message>
         <source>另存为</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar como</translation>
     </message>
     <message>
         <source>打开</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir</translation>
     </message>
     <message>
         <source>列表最多容纳 %1 个颜色：已打开文件的前 %1 行，其余 %2 行未打开。</source>
-        <translation type="unfinished"></translation>
+        <translation>A lista comporta no máximo %1 cores: as primeiras %1 linhas do arquivo foram abertas, as outras %2 linhas não.</translation>
     </message>
     <message>
         <source>%1已存在。要替换它吗？</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 já existe. Deseja substituí-lo?</translation>
     </message>
     <message>
         <source>Contrast with the next row: %1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraste com a próxima linha: %1 %2</translation>
     </message>
     <message>
         <source>Cannot create file &quot;%1&quot;. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível criar o arquivo &quot;%1&quot;. %2</translation>
     </message>
 </context>
 <context>
     <name>ColourManagement</name>
     <message>
         <source>sRGB（色彩管理）</source>
-        <translation type="unfinished"></translation>
+        <translation>sRGB (cores gerenciadas)</translation>
     </message>
 </context>
 <context>
     <name>ColourTemplate</name>
     <message>
         <source>&apos;}&apos; closes nothing; write &apos;}}&apos; for a brace</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;}&quot; não fecha nada; escreva &quot;}}&quot; para uma chave</translation>
     </message>
     <message>
         <source>&apos;{&apos; is not closed; write &apos;{{&apos; for a brace</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;{&quot; não foi fechada; escreva &quot;{{&quot; para uma chave</translation>
     </message>
     <message>
         <source>A token name is missing</source>
-        <translation type="unfinished"></translation>
+        <translation>Falta um nome de marcador</translation>
     </message>
     <message>
         <source>Unknown token &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Marcador desconhecido &quot;%1&quot;</translation>
     </message>
     <message>
         <source>&apos;%1&apos; takes no decimals</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; não aceita casas decimais</translation>
     </message>
     <message>
         <source>Decimals are written &apos;:.N&apos; with N from 0 to 6</source>
-        <translation type="unfinished"></translation>
+        <translation>As casas decimais são escritas &quot;:.N&quot;, com N de 0 a 6</translation>
     </message>
     <message>
         <source>&apos;}&apos; expected</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;}&quot; esperado</translation>
     </message>
 </context>
 <context>
@@ -134,15 +134,15 @@
     <name>CommandLine</name>
     <message>
         <source>unknown option &quot;%1&quot; (see colvane --help)</source>
-        <translation type="unfinished"></translation>
+        <translation>opção desconhecida &quot;%1&quot; (veja colvane --help)</translation>
     </message>
     <message>
         <source>option &quot;%1&quot; needs a value (see colvane --help)</source>
-        <translation type="unfinished"></translation>
+        <translation>a opção &quot;%1&quot; precisa de um valor (veja colvane --help)</translation>
     </message>
     <message>
         <source>unexpected argument &quot;%1&quot; (see colvane --help)</source>
-        <translation type="unfinished"></translation>
+        <translation>argumento inesperado &quot;%1&quot; (veja colvane --help)</translation>
     </message>
     <message>
         <source>Usage: %1 [OPTION]
@@ -167,33 +167,56 @@ captures it with a hot key (Alt+C unless changed) or a swatch drag.
 Settings are kept in $XDG_CONFIG_HOME/Colvane.ini (~/.config/Colvane.ini).
 See colvane(1).
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Uso: %1 [OPÇÃO]
+Seletor de cores da tela: mostra a cor sob o ponteiro do mouse e a captura
+com um atalho (Alt+C, salvo alteração) ou arrastando uma amostra.
+
+      --pick     captura uma cor da tela congelada: uma instância em
+                 execução é solicitada a capturar (saída 0); se não houver
+                 nenhuma, clique em um pixel e o texto do valor dele, no
+                 formato salvo, é exibido (saída 0); Esc ou um clique com
+                 o botão direito cancela (saída 1)
+      --format NOME
+                 com --pick, exibe o valor neste formato em vez do salvo;
+                 --format help lista os nomes
+      --copy     com --pick, coloca também o valor na área de
+                 transferência; ele fica lá depois que o comando termina,
+                 até que outro programa assuma a área de transferência
+      --notify   com --pick, mostra o valor e uma amostra da cor em uma
+                 notificação da área de trabalho
+  -h, --help     mostra esta ajuda e sai
+  -v, --version  mostra a versão e sai
+
+As configurações ficam em $XDG_CONFIG_HOME/Colvane.ini
+(~/.config/Colvane.ini).
+Veja colvane(1).
+</translation>
     </message>
 </context>
 <context>
     <name>Contrast</name>
     <message>
         <source>AAA</source>
-        <translation type="unfinished"></translation>
+        <translation>AAA</translation>
     </message>
     <message>
         <source>AA</source>
-        <translation type="unfinished"></translation>
+        <translation>AA</translation>
     </message>
     <message>
         <source>AA large</source>
-        <translation type="unfinished"></translation>
+        <translation>AA texto grande</translation>
     </message>
     <message>
         <source>Fail</source>
-        <translation type="unfinished"></translation>
+        <translation>Reprovado</translation>
     </message>
 </context>
 <context>
     <name>DesktopNotifier</name>
     <message>
         <source>no notification server answers on the session bus: the colour is not shown in a notification</source>
-        <translation type="unfinished"></translation>
+        <translation>nenhum servidor de notificações responde no barramento de sessão: a cor não é mostrada em uma notificação</translation>
     </message>
 </context>
 <context>
@@ -227,21 +250,21 @@ See colvane(1).
     <name>FileVersion</name>
     <message>
         <source>Kevra屏幕取色精灵</source>
-        <translation type="unfinished"></translation>
+        <translation>Kevra Seletor de cores da tela</translation>
     </message>
 </context>
 <context>
     <name>FrozenPick</name>
     <message>
         <source>冻结屏幕取色(&amp;P)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Congelar e capturar</translation>
     </message>
 </context>
 <context>
     <name>FrozenPicker</name>
     <message>
         <source>the screenshot covers none of the screens</source>
-        <translation type="unfinished"></translation>
+        <translation>a captura de tela não cobre nenhuma das telas</translation>
     </message>
 </context>
 <context>
@@ -267,46 +290,46 @@ See colvane(1).
     <name>HotkeyCapture</name>
     <message>
         <source>the desktop asks you to approve the hot key %1: answer its dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>a área de trabalho pede que você aprove o atalho %1: responda à caixa de diálogo dela</translation>
     </message>
     <message>
         <source>热键设置(%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Atalho (%1)</translation>
     </message>
     <message>
         <source>调色盘拖动取色</source>
-        <translation type="unfinished"></translation>
+        <translation>Captura: arrastar</translation>
     </message>
     <message>
         <source>热键 ( %1 ) 取色</source>
-        <translation type="unfinished"></translation>
+        <translation>Captura: %1</translation>
     </message>
     <message>
         <source>the hot key %1 could not be registered: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>não foi possível registrar o atalho %1: %2</translation>
     </message>
     <message>
         <source>(none)</source>
-        <translation type="unfinished"></translation>
+        <translation>(nenhum)</translation>
     </message>
 </context>
 <context>
     <name>IniSettings</name>
     <message>
         <source>Unable to write to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível gravar em %1</translation>
     </message>
     <message>
         <source>It is %1, more than a settings file may hold (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo tem %1, mais do que um arquivo de configurações pode conter (%2)</translation>
     </message>
     <message>
         <source>Cannot read &quot;%1&quot;. %2. The default settings are used, and the file is left as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível ler &quot;%1&quot;. %2. As configurações padrão são usadas e o arquivo fica como está.</translation>
     </message>
     <message>
         <source>Unable to write to %1. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível gravar em %1. %2</translation>
     </message>
 </context>
 <context>
@@ -324,38 +347,38 @@ See colvane(1).
     <name>LiveFollowing</name>
     <message>
         <source>实时跟随指针(&amp;L)</source>
-        <translation type="unfinished"></translation>
+        <translation>Seguir o ponteiro ao &amp;vivo</translation>
     </message>
     <message>
         <source>通过桌面的屏幕共享跟随指针取色</source>
-        <translation type="unfinished"></translation>
+        <translation>Seguir o ponteiro e capturar a cor dele pelo compartilhamento de tela da área de trabalho</translation>
     </message>
     <message>
         <source>此桌面不能实时跟随指针：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>esta área de trabalho não consegue seguir o ponteiro ao vivo: %1</translation>
     </message>
     <message>
         <source>实时跟随指针不可用：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>o acompanhamento do ponteiro ao vivo não está disponível: %1</translation>
     </message>
     <message>
         <source>实时跟随指针已停止：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>o acompanhamento do ponteiro ao vivo parou: %1</translation>
     </message>
     <message>
         <source>实时跟随指针已停止：显示器有变化，请重新开启</source>
-        <translation type="unfinished"></translation>
+        <translation>o acompanhamento do ponteiro ao vivo parou: os monitores mudaram, ative-o novamente</translation>
     </message>
 </context>
 <context>
     <name>MSNVersion</name>
     <message>
         <source>版本提醒</source>
-        <translation type="unfinished"></translation>
+        <translation>Nova versão</translation>
     </message>
     <message>
         <source>发现新版本点击下载</source>
-        <translation type="unfinished"></translation>
+        <translation>Há uma nova versão: clique para baixar</translation>
     </message>
 </context>
 <context>
@@ -373,15 +396,15 @@ See colvane(1).
     <name>NoticeHandlers</name>
     <message>
         <source> Kevra在线出品</source>
-        <translation type="unfinished"></translation>
+        <translation> Kevra Online</translation>
     </message>
     <message>
         <source>联系我们: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Contato: %1</translation>
     </message>
     <message>
         <source>cannot load the page fetch library libcolvane-fetch.so: no notices are shown</source>
-        <translation type="unfinished"></translation>
+        <translation>não foi possível carregar a biblioteca de busca de páginas libcolvane-fetch.so: nenhum aviso é mostrado</translation>
     </message>
 </context>
 <context>
@@ -493,244 +516,244 @@ See colvane(1).
     <name>PaletteTables</name>
     <message>
         <source>颜色名称：%1,颜色值：%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome da cor: %1, valor da cor: %2</translation>
     </message>
 </context>
 <context>
     <name>PickCommand</name>
     <message>
         <source>sRGB (colour-managed) is on, but this monitor announces no colour profile: the value is the screen&apos;s own</source>
-        <translation type="unfinished"></translation>
+        <translation>sRGB (cores gerenciadas) está ativado, mas este monitor não anuncia nenhum perfil de cor: o valor é o da própria tela</translation>
     </message>
     <message>
         <source>sRGB (colour-managed) is on, but this monitor&apos;s colour profile cannot be used (%1): the value is the screen&apos;s own</source>
-        <translation type="unfinished"></translation>
+        <translation>sRGB (cores gerenciadas) está ativado, mas o perfil de cor deste monitor não pode ser usado (%1): o valor é o da própria tela</translation>
     </message>
     <message>
         <source>≈ outside sRGB: the nearest sRGB value</source>
-        <translation type="unfinished"></translation>
+        <translation>≈ fora do sRGB: o valor sRGB mais próximo</translation>
     </message>
 </context>
 <context>
     <name>PipeWireStream</name>
     <message>
         <source>the screen share&apos;s stream failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>o fluxo do compartilhamento de tela falhou: %1</translation>
     </message>
     <message>
         <source>unknown error</source>
-        <translation type="unfinished"></translation>
+        <translation>erro desconhecido</translation>
     </message>
     <message>
         <source>PipeWire disconnected the screen share</source>
-        <translation type="unfinished"></translation>
+        <translation>o PipeWire desconectou o compartilhamento de tela</translation>
     </message>
     <message>
         <source>PipeWire cannot be reached: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>não foi possível contatar o PipeWire: %1</translation>
     </message>
     <message>
         <source>PipeWire closed the screen share</source>
-        <translation type="unfinished"></translation>
+        <translation>o PipeWire fechou o compartilhamento de tela</translation>
     </message>
     <message>
         <source>PipeWire ended the screen share: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>o PipeWire encerrou o compartilhamento de tela: %1</translation>
     </message>
     <message>
         <source>the shared screen is gone</source>
-        <translation type="unfinished"></translation>
+        <translation>a tela compartilhada não existe mais</translation>
     </message>
     <message>
         <source>the screen share holds no screen</source>
-        <translation type="unfinished"></translation>
+        <translation>o compartilhamento de tela não contém nenhuma tela</translation>
     </message>
     <message>
         <source>PipeWire cannot be started: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>não foi possível iniciar o PipeWire: %1</translation>
     </message>
     <message>
         <source>the screen share&apos;s stream cannot be opened: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>não foi possível abrir o fluxo do compartilhamento de tela: %1</translation>
     </message>
     <message>
         <source>PipeWire cannot be reached: no answer</source>
-        <translation type="unfinished"></translation>
+        <translation>não foi possível contatar o PipeWire: sem resposta</translation>
     </message>
     <message>
         <source>cannot load the screen share library libcolvane-pipewire.so</source>
-        <translation type="unfinished"></translation>
+        <translation>não foi possível carregar a biblioteca de compartilhamento de tela libcolvane-pipewire.so</translation>
     </message>
 </context>
 <context>
     <name>PortalGlobalHotkey</name>
     <message>
         <source>Wayland gives programs no global hot key without it; bind a desktop shortcut to colvane --pick</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem isso, o Wayland não dá aos programas nenhum atalho global; associe um atalho de teclado da área de trabalho a colvane --pick</translation>
     </message>
     <message>
         <source>no desktop portal answers on the session bus. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>nenhum portal da área de trabalho responde no barramento de sessão. %1</translation>
     </message>
     <message>
         <source>this desktop&apos;s portal has no GlobalShortcuts (KDE Plasma 5.27 and GNOME 48 have it). %1</source>
-        <translation type="unfinished"></translation>
+        <translation>o portal desta área de trabalho não tem GlobalShortcuts (KDE Plasma 5.27 e GNOME 48 têm). %1</translation>
     </message>
     <message>
         <source>the desktop portal did not answer the shortcut request</source>
-        <translation type="unfinished"></translation>
+        <translation>o portal da área de trabalho não respondeu à solicitação de atalho</translation>
     </message>
     <message>
         <source>the desktop portal refused the shortcut: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>o portal da área de trabalho recusou o atalho: %1</translation>
     </message>
     <message>
         <source>the shortcut request failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>a solicitação de atalho falhou: %1</translation>
     </message>
     <message>
         <source>no key to bind</source>
-        <translation type="unfinished"></translation>
+        <translation>nenhuma tecla para associar</translation>
     </message>
     <message>
         <source>no session D-Bus: the desktop portal cannot be asked for a global shortcut. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>sem D-Bus de sessão: não é possível pedir um atalho global ao portal da área de trabalho. %1</translation>
     </message>
     <message>
         <source>Pick the colour under the pointer</source>
-        <translation type="unfinished"></translation>
+        <translation>Capturar a cor sob o ponteiro</translation>
     </message>
     <message>
         <source>the desktop refused the global shortcut session</source>
-        <translation type="unfinished"></translation>
+        <translation>a área de trabalho recusou a sessão de atalhos globais</translation>
     </message>
     <message>
         <source>the desktop refused the global shortcut</source>
-        <translation type="unfinished"></translation>
+        <translation>a área de trabalho recusou o atalho global</translation>
     </message>
     <message>
         <source>the desktop portal could not open a global shortcut session</source>
-        <translation type="unfinished"></translation>
+        <translation>o portal da área de trabalho não conseguiu abrir uma sessão de atalhos globais</translation>
     </message>
     <message>
         <source>the desktop portal could not bind the global shortcut</source>
-        <translation type="unfinished"></translation>
+        <translation>o portal da área de trabalho não conseguiu associar o atalho global</translation>
     </message>
     <message>
         <source>the desktop portal named no global shortcut session</source>
-        <translation type="unfinished"></translation>
+        <translation>o portal da área de trabalho não indicou nenhuma sessão de atalhos globais</translation>
     </message>
     <message>
         <source>the desktop closed the global shortcut session</source>
-        <translation type="unfinished"></translation>
+        <translation>a área de trabalho fechou a sessão de atalhos globais</translation>
     </message>
 </context>
 <context>
     <name>PortalLiveScreen</name>
     <message>
         <source>the screen share sent no picture within %1 s</source>
-        <translation type="unfinished"></translation>
+        <translation>o compartilhamento de tela não enviou nenhuma imagem em %1 s</translation>
     </message>
     <message>
         <source>cannot keep PipeWire&apos;s descriptor</source>
-        <translation type="unfinished"></translation>
+        <translation>não foi possível manter o descritor do PipeWire</translation>
     </message>
 </context>
 <context>
     <name>PortalRequest</name>
     <message>
         <source>no session D-Bus: the desktop portal cannot be asked (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>sem D-Bus de sessão: não é possível consultar o portal da área de trabalho (%1)</translation>
     </message>
     <message>
         <source>no desktop portal answers on the session bus (install %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>nenhum portal da área de trabalho responde no barramento de sessão (instale %1)</translation>
     </message>
     <message>
         <source>the desktop portal offers no %1 (install %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>o portal da área de trabalho não oferece &quot;%1&quot; (instale %2)</translation>
     </message>
     <message>
         <source>the desktop portal did not answer (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>o portal da área de trabalho não respondeu (%1)</translation>
     </message>
     <message>
         <source>the desktop portal refused %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>o portal da área de trabalho recusou &quot;%1&quot;: %2</translation>
     </message>
     <message>
         <source>xdg-desktop-portal with xdg-desktop-portal-gnome, -kde, or -wlr and -gtk</source>
-        <translation type="unfinished"></translation>
+        <translation>xdg-desktop-portal com xdg-desktop-portal-gnome, -kde ou -wlr e -gtk</translation>
     </message>
 </context>
 <context>
     <name>PortalScreenCast</name>
     <message>
         <source>the desktop ended the screen share</source>
-        <translation type="unfinished"></translation>
+        <translation>a área de trabalho encerrou o compartilhamento de tela</translation>
     </message>
     <message>
         <source>screen sharing</source>
-        <translation type="unfinished"></translation>
+        <translation>compartilhamento de tela</translation>
     </message>
     <message>
         <source>this desktop&apos;s screen sharing does not tell where the pointer is</source>
-        <translation type="unfinished"></translation>
+        <translation>o compartilhamento de tela desta área de trabalho não informa onde está o ponteiro</translation>
     </message>
     <message>
         <source>the screen share was declined</source>
-        <translation type="unfinished"></translation>
+        <translation>o compartilhamento de tela foi recusado</translation>
     </message>
     <message>
         <source>the screen share holds no monitor</source>
-        <translation type="unfinished"></translation>
+        <translation>o compartilhamento de tela não contém nenhum monitor</translation>
     </message>
     <message>
         <source>PipeWire access</source>
-        <translation type="unfinished"></translation>
+        <translation>acesso ao PipeWire</translation>
     </message>
     <message>
         <source>the desktop gave no PipeWire access</source>
-        <translation type="unfinished"></translation>
+        <translation>a área de trabalho não deu acesso ao PipeWire</translation>
     </message>
     <message>
         <source>the desktop could not open the screen share</source>
-        <translation type="unfinished"></translation>
+        <translation>a área de trabalho não conseguiu abrir o compartilhamento de tela</translation>
     </message>
     <message>
         <source>the desktop could not set up the screen share</source>
-        <translation type="unfinished"></translation>
+        <translation>a área de trabalho não conseguiu configurar o compartilhamento de tela</translation>
     </message>
     <message>
         <source>the desktop could not start the screen share</source>
-        <translation type="unfinished"></translation>
+        <translation>a área de trabalho não conseguiu iniciar o compartilhamento de tela</translation>
     </message>
 </context>
 <context>
     <name>PortalScreenshot</name>
     <message>
         <source>waiting for the desktop: if it asks whether Colvane may take screenshots, answer there</source>
-        <translation type="unfinished"></translation>
+        <translation>aguardando a área de trabalho: se ela perguntar se o Colvane pode fazer capturas de tela, responda lá</translation>
     </message>
     <message>
         <source>the screenshot was refused at the desktop</source>
-        <translation type="unfinished"></translation>
+        <translation>a captura de tela foi recusada pela área de trabalho</translation>
     </message>
     <message>
         <source>the desktop portal&apos;s back end could not take the screenshot</source>
-        <translation type="unfinished"></translation>
+        <translation>o back-end do portal da área de trabalho não conseguiu fazer a captura de tela</translation>
     </message>
     <message>
         <source>the desktop portal named no local screenshot file (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>o portal da área de trabalho não indicou nenhum arquivo local de captura de tela (%1)</translation>
     </message>
     <message>
         <source>no uri</source>
-        <translation type="unfinished"></translation>
+        <translation>sem URI</translation>
     </message>
     <message>
         <source>the screenshot file %1 could not be read</source>
-        <translation type="unfinished"></translation>
+        <translation>não foi possível ler o arquivo de captura de tela %1</translation>
     </message>
 </context>
 <context>
@@ -738,107 +761,107 @@ See colvane(1).
     <message>
         <source>%1 (%2)</source>
         <extracomment>%1 is the reason, %2 the colour management library&apos;s own words (English).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>No profile data</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem dados de perfil</translation>
     </message>
     <message>
         <source>The colour management library could not start</source>
-        <translation type="unfinished"></translation>
+        <translation>A biblioteca de gerenciamento de cores não conseguiu iniciar</translation>
     </message>
     <message>
         <source>The data is not an ICC profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Os dados não são um perfil ICC</translation>
     </message>
     <message>
         <source>The profile describes %1 colours, not RGB</source>
-        <translation type="unfinished"></translation>
+        <translation>O perfil descreve cores %1, não RGB</translation>
     </message>
     <message>
         <source>The profile cannot be converted to sRGB</source>
-        <translation type="unfinished"></translation>
+        <translation>O perfil não pode ser convertido para sRGB</translation>
     </message>
 </context>
 <context>
     <name>ReaderSnapshot</name>
     <message>
         <source>the screen could not be read</source>
-        <translation type="unfinished"></translation>
+        <translation>não foi possível ler a tela</translation>
     </message>
 </context>
 <context>
     <name>RegularFile</name>
     <message>
         <source>It is a folder, not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>É uma pasta, não um arquivo</translation>
     </message>
     <message>
         <source>It is a named pipe, not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>É um pipe nomeado, não um arquivo</translation>
     </message>
     <message>
         <source>It is a device, not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>É um dispositivo, não um arquivo</translation>
     </message>
     <message>
         <source>It is a socket, not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>É um socket, não um arquivo</translation>
     </message>
     <message>
         <source>It is not a plain file</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é um arquivo comum</translation>
     </message>
     <message>
         <source>%1 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 MB</translation>
     </message>
 </context>
 <context>
     <name>SampleSizeChoice</name>
     <message>
         <source>取样大小</source>
-        <translation type="unfinished"></translation>
+        <translation>Amostragem</translation>
     </message>
     <message>
         <source>1 像素</source>
-        <translation type="unfinished"></translation>
+        <translation>1 pixel</translation>
     </message>
     <message>
         <source>3×3 平均</source>
-        <translation type="unfinished"></translation>
+        <translation>Média 3×3</translation>
     </message>
     <message>
         <source>5×5 平均</source>
-        <translation type="unfinished"></translation>
+        <translation>Média 5×5</translation>
     </message>
     <message>
         <source>7×7 平均</source>
-        <translation type="unfinished"></translation>
+        <translation>Média 7×7</translation>
     </message>
     <message>
         <source>9×9 平均</source>
-        <translation type="unfinished"></translation>
+        <translation>Média 9×9</translation>
     </message>
     <message>
         <source>15×15 平均</source>
-        <translation type="unfinished"></translation>
+        <translation>Média 15×15</translation>
     </message>
 </context>
 <context>
     <name>Sampler</name>
     <message>
         <source>sRGB (colour-managed) is on, but this monitor announces no colour profile: values are shown as the screen has them</source>
-        <translation type="unfinished"></translation>
+        <translation>sRGB (cores gerenciadas) está ativado, mas este monitor não anuncia nenhum perfil de cor: os valores são mostrados como a tela os fornece</translation>
     </message>
     <message>
         <source>≈ outside sRGB: the nearest sRGB value</source>
-        <translation type="unfinished"></translation>
+        <translation>≈ fora do sRGB: o valor sRGB mais próximo</translation>
     </message>
     <message>
         <source>sRGB (colour-managed) is on, but this monitor&apos;s colour profile cannot be used (%1): values are shown as the screen has them</source>
-        <translation type="unfinished"></translation>
+        <translation>sRGB (cores gerenciadas) está ativado, mas o perfil de cor deste monitor não pode ser usado (%1): os valores são mostrados como a tela os fornece</translation>
     </message>
     <message>
         <source>已取色 %1</source>
@@ -849,57 +872,57 @@ See colvane(1).
     <name>SettingsLock</name>
     <message>
         <source>A folder has its name</source>
-        <translation type="unfinished"></translation>
+        <translation>Uma pasta tem o nome dele</translation>
     </message>
     <message>
         <source>It does not name its holder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ele não indica quem o detém</translation>
     </message>
     <message>
         <source>Another machine (%1) holds it</source>
-        <translation type="unfinished"></translation>
+        <translation>Outra máquina (%1) o detém</translation>
     </message>
     <message>
         <source>The copy with process ID %1 holds it for longer than a write takes</source>
-        <translation type="unfinished"></translation>
+        <translation>A instância com o ID de processo %1 o detém por mais tempo do que leva uma gravação</translation>
     </message>
     <message>
         <source>The settings are written without their lock %1. %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>As configurações são gravadas sem o bloqueio %1. %2.</translation>
     </message>
 </context>
 <context>
     <name>StandardStreams</name>
     <message>
         <source>cannot write to standard output: the text did not arrive</source>
-        <translation type="unfinished"></translation>
+        <translation>não foi possível gravar na saída padrão: o texto não chegou</translation>
     </message>
 </context>
 <context>
     <name>Startup</name>
     <message>
         <source>This window runs through XWayland. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta janela roda pelo XWayland. %1</translation>
     </message>
     <message>
         <source>qt6-wayland is not installed: this window runs through XWayland. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>o qt6-wayland não está instalado: esta janela roda pelo XWayland. %1</translation>
     </message>
     <message>
         <source>无法读取屏幕：取色需要 X11 会话。在 Wayland 会话中只能看到 X 程序的窗口，其余像素将显示为黑色。</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível ler a tela: a captura precisa de uma sessão X11. Em uma sessão Wayland, só as janelas de programas X ficam visíveis; todos os outros pixels aparecem pretos.</translation>
     </message>
     <message>
         <source>cannot load the companion library libKVline.so</source>
-        <translation type="unfinished"></translation>
+        <translation>não foi possível carregar a biblioteca auxiliar libKVline.so</translation>
     </message>
     <message>
         <source>unknown format &quot;%1&quot; (colvane --format help lists the names)</source>
-        <translation type="unfinished"></translation>
+        <translation>formato desconhecido &quot;%1&quot; (colvane --format help lista os nomes)</translation>
     </message>
     <message>
         <source>no display found: neither DISPLAY nor WAYLAND_DISPLAY names one that answers</source>
-        <translation type="unfinished"></translation>
+        <translation>nenhum display encontrado: nem DISPLAY nem WAYLAND_DISPLAY indicam um que responda</translation>
     </message>
 </context>
 <context>
@@ -945,7 +968,7 @@ See colvane(1).
     <name>Swatches</name>
     <message>
         <source>调色盘%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Amostra %1</translation>
     </message>
     <message>
         <source>调色盘%1：跟随指针</source>
@@ -964,199 +987,204 @@ See colvane(1).
     <name>TFormColor</name>
     <message>
         <source>标准色盘</source>
-        <translation type="unfinished"></translation>
+        <translation>Paleta padrão</translation>
     </message>
     <message>
         <source>QComboBox { padding: 0px 0px 0px 3px; border: 1px solid #7a7a7a; background: white; }
 QComboBox::drop-down { width: 14px; border-left: 1px solid #a0a0a0; background: #e4e4e4; }
 QComboBox::down-arrow { width: 0px; height: 0px; border-left: 4px solid #e4e4e4; border-right: 4px solid #e4e4e4; border-top: 5px solid black; }</source>
-        <translation type="unfinished"></translation>
+        <translation>QComboBox { padding: 0px 0px 0px 3px; border: 1px solid #7a7a7a; background: white; }
+QComboBox::drop-down { width: 14px; border-left: 1px solid #a0a0a0; background: #e4e4e4; }
+QComboBox::down-arrow { width: 0px; height: 0px; border-left: 4px solid #e4e4e4; border-right: 4px solid #e4e4e4; border-top: 5px solid black; }</translation>
     </message>
     <message>
         <source>安全色色盘</source>
-        <translation type="unfinished"></translation>
+        <translation>Web segura</translation>
     </message>
     <message>
         <source>十六色色盘</source>
-        <translation type="unfinished"></translation>
+        <translation>16 cores</translation>
     </message>
     <message>
         <source>IE4+预命名颜色</source>
-        <translation type="unfinished"></translation>
+        <translation>Nomes IE4+</translation>
     </message>
     <message>
         <source>WIN-用户系统色盘</source>
-        <translation type="unfinished"></translation>
+        <translation>WIN-Sistema</translation>
     </message>
     <message>
         <source>选择色盘类型</source>
-        <translation type="unfinished"></translation>
+        <translation>Paleta:</translation>
     </message>
     <message>
         <source>Button1</source>
-        <translation type="unfinished"></translation>
+        <translation>Button1</translation>
     </message>
 </context>
 <context>
     <name>TFormGetcolor</name>
     <message>
         <source>Kevra屏幕取色精灵</source>
-        <translation type="unfinished"></translation>
+        <translation>Kevra Seletor de cores da tela</translation>
     </message>
     <message>
         <source>[X,     Y]</source>
-        <translation type="unfinished"></translation>
+        <translation>[X,     Y]</translation>
     </message>
     <message>
         <source>R,G,B</source>
-        <translation type="unfinished"></translation>
+        <translation>R,G,B</translation>
     </message>
     <message>
         <source>RGB</source>
-        <translation type="unfinished"></translation>
+        <translation>RGB</translation>
     </message>
     <message>
         <source>HTML</source>
-        <translation type="unfinished"></translation>
+        <translation>HTML</translation>
     </message>
     <message>
         <source>HSL(Win)</source>
-        <translation type="unfinished"></translation>
+        <translation>HSL(Win)</translation>
     </message>
     <message>
         <source>HEX</source>
-        <translation type="unfinished"></translation>
+        <translation>HEX</translation>
     </message>
     <message>
         <source>Delphi</source>
-        <translation type="unfinished"></translation>
+        <translation>Delphi</translation>
     </message>
     <message>
         <source>HSV/HSB</source>
-        <translation type="unfinished"></translation>
+        <translation>HSV/HSB</translation>
     </message>
     <message>
         <source>复制</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar</translation>
     </message>
     <message>
         <source>调色板</source>
-        <translation type="unfinished"></translation>
+        <translation>Mistura</translation>
     </message>
     <message>
         <source>色盘</source>
-        <translation type="unfinished"></translation>
+        <translation>Paleta</translation>
     </message>
     <message>
         <source>R: 255</source>
-        <translation type="unfinished"></translation>
+        <translation>R: 255</translation>
     </message>
     <message>
         <source>G: 255</source>
-        <translation type="unfinished"></translation>
+        <translation>G: 255</translation>
     </message>
     <message>
         <source>B: 255</source>
-        <translation type="unfinished"></translation>
+        <translation>B: 255</translation>
     </message>
     <message>
         <source>文件</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivo</translation>
     </message>
     <message>
         <source>设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurações</translation>
     </message>
     <message>
         <source>放大</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom</translation>
     </message>
     <message>
         <source>取色方式</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo de captura</translation>
     </message>
     <message>
         <source>帮助</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuda</translation>
     </message>
     <message>
         <source>打开</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir</translation>
     </message>
     <message>
         <source>另存为</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar como</translation>
     </message>
     <message>
         <source>全部清除</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpar tudo</translation>
     </message>
     <message>
         <source>关闭 </source>
-        <translation type="unfinished"></translation>
+        <translation>Fechar </translation>
     </message>
     <message>
         <source>总在最前</source>
-        <translation type="unfinished"></translation>
+        <translation>Sempre no topo</translation>
     </message>
     <message>
         <source>热键设置(Alt+C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Atalho (Alt+C)</translation>
     </message>
     <message>
         <source>调色盘取随机色</source>
-        <translation type="unfinished"></translation>
+        <translation>Cores aleatórias</translation>
     </message>
     <message>
         <source>查看标准色盘</source>
-        <translation type="unfinished"></translation>
+        <translation>Paleta padrão</translation>
     </message>
     <message>
         <source>意见或建议</source>
-        <translation type="unfinished"></translation>
+        <translation>Sugestões</translation>
     </message>
     <message>
         <source>访问官方网站</source>
-        <translation type="unfinished"></translation>
+        <translation>Site</translation>
     </message>
     <message>
         <source>取色提示</source>
-        <translation type="unfinished"></translation>
+        <translation>Dica</translation>
     </message>
     <message>
         <source>3倍</source>
-        <translation type="unfinished"></translation>
+        <translation>3×</translation>
     </message>
     <message>
         <source>9倍</source>
-        <translation type="unfinished"></translation>
+        <translation>9×</translation>
     </message>
     <message>
         <source>禁止</source>
-        <translation type="unfinished"></translation>
+        <translation>Desativado</translation>
     </message>
     <message>
         <source>热键取色</source>
-        <translation type="unfinished"></translation>
+        <translation>Atalho</translation>
     </message>
     <message>
         <source>调色盘拖动取色</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrastar amostra</translation>
     </message>
     <message>
         <source>Wayland：窗口无法定位或置顶。取色：设置 → 实时跟随指针 (GNOME/KDE)、冻结屏幕取色，或为 colvane --pick 设桌面快捷键</source>
-        <translation type="unfinished"></translation>
+        <translation>Wayland: a janela não consegue se posicionar nem ficar no topo. Para capturar: Configurações → Seguir o ponteiro ao vivo (GNOME/KDE), Congelar e capturar, ou um atalho de teclado da área de trabalho para colvane --pick</translation>
     </message>
     <message>
         <source>在 Wayland 下，本窗口无法自行定位，也无法保持在最前；窗口之外的指针位置只能通过屏幕共享获得：在 GNOME 和 KDE 中，设置 → 实时跟随指针 会向桌面请求一次（桌面会记住您的选择），之后即可实时跟随指针，共享期间桌面会显示共享提示。桌面通过门户提供全局快捷键时（KDE Plasma 5.27、GNOME 48）热键可用：绑定由桌面管理，也可在桌面中修改；未开启实时跟随时，按下热键会冻结屏幕后取色。
 取色方法：设置 → 冻结屏幕取色、拖动调色盘（拖动取色方式），或设置一个运行 colvane --pick 的桌面快捷键：
   sway：bindsym Mod4+c exec colvane --pick
   GNOME：设置 → 键盘 → 键盘快捷键 → 查看及自定义快捷键 → 自定义快捷键 → +，命令填 colvane --pick，再设置快捷键。</source>
-        <translation type="unfinished"></translation>
+        <translation>No Wayland, esta janela não consegue se posicionar sozinha nem ficar no topo, e a posição do ponteiro fora da janela só está disponível pelo compartilhamento de tela: no GNOME e no KDE, &quot;Configurações → Seguir o ponteiro ao vivo&quot; pede isso uma vez à área de trabalho (a área de trabalho lembra da sua escolha) e, a partir daí, a cor segue o ponteiro ao vivo; enquanto a tela é compartilhada, a área de trabalho mostra um aviso de compartilhamento. Onde a área de trabalho oferece atalhos globais pelo seu portal (KDE Plasma 5.27, GNOME 48), o atalho funciona: a área de trabalho gerencia a associação dele, que você também pode alterar lá; sem o acompanhamento ao vivo, o atalho congela a tela e depois captura a cor.
+Para capturar uma cor: Configurações → Congelar e capturar, arraste uma amostra (modo &quot;Arrastar amostra&quot;) ou configure um atalho de teclado da área de trabalho que execute colvane --pick:
+  sway: bindsym Mod4+c exec colvane --pick
+  GNOME: Configurações → Teclado → Atalhos de teclado → Veja e personalize atalhos → Atalhos personalizados → +, digite colvane --pick como comando e depois defina o atalho.</translation>
     </message>
     <message>
         <source>%1%2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>欢迎您使用Kevra屏幕取色精灵<byte value="xd"/>
@@ -1165,7 +1193,12 @@ QComboBox::down-arrow { width: 0px; height: 0px; border-left: 4px solid #e4e4e4;
 1,将鼠标移到屏幕一处,通过自定义的热键(缺省键Alt+C)取色.<byte value="xd"/>
 2,拖动调色盘上9个色块中的任一个到屏幕一处,<byte value="xd"/>
 释放鼠标取色.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bem-vindo ao Kevra Seletor de cores da tela<byte value="xd"/>
+Você pode capturar a cor de qualquer ponto da tela de duas formas:<byte value="xd"/>
+<byte value="xd"/>
+1. Mova o mouse até um ponto da tela e pressione o seu atalho (Alt+C por padrão).<byte value="xd"/>
+2. Arraste qualquer uma das 9 amostras até um ponto da tela<byte value="xd"/>
+e solte o botão do mouse para capturar.</translation>
     </message>
     <message>
         <source>取色面板</source>
@@ -1229,43 +1262,44 @@ QComboBox::down-arrow { width: 0px; height: 0px; border-left: 4px solid #e4e4e4;
     <name>TFormHotkey</name>
     <message>
         <source>热键设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Atalho</translation>
     </message>
     <message>
         <source>在下面的输入框中输入一组
 热键组合</source>
-        <translation type="unfinished"></translation>
+        <translation>Digite um atalho
+na caixa abaixo</translation>
     </message>
     <message>
         <source>Wayland：热键由桌面管理</source>
-        <translation type="unfinished"></translation>
+        <translation>Wayland: pelo sistema</translation>
     </message>
     <message>
         <source>On Wayland the desktop owns this shortcut: the key chosen here is only offered to it while it has no binding of its own. Change it in the desktop&apos;s shortcut settings (KDE: System Settings → Shortcuts).</source>
-        <translation type="unfinished"></translation>
+        <translation>No Wayland, este atalho pertence à área de trabalho: a tecla escolhida aqui só é oferecida a ela enquanto ela não tiver uma associação própria. Altere-o nas configurações de atalhos da área de trabalho (KDE: Configurações do sistema → Atalhos).</translation>
     </message>
     <message>
         <source>确定</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
     <name>TFormTemplates</name>
     <message>
         <source>Format Templates</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelos de formato</translation>
     </message>
     <message>
         <source>&amp;Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nome:</translation>
     </message>
     <message>
         <source>&amp;Template:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Modelo:</translation>
     </message>
     <message>
         <source>{R} {G} {B}: 0–255
@@ -1276,102 +1310,109 @@ QComboBox::down-arrow { width: 0px; height: 0px; border-left: 4px solid #e4e4e4;
 {okl} {okc} {okh}: OKLCH
 {labl} {laba} {labb}: Lab
 Decimals: {r:.2}; braces: {{ }}</source>
-        <translation type="unfinished"></translation>
+        <translation>{R} {G} {B}: 0–255
+{RR} {GG} {BB}, {rr} {gg} {bb}: hex
+{r} {g} {b}: 0–1
+{h} {s} {l}: HSL
+{hv} {sv} {v}: HSV
+{okl} {okc} {okh}: OKLCH
+{labl} {laba} {labb}: Lab
+Casas decimais: {r:.2}; chaves: {{ }}</translation>
     </message>
     <message>
         <source>&amp;Add</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Adicionar</translation>
     </message>
     <message>
         <source>&amp;Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Substituir</translation>
     </message>
     <message>
         <source>Re&amp;move</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Remover</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Steel blue: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Azul-aço: %1</translation>
     </message>
 </context>
 <context>
     <name>TemplateEditor</name>
     <message>
         <source>Format Templates...</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelos de formato...</translation>
     </message>
 </context>
 <context>
     <name>TemplateSettings</name>
     <message>
         <source>position %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>posição %1: %2</translation>
     </message>
     <message>
         <source>The template has no name</source>
-        <translation type="unfinished"></translation>
+        <translation>O modelo não tem nome</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is the name of a built-in format</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; é o nome de um formato embutido</translation>
     </message>
     <message>
         <source>A template named &quot;%1&quot; exists already</source>
-        <translation type="unfinished"></translation>
+        <translation>Já existe um modelo chamado &quot;%1&quot;</translation>
     </message>
     <message>
         <source>The template is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>O modelo está vazio</translation>
     </message>
     <message>
         <source>the template &quot;%1&quot; in the settings file is skipped: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>o modelo &quot;%1&quot; no arquivo de configurações foi ignorado: %2</translation>
     </message>
 </context>
 <context>
     <name>ValueCopy</name>
     <message>
         <source>取色后复制</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar ao capturar</translation>
     </message>
 </context>
 <context>
     <name>XcbGlobalHotkey</name>
     <message>
         <source>no key to grab</source>
-        <translation type="unfinished"></translation>
+        <translation>nenhuma tecla para reservar</translation>
     </message>
     <message>
         <source>the key is not on this keyboard</source>
-        <translation type="unfinished"></translation>
+        <translation>a tecla não existe neste teclado</translation>
     </message>
     <message>
         <source>another program already holds this key combination</source>
-        <translation type="unfinished"></translation>
+        <translation>outro programa já está usando esta combinação de teclas</translation>
     </message>
     <message>
         <source>the X server refused the key grab (error %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>o servidor X recusou a reserva da tecla (erro %1)</translation>
     </message>
     <message>
         <source>no connection to the X display</source>
-        <translation type="unfinished"></translation>
+        <translation>sem conexão com o display X</translation>
     </message>
 </context>
 <context>
     <name>XcbScreenWatcher</name>
     <message>
         <source>the X server has no %1 extension; the sampler looks every display frame instead of waiting for changes</source>
-        <translation type="unfinished"></translation>
+        <translation>o servidor X não tem a extensão %1; o amostrador examina cada quadro da tela em vez de esperar por mudanças</translation>
     </message>
 </context>
 </TS>
