@@ -1062,15 +1062,15 @@ QComboBox::down-arrow { width: 0px; height: 0px; border-left: 4px solid #e4e4e4;
     </message>
     <message>
         <source>复制</source>
-        <translation>Kopieren</translation>
+        <translation>Kopie</translation>
     </message>
     <message>
         <source>调色板</source>
-        <translation>Mischer</translation>
+        <translation>Mixer</translation>
     </message>
     <message>
         <source>色盘</source>
-        <translation>Palette</translation>
+        <translation>Tafel</translation>
     </message>
     <message>
         <source>R: 255</source>
@@ -1284,7 +1284,7 @@ unten eingeben</translation>
     </message>
     <message>
         <source>取消</source>
-        <translation>Abbrechen</translation>
+        <translation>Abbruch</translation>
     </message>
 </context>
 <context>
@@ -1337,7 +1337,7 @@ Nachkommastellen: {r:.2}; Klammern: {{ }}</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Abbrechen</translation>
+        <translation>Abbruch</translation>
     </message>
     <message>
         <source>Steel blue: %1</source>

@@ -1063,7 +1063,7 @@ QComboBox::down-arrow { width: 0px; height: 0px; border-left: 4px solid #e4e4e4;
     </message>
     <message>
         <source>复制</source>
-        <translation>Copiar</translation>
+        <translation>Copia</translation>
     </message>
     <message>
         <source>调色板</source>
@@ -1071,7 +1071,7 @@ QComboBox::down-arrow { width: 0px; height: 0px; border-left: 4px solid #e4e4e4;
     </message>
     <message>
         <source>色盘</source>
-        <translation>Paleta</translation>
+        <translation>Tabla</translation>
     </message>
     <message>
         <source>R: 255</source>

@@ -1063,15 +1063,15 @@ QComboBox::down-arrow { width: 0px; height: 0px; border-left: 4px solid #e4e4e4;
     </message>
     <message>
         <source>复制</source>
-        <translation>Copier</translation>
+        <translation>Copie</translation>
     </message>
     <message>
         <source>调色板</source>
-        <translation>Mélange</translation>
+        <translation>Mixage</translation>
     </message>
     <message>
         <source>色盘</source>
-        <translation>Palette</translation>
+        <translation>Table</translation>
     </message>
     <message>
         <source>R: 255</source>

@@ -1071,7 +1071,7 @@ QComboBox::down-arrow { width: 0px; height: 0px; border-left: 4px solid #e4e4e4;
     </message>
     <message>
         <source>色盘</source>
-        <translation>Tabella</translation>
+        <translation>Tinte</translation>
     </message>
     <message>
         <source>R: 255</source>
@@ -1273,7 +1273,7 @@ nella casella qui sotto</translation>
     </message>
     <message>
         <source>Wayland：热键由桌面管理</source>
-        <translation>Wayland: gestito dal desktop</translation>
+        <translation>Wayland: dal desktop</translation>
     </message>
     <message>
         <source>On Wayland the desktop owns this shortcut: the key chosen here is only offered to it while it has no binding of its own. Change it in the desktop&apos;s shortcut settings (KDE: System Settings → Shortcuts).</source>

@@ -1060,7 +1060,7 @@ QComboBox::down-arrow { width: 0px; height: 0px; border-left: 4px solid #e4e4e4;
     </message>
     <message>
         <source>复制</source>
-        <translation>コピー</translation>
+        <translation>複製</translation>
     </message>
     <message>
         <source>调色板</source>
@@ -1068,7 +1068,7 @@ QComboBox::down-arrow { width: 0px; height: 0px; border-left: 4px solid #e4e4e4;
     </message>
     <message>
         <source>色盘</source>
-        <translation>色見本</translation>
+        <translation>色表</translation>
     </message>
     <message>
         <source>R: 255</source>
@@ -1265,12 +1265,12 @@ QComboBox::down-arrow { width: 0px; height: 0px; border-left: 4px solid #e4e4e4;
     <message>
         <source>在下面的输入框中输入一组
 热键组合</source>
-        <translation>下のボックスにホットキーを
+        <translation>下の欄にホットキーを
 入力してください</translation>
     </message>
     <message>
         <source>Wayland：热键由桌面管理</source>
-        <translation>Wayland: デスクトップで設定</translation>
+        <translation>Wayland: 環境側で設定</translation>
     </message>
     <message>
         <source>On Wayland the desktop owns this shortcut: the key chosen here is only offered to it while it has no binding of its own. Change it in the desktop&apos;s shortcut settings (KDE: System Settings → Shortcuts).</source>
@@ -1282,7 +1282,7 @@ QComboBox::down-arrow { width: 0px; height: 0px; border-left: 4px solid #e4e4e4;
     </message>
     <message>
         <source>取消</source>
-        <translation>キャンセル</translation>
+        <translation>取消</translation>
     </message>
 </context>
 <context>
@@ -1335,7 +1335,7 @@ Decimals: {r:.2}; braces: {{ }}</source>
     </message>
     <message>
         <source>Cancel</source>
-        <translation>キャンセル</translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Steel blue: %1</source>

@@ -1068,7 +1068,7 @@ QComboBox::down-arrow { width: 0px; height: 0px; border-left: 4px solid #e4e4e4;
     </message>
     <message>
         <source>色盘</source>
-        <translation>색상표</translation>
+        <translation>색표</translation>
     </message>
     <message>
         <source>R: 255</source>
@@ -1270,7 +1270,7 @@ QComboBox::down-arrow { width: 0px; height: 0px; border-left: 4px solid #e4e4e4;
     </message>
     <message>
         <source>Wayland：热键由桌面管理</source>
-        <translation>Wayland: 데스크톱에서 설정</translation>
+        <translation>Wayland: 데스크톱 설정</translation>
     </message>
     <message>
         <source>On Wayland the desktop owns this shortcut: the key chosen here is only offered to it while it has no binding of its own. Change it in the desktop&apos;s shortcut settings (KDE: System Settings → Shortcuts).</source>

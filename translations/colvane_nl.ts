@@ -1062,7 +1062,7 @@ QComboBox::down-arrow { width: 0px; height: 0px; border-left: 4px solid #e4e4e4;
     </message>
     <message>
         <source>复制</source>
-        <translation>Kopiëren</translation>
+        <translation>Kopie</translation>
     </message>
     <message>
         <source>调色板</source>
@@ -1272,7 +1272,7 @@ in het vak hieronder</translation>
     </message>
     <message>
         <source>Wayland：热键由桌面管理</source>
-        <translation>Wayland: via het bureaublad</translation>
+        <translation>Wayland: via bureaublad</translation>
     </message>
     <message>
         <source>On Wayland the desktop owns this shortcut: the key chosen here is only offered to it while it has no binding of its own. Change it in the desktop&apos;s shortcut settings (KDE: System Settings → Shortcuts).</source>
@@ -1284,7 +1284,7 @@ in het vak hieronder</translation>
     </message>
     <message>
         <source>取消</source>
-        <translation>Annuleren</translation>
+        <translation>Annul.</translation>
     </message>
 </context>
 <context>
@@ -1337,7 +1337,7 @@ Decimalen: {r:.2}; accolades: {{ }}</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Annuleren</translation>
+        <translation>Annul.</translation>
     </message>
     <message>
         <source>Steel blue: %1</source>

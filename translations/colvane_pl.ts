@@ -1062,7 +1062,7 @@ QComboBox::down-arrow { width: 0px; height: 0px; border-left: 4px solid #e4e4e4;
     </message>
     <message>
         <source>复制</source>
-        <translation>Kopiuj</translation>
+        <translation>Kopia</translation>
     </message>
     <message>
         <source>调色板</source>
@@ -1070,7 +1070,7 @@ QComboBox::down-arrow { width: 0px; height: 0px; border-left: 4px solid #e4e4e4;
     </message>
     <message>
         <source>色盘</source>
-        <translation>Paleta</translation>
+        <translation>Karta</translation>
     </message>
     <message>
         <source>R: 255</source>

@@ -998,7 +998,7 @@ QComboBox::down-arrow { width: 0px; height: 0px; border-left: 4px solid #e4e4e4;
     </message>
     <message>
         <source>安全色色盘</source>
-        <translation>Веб-безопасные</translation>
+        <translation>Веб-цвета</translation>
     </message>
     <message>
         <source>十六色色盘</source>
@@ -1061,15 +1061,15 @@ QComboBox::down-arrow { width: 0px; height: 0px; border-left: 4px solid #e4e4e4;
     </message>
     <message>
         <source>复制</source>
-        <translation>Копировать</translation>
+        <translation>Коп.</translation>
     </message>
     <message>
         <source>调色板</source>
-        <translation>Смеситель</translation>
+        <translation>Смесь</translation>
     </message>
     <message>
         <source>色盘</source>
-        <translation>Палитра</translation>
+        <translation>Тона</translation>
     </message>
     <message>
         <source>R: 255</source>
@@ -1266,12 +1266,12 @@ QComboBox::down-arrow { width: 0px; height: 0px; border-left: 4px solid #e4e4e4;
     <message>
         <source>在下面的输入框中输入一组
 热键组合</source>
-        <translation>Введите горячую клавишу
-в поле ниже</translation>
+        <translation>Введите горячую
+клавишу в поле ниже</translation>
     </message>
     <message>
         <source>Wayland：热键由桌面管理</source>
-        <translation>Wayland: задаёт рабочий стол</translation>
+        <translation>Wayland: задаёт среда</translation>
     </message>
     <message>
         <source>On Wayland the desktop owns this shortcut: the key chosen here is only offered to it while it has no binding of its own. Change it in the desktop&apos;s shortcut settings (KDE: System Settings → Shortcuts).</source>

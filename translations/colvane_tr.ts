@@ -1060,7 +1060,7 @@ QComboBox::down-arrow { width: 0px; height: 0px; border-left: 4px solid #e4e4e4;
     </message>
     <message>
         <source>复制</source>
-        <translation>Kopyala</translation>
+        <translation>Kopy.</translation>
     </message>
     <message>
         <source>调色板</source>
@@ -1270,7 +1270,7 @@ kısayol tuşu girin</translation>
     </message>
     <message>
         <source>Wayland：热键由桌面管理</source>
-        <translation>Wayland: masaüstü belirler</translation>
+        <translation>Wayland: masaüstünde</translation>
     </message>
     <message>
         <source>On Wayland the desktop owns this shortcut: the key chosen here is only offered to it while it has no binding of its own. Change it in the desktop&apos;s shortcut settings (KDE: System Settings → Shortcuts).</source>

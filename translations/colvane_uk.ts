@@ -1062,15 +1062,15 @@ QComboBox::down-arrow { width: 0px; height: 0px; border-left: 4px solid #e4e4e4;
     </message>
     <message>
         <source>复制</source>
-        <translation>Копіювати</translation>
+        <translation>Копія</translation>
     </message>
     <message>
         <source>调色板</source>
-        <translation>Змішувач</translation>
+        <translation>Мікс</translation>
     </message>
     <message>
         <source>色盘</source>
-        <translation>Палітра</translation>
+        <translation>Тони</translation>
     </message>
     <message>
         <source>R: 255</source>
@@ -1284,7 +1284,7 @@ QComboBox::down-arrow { width: 0px; height: 0px; border-left: 4px solid #e4e4e4;
     </message>
     <message>
         <source>取消</source>
-        <translation>Скасувати</translation>
+        <translation>Скас.</translation>
     </message>
 </context>
 <context>
@@ -1337,7 +1337,7 @@ Decimals: {r:.2}; braces: {{ }}</source>
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Скасувати</translation>
+        <translation>Скас.</translation>
     </message>
     <message>
         <source>Steel blue: %1</source>

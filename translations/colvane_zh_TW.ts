@@ -1009,7 +1009,7 @@ QComboBox::down-arrow { width: 0px; height: 0px; border-left: 4px solid #e4e4e4;
     </message>
     <message>
         <source>WIN-用户系统色盘</source>
-        <translation>WIN-使用者系統色盤</translation>
+        <translation>WIN-系統色盤</translation>
     </message>
     <message>
         <source>选择色盘类型</source>

@@ -156,24 +156,21 @@ bool oneLanguage(const QString &text)
     return !(writtenInOtherScript(language) && sentence.match(text).hasMatch());
 }
 
-// The characters of text that no font of the machine draws: a box where a glyph should be.
-QString missingGlyphs(const QString &text, const QFont &font)
+// Whether some character of text is drawn by no font of the machine: a box where a glyph
+// should be (the glyph index 0 of whatever font the fallback chose).
+bool hasMissingGlyph(const QString &text, const QFont &font)
 {
     QTextLayout layout(text, font);
     layout.beginLayout();
     while (layout.createLine().isValid()) {
     }
     layout.endLayout();
-    QString missing;
     for (const QGlyphRun &run : layout.glyphRuns()) {
         const QList<quint32> glyphs = run.glyphIndexes();
-        const QList<qsizetype> clusters = run.stringIndexes();
-        for (qsizetype i = 0; i < glyphs.size(); ++i) {
-            if (glyphs[i] == 0 && i < clusters.size() && !text.at(clusters[i]).isSpace())
-                missing += text.at(clusters[i]);
-        }
+        if (std::find(glyphs.cbegin(), glyphs.cend(), 0u) != glyphs.cend())
+            return true;
     }
-    return missing;
+    return false;
 }
 
 // Every text the window's menus, labels and buttons show, with the font it is drawn in.
@@ -334,8 +331,8 @@ void tst_Translation::everyText_hasGlyphs()
     const std::unique_ptr<TFormGetcolor> window = mainWindow();
     QStringList faults;
     for (const auto &[text, font] : shownTexts(*window)) {
-        if (const QString missing = missingGlyphs(withoutMnemonic(text), font); !missing.isEmpty())
-            faults << QStringLiteral("\"%1\": no glyph for \"%2\"").arg(text, missing);
+        if (hasMissingGlyph(withoutMnemonic(text), font))
+            faults << QStringLiteral("\"%1\": a character without a glyph").arg(text);
     }
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
     window->close();
