@@ -1,10 +1,13 @@
 // The program speaks its user's language: the designed Chinese under a Chinese locale or
-// none, English under any other, with Qt's own file dialog in the same language.
+// none, a language of its own catalogues where it has one, English under any other, with
+// Qt's own file dialog in the same language.
 #include "E2e.h"
 
 #include <QJsonArray>
+#include <QLibraryInfo>
 #include <QRegularExpression>
 #include <QTest>
+#include <QTranslator>
 
 using namespace e2e;
 
@@ -58,8 +61,31 @@ void tst_e2e_language::locale_choosesTheWindowsLanguage_data()
     QTest::newRow("en_US") << "en_US.UTF-8"
                            << "en";
     QTest::newRow("de_DE") << "de_DE.UTF-8"
-                           << "en";
+                           << "de";
+    QTest::newRow("ja_JP") << "ja_JP.UTF-8"
+                           << "ja";
+    QTest::newRow("ru_RU") << "ru_RU.UTF-8"
+                           << "ru";
+    QTest::newRow("zh_TW") << "zh_TW.UTF-8"
+                           << "zh_TW";
+    QTest::newRow("sr_RS, no catalogue") << "sr_RS.UTF-8"
+                                         << "en";
 }
+
+namespace {
+
+// Qt's own word for a standard button in the language, from Qt's catalogue.
+QString qtWord(const QString &language, const char *source)
+{
+    QTranslator qt;
+    if (language != u"en" && !qt.load(QStringLiteral("qtbase_") + language,
+                                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        qWarning("no Qt catalogue qtbase_%s", qPrintable(language));
+    QString text = qt.translate("QPlatformTheme", source);
+    return text.isEmpty() ? QString::fromLatin1(source) : text.remove(u'&');
+}
+
+} // namespace
 
 void tst_e2e_language::locale_choosesTheWindowsLanguage()
 {
@@ -80,14 +106,15 @@ void tst_e2e_language::locale_choosesTheWindowsLanguage()
         expected << translated(language, "TFormGetcolor", title);
     // The fourth item of the bar is the method's caption.
     QCOMPARE(menus.mid(0, 3), expected);
+    const QString hotkeyItem = shown.value(QStringLiteral("MSethotkey")).toString();
     if (language == u"zh_CN")
-        QCOMPARE(shown.value(QStringLiteral("MSethotkey")).toString(),
-                 QStringLiteral("热键设置(Alt+C)"));
+        QCOMPARE(hotkeyItem, QStringLiteral("热键设置(Alt+C)"));
+    else if (language == u"ja" || language == u"zh_TW")
+        QVERIFY2(hotkeyItem != QStringLiteral("热键设置(Alt+C)") && hotkeyItem.contains(u"Alt+C"),
+                 qPrintable(hotkeyItem));
     else
-        QVERIFY2(!shown.value(QStringLiteral("MSethotkey"))
-                      .toString()
-                      .contains(QRegularExpression(QStringLiteral("[\\x{4e00}-\\x{9fff}]"))),
-                 qPrintable(shown.value(QStringLiteral("MSethotkey")).toString()));
+        QVERIFY2(!hotkeyItem.contains(QRegularExpression(QStringLiteral("[\\x{4e00}-\\x{9fff}]"))),
+                 qPrintable(hotkeyItem));
 
     // 文件 → 打开: Qt's file dialog under the window's own title.
     QVERIFY(program.clickClient(QPoint(16, 11)));
@@ -97,6 +124,11 @@ void tst_e2e_language::locale_choosesTheWindowsLanguage()
     QVERIFY2(waitFor([&] { return visibleWindowNames().contains(title); }, 10000),
              qPrintable(title + QStringLiteral(" not among: ") +
                         visibleWindowNames().join(QStringLiteral(", "))));
+    const QString cancel = qtWord(language, "Cancel");
+    QVERIFY2(program.waitForProbe([&](const QJsonObject &p) {
+        return p.value(QStringLiteral("dialogButtons")).toArray().contains(cancel);
+    }),
+             qPrintable(cancel + QStringLiteral(" not among the dialog's buttons")));
     QVERIFY(key(QStringLiteral("Escape")));
     QVERIFY(program.terminate());
 }

@@ -11,10 +11,13 @@
 #include "ui_TFormGetcolor.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDateTime>
 #include <QFile>
+#include <QFileDialog>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QPushButton>
 #include <QTimer>
 
 #include <cstdio>
@@ -118,6 +121,15 @@ void TestProbe::write()
         {QStringLiteral("menus"), menuTitles(ui)},
         {QStringLiteral("stalls"), m_stalls},
     };
+    // The buttons of an open file dialog: Qt's own texts, in its catalogue's language.
+    QJsonArray dialogButtons;
+    for (const QWidget *top : QApplication::topLevelWidgets()) {
+        if (top->isVisible() && qobject_cast<const QFileDialog *>(top)) {
+            for (const QPushButton *button : top->findChildren<QPushButton *>())
+                dialogButtons.append(button->text().remove(u'&'));
+        }
+    }
+    snapshot.insert(QStringLiteral("dialogButtons"), dialogButtons);
     const LiveFollowing *live = m_window.liveFollowing();
     snapshot.insert(QStringLiteral("live"), live && live->isFollowing());
     const FrozenPick *pick = m_window.frozenPick();
