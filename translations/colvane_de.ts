@@ -21,7 +21,7 @@
     </message>
     <message>
         <source>展开</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrollen</translation>
     </message>
 </context>
 <context>
@@ -123,11 +123,11 @@
     <name>ColourText</name>
     <message>
         <source>rgb() holds three numbers from 0 to 255 or percentages, then at most an alpha, and closes on its line</source>
-        <translation type="unfinished"></translation>
+        <translation>rgb() enthält drei Zahlen von 0 bis 255 oder Prozentwerte, danach höchstens einen Alphawert, und wird in derselben Zeile geschlossen</translation>
     </message>
     <message>
         <source>no colour found: no #rgb, #rrggbb, #rrggbbaa or rgb()</source>
-        <translation type="unfinished"></translation>
+        <translation>keine Farbe gefunden: kein #rgb, #rrggbb, #rrggbbaa oder rgb()</translation>
     </message>
 </context>
 <context>
@@ -223,27 +223,27 @@ Siehe colvane(1).
     <name>ExportFrameDialog</name>
     <message>
         <source>Export with a Template</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit einer Vorlage exportieren</translation>
     </message>
     <message>
         <source>&amp;Header (before the first row):</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kopfteil (vor der ersten Zeile):</translation>
     </message>
     <message>
         <source>Header</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopfteil</translation>
     </message>
     <message>
         <source>&amp;Footer (after the last row):</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fußteil (nach der letzten Zeile):</translation>
     </message>
     <message>
         <source>Footer</source>
-        <translation type="unfinished"></translation>
+        <translation>Fußteil</translation>
     </message>
     <message>
         <source>Export with the Template &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit der Vorlage »%1« exportieren</translation>
     </message>
 </context>
 <context>
@@ -271,19 +271,19 @@ Siehe colvane(1).
     <name>GimpPalette</name>
     <message>
         <source>a colour line holds four numbers from 0 to 255, then a name</source>
-        <translation type="unfinished"></translation>
+        <translation>eine Farbzeile enthält vier Zahlen von 0 bis 255, danach einen Namen</translation>
     </message>
     <message>
         <source>a colour line holds three numbers from 0 to 255, then a name</source>
-        <translation type="unfinished"></translation>
+        <translation>eine Farbzeile enthält drei Zahlen von 0 bis 255, danach einen Namen</translation>
     </message>
     <message>
         <source>a GIMP palette begins with a line &quot;GIMP Palette&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>eine GIMP-Palette beginnt mit einer Zeile »GIMP Palette«</translation>
     </message>
     <message>
         <source>the channels must be RGB or RGBA</source>
-        <translation type="unfinished"></translation>
+        <translation>die Kanäle müssen RGB oder RGBA sein</translation>
     </message>
 </context>
 <context>
@@ -336,11 +336,11 @@ Siehe colvane(1).
     <name>JsonPalette</name>
     <message>
         <source>the palette is an array of colour objects</source>
-        <translation type="unfinished"></translation>
+        <translation>die Palette ist ein Array aus Farbobjekten</translation>
     </message>
     <message>
         <source>entry %1 has no &quot;hex&quot; colour &quot;#rrggbb&quot; and no &quot;r&quot;, &quot;g&quot; and &quot;b&quot; from 0 to 255</source>
-        <translation type="unfinished"></translation>
+        <translation>Eintrag %1 hat weder eine »hex«-Farbe »#rrggbb« noch »r«, »g« und »b« von 0 bis 255</translation>
     </message>
 </context>
 <context>
@@ -385,11 +385,11 @@ Siehe colvane(1).
     <name>Mixer</name>
     <message>
         <source>调出的颜色</source>
-        <translation type="unfinished"></translation>
+        <translation>Gemischte Farbe</translation>
     </message>
     <message>
         <source>调出的颜色：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Gemischte Farbe: %1</translation>
     </message>
 </context>
 <context>
@@ -411,105 +411,105 @@ Siehe colvane(1).
     <name>PaletteExchange</name>
     <message>
         <source>Export...</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportieren...</translation>
     </message>
     <message>
         <source>Import...</source>
-        <translation type="unfinished"></translation>
+        <translation>Importieren...</translation>
     </message>
     <message>
         <source>Template &quot;%1&quot; (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorlage »%1« (*)</translation>
     </message>
     <message>
         <source>Cannot create file &quot;%1&quot;. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei »%1« kann nicht erstellt werden. %2</translation>
     </message>
     <message>
         <source>&quot;%1&quot; holds no colour for the list.</source>
-        <translation type="unfinished"></translation>
+        <translation>»%1« enthält keine Farbe für die Liste.</translation>
     </message>
     <message>
         <source>The list holds %1 colours: the first %2 of the file were imported, the other %3 left out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Liste fasst %1 Farben: Die ersten %2 der Datei wurden importiert, die übrigen %3 ausgelassen.</translation>
     </message>
     <message>
         <source>%1 rows at the bottom of the list made room for them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Um Platz dafür zu schaffen, wurden %1 Zeilen am Ende der Liste entfernt.</translation>
     </message>
     <message>
         <source>%1 CMYK colours were skipped: without the printer&apos;s profile they have no screen colour.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 CMYK-Farben wurden übersprungen: Ohne das Profil des Druckers haben sie keine Bildschirmfarbe.</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportieren</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importieren</translation>
     </message>
     <message>
         <source>Palette files (*.gpl *.ase *.json *.css *.scss *.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Palettendateien (*.gpl *.ase *.json *.css *.scss *.txt)</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Dateien (*)</translation>
     </message>
 </context>
 <context>
     <name>PaletteFile</name>
     <message>
         <source>&quot;%1&quot;, line %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>»%1«, Zeile %2: %3</translation>
     </message>
     <message>
         <source>&quot;%1&quot;, byte %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>»%1«, Byte %2: %3</translation>
     </message>
     <message>
         <source>&quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>»%1«: %2</translation>
     </message>
     <message>
         <source>this is not a text file, nor a palette file of a format this program reads</source>
-        <translation type="unfinished"></translation>
+        <translation>dies ist weder eine Textdatei noch eine Palettendatei in einem Format, das dieses Programm liest</translation>
     </message>
     <message>
         <source>the file is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>die Datei ist leer</translation>
     </message>
     <message>
         <source>it is %1; a palette file is at most %2</source>
-        <translation type="unfinished"></translation>
+        <translation>die Datei ist %1 groß; eine Palettendatei darf höchstens %2 groß sein</translation>
     </message>
 </context>
 <context>
     <name>PaletteFormat</name>
     <message>
         <source>GIMP palette</source>
-        <translation type="unfinished"></translation>
+        <translation>GIMP-Palette</translation>
     </message>
     <message>
         <source>Adobe Swatch Exchange</source>
-        <translation type="unfinished"></translation>
+        <translation>Adobe Swatch Exchange</translation>
     </message>
     <message>
         <source>CSS custom properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzerdefinierte CSS-Eigenschaften</translation>
     </message>
     <message>
         <source>SCSS variables</source>
-        <translation type="unfinished"></translation>
+        <translation>SCSS-Variablen</translation>
     </message>
     <message>
         <source>JSON</source>
-        <translation type="unfinished"></translation>
+        <translation>JSON</translation>
     </message>
     <message>
         <source>Plain text</source>
-        <translation type="unfinished"></translation>
+        <translation>Reiner Text</translation>
     </message>
 </context>
 <context>
@@ -865,7 +865,7 @@ Siehe colvane(1).
     </message>
     <message>
         <source>已取色 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufgenommen: %1</translation>
     </message>
 </context>
 <context>
@@ -929,39 +929,39 @@ Siehe colvane(1).
     <name>SwatchExchange</name>
     <message>
         <source>unknown colour model &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>unbekanntes Farbmodell »%1«</translation>
     </message>
     <message>
         <source>a colour channel is not a number</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Farbkanal ist keine Zahl</translation>
     </message>
     <message>
         <source>a colour block ends before its colour</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Farbblock endet vor seiner Farbe</translation>
     </message>
     <message>
         <source>an Adobe swatch file begins with &quot;ASEF&quot; and its version</source>
-        <translation type="unfinished"></translation>
+        <translation>eine Adobe-Farbfelddatei beginnt mit »ASEF« und ihrer Version</translation>
     </message>
     <message>
         <source>version %1 is not one this program reads</source>
-        <translation type="unfinished"></translation>
+        <translation>Version %1 kann dieses Programm nicht lesen</translation>
     </message>
     <message>
         <source>the file ends inside a block&apos;s head</source>
-        <translation type="unfinished"></translation>
+        <translation>die Datei endet mitten im Kopf eines Blocks</translation>
     </message>
     <message>
         <source>unknown block type 0x%1</source>
-        <translation type="unfinished"></translation>
+        <translation>unbekannter Blocktyp 0x%1</translation>
     </message>
     <message>
         <source>the block is %1 bytes long, but only %2 follow</source>
-        <translation type="unfinished"></translation>
+        <translation>der Block ist %1 Byte lang, es folgen aber nur %2</translation>
     </message>
     <message>
         <source>the file ends after %1 of its %2 blocks</source>
-        <translation type="unfinished"></translation>
+        <translation>die Datei endet nach %1 ihrer %2 Blöcke</translation>
     </message>
 </context>
 <context>
@@ -972,15 +972,15 @@ Siehe colvane(1).
     </message>
     <message>
         <source>调色盘%1：跟随指针</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbfeld %1: folgt dem Zeiger</translation>
     </message>
     <message>
         <source>调色盘%1：%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbfeld %1: %2</translation>
     </message>
     <message>
         <source>调色盘%1：空</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbfeld %1: leer</translation>
     </message>
 </context>
 <context>
@@ -1202,60 +1202,60 @@ und lassen Sie die Maustaste los, um die Farbe aufzunehmen.</translation>
     </message>
     <message>
         <source>取色面板</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbaufnahme</translation>
     </message>
     <message>
         <source>调色盘底图</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbfeldleiste</translation>
     </message>
     <message>
         <source>放大镜</source>
-        <translation type="unfinished"></translation>
+        <translation>Lupe</translation>
     </message>
     <message>
         <source>指针周围的屏幕放大显示，十字线标出取样的像素</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Bildschirm um den Zeiger, vergrößert; das Fadenkreuz markiert das abgetastete Pixel</translation>
     </message>
     <message>
         <source>指针坐标</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeigerkoordinaten</translation>
     </message>
     <message>
         <source>指针下的颜色值</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbwert unter dem Zeiger</translation>
     </message>
     <message>
         <source>值格式</source>
-        <translation type="unfinished"></translation>
+        <translation>Werteformat</translation>
     </message>
     <message>
         <source>所选颜色值</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgewählter Wert</translation>
     </message>
     <message>
         <source>已取颜色</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufgenommene Farben</translation>
     </message>
     <message>
         <source>红</source>
-        <translation type="unfinished"></translation>
+        <translation>Rot</translation>
     </message>
     <message>
         <source>绿</source>
-        <translation type="unfinished"></translation>
+        <translation>Grün</translation>
     </message>
     <message>
         <source>蓝</source>
-        <translation type="unfinished"></translation>
+        <translation>Blau</translation>
     </message>
     <message>
         <source>方向键将指针移动一个像素（按住 Shift 移动十个），Enter 或空格取色</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Pfeiltasten bewegen den Zeiger um ein Pixel (mit Umschalt um zehn); Eingabe oder Leertaste nimmt die Farbe auf</translation>
     </message>
     <message>
         <source>帮助</source>
         <comment>the help box&apos;s title</comment>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe</translation>
     </message>
 </context>
 <context>

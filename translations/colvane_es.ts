@@ -21,7 +21,7 @@
     </message>
     <message>
         <source>展开</source>
-        <translation type="unfinished"></translation>
+        <translation>Desenrollar</translation>
     </message>
 </context>
 <context>
@@ -123,11 +123,11 @@
     <name>ColourText</name>
     <message>
         <source>rgb() holds three numbers from 0 to 255 or percentages, then at most an alpha, and closes on its line</source>
-        <translation type="unfinished"></translation>
+        <translation>rgb() contiene tres números de 0 a 255 o porcentajes, después como máximo un valor alfa, y se cierra en su misma línea</translation>
     </message>
     <message>
         <source>no colour found: no #rgb, #rrggbb, #rrggbbaa or rgb()</source>
-        <translation type="unfinished"></translation>
+        <translation>no se encontró ningún color: ni #rgb, ni #rrggbb, ni #rrggbbaa, ni rgb()</translation>
     </message>
 </context>
 <context>
@@ -224,27 +224,27 @@ Consulte colvane(1).
     <name>ExportFrameDialog</name>
     <message>
         <source>Export with a Template</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar con una plantilla</translation>
     </message>
     <message>
         <source>&amp;Header (before the first row):</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Encabezado (antes de la primera fila):</translation>
     </message>
     <message>
         <source>Header</source>
-        <translation type="unfinished"></translation>
+        <translation>Encabezado</translation>
     </message>
     <message>
         <source>&amp;Footer (after the last row):</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Pie (después de la última fila):</translation>
     </message>
     <message>
         <source>Footer</source>
-        <translation type="unfinished"></translation>
+        <translation>Pie</translation>
     </message>
     <message>
         <source>Export with the Template &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar con la plantilla «%1»</translation>
     </message>
 </context>
 <context>
@@ -272,19 +272,19 @@ Consulte colvane(1).
     <name>GimpPalette</name>
     <message>
         <source>a colour line holds four numbers from 0 to 255, then a name</source>
-        <translation type="unfinished"></translation>
+        <translation>una línea de color contiene cuatro números de 0 a 255 y después un nombre</translation>
     </message>
     <message>
         <source>a colour line holds three numbers from 0 to 255, then a name</source>
-        <translation type="unfinished"></translation>
+        <translation>una línea de color contiene tres números de 0 a 255 y después un nombre</translation>
     </message>
     <message>
         <source>a GIMP palette begins with a line &quot;GIMP Palette&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>una paleta de GIMP empieza con una línea «GIMP Palette»</translation>
     </message>
     <message>
         <source>the channels must be RGB or RGBA</source>
-        <translation type="unfinished"></translation>
+        <translation>los canales deben ser RGB o RGBA</translation>
     </message>
 </context>
 <context>
@@ -337,11 +337,11 @@ Consulte colvane(1).
     <name>JsonPalette</name>
     <message>
         <source>the palette is an array of colour objects</source>
-        <translation type="unfinished"></translation>
+        <translation>la paleta es una matriz de objetos de color</translation>
     </message>
     <message>
         <source>entry %1 has no &quot;hex&quot; colour &quot;#rrggbb&quot; and no &quot;r&quot;, &quot;g&quot; and &quot;b&quot; from 0 to 255</source>
-        <translation type="unfinished"></translation>
+        <translation>la entrada %1 no tiene un color «hex» «#rrggbb» ni «r», «g» y «b» de 0 a 255</translation>
     </message>
 </context>
 <context>
@@ -386,11 +386,11 @@ Consulte colvane(1).
     <name>Mixer</name>
     <message>
         <source>调出的颜色</source>
-        <translation type="unfinished"></translation>
+        <translation>Color mezclado</translation>
     </message>
     <message>
         <source>调出的颜色：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Color mezclado: %1</translation>
     </message>
 </context>
 <context>
@@ -412,105 +412,105 @@ Consulte colvane(1).
     <name>PaletteExchange</name>
     <message>
         <source>Export...</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar...</translation>
     </message>
     <message>
         <source>Import...</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar...</translation>
     </message>
     <message>
         <source>Template &quot;%1&quot; (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Plantilla «%1» (*)</translation>
     </message>
     <message>
         <source>Cannot create file &quot;%1&quot;. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede crear el archivo «%1». %2</translation>
     </message>
     <message>
         <source>&quot;%1&quot; holds no colour for the list.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» no contiene ningún color para la lista.</translation>
     </message>
     <message>
         <source>The list holds %1 colours: the first %2 of the file were imported, the other %3 left out.</source>
-        <translation type="unfinished"></translation>
+        <translation>La lista admite %1 colores: se importaron los primeros %2 del archivo y se omitieron los otros %3.</translation>
     </message>
     <message>
         <source>%1 rows at the bottom of the list made room for them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se quitaron %1 filas del final de la lista para hacerles sitio.</translation>
     </message>
     <message>
         <source>%1 CMYK colours were skipped: without the printer&apos;s profile they have no screen colour.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se omitieron %1 colores CMYK: sin el perfil de la impresora no tienen color de pantalla.</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar</translation>
     </message>
     <message>
         <source>Palette files (*.gpl *.ase *.json *.css *.scss *.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos de paleta (*.gpl *.ase *.json *.css *.scss *.txt)</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos los archivos (*)</translation>
     </message>
 </context>
 <context>
     <name>PaletteFile</name>
     <message>
         <source>&quot;%1&quot;, line %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1», línea %2: %3</translation>
     </message>
     <message>
         <source>&quot;%1&quot;, byte %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1», byte %2: %3</translation>
     </message>
     <message>
         <source>&quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1»: %2</translation>
     </message>
     <message>
         <source>this is not a text file, nor a palette file of a format this program reads</source>
-        <translation type="unfinished"></translation>
+        <translation>no es un archivo de texto ni un archivo de paleta en un formato que este programa pueda leer</translation>
     </message>
     <message>
         <source>the file is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>el archivo está vacío</translation>
     </message>
     <message>
         <source>it is %1; a palette file is at most %2</source>
-        <translation type="unfinished"></translation>
+        <translation>el archivo ocupa %1; un archivo de paleta ocupa como máximo %2</translation>
     </message>
 </context>
 <context>
     <name>PaletteFormat</name>
     <message>
         <source>GIMP palette</source>
-        <translation type="unfinished"></translation>
+        <translation>Paleta de GIMP</translation>
     </message>
     <message>
         <source>Adobe Swatch Exchange</source>
-        <translation type="unfinished"></translation>
+        <translation>Adobe Swatch Exchange</translation>
     </message>
     <message>
         <source>CSS custom properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Propiedades personalizadas de CSS</translation>
     </message>
     <message>
         <source>SCSS variables</source>
-        <translation type="unfinished"></translation>
+        <translation>Variables de SCSS</translation>
     </message>
     <message>
         <source>JSON</source>
-        <translation type="unfinished"></translation>
+        <translation>JSON</translation>
     </message>
     <message>
         <source>Plain text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto sin formato</translation>
     </message>
 </context>
 <context>
@@ -866,7 +866,7 @@ Consulte colvane(1).
     </message>
     <message>
         <source>已取色 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Color capturado: %1</translation>
     </message>
 </context>
 <context>
@@ -930,39 +930,39 @@ Consulte colvane(1).
     <name>SwatchExchange</name>
     <message>
         <source>unknown colour model &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>modelo de color desconocido «%1»</translation>
     </message>
     <message>
         <source>a colour channel is not a number</source>
-        <translation type="unfinished"></translation>
+        <translation>un canal de color no es un número</translation>
     </message>
     <message>
         <source>a colour block ends before its colour</source>
-        <translation type="unfinished"></translation>
+        <translation>un bloque de color termina antes de su color</translation>
     </message>
     <message>
         <source>an Adobe swatch file begins with &quot;ASEF&quot; and its version</source>
-        <translation type="unfinished"></translation>
+        <translation>un archivo de muestras de Adobe empieza con «ASEF» y su versión</translation>
     </message>
     <message>
         <source>version %1 is not one this program reads</source>
-        <translation type="unfinished"></translation>
+        <translation>este programa no lee la versión %1</translation>
     </message>
     <message>
         <source>the file ends inside a block&apos;s head</source>
-        <translation type="unfinished"></translation>
+        <translation>el archivo termina dentro de la cabecera de un bloque</translation>
     </message>
     <message>
         <source>unknown block type 0x%1</source>
-        <translation type="unfinished"></translation>
+        <translation>tipo de bloque desconocido 0x%1</translation>
     </message>
     <message>
         <source>the block is %1 bytes long, but only %2 follow</source>
-        <translation type="unfinished"></translation>
+        <translation>el bloque mide %1 bytes, pero solo siguen %2</translation>
     </message>
     <message>
         <source>the file ends after %1 of its %2 blocks</source>
-        <translation type="unfinished"></translation>
+        <translation>el archivo termina después de %1 de sus %2 bloques</translation>
     </message>
 </context>
 <context>
@@ -973,15 +973,15 @@ Consulte colvane(1).
     </message>
     <message>
         <source>调色盘%1：跟随指针</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra %1: sigue al puntero</translation>
     </message>
     <message>
         <source>调色盘%1：%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra %1: %2</translation>
     </message>
     <message>
         <source>调色盘%1：空</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra %1: vacía</translation>
     </message>
 </context>
 <context>
@@ -1203,60 +1203,60 @@ y suelte el botón del ratón para capturar.</translation>
     </message>
     <message>
         <source>取色面板</source>
-        <translation type="unfinished"></translation>
+        <translation>Panel de captura</translation>
     </message>
     <message>
         <source>调色盘底图</source>
-        <translation type="unfinished"></translation>
+        <translation>Bandeja de muestras</translation>
     </message>
     <message>
         <source>放大镜</source>
-        <translation type="unfinished"></translation>
+        <translation>Lupa</translation>
     </message>
     <message>
         <source>指针周围的屏幕放大显示，十字线标出取样的像素</source>
-        <translation type="unfinished"></translation>
+        <translation>La pantalla alrededor del puntero, ampliada; la cruz marca el píxel muestreado</translation>
     </message>
     <message>
         <source>指针坐标</source>
-        <translation type="unfinished"></translation>
+        <translation>Coordenadas del puntero</translation>
     </message>
     <message>
         <source>指针下的颜色值</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor del color bajo el puntero</translation>
     </message>
     <message>
         <source>值格式</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato del valor</translation>
     </message>
     <message>
         <source>所选颜色值</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor seleccionado</translation>
     </message>
     <message>
         <source>已取颜色</source>
-        <translation type="unfinished"></translation>
+        <translation>Colores capturados</translation>
     </message>
     <message>
         <source>红</source>
-        <translation type="unfinished"></translation>
+        <translation>Rojo</translation>
     </message>
     <message>
         <source>绿</source>
-        <translation type="unfinished"></translation>
+        <translation>Verde</translation>
     </message>
     <message>
         <source>蓝</source>
-        <translation type="unfinished"></translation>
+        <translation>Azul</translation>
     </message>
     <message>
         <source>方向键将指针移动一个像素（按住 Shift 移动十个），Enter 或空格取色</source>
-        <translation type="unfinished"></translation>
+        <translation>Las teclas de flecha mueven el puntero un píxel (diez con Mayús); Intro o Espacio captura el color</translation>
     </message>
     <message>
         <source>帮助</source>
         <comment>the help box&apos;s title</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ayuda</translation>
     </message>
 </context>
 <context>

@@ -21,7 +21,7 @@
     </message>
     <message>
         <source>展开</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozwiń</translation>
     </message>
 </context>
 <context>
@@ -123,11 +123,11 @@
     <name>ColourText</name>
     <message>
         <source>rgb() holds three numbers from 0 to 255 or percentages, then at most an alpha, and closes on its line</source>
-        <translation type="unfinished"></translation>
+        <translation>rgb() zawiera trzy liczby od 0 do 255 lub wartości procentowe, potem najwyżej wartość alfa, i zamyka się w tym samym wierszu</translation>
     </message>
     <message>
         <source>no colour found: no #rgb, #rrggbb, #rrggbbaa or rgb()</source>
-        <translation type="unfinished"></translation>
+        <translation>nie znaleziono koloru: brak #rgb, #rrggbb, #rrggbbaa lub rgb()</translation>
     </message>
 </context>
 <context>
@@ -223,27 +223,27 @@ Zobacz colvane(1).
     <name>ExportFrameDialog</name>
     <message>
         <source>Export with a Template</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksport przy użyciu szablonu</translation>
     </message>
     <message>
         <source>&amp;Header (before the first row):</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nagłówek (przed pierwszym wierszem):</translation>
     </message>
     <message>
         <source>Header</source>
-        <translation type="unfinished"></translation>
+        <translation>Nagłówek</translation>
     </message>
     <message>
         <source>&amp;Footer (after the last row):</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Stopka (po ostatnim wierszu):</translation>
     </message>
     <message>
         <source>Footer</source>
-        <translation type="unfinished"></translation>
+        <translation>Stopka</translation>
     </message>
     <message>
         <source>Export with the Template &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksport przy użyciu szablonu &quot;%1&quot;</translation>
     </message>
 </context>
 <context>
@@ -271,19 +271,19 @@ Zobacz colvane(1).
     <name>GimpPalette</name>
     <message>
         <source>a colour line holds four numbers from 0 to 255, then a name</source>
-        <translation type="unfinished"></translation>
+        <translation>wiersz koloru zawiera cztery liczby od 0 do 255, a po nich nazwę</translation>
     </message>
     <message>
         <source>a colour line holds three numbers from 0 to 255, then a name</source>
-        <translation type="unfinished"></translation>
+        <translation>wiersz koloru zawiera trzy liczby od 0 do 255, a po nich nazwę</translation>
     </message>
     <message>
         <source>a GIMP palette begins with a line &quot;GIMP Palette&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>paleta GIMP zaczyna się od wiersza &quot;GIMP Palette&quot;</translation>
     </message>
     <message>
         <source>the channels must be RGB or RGBA</source>
-        <translation type="unfinished"></translation>
+        <translation>kanały muszą mieć wartość RGB lub RGBA</translation>
     </message>
 </context>
 <context>
@@ -336,11 +336,11 @@ Zobacz colvane(1).
     <name>JsonPalette</name>
     <message>
         <source>the palette is an array of colour objects</source>
-        <translation type="unfinished"></translation>
+        <translation>paleta jest tablicą obiektów kolorów</translation>
     </message>
     <message>
         <source>entry %1 has no &quot;hex&quot; colour &quot;#rrggbb&quot; and no &quot;r&quot;, &quot;g&quot; and &quot;b&quot; from 0 to 255</source>
-        <translation type="unfinished"></translation>
+        <translation>wpis %1 nie ma koloru &quot;hex&quot; &quot;#rrggbb&quot; ani wartości &quot;r&quot;, &quot;g&quot; i &quot;b&quot; od 0 do 255</translation>
     </message>
 </context>
 <context>
@@ -385,11 +385,11 @@ Zobacz colvane(1).
     <name>Mixer</name>
     <message>
         <source>调出的颜色</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmieszany kolor</translation>
     </message>
     <message>
         <source>调出的颜色：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmieszany kolor: %1</translation>
     </message>
 </context>
 <context>
@@ -411,105 +411,105 @@ Zobacz colvane(1).
     <name>PaletteExchange</name>
     <message>
         <source>Export...</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksportuj...</translation>
     </message>
     <message>
         <source>Import...</source>
-        <translation type="unfinished"></translation>
+        <translation>Importuj...</translation>
     </message>
     <message>
         <source>Template &quot;%1&quot; (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Szablon &quot;%1&quot; (*)</translation>
     </message>
     <message>
         <source>Cannot create file &quot;%1&quot;. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można utworzyć pliku &quot;%1&quot;. %2</translation>
     </message>
     <message>
         <source>&quot;%1&quot; holds no colour for the list.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; nie zawiera żadnego koloru dla listy.</translation>
     </message>
     <message>
         <source>The list holds %1 colours: the first %2 of the file were imported, the other %3 left out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista mieści %1 kolorów: zaimportowano pierwsze %2 z pliku, pozostałe %3 pominięto.</translation>
     </message>
     <message>
         <source>%1 rows at the bottom of the list made room for them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aby zrobić na nie miejsce, usunięto wiersze z dołu listy: %1.</translation>
     </message>
     <message>
         <source>%1 CMYK colours were skipped: without the printer&apos;s profile they have no screen colour.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pominięte kolory CMYK: %1. Bez profilu drukarki nie mają one koloru ekranowego.</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksport</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Import</translation>
     </message>
     <message>
         <source>Palette files (*.gpl *.ase *.json *.css *.scss *.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pliki palet (*.gpl *.ase *.json *.css *.scss *.txt)</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Wszystkie pliki (*)</translation>
     </message>
 </context>
 <context>
     <name>PaletteFile</name>
     <message>
         <source>&quot;%1&quot;, line %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot;, wiersz %2: %3</translation>
     </message>
     <message>
         <source>&quot;%1&quot;, byte %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot;, bajt %2: %3</translation>
     </message>
     <message>
         <source>&quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot;: %2</translation>
     </message>
     <message>
         <source>this is not a text file, nor a palette file of a format this program reads</source>
-        <translation type="unfinished"></translation>
+        <translation>to nie jest plik tekstowy ani plik palety w formacie, który ten program odczytuje</translation>
     </message>
     <message>
         <source>the file is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>plik jest pusty</translation>
     </message>
     <message>
         <source>it is %1; a palette file is at most %2</source>
-        <translation type="unfinished"></translation>
+        <translation>ma %1; plik palety może mieć najwyżej %2</translation>
     </message>
 </context>
 <context>
     <name>PaletteFormat</name>
     <message>
         <source>GIMP palette</source>
-        <translation type="unfinished"></translation>
+        <translation>Paleta GIMP</translation>
     </message>
     <message>
         <source>Adobe Swatch Exchange</source>
-        <translation type="unfinished"></translation>
+        <translation>Adobe Swatch Exchange</translation>
     </message>
     <message>
         <source>CSS custom properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Niestandardowe właściwości CSS</translation>
     </message>
     <message>
         <source>SCSS variables</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmienne SCSS</translation>
     </message>
     <message>
         <source>JSON</source>
-        <translation type="unfinished"></translation>
+        <translation>JSON</translation>
     </message>
     <message>
         <source>Plain text</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwykły tekst</translation>
     </message>
 </context>
 <context>
@@ -865,7 +865,7 @@ Zobacz colvane(1).
     </message>
     <message>
         <source>已取色 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pobrano: %1</translation>
     </message>
 </context>
 <context>
@@ -929,39 +929,39 @@ Zobacz colvane(1).
     <name>SwatchExchange</name>
     <message>
         <source>unknown colour model &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>nieznany model kolorów &quot;%1&quot;</translation>
     </message>
     <message>
         <source>a colour channel is not a number</source>
-        <translation type="unfinished"></translation>
+        <translation>kanał koloru nie jest liczbą</translation>
     </message>
     <message>
         <source>a colour block ends before its colour</source>
-        <translation type="unfinished"></translation>
+        <translation>blok koloru kończy się przed swoim kolorem</translation>
     </message>
     <message>
         <source>an Adobe swatch file begins with &quot;ASEF&quot; and its version</source>
-        <translation type="unfinished"></translation>
+        <translation>plik próbek Adobe zaczyna się od &quot;ASEF&quot; i numeru wersji</translation>
     </message>
     <message>
         <source>version %1 is not one this program reads</source>
-        <translation type="unfinished"></translation>
+        <translation>ten program nie odczytuje wersji %1</translation>
     </message>
     <message>
         <source>the file ends inside a block&apos;s head</source>
-        <translation type="unfinished"></translation>
+        <translation>plik kończy się wewnątrz nagłówka bloku</translation>
     </message>
     <message>
         <source>unknown block type 0x%1</source>
-        <translation type="unfinished"></translation>
+        <translation>nieznany typ bloku 0x%1</translation>
     </message>
     <message>
         <source>the block is %1 bytes long, but only %2 follow</source>
-        <translation type="unfinished"></translation>
+        <translation>długość bloku w bajtach: %1, ale dalej jest ich tylko %2</translation>
     </message>
     <message>
         <source>the file ends after %1 of its %2 blocks</source>
-        <translation type="unfinished"></translation>
+        <translation>plik kończy się po bloku %1 z %2</translation>
     </message>
 </context>
 <context>
@@ -972,15 +972,15 @@ Zobacz colvane(1).
     </message>
     <message>
         <source>调色盘%1：跟随指针</source>
-        <translation type="unfinished"></translation>
+        <translation>Próbka %1: podąża za wskaźnikiem</translation>
     </message>
     <message>
         <source>调色盘%1：%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Próbka %1: %2</translation>
     </message>
     <message>
         <source>调色盘%1：空</source>
-        <translation type="unfinished"></translation>
+        <translation>Próbka %1: pusta</translation>
     </message>
 </context>
 <context>
@@ -1202,60 +1202,60 @@ i zwolnij przycisk myszy, aby pobrać kolor.</translation>
     </message>
     <message>
         <source>取色面板</source>
-        <translation type="unfinished"></translation>
+        <translation>Panel pobierania</translation>
     </message>
     <message>
         <source>调色盘底图</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasek próbek</translation>
     </message>
     <message>
         <source>放大镜</source>
-        <translation type="unfinished"></translation>
+        <translation>Lupa</translation>
     </message>
     <message>
         <source>指针周围的屏幕放大显示，十字线标出取样的像素</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekran wokół wskaźnika w powiększeniu; krzyżyk wskazuje próbkowany piksel</translation>
     </message>
     <message>
         <source>指针坐标</source>
-        <translation type="unfinished"></translation>
+        <translation>Współrzędne wskaźnika</translation>
     </message>
     <message>
         <source>指针下的颜色值</source>
-        <translation type="unfinished"></translation>
+        <translation>Wartość koloru pod wskaźnikiem</translation>
     </message>
     <message>
         <source>值格式</source>
-        <translation type="unfinished"></translation>
+        <translation>Format wartości</translation>
     </message>
     <message>
         <source>所选颜色值</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybrana wartość</translation>
     </message>
     <message>
         <source>已取颜色</source>
-        <translation type="unfinished"></translation>
+        <translation>Pobrane kolory</translation>
     </message>
     <message>
         <source>红</source>
-        <translation type="unfinished"></translation>
+        <translation>Czerwony</translation>
     </message>
     <message>
         <source>绿</source>
-        <translation type="unfinished"></translation>
+        <translation>Zielony</translation>
     </message>
     <message>
         <source>蓝</source>
-        <translation type="unfinished"></translation>
+        <translation>Niebieski</translation>
     </message>
     <message>
         <source>方向键将指针移动一个像素（按住 Shift 移动十个），Enter 或空格取色</source>
-        <translation type="unfinished"></translation>
+        <translation>Klawisze strzałek przesuwają wskaźnik o jeden piksel (z klawiszem Shift o dziesięć); Enter lub spacja pobiera kolor</translation>
     </message>
     <message>
         <source>帮助</source>
         <comment>the help box&apos;s title</comment>
-        <translation type="unfinished"></translation>
+        <translation>Pomoc</translation>
     </message>
 </context>
 <context>

@@ -21,7 +21,7 @@
     </message>
     <message>
         <source>展开</source>
-        <translation type="unfinished"></translation>
+        <translation>Desenrolar</translation>
     </message>
 </context>
 <context>
@@ -123,11 +123,11 @@
     <name>ColourText</name>
     <message>
         <source>rgb() holds three numbers from 0 to 255 or percentages, then at most an alpha, and closes on its line</source>
-        <translation type="unfinished"></translation>
+        <translation>rgb() contém três números de 0 a 255 ou porcentagens, depois no máximo um valor alfa, e é fechado na mesma linha</translation>
     </message>
     <message>
         <source>no colour found: no #rgb, #rrggbb, #rrggbbaa or rgb()</source>
-        <translation type="unfinished"></translation>
+        <translation>nenhuma cor encontrada: nenhum #rgb, #rrggbb, #rrggbbaa ou rgb()</translation>
     </message>
 </context>
 <context>
@@ -223,27 +223,27 @@ Veja colvane(1).
     <name>ExportFrameDialog</name>
     <message>
         <source>Export with a Template</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar com um modelo</translation>
     </message>
     <message>
         <source>&amp;Header (before the first row):</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cabeçalho (antes da primeira linha):</translation>
     </message>
     <message>
         <source>Header</source>
-        <translation type="unfinished"></translation>
+        <translation>Cabeçalho</translation>
     </message>
     <message>
         <source>&amp;Footer (after the last row):</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rodapé (depois da última linha):</translation>
     </message>
     <message>
         <source>Footer</source>
-        <translation type="unfinished"></translation>
+        <translation>Rodapé</translation>
     </message>
     <message>
         <source>Export with the Template &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar com o modelo &quot;%1&quot;</translation>
     </message>
 </context>
 <context>
@@ -271,19 +271,19 @@ Veja colvane(1).
     <name>GimpPalette</name>
     <message>
         <source>a colour line holds four numbers from 0 to 255, then a name</source>
-        <translation type="unfinished"></translation>
+        <translation>uma linha de cor contém quatro números de 0 a 255, seguidos de um nome</translation>
     </message>
     <message>
         <source>a colour line holds three numbers from 0 to 255, then a name</source>
-        <translation type="unfinished"></translation>
+        <translation>uma linha de cor contém três números de 0 a 255, seguidos de um nome</translation>
     </message>
     <message>
         <source>a GIMP palette begins with a line &quot;GIMP Palette&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>uma paleta do GIMP começa com uma linha &quot;GIMP Palette&quot;</translation>
     </message>
     <message>
         <source>the channels must be RGB or RGBA</source>
-        <translation type="unfinished"></translation>
+        <translation>os canais devem ser RGB ou RGBA</translation>
     </message>
 </context>
 <context>
@@ -336,11 +336,11 @@ Veja colvane(1).
     <name>JsonPalette</name>
     <message>
         <source>the palette is an array of colour objects</source>
-        <translation type="unfinished"></translation>
+        <translation>a paleta é um array de objetos de cor</translation>
     </message>
     <message>
         <source>entry %1 has no &quot;hex&quot; colour &quot;#rrggbb&quot; and no &quot;r&quot;, &quot;g&quot; and &quot;b&quot; from 0 to 255</source>
-        <translation type="unfinished"></translation>
+        <translation>a entrada %1 não tem uma cor &quot;hex&quot; &quot;#rrggbb&quot; nem &quot;r&quot;, &quot;g&quot; e &quot;b&quot; de 0 a 255</translation>
     </message>
 </context>
 <context>
@@ -385,11 +385,11 @@ Veja colvane(1).
     <name>Mixer</name>
     <message>
         <source>调出的颜色</source>
-        <translation type="unfinished"></translation>
+        <translation>Cor misturada</translation>
     </message>
     <message>
         <source>调出的颜色：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Cor misturada: %1</translation>
     </message>
 </context>
 <context>
@@ -411,105 +411,105 @@ Veja colvane(1).
     <name>PaletteExchange</name>
     <message>
         <source>Export...</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar...</translation>
     </message>
     <message>
         <source>Import...</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar...</translation>
     </message>
     <message>
         <source>Template &quot;%1&quot; (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelo &quot;%1&quot; (*)</translation>
     </message>
     <message>
         <source>Cannot create file &quot;%1&quot;. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível criar o arquivo &quot;%1&quot;. %2</translation>
     </message>
     <message>
         <source>&quot;%1&quot; holds no colour for the list.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; não contém nenhuma cor para a lista.</translation>
     </message>
     <message>
         <source>The list holds %1 colours: the first %2 of the file were imported, the other %3 left out.</source>
-        <translation type="unfinished"></translation>
+        <translation>A lista comporta %1 cores: as primeiras %2 do arquivo foram importadas, as outras %3 ficaram de fora.</translation>
     </message>
     <message>
         <source>%1 rows at the bottom of the list made room for them.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 linhas no fim da lista foram removidas para abrir espaço.</translation>
     </message>
     <message>
         <source>%1 CMYK colours were skipped: without the printer&apos;s profile they have no screen colour.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 cores CMYK foram ignoradas: sem o perfil da impressora, elas não têm cor de tela.</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar</translation>
     </message>
     <message>
         <source>Palette files (*.gpl *.ase *.json *.css *.scss *.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivos de paleta (*.gpl *.ase *.json *.css *.scss *.txt)</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos os arquivos (*)</translation>
     </message>
 </context>
 <context>
     <name>PaletteFile</name>
     <message>
         <source>&quot;%1&quot;, line %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot;, linha %2: %3</translation>
     </message>
     <message>
         <source>&quot;%1&quot;, byte %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot;, byte %2: %3</translation>
     </message>
     <message>
         <source>&quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot;: %2</translation>
     </message>
     <message>
         <source>this is not a text file, nor a palette file of a format this program reads</source>
-        <translation type="unfinished"></translation>
+        <translation>este não é um arquivo de texto nem um arquivo de paleta em um formato que este programa lê</translation>
     </message>
     <message>
         <source>the file is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>o arquivo está vazio</translation>
     </message>
     <message>
         <source>it is %1; a palette file is at most %2</source>
-        <translation type="unfinished"></translation>
+        <translation>o arquivo tem %1; um arquivo de paleta tem no máximo %2</translation>
     </message>
 </context>
 <context>
     <name>PaletteFormat</name>
     <message>
         <source>GIMP palette</source>
-        <translation type="unfinished"></translation>
+        <translation>Paleta do GIMP</translation>
     </message>
     <message>
         <source>Adobe Swatch Exchange</source>
-        <translation type="unfinished"></translation>
+        <translation>Adobe Swatch Exchange</translation>
     </message>
     <message>
         <source>CSS custom properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Propriedades personalizadas CSS</translation>
     </message>
     <message>
         <source>SCSS variables</source>
-        <translation type="unfinished"></translation>
+        <translation>Variáveis SCSS</translation>
     </message>
     <message>
         <source>JSON</source>
-        <translation type="unfinished"></translation>
+        <translation>JSON</translation>
     </message>
     <message>
         <source>Plain text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto simples</translation>
     </message>
 </context>
 <context>
@@ -865,7 +865,7 @@ Veja colvane(1).
     </message>
     <message>
         <source>已取色 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Cor capturada: %1</translation>
     </message>
 </context>
 <context>
@@ -929,39 +929,39 @@ Veja colvane(1).
     <name>SwatchExchange</name>
     <message>
         <source>unknown colour model &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>modelo de cor desconhecido &quot;%1&quot;</translation>
     </message>
     <message>
         <source>a colour channel is not a number</source>
-        <translation type="unfinished"></translation>
+        <translation>um canal de cor não é um número</translation>
     </message>
     <message>
         <source>a colour block ends before its colour</source>
-        <translation type="unfinished"></translation>
+        <translation>um bloco de cor termina antes da sua cor</translation>
     </message>
     <message>
         <source>an Adobe swatch file begins with &quot;ASEF&quot; and its version</source>
-        <translation type="unfinished"></translation>
+        <translation>um arquivo de amostras da Adobe começa com &quot;ASEF&quot; e a sua versão</translation>
     </message>
     <message>
         <source>version %1 is not one this program reads</source>
-        <translation type="unfinished"></translation>
+        <translation>este programa não lê a versão %1</translation>
     </message>
     <message>
         <source>the file ends inside a block&apos;s head</source>
-        <translation type="unfinished"></translation>
+        <translation>o arquivo termina dentro do cabeçalho de um bloco</translation>
     </message>
     <message>
         <source>unknown block type 0x%1</source>
-        <translation type="unfinished"></translation>
+        <translation>tipo de bloco desconhecido 0x%1</translation>
     </message>
     <message>
         <source>the block is %1 bytes long, but only %2 follow</source>
-        <translation type="unfinished"></translation>
+        <translation>o bloco tem %1 bytes, mas só seguem %2</translation>
     </message>
     <message>
         <source>the file ends after %1 of its %2 blocks</source>
-        <translation type="unfinished"></translation>
+        <translation>o arquivo termina após %1 de seus %2 blocos</translation>
     </message>
 </context>
 <context>
@@ -972,15 +972,15 @@ Veja colvane(1).
     </message>
     <message>
         <source>调色盘%1：跟随指针</source>
-        <translation type="unfinished"></translation>
+        <translation>Amostra %1: segue o ponteiro</translation>
     </message>
     <message>
         <source>调色盘%1：%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Amostra %1: %2</translation>
     </message>
     <message>
         <source>调色盘%1：空</source>
-        <translation type="unfinished"></translation>
+        <translation>Amostra %1: vazia</translation>
     </message>
 </context>
 <context>
@@ -1202,60 +1202,60 @@ e solte o botão do mouse para capturar.</translation>
     </message>
     <message>
         <source>取色面板</source>
-        <translation type="unfinished"></translation>
+        <translation>Painel de captura</translation>
     </message>
     <message>
         <source>调色盘底图</source>
-        <translation type="unfinished"></translation>
+        <translation>Bandeja de amostras</translation>
     </message>
     <message>
         <source>放大镜</source>
-        <translation type="unfinished"></translation>
+        <translation>Lupa</translation>
     </message>
     <message>
         <source>指针周围的屏幕放大显示，十字线标出取样的像素</source>
-        <translation type="unfinished"></translation>
+        <translation>A tela ao redor do ponteiro, ampliada; a mira marca o pixel amostrado</translation>
     </message>
     <message>
         <source>指针坐标</source>
-        <translation type="unfinished"></translation>
+        <translation>Coordenadas do ponteiro</translation>
     </message>
     <message>
         <source>指针下的颜色值</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor da cor sob o ponteiro</translation>
     </message>
     <message>
         <source>值格式</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato do valor</translation>
     </message>
     <message>
         <source>所选颜色值</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor selecionado</translation>
     </message>
     <message>
         <source>已取颜色</source>
-        <translation type="unfinished"></translation>
+        <translation>Cores capturadas</translation>
     </message>
     <message>
         <source>红</source>
-        <translation type="unfinished"></translation>
+        <translation>Vermelho</translation>
     </message>
     <message>
         <source>绿</source>
-        <translation type="unfinished"></translation>
+        <translation>Verde</translation>
     </message>
     <message>
         <source>蓝</source>
-        <translation type="unfinished"></translation>
+        <translation>Azul</translation>
     </message>
     <message>
         <source>方向键将指针移动一个像素（按住 Shift 移动十个），Enter 或空格取色</source>
-        <translation type="unfinished"></translation>
+        <translation>As teclas de seta movem o ponteiro um pixel (dez com Shift); Enter ou Espaço captura a cor</translation>
     </message>
     <message>
         <source>帮助</source>
         <comment>the help box&apos;s title</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ajuda</translation>
     </message>
 </context>
 <context>

@@ -21,7 +21,7 @@
     </message>
     <message>
         <source>展开</source>
-        <translation type="unfinished"></translation>
+        <translation>展開</translation>
     </message>
 </context>
 <context>
@@ -123,11 +123,11 @@
     <name>ColourText</name>
     <message>
         <source>rgb() holds three numbers from 0 to 255 or percentages, then at most an alpha, and closes on its line</source>
-        <translation type="unfinished"></translation>
+        <translation>rgb() 包含三個 0 到 255 的數字或百分比，之後最多一個 Alpha 值，並須在同一行內結束</translation>
     </message>
     <message>
         <source>no colour found: no #rgb, #rrggbb, #rrggbbaa or rgb()</source>
-        <translation type="unfinished"></translation>
+        <translation>找不到顏色：沒有 #rgb、#rrggbb、#rrggbbaa 或 rgb()</translation>
     </message>
 </context>
 <context>
@@ -221,27 +221,27 @@ See colvane(1).
     <name>ExportFrameDialog</name>
     <message>
         <source>Export with a Template</source>
-        <translation type="unfinished"></translation>
+        <translation>使用範本匯出</translation>
     </message>
     <message>
         <source>&amp;Header (before the first row):</source>
-        <translation type="unfinished"></translation>
+        <translation>開頭文字（第一行之前）(&amp;H)：</translation>
     </message>
     <message>
         <source>Header</source>
-        <translation type="unfinished"></translation>
+        <translation>開頭文字</translation>
     </message>
     <message>
         <source>&amp;Footer (after the last row):</source>
-        <translation type="unfinished"></translation>
+        <translation>結尾文字（最後一行之後）(&amp;F)：</translation>
     </message>
     <message>
         <source>Footer</source>
-        <translation type="unfinished"></translation>
+        <translation>結尾文字</translation>
     </message>
     <message>
         <source>Export with the Template &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>使用範本「%1」匯出</translation>
     </message>
 </context>
 <context>
@@ -269,19 +269,19 @@ See colvane(1).
     <name>GimpPalette</name>
     <message>
         <source>a colour line holds four numbers from 0 to 255, then a name</source>
-        <translation type="unfinished"></translation>
+        <translation>顏色行包含四個 0 到 255 的數字，之後是名稱</translation>
     </message>
     <message>
         <source>a colour line holds three numbers from 0 to 255, then a name</source>
-        <translation type="unfinished"></translation>
+        <translation>顏色行包含三個 0 到 255 的數字，之後是名稱</translation>
     </message>
     <message>
         <source>a GIMP palette begins with a line &quot;GIMP Palette&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>GIMP 色盤以「GIMP Palette」這一行開頭</translation>
     </message>
     <message>
         <source>the channels must be RGB or RGBA</source>
-        <translation type="unfinished"></translation>
+        <translation>色版必須是 RGB 或 RGBA</translation>
     </message>
 </context>
 <context>
@@ -334,11 +334,11 @@ See colvane(1).
     <name>JsonPalette</name>
     <message>
         <source>the palette is an array of colour objects</source>
-        <translation type="unfinished"></translation>
+        <translation>色盤是顏色物件的陣列</translation>
     </message>
     <message>
         <source>entry %1 has no &quot;hex&quot; colour &quot;#rrggbb&quot; and no &quot;r&quot;, &quot;g&quot; and &quot;b&quot; from 0 to 255</source>
-        <translation type="unfinished"></translation>
+        <translation>第 %1 筆項目沒有「hex」顏色「#rrggbb」，也沒有 0 到 255 的「r」、「g」、「b」</translation>
     </message>
 </context>
 <context>
@@ -383,11 +383,11 @@ See colvane(1).
     <name>Mixer</name>
     <message>
         <source>调出的颜色</source>
-        <translation type="unfinished"></translation>
+        <translation>調出的顏色</translation>
     </message>
     <message>
         <source>调出的颜色：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>調出的顏色：%1</translation>
     </message>
 </context>
 <context>
@@ -409,105 +409,105 @@ See colvane(1).
     <name>PaletteExchange</name>
     <message>
         <source>Export...</source>
-        <translation type="unfinished"></translation>
+        <translation>匯出...</translation>
     </message>
     <message>
         <source>Import...</source>
-        <translation type="unfinished"></translation>
+        <translation>匯入...</translation>
     </message>
     <message>
         <source>Template &quot;%1&quot; (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>範本「%1」(*)</translation>
     </message>
     <message>
         <source>Cannot create file &quot;%1&quot;. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>無法建立檔案「%1」。%2</translation>
     </message>
     <message>
         <source>&quot;%1&quot; holds no colour for the list.</source>
-        <translation type="unfinished"></translation>
+        <translation>「%1」中沒有可加入清單的顏色。</translation>
     </message>
     <message>
         <source>The list holds %1 colours: the first %2 of the file were imported, the other %3 left out.</source>
-        <translation type="unfinished"></translation>
+        <translation>清單可容納 %1 個顏色：已匯入檔案的前 %2 個，其餘 %3 個已略過。</translation>
     </message>
     <message>
         <source>%1 rows at the bottom of the list made room for them.</source>
-        <translation type="unfinished"></translation>
+        <translation>已移除清單底部的 %1 列以騰出空間。</translation>
     </message>
     <message>
         <source>%1 CMYK colours were skipped: without the printer&apos;s profile they have no screen colour.</source>
-        <translation type="unfinished"></translation>
+        <translation>已略過 %1 個 CMYK 顏色：沒有印表機的色彩設定檔，就無法得到它們的螢幕顏色。</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>匯出</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>匯入</translation>
     </message>
     <message>
         <source>Palette files (*.gpl *.ase *.json *.css *.scss *.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>色盤檔案(*.gpl *.ase *.json *.css *.scss *.txt)</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>所有檔案(*)</translation>
     </message>
 </context>
 <context>
     <name>PaletteFile</name>
     <message>
         <source>&quot;%1&quot;, line %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>「%1」，第 %2 行：%3</translation>
     </message>
     <message>
         <source>&quot;%1&quot;, byte %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>「%1」，第 %2 位元組：%3</translation>
     </message>
     <message>
         <source>&quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>「%1」：%2</translation>
     </message>
     <message>
         <source>this is not a text file, nor a palette file of a format this program reads</source>
-        <translation type="unfinished"></translation>
+        <translation>這既不是文字檔，也不是本程式能讀取之格式的色盤檔案</translation>
     </message>
     <message>
         <source>the file is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>檔案是空的</translation>
     </message>
     <message>
         <source>it is %1; a palette file is at most %2</source>
-        <translation type="unfinished"></translation>
+        <translation>大小為 %1；色盤檔案最大為 %2</translation>
     </message>
 </context>
 <context>
     <name>PaletteFormat</name>
     <message>
         <source>GIMP palette</source>
-        <translation type="unfinished"></translation>
+        <translation>GIMP 色盤</translation>
     </message>
     <message>
         <source>Adobe Swatch Exchange</source>
-        <translation type="unfinished"></translation>
+        <translation>Adobe Swatch Exchange</translation>
     </message>
     <message>
         <source>CSS custom properties</source>
-        <translation type="unfinished"></translation>
+        <translation>CSS 自訂屬性</translation>
     </message>
     <message>
         <source>SCSS variables</source>
-        <translation type="unfinished"></translation>
+        <translation>SCSS 變數</translation>
     </message>
     <message>
         <source>JSON</source>
-        <translation type="unfinished"></translation>
+        <translation>JSON</translation>
     </message>
     <message>
         <source>Plain text</source>
-        <translation type="unfinished"></translation>
+        <translation>純文字</translation>
     </message>
 </context>
 <context>
@@ -863,7 +863,7 @@ See colvane(1).
     </message>
     <message>
         <source>已取色 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>已取色 %1</translation>
     </message>
 </context>
 <context>
@@ -927,39 +927,39 @@ See colvane(1).
     <name>SwatchExchange</name>
     <message>
         <source>unknown colour model &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>未知的色彩模型「%1」</translation>
     </message>
     <message>
         <source>a colour channel is not a number</source>
-        <translation type="unfinished"></translation>
+        <translation>色版值不是數字</translation>
     </message>
     <message>
         <source>a colour block ends before its colour</source>
-        <translation type="unfinished"></translation>
+        <translation>顏色區塊在其顏色之前就結束了</translation>
     </message>
     <message>
         <source>an Adobe swatch file begins with &quot;ASEF&quot; and its version</source>
-        <translation type="unfinished"></translation>
+        <translation>Adobe 色票檔案以「ASEF」及其版本開頭</translation>
     </message>
     <message>
         <source>version %1 is not one this program reads</source>
-        <translation type="unfinished"></translation>
+        <translation>本程式無法讀取版本 %1</translation>
     </message>
     <message>
         <source>the file ends inside a block&apos;s head</source>
-        <translation type="unfinished"></translation>
+        <translation>檔案在區塊標頭中途結束</translation>
     </message>
     <message>
         <source>unknown block type 0x%1</source>
-        <translation type="unfinished"></translation>
+        <translation>未知的區塊類型 0x%1</translation>
     </message>
     <message>
         <source>the block is %1 bytes long, but only %2 follow</source>
-        <translation type="unfinished"></translation>
+        <translation>區塊長度為 %1 位元組，但後面只有 %2 位元組</translation>
     </message>
     <message>
         <source>the file ends after %1 of its %2 blocks</source>
-        <translation type="unfinished"></translation>
+        <translation>檔案在 %2 個區塊中的第 %1 個之後結束</translation>
     </message>
 </context>
 <context>
@@ -970,15 +970,15 @@ See colvane(1).
     </message>
     <message>
         <source>调色盘%1：跟随指针</source>
-        <translation type="unfinished"></translation>
+        <translation>調色盤%1：跟隨指標</translation>
     </message>
     <message>
         <source>调色盘%1：%2</source>
-        <translation type="unfinished"></translation>
+        <translation>調色盤%1：%2</translation>
     </message>
     <message>
         <source>调色盘%1：空</source>
-        <translation type="unfinished"></translation>
+        <translation>調色盤%1：空</translation>
     </message>
 </context>
 <context>
@@ -1200,55 +1200,55 @@ QComboBox::down-arrow { width: 0px; height: 0px; border-left: 4px solid #e4e4e4;
     </message>
     <message>
         <source>取色面板</source>
-        <translation type="unfinished"></translation>
+        <translation>取色面板</translation>
     </message>
     <message>
         <source>调色盘底图</source>
-        <translation type="unfinished"></translation>
+        <translation>調色盤底圖</translation>
     </message>
     <message>
         <source>放大镜</source>
-        <translation type="unfinished"></translation>
+        <translation>放大鏡</translation>
     </message>
     <message>
         <source>指针周围的屏幕放大显示，十字线标出取样的像素</source>
-        <translation type="unfinished"></translation>
+        <translation>指標周圍的螢幕放大顯示，十字線標出取樣的像素</translation>
     </message>
     <message>
         <source>指针坐标</source>
-        <translation type="unfinished"></translation>
+        <translation>指標座標</translation>
     </message>
     <message>
         <source>指针下的颜色值</source>
-        <translation type="unfinished"></translation>
+        <translation>指標下的顏色值</translation>
     </message>
     <message>
         <source>值格式</source>
-        <translation type="unfinished"></translation>
+        <translation>值格式</translation>
     </message>
     <message>
         <source>所选颜色值</source>
-        <translation type="unfinished"></translation>
+        <translation>所選顏色值</translation>
     </message>
     <message>
         <source>已取颜色</source>
-        <translation type="unfinished"></translation>
+        <translation>已取顏色</translation>
     </message>
     <message>
         <source>红</source>
-        <translation type="unfinished"></translation>
+        <translation>紅</translation>
     </message>
     <message>
         <source>绿</source>
-        <translation type="unfinished"></translation>
+        <translation>綠</translation>
     </message>
     <message>
         <source>蓝</source>
-        <translation type="unfinished"></translation>
+        <translation>藍</translation>
     </message>
     <message>
         <source>方向键将指针移动一个像素（按住 Shift 移动十个），Enter 或空格取色</source>
-        <translation type="unfinished"></translation>
+        <translation>方向鍵將指標移動一個像素（按住 Shift 移動十個），Enter 或空白鍵取色</translation>
     </message>
     <message>
         <source>帮助</source>
