@@ -61,6 +61,10 @@
         <source>Cannot create file &quot;%1&quot;. %2</source>
         <translation>Cannot create file &quot;%1&quot;. %2</translation>
     </message>
+    <message>
+        <source>删除</source>
+        <translation>Delete</translation>
+    </message>
 </context>
 <context>
     <name>ColourManagement</name>
@@ -211,6 +215,17 @@ See colvane(1).
     <message>
         <source>Unable to write to %1</source>
         <translation>Unable to write to %1</translation>
+    </message>
+</context>
+<context>
+    <name>ListUndo</name>
+    <message>
+        <source>撤销</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>重做</source>
+        <translation>Redo</translation>
     </message>
 </context>
 <context>
@@ -543,6 +558,21 @@ See colvane(1).
     <message>
         <source>the screen could not be read</source>
         <translation>the screen could not be read</translation>
+    </message>
+</context>
+<context>
+    <name>RowMenu</name>
+    <message>
+        <source>复制</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>复制为</source>
+        <translation>Copy As</translation>
+    </message>
+    <message>
+        <source>放入调色板</source>
+        <translation>To Mixer</translation>
     </message>
 </context>
 <context>

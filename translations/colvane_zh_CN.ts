@@ -61,6 +61,10 @@
         <source>Cannot create file &quot;%1&quot;. %2</source>
         <translation>无法创建文件“%1”。%2</translation>
     </message>
+    <message>
+        <source>删除</source>
+        <translation>删除</translation>
+    </message>
 </context>
 <context>
     <name>ColourManagement</name>
@@ -211,6 +215,17 @@ See colvane(1).
     <message>
         <source>Unable to write to %1</source>
         <translation>无法写入 %1</translation>
+    </message>
+</context>
+<context>
+    <name>ListUndo</name>
+    <message>
+        <source>撤销</source>
+        <translation>撤销</translation>
+    </message>
+    <message>
+        <source>重做</source>
+        <translation>重做</translation>
     </message>
 </context>
 <context>
@@ -543,6 +558,21 @@ See colvane(1).
     <message>
         <source>the screen could not be read</source>
         <translation>无法读取屏幕</translation>
+    </message>
+</context>
+<context>
+    <name>RowMenu</name>
+    <message>
+        <source>复制</source>
+        <translation>复制</translation>
+    </message>
+    <message>
+        <source>复制为</source>
+        <translation>复制为</translation>
+    </message>
+    <message>
+        <source>放入调色板</source>
+        <translation>放入调色板</translation>
     </message>
 </context>
 <context>

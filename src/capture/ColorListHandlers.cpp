@@ -4,6 +4,8 @@
 #include "colour/ValueFormats.h"
 
 #include "ColorFile.h"
+#include "ListUndo.h"
+#include "RowMenu.h"
 #include "colour/ExColor.h"
 #include "core/FileVersion.h"
 #include "core/PickerState.h"
@@ -17,6 +19,7 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QListView>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
@@ -100,6 +103,19 @@ ColorListHandlers::ColorListHandlers(const Widgets &widgets, PickerState &state,
         QMessageBox::information(m_window, ApplicationTitle(), text);
     };
 
+    m_undo = std::make_unique<ListUndo>(
+        state.List, [this](const QVector<COLORREF> &rows, int keptTop) { showRows(rows, keptTop); },
+        window);
+    m_delete = new QAction(tr("删除"), view);
+    m_delete->setObjectName(QStringLiteral("MDeleteRow"));
+    m_delete->setShortcut(QKeySequence::Delete);
+    m_delete->setShortcutContext(Qt::WidgetShortcut);
+    view->addAction(m_delete);
+    connect(m_delete, &QAction::triggered, this,
+            [this] { deleteRow(m_w.ListBox->currentIndex().row()); });
+    view->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(view, &QWidget::customContextMenuRequested, this, &ColorListHandlers::showRowMenu);
+
     connect(view, &QAbstractItemView::doubleClicked, this, &ColorListHandlers::ListBoxDblClick);
     connect(m_w.Mopen, &QAction::triggered, this, &ColorListHandlers::MopenClick);
     connect(m_w.Msave, &QAction::triggered, this, &ColorListHandlers::MsaveClick);
@@ -114,6 +130,8 @@ ColorListHandlers::ColorListHandlers(const Widgets &widgets, PickerState &state,
     connect(m_w.combox_rgb, &QComboBox::currentIndexChanged, this,
             &ColorListHandlers::formatChanged);
 }
+
+ColorListHandlers::~ColorListHandlers() = default;
 
 int ColorListHandlers::formatIndex() const
 {
@@ -161,6 +179,75 @@ void ColorListHandlers::insertCapture(const QString &text, COLORREF colour)
     m_state.List.insertTop(text, colour);
     m_w.edt_rgb->setText(text);
     describeSelection();
+    tellRowsChanged();
+}
+
+void ColorListHandlers::deleteRow(int row)
+{
+    ColorList &list = m_state.List;
+    if (!list.hasRow(row))
+        return;
+    QVector<COLORREF> after = list.coloursTopFirst();
+    after.removeAt(row);
+    m_undo->change(after, [this, row] {
+        m_state.List.deleteRow(row);
+        tellRowsChanged();
+    });
+    // The value box keeps its text; the rows under it move up one.
+    if (m_state.SelectedIndex == row)
+        m_state.SelectedIndex = -1;
+    else if (m_state.SelectedIndex > row)
+        --m_state.SelectedIndex;
+    describeSelection();
+    // The next row takes its place, so that Delete again takes that one.
+    m_w.ListBox->setCurrentIndex(list.index(std::min(row, list.count() - 1)));
+}
+
+void ColorListHandlers::showHistory(const QVector<COLORREF> &colours)
+{
+    showRows(colours, 0);
+}
+
+void ColorListHandlers::takeChangeFromElsewhere(const QVector<COLORREF> &colours)
+{
+    m_undo->change(colours);
+}
+
+void ColorListHandlers::showRows(const QVector<COLORREF> &colours, int keptTop)
+{
+    const int format = m_w.combox_rgb->currentIndex();
+    QStringList texts;
+    texts.reserve(colours.size());
+    for (int row = 0; row < colours.size(); ++row)
+        texts.append(row < keptTop ? m_state.List.rowText(row)
+                                   : m_formats.valueText(colours.at(row), format));
+    m_state.List.replaceAll(colours, texts);
+    tellRowsChanged();
+}
+
+void ColorListHandlers::tellRowsChanged()
+{
+    emit rowsChanged(m_state.List.coloursTopFirst(), m_state.List.captureCount());
+}
+
+void ColorListHandlers::showRowMenu(const QPoint &at)
+{
+    const ColorList &list = m_state.List;
+    const QModelIndex index = m_w.ListBox->indexAt(at);
+    std::optional<RowMenu::Row> row;
+    if (list.hasRow(index.row())) {
+        // The menu's 删除 takes the current row: the one the menu is for.
+        m_w.ListBox->setCurrentIndex(index);
+        row = RowMenu::Row{list.colorOfRow(index.row()), list.rowText(index.row())};
+    }
+    QStringList formatNames;
+    for (int format = 0; format < m_w.combox_rgb->count(); ++format)
+        formatNames.append(m_w.combox_rgb->itemText(format));
+    const COLORREF colour = row ? row->colour : 0;
+    QMenu *menu = RowMenu::make(m_w.ListBox, row, formatNames, m_formats,
+                                {m_delete, [this, colour] { emit rowChosen(colour); },
+                                 m_undo->undoAction(), m_undo->redoAction()});
+    menu->popup(m_w.ListBox->viewport()->mapToGlobal(at));
 }
 
 // In the value box's tool tip, out of the designed layout's way: the nearest CSS name of the
@@ -244,14 +331,15 @@ void ColorListHandlers::MopenClick()
         showError(file.error);
         return;
     }
-    const int format = m_w.combox_rgb->currentIndex();
-    QStringList texts;
-    if (format >= 0) {
-        texts.reserve(file.colours.size());
-        for (COLORREF colour : file.colours)
-            texts.append(m_formats.valueText(colour, format));
+    if (m_w.combox_rgb->currentIndex() >= 0) {
+        m_undo->change(file.colours);
+    } else {
+        // As designed, no format fills the entries and shows no rows.
+        m_undo->change(file.colours, [this, colours = file.colours] {
+            m_state.List.replaceAll(colours, {});
+            tellRowsChanged();
+        });
     }
-    m_state.List.replaceAll(file.colours, texts);
     if (file.leftOut > 0) {
         showInformation(QCoreApplication::translate(
                             "ColorListHandlers",
@@ -279,7 +367,8 @@ void ColorListHandlers::MsaveClick()
 
 void ColorListHandlers::MclearClick()
 {
-    m_state.List.clear();
+    // The entries keep their colours, as a clear of the rows alone leaves them.
+    m_undo->change({});
     m_w.edt_rgb->clear();
     m_w.edt_rgb->setToolTip(QString());
     emit listCleared();
