@@ -6,6 +6,7 @@
 #include "TFormGetcolor.h"
 #include "Translation.h"
 #include "capture/FrozenPick.h"
+#include "capture/HistoryFile.h"
 #include "colour/TemplateSettings.h"
 #include "colour/ValueFormats.h"
 #include "core/FileVersion.h"
@@ -174,6 +175,7 @@ int colvaneMain(int argc, char *argv[], const StartupHooks &hooks)
     DesktopServices services{*backend, links};
     services.companionDir = QCoreApplication::applicationDirPath();
     services.settingsPath = IniSettings::defaultFilePath();
+    services.historyPath = HistoryFile::defaultPath();
     services.noticeBaseAddress = QStringLiteral("http://") + NoticeHost();
     if (hooks.services)
         hooks.services(services);

@@ -5,6 +5,7 @@
 
 #include "capture/ColorListHandlers.h"
 #include "capture/FrozenPick.h"
+#include "capture/HistoryKeeper.h"
 #include "capture/HotkeyCapture.h"
 #include "capture/Mixer.h"
 #include "capture/Swatches.h"
@@ -98,6 +99,8 @@ void TFormGetcolor::createControllers()
     m_sampleSize = std::make_unique<SampleSizeChoice>(SampleSizeChoice::Widgets{ui.N1});
     m_colourManagement = std::make_unique<ColourManagement>(ColourManagement::Widgets{ui.N1});
     m_templates = std::make_unique<TemplateEditor>(TemplateEditor::Widgets{ui.N1}, this);
+    m_history =
+        std::make_unique<HistoryKeeper>(HistoryKeeper::Widgets{ui.N1}, m_services.historyPath);
     wireControllers();
 }
 
@@ -127,6 +130,14 @@ void TFormGetcolor::wireControllers()
             [this](const QString &text) { showHint(text); });
     connect(list, &ColorListHandlers::rowChosen, m_mixer.get(), &Mixer::showColour);
     connect(list, &ColorListHandlers::listCleared, swatches, &Swatches::clearSwatches);
+    HistoryKeeper *history = m_history.get();
+    connect(list, &ColorListHandlers::rowsChanged, history, &HistoryKeeper::listChanged);
+    connect(history, &HistoryKeeper::historyRead, list, &ColorListHandlers::showHistory);
+    connect(history, &HistoryKeeper::changedElsewhere, list,
+            &ColorListHandlers::takeChangeFromElsewhere);
+    connect(history, &HistoryKeeper::message, this,
+            [this](const QString &text) { showHint(text); });
+    connect(history, &HistoryKeeper::writeFailed, this, &TFormGetcolor::showSettingsError);
 
     sampler->setHotkeyMethod(hotkey->hotkeyMethod());
     swatches->setDragMethod(hotkey->dragMethod());
@@ -301,6 +312,8 @@ TFormGetcolor::StartResult TFormGetcolor::FormCreate()
     m_listHandlers->setFormatIndex(
         m_templates->formats().restoredIndex(m_settings->ReadInteger(SettingsKeys::ComboxIndex),
                                              m_settings->ReadString(SettingsKeys::FormatTemplate)));
+    // After the format: the kept rows are written in it.
+    m_history->load(*m_settings);
     m_sampleSize->load(*m_settings);
     m_colourManagement->load(*m_settings);
     m_hotkeyCapture->applyStoredCaptions();
@@ -395,6 +408,7 @@ void TFormGetcolor::FormClose()
         // and the window still closes.
         QMessageBox::critical(this, ApplicationTitle(), settings.errorString());
     }
+    m_history->flush();
     m_hotkeyCapture->unregisterAtShutdown();
     if (m_liveFollowing)
         m_liveFollowing->stop();

@@ -25,6 +25,7 @@ class LiveFollowing;
 class TemplateEditor;
 class SampleSizeChoice;
 class ColourManagement;
+class HistoryKeeper;
 
 // What the main window needs from the desktop; tests pass fakes.
 struct DesktopServices
@@ -35,6 +36,7 @@ struct DesktopServices
     LinkOpener &links;
     QString companionDir;      // where libKVline.so and libcolvane-fetch.so are looked for first
     QString settingsPath;      // Colvane.ini
+    QString historyPath;       // history.kvc; empty keeps no history
     QString noticeBaseAddress; // "http://host"
     int noticeInterval = 0;    // milliseconds; 0 keeps the standard ten seconds
 };
@@ -127,5 +129,6 @@ private:
     std::unique_ptr<SampleSizeChoice> m_sampleSize;
     std::unique_ptr<ColourManagement> m_colourManagement;
     std::unique_ptr<TemplateEditor> m_templates;
+    std::unique_ptr<HistoryKeeper> m_history;
     QLabel *m_hint = nullptr;
 };

@@ -32,6 +32,8 @@ inline constexpr BoolKey ColourManaged{"Options", "ColourManaged", false};
 // format once a template before it is removed; empty while a built-in format is selected.
 inline constexpr StringKey FormatTemplate{"Options", "FormatTemplate", ""};
 inline constexpr StringKey Hotkey{"Options", "Hotkey", "Alt+C"};
+// The list kept from one run to the next in the history file (HistoryFile::defaultPath()).
+inline constexpr BoolKey KeepHistory{"Options", "KeepHistory", true};
 // Wayland: whether the window follows the pointer through a screen share, and the token
 // with which the desktop restores the share without asking again.
 inline constexpr BoolKey LiveFollow{"Options", "LiveFollow", false};

@@ -375,11 +375,18 @@ QByteArray Colvane::readSettings() const
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-bool Colvane::start(const QProcessEnvironment &extra, const QString &binary)
+QProcessEnvironment Colvane::programEnvironment() const
 {
     QProcessEnvironment env = m_x.environment();
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), configDir());
+    env.insert(QStringLiteral("XDG_DATA_HOME"), dataDir());
     env.insert(QStringLiteral("HOME"), m_home.path());
+    return env;
+}
+
+bool Colvane::start(const QProcessEnvironment &extra, const QString &binary)
+{
+    QProcessEnvironment env = programEnvironment();
     env.insert(QStringLiteral("COLVANE_TEST_PROBE"), m_home.filePath(QStringLiteral("probe.json")));
     for (const QString &key : extra.keys())
         env.insert(key, extra.value(key));

@@ -99,6 +99,8 @@ public:
 
     QString configDir() const { return m_home.filePath(QStringLiteral("config")); }
     QString settingsPath() const { return configDir() + QStringLiteral("/Colvane.ini"); }
+    QString dataDir() const { return m_home.filePath(QStringLiteral("data")); }
+    QString historyPath() const { return dataDir() + QStringLiteral("/Colvane/history.kvc"); }
     QString workDir() const { return m_home.path(); }
     void writeSettings(const QByteArray &content) const;
     QByteArray readSettings() const;
@@ -122,6 +124,8 @@ public:
     bool isRunning() const { return m_process.state() != QProcess::NotRunning; }
 
 private:
+    QProcessEnvironment programEnvironment() const;
+
     const XServer &m_x;
     QTemporaryDir m_home;
     QProcess m_process;

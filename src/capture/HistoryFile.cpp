@@ -1,0 +1,126 @@
+#include "HistoryFile.h"
+
+#include "core/ReplaceFile.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QThread>
+
+namespace HistoryFile {
+
+namespace {
+
+QString dataHome()
+{
+    const QString xdg = qEnvironmentVariable("XDG_DATA_HOME");
+    if (QDir::isAbsolutePath(xdg))
+        return xdg;
+    return QDir::homePath() + QStringLiteral("/.local/share");
+}
+
+// What is at path: nothing, or its bytes; a file that is there but cannot be read (or a
+// folder in its place) reads as nothing in bytes and says why in fault.
+std::optional<QByteArray> readBytes(const QString &path, QString *fault)
+{
+    const QFileInfo info(path);
+    if (!info.exists() && !info.isSymLink())
+        return std::nullopt;
+    QFile file(path);
+    if (info.isDir() || !file.open(QIODevice::ReadOnly)) {
+        *fault = info.isDir() ? QCoreApplication::translate("HistoryFile", "it is a folder")
+                              : file.errorString();
+        return std::nullopt;
+    }
+    QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        *fault = file.errorString();
+        return std::nullopt;
+    }
+    return bytes;
+}
+
+} // namespace
+
+QString defaultPath()
+{
+    return dataHome() + QStringLiteral("/Colvane/history.kvc");
+}
+
+Contents read(const QString &path)
+{
+    Contents contents;
+    contents.bytes = readBytes(path, &contents.fault);
+    if (!contents.bytes)
+        return contents;
+    ColorFile::ReadResult file = ColorFile::decode(*contents.bytes);
+    if (!file.ok()) {
+        contents.fault = file.error;
+        contents.bytes.reset();
+        return contents;
+    }
+    contents.colours = std::move(file.colours);
+    return contents;
+}
+
+SetAside setAside(const QString &path)
+{
+    QString name = path + QStringLiteral(".bad");
+    for (int n = 1; QFileInfo(name).exists() || QFileInfo(name).isSymLink(); ++n)
+        name = path + QStringLiteral(".bad.") + QString::number(n);
+    // A rename moves a folder or a link as it moves a file, and never copies.
+    if (QDir().rename(path, name))
+        return {name, {}};
+    return {{}, QCoreApplication::translate("HistoryFile", "it cannot be renamed to %1").arg(name)};
+}
+
+Lock::Lock(const QString &path) : m_lock(path + QStringLiteral(".lock"))
+{
+    // Asked often rather than with QLockFile's own doubling waits, as the settings file is;
+    // a lock that cannot be made at all (a full disk) is not waited for.
+    const QDeadlineTimer deadline(LockWaitMs);
+    while (!m_lock.tryLock(0) && m_lock.error() == QLockFile::LockFailedError &&
+           !deadline.hasExpired())
+        QThread::msleep(2);
+}
+
+QString write(const QString &path, const QByteArray &bytes)
+{
+    const QString folder = QFileInfo(path).absolutePath();
+    if (!QDir().mkpath(folder))
+        return QCoreApplication::translate("HistoryFile", "the folder %1 cannot be made")
+            .arg(folder);
+    return replaceFile(path, bytes);
+}
+
+WriteResult writeIfUnchanged(const QString &path, const std::optional<QByteArray> &expected,
+                             const QByteArray &bytes)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    const Lock lock(path);
+    QString fault;
+    const std::optional<QByteArray> now = readBytes(path, &fault);
+    if (!fault.isEmpty() || now != expected)
+        return {Outcome::ChangedMeanwhile, {}};
+    const QString reason = write(path, bytes);
+    if (!reason.isEmpty())
+        return {Outcome::Failed, reason};
+    return {Outcome::Written, {}};
+}
+
+QString setAsideText(const QString &fault, const SetAside &aside)
+{
+    if (aside.name.isEmpty())
+        return QCoreApplication::translate(
+                   "HistoryFile",
+                   "The colour history cannot be read (%1), and %2: it is not kept this time.")
+            .arg(fault, aside.error);
+    return QCoreApplication::translate(
+               "HistoryFile",
+               "The colour history cannot be read (%1): it is kept as %2, and a new one begun.")
+        .arg(fault, aside.name);
+}
+
+} // namespace HistoryFile
