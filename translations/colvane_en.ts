@@ -115,13 +115,19 @@ captures it with a hot key (Alt+C unless changed) or a swatch drag.
                  is asked to pick (exit 0); with none, click a pixel
                  and its value text, in the stored format, is printed
                  (exit 0); Escape or a right click cancels (exit 1)
+      --history  print the kept colour history, newest first, one
+                 value text a line in the stored format
+      --import FILE
+                 add the colours of a colour file (.kvc) to the
+                 history, on top; a running copy shows them at once
       --format NAME
-                 with --pick, print the value in this format instead;
-                 --format help lists the names
+                 with --pick or --history, print the values in this
+                 format instead; --format help lists the names
   -h, --help     show this help and exit
   -v, --version  show the version and exit
 
-Settings are kept in $XDG_CONFIG_HOME/Colvane.ini (~/.config/Colvane.ini).
+Settings are kept in $XDG_CONFIG_HOME/Colvane.ini (~/.config/Colvane.ini),
+the history in $XDG_DATA_HOME/Colvane/history.kvc (~/.local/share/Colvane/).
 See colvane(1).
 </source>
         <translation>Usage: %1 [OPTION]
@@ -132,13 +138,19 @@ captures it with a hot key (Alt+C unless changed) or a swatch drag.
                  is asked to pick (exit 0); with none, click a pixel
                  and its value text, in the stored format, is printed
                  (exit 0); Escape or a right click cancels (exit 1)
+      --history  print the kept colour history, newest first, one
+                 value text a line in the stored format
+      --import FILE
+                 add the colours of a colour file (.kvc) to the
+                 history, on top; a running copy shows them at once
       --format NAME
-                 with --pick, print the value in this format instead;
-                 --format help lists the names
+                 with --pick or --history, print the values in this
+                 format instead; --format help lists the names
   -h, --help     show this help and exit
   -v, --version  show the version and exit
 
-Settings are kept in $XDG_CONFIG_HOME/Colvane.ini (~/.config/Colvane.ini).
+Settings are kept in $XDG_CONFIG_HOME/Colvane.ini (~/.config/Colvane.ini),
+the history in $XDG_DATA_HOME/Colvane/history.kvc (~/.local/share/Colvane/).
 See colvane(1).
 </translation>
     </message>
@@ -181,6 +193,33 @@ See colvane(1).
     <message>
         <source>the screenshot covers none of the screens</source>
         <translation>the screenshot covers none of the screens</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryCommand</name>
+    <message>
+        <source>no colour history is kept (设置 → 保存取色历史 is off)</source>
+        <translation>no colour history is kept (Settings → Keep History is off)</translation>
+    </message>
+    <message>
+        <source>cannot write to standard output: %1</source>
+        <translation>cannot write to standard output: %1</translation>
+    </message>
+    <message>
+        <source>the colour history %1 cannot be read: %2</source>
+        <translation>the colour history %1 cannot be read: %2</translation>
+    </message>
+    <message>
+        <source>--import needs the name of a colour file</source>
+        <translation>--import needs the name of a colour file</translation>
+    </message>
+    <message>
+        <source>the history holds at most %1 colours: the first %1 lines of the file are added, the other %2 are not</source>
+        <translation>the history holds at most %1 colours: the first %1 lines of the file are added, the other %2 are not</translation>
+    </message>
+    <message>
+        <source>the colour history %1 cannot be written: %2</source>
+        <translation>the colour history %1 cannot be written: %2</translation>
     </message>
 </context>
 <context>

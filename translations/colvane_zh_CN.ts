@@ -115,13 +115,19 @@ captures it with a hot key (Alt+C unless changed) or a swatch drag.
                  is asked to pick (exit 0); with none, click a pixel
                  and its value text, in the stored format, is printed
                  (exit 0); Escape or a right click cancels (exit 1)
+      --history  print the kept colour history, newest first, one
+                 value text a line in the stored format
+      --import FILE
+                 add the colours of a colour file (.kvc) to the
+                 history, on top; a running copy shows them at once
       --format NAME
-                 with --pick, print the value in this format instead;
-                 --format help lists the names
+                 with --pick or --history, print the values in this
+                 format instead; --format help lists the names
   -h, --help     show this help and exit
   -v, --version  show the version and exit
 
-Settings are kept in $XDG_CONFIG_HOME/Colvane.ini (~/.config/Colvane.ini).
+Settings are kept in $XDG_CONFIG_HOME/Colvane.ini (~/.config/Colvane.ini),
+the history in $XDG_DATA_HOME/Colvane/history.kvc (~/.local/share/Colvane/).
 See colvane(1).
 </source>
         <translation>用法：%1 [选项]
@@ -132,13 +138,19 @@ See colvane(1).
                  则由该实例取色（退出码 0）；否则单击一个像素，
                  按已保存的格式输出其颜色值文本（退出码 0）；
                  按 Escape 键或单击右键取消（退出码 1）
+      --history  输出保存的取色历史，最新的在前，每行一个颜色值文本，
+                 按已保存的格式
+      --import FILE
+                 将颜色文件（.kvc）中的颜色加入取色历史的顶部；
+                 正在运行的实例会立即显示它们
       --format NAME
-                 与 --pick 一起使用时，改用此格式输出颜色值；
-                 --format help 列出所有格式名
+                 与 --pick 或 --history 一起使用时，改用此格式输出
+                 颜色值；--format help 列出所有格式名
   -h, --help     显示此帮助并退出
   -v, --version  显示版本并退出
 
-设置保存在 $XDG_CONFIG_HOME/Colvane.ini（~/.config/Colvane.ini）中。
+设置保存在 $XDG_CONFIG_HOME/Colvane.ini（~/.config/Colvane.ini）中，
+取色历史保存在 $XDG_DATA_HOME/Colvane/history.kvc（~/.local/share/Colvane/）中。
 参见 colvane(1)。
 </translation>
     </message>
@@ -181,6 +193,33 @@ See colvane(1).
     <message>
         <source>the screenshot covers none of the screens</source>
         <translation>截图没有覆盖任何屏幕</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryCommand</name>
+    <message>
+        <source>no colour history is kept (设置 → 保存取色历史 is off)</source>
+        <translation>未保存取色历史（设置 → 保存取色历史 已关闭）</translation>
+    </message>
+    <message>
+        <source>cannot write to standard output: %1</source>
+        <translation>无法写入标准输出：%1</translation>
+    </message>
+    <message>
+        <source>the colour history %1 cannot be read: %2</source>
+        <translation>无法读取取色历史 %1：%2</translation>
+    </message>
+    <message>
+        <source>--import needs the name of a colour file</source>
+        <translation>--import 需要一个颜色文件名</translation>
+    </message>
+    <message>
+        <source>the history holds at most %1 colours: the first %1 lines of the file are added, the other %2 are not</source>
+        <translation>取色历史最多容纳 %1 个颜色：已加入文件的前 %1 行，其余 %2 行未加入</translation>
+    </message>
+    <message>
+        <source>the colour history %1 cannot be written: %2</source>
+        <translation>无法写入取色历史 %1：%2</translation>
     </message>
 </context>
 <context>

@@ -12,16 +12,20 @@ enum class CommandLineRequest
     Run,
     Help,
     Version,
-    Pick
+    Pick,
+    History,
+    Import
 };
 
-// The first of --help (-h, -?), --version (-v) and --pick among the arguments after the
-// program name; Run when there is none. Nothing after "--" is an option.
+// The first of --help (-h, -?), --version (-v), --pick, --history and --import among the
+// arguments after the program name; Run when there is none. Nothing after "--" is an option.
 CommandLineRequest ParseCommandLine(const QStringList &arguments);
 
 // The NAME of `--format NAME` or `--format=NAME`: nothing without the option, an empty text
 // when the name is missing.
 std::optional<QString> FormatOption(const QStringList &arguments);
+// The FILE of `--import FILE` or `--import=FILE`, the same way.
+std::optional<QString> ImportOption(const QStringList &arguments);
 
 // What --help and --version print on standard output.
 QString HelpText(const QString &programName);

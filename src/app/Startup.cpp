@@ -1,6 +1,7 @@
 #include "Startup.h"
 
 #include "CommandLine.h"
+#include "HistoryCommand.h"
 #include "PickCommand.h"
 #include "PickService.h"
 #include "TFormGetcolor.h"
@@ -102,6 +103,48 @@ void printFormatNames(const TemplateFormats &templates)
     }
 }
 
+// `--format NAME`: the format it names, or else the exit status: 0 once `help` listed the
+// names, 2 for a name that is none.
+struct FormatChoice
+{
+    std::optional<int> format;
+    int exitStatus = 0;
+};
+
+FormatChoice chooseFormat(const QString &name, const TemplateFormats &templates)
+{
+    if (name == u"help") {
+        printFormatNames(templates);
+        return {};
+    }
+    if (const std::optional<int> format = templates.formatOfName(name))
+        return {format};
+    printUserMessage(QCoreApplication::translate(
+                         "Startup", "unknown format \"%1\" (colvane --format help lists the names)")
+                         .arg(name));
+    return {std::nullopt, 2};
+}
+
+// --history and --import: the kept history, without a display.
+int runHistoryRequest(int argc, char *argv[], CommandLineRequest request, UiLanguage language)
+{
+    QCoreApplication core(argc, argv);
+    installTranslators(core, language);
+    const QStringList arguments = argumentList(argc, argv);
+    const HistoryCommandSetup setup{IniSettings::defaultFilePath(), HistoryFile::defaultPath()};
+    if (request == CommandLineRequest::Import)
+        return importIntoHistory(setup, ImportOption(arguments).value_or(QString()));
+    const TemplateFormats templates = pickTemplates();
+    int format = storedPickFormat(setup.settingsPath, templates);
+    if (const std::optional<QString> name = FormatOption(arguments)) {
+        const FormatChoice choice = chooseFormat(*name, templates);
+        if (!choice.format)
+            return choice.exitStatus;
+        format = *choice.format;
+    }
+    return printHistory(setup, templates, format, stdout);
+}
+
 } // namespace
 
 int colvaneMain(int argc, char *argv[], const StartupHooks &hooks)
@@ -119,6 +162,9 @@ int colvaneMain(int argc, char *argv[], const StartupHooks &hooks)
     case CommandLineRequest::Version:
         std::fputs(VersionText(FileVersionText()).toLocal8Bit().constData(), stdout);
         return 0;
+    case CommandLineRequest::History:
+    case CommandLineRequest::Import:
+        return runHistoryRequest(argc, argv, request, language);
     case CommandLineRequest::Run:
     case CommandLineRequest::Pick:
         break;
@@ -132,18 +178,10 @@ int colvaneMain(int argc, char *argv[], const StartupHooks &hooks)
         QCoreApplication core(argc, argv);
         installTranslators(core, language);
         templates = pickTemplates();
-        if (*formatName == u"help") {
-            printFormatNames(*templates);
-            return 0;
-        }
-        format = templates->formatOfName(*formatName);
-        if (!format) {
-            printUserMessage(QCoreApplication::translate(
-                                 "Startup", "unknown format \"%1\" (colvane --format help lists "
-                                            "the names)")
-                                 .arg(*formatName));
-            return 2;
-        }
+        const FormatChoice choice = chooseFormat(*formatName, *templates);
+        if (!choice.format)
+            return choice.exitStatus;
+        format = choice.format;
     }
 
     if (!isWaylandSession())

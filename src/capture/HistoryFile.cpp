@@ -110,6 +110,18 @@ WriteResult writeIfUnchanged(const QString &path, const std::optional<QByteArray
     return {Outcome::Written, {}};
 }
 
+ColorFile::ReadResult readImport(const QString &fileName)
+{
+    return ColorFile::read(fileName);
+}
+
+QVector<COLORREF> withImported(const QVector<COLORREF> &imported, const QVector<COLORREF> &history)
+{
+    QVector<COLORREF> rows = imported.mid(0, ColorFile::MaxColours);
+    rows += history.mid(0, ColorFile::MaxColours - rows.size());
+    return rows;
+}
+
 QString setAsideText(const QString &fault, const SetAside &aside)
 {
     if (aside.name.isEmpty())

@@ -68,6 +68,14 @@ struct WriteResult
 WriteResult writeIfUnchanged(const QString &path, const std::optional<QByteArray> &expected,
                              const QByteArray &bytes);
 
+// The colours of a file to import, top row first. The one place that reads one, so that
+// another kind of palette file is read here too.
+ColorFile::ReadResult readImport(const QString &fileName);
+
+// Imported colours on top of the history, in their file's order; the oldest rows of the
+// history make room, as they do for captures.
+QVector<COLORREF> withImported(const QVector<COLORREF> &imported, const QVector<COLORREF> &history);
+
 // The line that says an unusable history was set aside (or could not be).
 QString setAsideText(const QString &fault, const SetAside &aside);
 

@@ -1,5 +1,5 @@
-// The history the list keeps from one run to the next, and the list's undo, driven through
-// the real program.
+// The history the list keeps from one run to the next, read and added to from the command
+// line, and the list's undo, driven through the real program.
 #include "E2e.h"
 
 #include <QDir>
@@ -49,7 +49,8 @@ class tst_e2e_history : public QObject
     Q_OBJECT
 private slots:
     void initTestCase();
-    void capturedRows_outliveTheWindow();
+    void capturedRows_outliveTheWindowAndPrint();
+    void importIntoARunningCopy_showsTheRowsAtOnceAndUndoes();
     void undoAfterClearAll_bringsTheRowsBack();
     void damagedHistory_isSaidOnceAndKeptAside();
 
@@ -97,7 +98,7 @@ void tst_e2e_history::initTestCase()
     QCOMPARE(pixel(*m_x, BlueTile.center()), QColor(0, 0, 255));
 }
 
-void tst_e2e_history::capturedRows_outliveTheWindow()
+void tst_e2e_history::capturedRows_outliveTheWindowAndPrint()
 {
     Colvane program(*m_x);
     QVERIFY(program.start());
@@ -111,6 +112,13 @@ void tst_e2e_history::capturedRows_outliveTheWindow()
     QVERIFY(waitForRows(program, ThreeRows));
     QVERIFY(program.terminate());
 
+    // Without a display, newest first, in the stored format or the one asked for.
+    QByteArray printed;
+    QCOMPARE(program.runCommand({u"--history"_s}, &printed), 0);
+    QCOMPARE(QString::fromUtf8(printed), ThreeRows.join(u'\n') + u'\n');
+    QCOMPARE(program.runCommand({u"--history"_s, u"--format"_s, u"hex"_s}, &printed), 0);
+    QCOMPARE(printed, QByteArray("0xFF0000\n0x008000\n0x0000FF\n"));
+
     // Another format chosen: the kept rows come back written in it.
     QByteArray settings = program.readSettings();
     settings.replace("ComboxIndex=0", "ComboxIndex=1");
@@ -118,6 +126,35 @@ void tst_e2e_history::capturedRows_outliveTheWindow()
     QVERIFY(program.start());
     QVERIFY(program.waitForWindow());
     QVERIFY(waitForRows(program, {u"#0000FF"_s, u"#008000"_s, u"#FF0000"_s}));
+    QVERIFY(program.terminate());
+}
+
+void tst_e2e_history::importIntoARunningCopy_showsTheRowsAtOnceAndUndoes()
+{
+    Colvane program(*m_x);
+    QVERIFY(program.start());
+    QVERIFY(program.waitForWindow());
+    QVERIFY(capture(program, RedTile, u"255,0,0"_s));
+    // Written a moment after the capture; an import sooner than that would go under it.
+    QVERIFY(waitFor([&] { return contents(program.historyPath()) == "255\r\n"; }));
+    const QString file = QDir(program.workDir()).filePath(u"two.kvc"_s);
+    QVERIFY(writeBytes(file, "65535\r\n8421504\r\n"));
+
+    QByteArray errors;
+    QCOMPARE(program.runCommand({u"--import"_s, file}, nullptr, &errors), 0);
+    QCOMPARE(errors, QByteArray());
+    QVERIFY(waitForRows(program, {u"255,255,0"_s, u"128,128,128"_s, u"255,0,0"_s}));
+
+    // The import is a change Ctrl+Z takes back, in the window and in the file.
+    QVERIFY(key(u"ctrl+z"_s));
+    QVERIFY(waitForRows(program, {u"255,0,0"_s}));
+    QVERIFY(waitFor([&] { return contents(program.historyPath()) == "255\r\n"; }));
+
+    // A file that is no colour file adds nothing and says why.
+    QVERIFY(writeBytes(file, "65535\r\nyellow\r\n"));
+    QCOMPARE(program.runCommand({u"--import"_s, file}, nullptr, &errors), 1);
+    QVERIFY2(errors.contains("yellow"), errors.constData());
+    QCOMPARE(contents(program.historyPath()), QByteArray("255\r\n"));
     QVERIFY(program.terminate());
 }
 

@@ -384,6 +384,25 @@ QProcessEnvironment Colvane::programEnvironment() const
     return env;
 }
 
+int Colvane::runCommand(const QStringList &arguments, QByteArray *output, QByteArray *errors) const
+{
+    QProcess command;
+    QProcessEnvironment env = programEnvironment();
+    env.remove(QStringLiteral("DISPLAY"));
+    command.setProcessEnvironment(env);
+    command.start(programFile(), arguments);
+    if (!command.waitForFinished(10000)) {
+        command.kill();
+        command.waitForFinished(1000);
+        return -1;
+    }
+    if (output)
+        *output = command.readAllStandardOutput();
+    if (errors)
+        *errors = command.readAllStandardError();
+    return command.exitStatus() == QProcess::NormalExit ? command.exitCode() : -1;
+}
+
 bool Colvane::start(const QProcessEnvironment &extra, const QString &binary)
 {
     QProcessEnvironment env = programEnvironment();

@@ -122,6 +122,10 @@ public:
     int exitCode() const { return m_process.exitCode(); }
     QByteArray standardError();
     bool isRunning() const { return m_process.state() != QProcess::NotRunning; }
+    // `colvane ARGUMENTS` with the same files and no display, as a script runs it: its exit
+    // status (-1 when it did not finish), standard output and error.
+    int runCommand(const QStringList &arguments, QByteArray *output = nullptr,
+                   QByteArray *errors = nullptr) const;
 
 private:
     QProcessEnvironment programEnvironment() const;

@@ -36,6 +36,12 @@ void tst_CommandLine::parse_findsTheFirstAnsweredOption_data()
     QTest::newRow("the program name is no option") << QStringList{u"--help"_s} << run;
     QTest::newRow("after --") << QStringList{u"colvane"_s, u"--"_s, u"--help"_s} << run;
     QTest::newRow("no prefix match") << QStringList{u"colvane"_s, u"--helpme"_s} << run;
+    QTest::newRow("--history") << QStringList{u"colvane"_s, u"--history"_s, u"--format"_s, u"hex"_s}
+                               << CommandLineRequest::History;
+    QTest::newRow("--import FILE")
+        << QStringList{u"colvane"_s, u"--import"_s, u"a.kvc"_s} << CommandLineRequest::Import;
+    QTest::newRow("--import=FILE")
+        << QStringList{u"colvane"_s, u"--import=a.kvc"_s} << CommandLineRequest::Import;
 }
 
 void tst_CommandLine::parse_findsTheFirstAnsweredOption()
@@ -75,6 +81,11 @@ void tst_CommandLine::formatOption_givesItsName()
     QFETCH(QStringList, arguments);
     QFETCH(std::optional<QString>, name);
     QCOMPARE(FormatOption(arguments), name);
+    // --import's file is found the same way, and is no format.
+    QStringList asImport = arguments;
+    asImport.replaceInStrings(u"--format"_s, u"--import"_s);
+    QCOMPARE(ImportOption(asImport), name);
+    QCOMPARE(FormatOption(asImport), std::nullopt);
 }
 
 QTEST_GUILESS_MAIN(tst_CommandLine)

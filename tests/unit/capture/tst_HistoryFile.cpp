@@ -204,6 +204,30 @@ private slots:
         QVERIFY(!result.reason.isEmpty());
         QCOMPARE(contents(path), QByteArray("1\r\n"));
     }
+
+    void withImported_onTopAndAtMostAHundred_data()
+    {
+        QTest::addColumn<Colours>("imported");
+        QTest::addColumn<Colours>("history");
+        QTest::addColumn<Colours>("rows");
+        QTest::newRow("on top, in file order")
+            << Colours{7, 8} << Colours{1, 2} << Colours{7, 8, 1, 2};
+        QTest::newRow("into no history") << Colours{7} << Colours{} << Colours{7};
+        Colours many, ninetyNine;
+        for (int k = 0; k < 100; ++k)
+            many.append(COLORREF(1000 + k));
+        ninetyNine = many.mid(0, 99);
+        QTest::newRow("the oldest make room") << Colours{7} << many << Colours{7} + ninetyNine;
+        QTest::newRow("a hundred imported leave none") << many << Colours{1, 2} << many;
+    }
+
+    void withImported_onTopAndAtMostAHundred()
+    {
+        QFETCH(Colours, imported);
+        QFETCH(Colours, history);
+        QFETCH(Colours, rows);
+        QCOMPARE(HistoryFile::withImported(imported, history), rows);
+    }
 };
 
 QTEST_GUILESS_MAIN(tst_HistoryFile)
