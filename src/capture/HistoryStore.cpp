@@ -53,7 +53,7 @@ QString HistoryStore::stopAndRemove()
 {
     m_keeping = false;
     m_delay.stop();
-    m_writer.waitForDone();
+    finishWrite();
     if (!m_watcher.directories().isEmpty())
         m_watcher.removePaths(m_watcher.directories());
     m_known.reset();
@@ -189,11 +189,16 @@ bool HistoryStore::setAsideUnusable(const QString &fault)
 void HistoryStore::flush()
 {
     m_delay.stop();
-    m_writer.waitForDone();
-    // The end of a write under way, which the event loop would have delivered.
-    QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
+    finishWrite();
     if (m_keeping)
         writeLastAtClose();
+}
+
+void HistoryStore::finishWrite()
+{
+    m_writer.waitForDone();
+    // Its end now, which the event loop would have delivered later.
+    QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
 }
 
 void HistoryStore::writeLastAtClose()

@@ -66,6 +66,8 @@ private:
     bool setAsideUnusable(const QString &fault);
     QVector<COLORREF> withOwnCaptures(const QVector<COLORREF> &fileColours) const;
     void writeLastAtClose();
+    // Waits for a write under way and takes its outcome.
+    void finishWrite();
 
     QString m_path;
     bool m_keeping = false;

@@ -178,6 +178,15 @@ private slots:
         f.store.keepFromNow();
         f.store.flush();
         QCOMPARE(f.file(), QByteArray("4\r\n3\r\n"));
+
+        // Off and on again at once, while the write that keepFromNow began is under way: the
+        // file it removed is written anew.
+        f.store.listChanged({5, 4, 3}, 3);
+        f.store.keepFromNow();
+        QCOMPARE(f.store.stopAndRemove(), QString());
+        f.store.keepFromNow();
+        f.store.flush();
+        QCOMPARE(f.file(), QByteArray("5\r\n4\r\n3\r\n"));
     }
 };
 
