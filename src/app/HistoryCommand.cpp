@@ -20,7 +20,8 @@ bool isKept(const HistoryCommandSetup &setup)
     return false;
 }
 
-// A full disk or a closed pipe must not pass for the whole list.
+} // namespace
+
 bool writeAll(std::FILE *out, const QByteArray &bytes)
 {
     if (std::fwrite(bytes.constData(), 1, size_t(bytes.size()), out) == size_t(bytes.size()) &&
@@ -31,8 +32,6 @@ bool writeAll(std::FILE *out, const QByteArray &bytes)
             .arg(QString::fromLocal8Bit(std::strerror(errno))));
     return false;
 }
-
-} // namespace
 
 int printHistory(const HistoryCommandSetup &setup, const TemplateFormats &formats, int format,
                  std::FILE *out)

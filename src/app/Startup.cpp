@@ -91,20 +91,22 @@ TemplateFormats pickTemplates()
     return stored.formats;
 }
 
-void printFormatNames(const TemplateFormats &templates)
+// False when standard output took not all of it (said on standard error).
+bool printFormatNames(const TemplateFormats &templates)
 {
+    QByteArray lines;
     for (const ValueFormatName &name : ValueFormatNames())
-        std::printf("%-8s  %s\n", name.option, name.boxText);
+        lines += QByteArray(name.option).leftJustified(8) + "  " + name.boxText + '\n';
     for (int i = 0; i < templates.count(); ++i) {
         const TemplateFormats::Template &t = templates.at(i);
         // Joined, not by arg(): a name may hold "%2" of its own.
-        const QString line = t.name.leftJustified(8) + u"  " + t.text + u'\n';
-        std::fputs(line.toLocal8Bit().constData(), stdout);
+        lines += (t.name.leftJustified(8) + u"  " + t.text + u'\n').toLocal8Bit();
     }
+    return writeAll(stdout, lines);
 }
 
 // `--format NAME`: the format it names, or else the exit status: 0 once `help` listed the
-// names, 2 for a name that is none.
+// names (1 when they could not be written), 2 for a name that is none.
 struct FormatChoice
 {
     std::optional<int> format;
@@ -113,10 +115,8 @@ struct FormatChoice
 
 FormatChoice chooseFormat(const QString &name, const TemplateFormats &templates)
 {
-    if (name == u"help") {
-        printFormatNames(templates);
-        return {};
-    }
+    if (name == u"help")
+        return {std::nullopt, printFormatNames(templates) ? 0 : 1};
     if (const std::optional<int> format = templates.formatOfName(name))
         return {format};
     printUserMessage(QCoreApplication::translate(

@@ -53,6 +53,8 @@ private slots:
     void importIntoARunningCopy_showsTheRowsAtOnceAndUndoes();
     void undoAfterClearAll_bringsTheRowsBack();
     void damagedHistory_isSaidOnceAndKeptAside();
+    void fullStandardOutput_exitsOne_data();
+    void fullStandardOutput_exitsOne();
 
 private:
     bool key(const QString &combination) { return xdotool(*m_x, {u"key"_s, combination}); }
@@ -204,6 +206,26 @@ void tst_e2e_history::damagedHistory_isSaidOnceAndKeptAside()
     QVERIFY(program.terminate());
     QCOMPARE(contents(program.historyPath()), QByteArray("32768\r\n"));
     QCOMPARE(QString::fromUtf8(program.standardError()).count(u"history.kvc.bad.1"_s), 1);
+}
+
+void tst_e2e_history::fullStandardOutput_exitsOne_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::newRow("--history") << QStringList{u"--history"_s};
+    QTest::newRow("--format help") << QStringList{u"--format"_s, u"help"_s};
+    QTest::newRow("--history --format help")
+        << QStringList{u"--history"_s, u"--format"_s, u"help"_s};
+}
+
+// A script must not take a list cut short for the whole one.
+void tst_e2e_history::fullStandardOutput_exitsOne()
+{
+    QFETCH(QStringList, arguments);
+    Colvane program(*m_x);
+    QVERIFY(writeBytes(program.historyPath(), "255\r\n"));
+    QByteArray errors;
+    QCOMPARE(program.runCommand(arguments, nullptr, &errors, u"/dev/full"_s), 1);
+    QVERIFY2(errors.contains("No space left on device"), errors.constData());
 }
 
 QTEST_GUILESS_MAIN(tst_e2e_history)

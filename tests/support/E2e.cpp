@@ -384,12 +384,15 @@ QProcessEnvironment Colvane::programEnvironment() const
     return env;
 }
 
-int Colvane::runCommand(const QStringList &arguments, QByteArray *output, QByteArray *errors) const
+int Colvane::runCommand(const QStringList &arguments, QByteArray *output, QByteArray *errors,
+                        const QString &outputFile) const
 {
     QProcess command;
     QProcessEnvironment env = programEnvironment();
     env.remove(QStringLiteral("DISPLAY"));
     command.setProcessEnvironment(env);
+    if (!outputFile.isEmpty())
+        command.setStandardOutputFile(outputFile);
     command.start(programFile(), arguments);
     if (!command.waitForFinished(10000)) {
         command.kill();

@@ -123,9 +123,9 @@ public:
     QByteArray standardError();
     bool isRunning() const { return m_process.state() != QProcess::NotRunning; }
     // `colvane ARGUMENTS` with the same files and no display, as a script runs it: its exit
-    // status (-1 when it did not finish), standard output and error.
+    // status (-1 when it did not finish), standard output (or into outputFile) and error.
     int runCommand(const QStringList &arguments, QByteArray *output = nullptr,
-                   QByteArray *errors = nullptr) const;
+                   QByteArray *errors = nullptr, const QString &outputFile = {}) const;
 
 private:
     QProcessEnvironment programEnvironment() const;
