@@ -80,6 +80,10 @@
         <source>Cannot create file &quot;%1&quot;. %2</source>
         <translation>Cannot create file &quot;%1&quot;. %2</translation>
     </message>
+    <message>
+        <source>删除</source>
+        <translation>Delete</translation>
+    </message>
 </context>
 <context>
     <name>ColourManagement</name>
@@ -133,52 +137,6 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <source>Usage: %1 [OPTION]
-Screen colour picker: shows the colour under the mouse pointer and
-captures it with a hot key (Alt+C unless changed) or a swatch drag.
-
-      --pick     pick one colour from the frozen screen: a running copy
-                 is asked to pick (exit 0); with none, click a pixel
-                 and its value text, in the stored format, is printed
-                 (exit 0); Escape or a right click cancels (exit 1)
-      --format NAME
-                 with --pick, print the value in this format instead;
-                 --format help lists the names
-      --copy     with --pick, put the value on the clipboard as well; it
-                 stays there after the command returns, until another
-                 program takes the clipboard
-      --notify   with --pick, show the value and a swatch of the colour
-                 in a desktop notification
-  -h, --help     show this help and exit
-  -v, --version  show the version and exit
-
-Settings are kept in $XDG_CONFIG_HOME/Colvane.ini (~/.config/Colvane.ini).
-See colvane(1).
-</source>
-        <translation>Usage: %1 [OPTION]
-Screen colour picker: shows the colour under the mouse pointer and
-captures it with a hot key (Alt+C unless changed) or a swatch drag.
-
-      --pick     pick one colour from the frozen screen: a running copy
-                 is asked to pick (exit 0); with none, click a pixel
-                 and its value text, in the stored format, is printed
-                 (exit 0); Escape or a right click cancels (exit 1)
-      --format NAME
-                 with --pick, print the value in this format instead;
-                 --format help lists the names
-      --copy     with --pick, put the value on the clipboard as well; it
-                 stays there after the command returns, until another
-                 program takes the clipboard
-      --notify   with --pick, show the value and a swatch of the colour
-                 in a desktop notification
-  -h, --help     show this help and exit
-  -v, --version  show the version and exit
-
-Settings are kept in $XDG_CONFIG_HOME/Colvane.ini (~/.config/Colvane.ini).
-See colvane(1).
-</translation>
-    </message>
-    <message>
         <source>unknown option &quot;%1&quot; (see colvane --help)</source>
         <translation>unknown option &quot;%1&quot; (see colvane --help)</translation>
     </message>
@@ -189,6 +147,64 @@ See colvane(1).
     <message>
         <source>unexpected argument &quot;%1&quot; (see colvane --help)</source>
         <translation>unexpected argument &quot;%1&quot; (see colvane --help)</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [OPTION]
+Screen colour picker: shows the colour under the mouse pointer and
+captures it with a hot key (Alt+C unless changed) or a swatch drag.
+
+      --pick     pick one colour from the frozen screen: a running copy
+                 is asked to pick (exit 0); with none, click a pixel
+                 and its value text, in the stored format, is printed
+                 (exit 0); Escape or a right click cancels (exit 1)
+      --history  print the kept colour history, newest first, one
+                 value text a line in the stored format
+      --import FILE
+                 add the colours of a colour file (.kvc) to the
+                 history, on top; a running copy shows them at once
+      --format NAME
+                 with --pick or --history, print the values in this
+                 format instead; --format help lists the names
+      --copy     with --pick, put the value on the clipboard as well; it
+                 stays there after the command returns, until another
+                 program takes the clipboard
+      --notify   with --pick, show the value and a swatch of the colour
+                 in a desktop notification
+  -h, --help     show this help and exit
+  -v, --version  show the version and exit
+
+Settings are kept in $XDG_CONFIG_HOME/Colvane.ini (~/.config/Colvane.ini),
+the history in $XDG_DATA_HOME/Colvane/history.kvc (~/.local/share/Colvane/).
+See colvane(1).
+</source>
+        <translation>Usage: %1 [OPTION]
+Screen colour picker: shows the colour under the mouse pointer and
+captures it with a hot key (Alt+C unless changed) or a swatch drag.
+
+      --pick     pick one colour from the frozen screen: a running copy
+                 is asked to pick (exit 0); with none, click a pixel
+                 and its value text, in the stored format, is printed
+                 (exit 0); Escape or a right click cancels (exit 1)
+      --history  print the kept colour history, newest first, one
+                 value text a line in the stored format
+      --import FILE
+                 add the colours of a colour file (.kvc) to the
+                 history, on top; a running copy shows them at once
+      --format NAME
+                 with --pick or --history, print the values in this
+                 format instead; --format help lists the names
+      --copy     with --pick, put the value on the clipboard as well; it
+                 stays there after the command returns, until another
+                 program takes the clipboard
+      --notify   with --pick, show the value and a swatch of the colour
+                 in a desktop notification
+  -h, --help     show this help and exit
+  -v, --version  show the version and exit
+
+Settings are kept in $XDG_CONFIG_HOME/Colvane.ini (~/.config/Colvane.ini),
+the history in $XDG_DATA_HOME/Colvane/history.kvc (~/.local/share/Colvane/).
+See colvane(1).
+</translation>
     </message>
 </context>
 <context>
@@ -285,6 +301,70 @@ See colvane(1).
     </message>
 </context>
 <context>
+    <name>HistoryCommand</name>
+    <message>
+        <source>no colour history is kept (设置 → 保存取色历史 is off)</source>
+        <translation>no colour history is kept (Settings → Keep History is off)</translation>
+    </message>
+    <message>
+        <source>cannot write to standard output: %1</source>
+        <translation>cannot write to standard output: %1</translation>
+    </message>
+    <message>
+        <source>the colour history %1 cannot be read: %2</source>
+        <translation>the colour history %1 cannot be read: %2</translation>
+    </message>
+    <message>
+        <source>--import needs the name of a colour file</source>
+        <translation>--import needs the name of a colour file</translation>
+    </message>
+    <message>
+        <source>the history holds at most %1 colours: the first %1 lines of the file are added, the other %2 are not</source>
+        <translation>the history holds at most %1 colours: the first %1 lines of the file are added, the other %2 are not</translation>
+    </message>
+    <message>
+        <source>the colour history %1 cannot be written: %2</source>
+        <translation>the colour history %1 cannot be written: %2</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryFile</name>
+    <message>
+        <source>it cannot be renamed to %1</source>
+        <translation>it cannot be renamed to %1</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be made</source>
+        <translation>the folder %1 cannot be made</translation>
+    </message>
+    <message>
+        <source>The colour history cannot be read (%1), and %2: it is not kept this time.</source>
+        <translation>The colour history cannot be read (%1), and %2: it is not kept this time.</translation>
+    </message>
+    <message>
+        <source>The colour history cannot be read (%1): it is kept as %2, and a new one begun.</source>
+        <translation>The colour history cannot be read (%1): it is kept as %2, and a new one begun.</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryKeeper</name>
+    <message>
+        <source>保存取色历史</source>
+        <translation>Keep History</translation>
+    </message>
+    <message>
+        <source>The colour history %1 cannot be removed: %2</source>
+        <translation>The colour history %1 cannot be removed: %2</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryStore</name>
+    <message>
+        <source>The colour history cannot be written (%1); its file keeps the list it had.</source>
+        <translation>The colour history cannot be written (%1); its file keeps the list it had.</translation>
+    </message>
+</context>
+<context>
     <name>HotkeyCapture</name>
     <message>
         <source>the desktop asks you to approve the hot key %1: answer its dialog</source>
@@ -339,6 +419,17 @@ See colvane(1).
     <message>
         <source>entry %1 has no &quot;hex&quot; colour &quot;#rrggbb&quot; and no &quot;r&quot;, &quot;g&quot; and &quot;b&quot; from 0 to 255</source>
         <translation>entry %1 has no &quot;hex&quot; colour &quot;#rrggbb&quot; and no &quot;r&quot;, &quot;g&quot; and &quot;b&quot; from 0 to 255</translation>
+    </message>
+</context>
+<context>
+    <name>ListUndo</name>
+    <message>
+        <source>撤销</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>重做</source>
+        <translation>Redo</translation>
     </message>
 </context>
 <context>
@@ -814,6 +905,21 @@ See colvane(1).
     <message>
         <source>%1 MB</source>
         <translation>%1 MB</translation>
+    </message>
+</context>
+<context>
+    <name>RowMenu</name>
+    <message>
+        <source>复制</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>复制为</source>
+        <translation>Copy As</translation>
+    </message>
+    <message>
+        <source>放入调色板</source>
+        <translation>To Mixer</translation>
     </message>
 </context>
 <context>

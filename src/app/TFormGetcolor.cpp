@@ -8,6 +8,7 @@
 
 #include "capture/ColorListHandlers.h"
 #include "capture/FrozenPick.h"
+#include "capture/HistoryKeeper.h"
 #include "capture/HotkeyCapture.h"
 #include "capture/Mixer.h"
 #include "capture/PaletteExchange.h"
@@ -127,6 +128,8 @@ void TFormGetcolor::createControllers()
     m_captureNotice = std::make_unique<CaptureNotice>(CaptureNotice::Widgets{ui.N1});
     m_paletteExchange = std::make_unique<PaletteExchange>(PaletteExchange::Widgets{ui.N5, ui.N7},
                                                           m_state.List, this);
+    m_history =
+        std::make_unique<HistoryKeeper>(HistoryKeeper::Widgets{ui.N1}, m_services.historyPath);
     wireControllers();
 }
 
@@ -162,6 +165,14 @@ void TFormGetcolor::wireControllers()
             &PaletteExchange::setTemplateFormats);
     connect(exchange, &PaletteExchange::rowsImported, list, &ColorListHandlers::insertRowsOnTop);
     connect(list, &ColorListHandlers::listCleared, swatches, &Swatches::clearSwatches);
+    HistoryKeeper *history = m_history.get();
+    connect(list, &ColorListHandlers::rowsChanged, history, &HistoryKeeper::listChanged);
+    connect(history, &HistoryKeeper::historyRead, list, &ColorListHandlers::showHistory);
+    connect(history, &HistoryKeeper::changedElsewhere, list,
+            &ColorListHandlers::takeChangeFromElsewhere);
+    connect(history, &HistoryKeeper::message, this,
+            [this](const QString &text) { showHint(text); });
+    connect(history, &HistoryKeeper::writeFailed, this, &TFormGetcolor::showSettingsError);
 
     sampler->setHotkeyMethod(hotkey->hotkeyMethod());
     swatches->setDragMethod(hotkey->dragMethod());
@@ -376,6 +387,8 @@ TFormGetcolor::StartResult TFormGetcolor::FormCreate()
     m_listHandlers->setFormatIndex(
         m_templates->formats().restoredIndex(m_settings->ReadInteger(SettingsKeys::ComboxIndex),
                                              m_settings->ReadString(SettingsKeys::FormatTemplate)));
+    // After the format: the kept rows are written in it.
+    m_history->load(*m_settings);
     m_sampleSize->load(*m_settings);
     m_colourManagement->load(*m_settings);
     m_valueCopy->load(*m_settings);
@@ -490,6 +503,7 @@ void TFormGetcolor::FormClose()
         // and the window still closes.
         QMessageBox::critical(this, ApplicationTitle(), settings.errorString());
     }
+    m_history->flush();
     m_hotkeyCapture->unregisterAtShutdown();
     if (m_liveFollowing)
         m_liveFollowing->stop();

@@ -30,6 +30,7 @@ class ValueCopy;
 class CaptureNotice;
 struct PickDelivery;
 class PaletteExchange;
+class HistoryKeeper;
 
 // What the main window needs from the desktop; tests pass fakes.
 struct DesktopServices
@@ -40,6 +41,7 @@ struct DesktopServices
     LinkOpener &links;
     QString companionDir;      // where libKVline.so and libcolvane-fetch.so are looked for first
     QString settingsPath;      // Colvane.ini
+    QString historyPath;       // history.kvc; empty keeps no history
     QString noticeBaseAddress; // "http://host"
     int noticeInterval = 0;    // milliseconds; 0 keeps the standard ten seconds
 };
@@ -142,6 +144,7 @@ private:
     std::unique_ptr<ValueCopy> m_valueCopy;
     std::unique_ptr<CaptureNotice> m_captureNotice;
     std::unique_ptr<PaletteExchange> m_paletteExchange;
+    std::unique_ptr<HistoryKeeper> m_history;
     QLabel *m_hint = nullptr;
     MenuBarKeys *m_menuBarKeys;
 };

@@ -4,6 +4,8 @@
 #include "colour/ValueFormats.h"
 
 #include "ColorFile.h"
+#include "ListUndo.h"
+#include "RowMenu.h"
 #include "colour/ExColor.h"
 #include "core/FileVersion.h"
 #include "core/PickerState.h"
@@ -18,6 +20,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListView>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
@@ -105,6 +108,19 @@ ColorListHandlers::ColorListHandlers(const Widgets &widgets, PickerState &state,
         QMessageBox::information(m_window, ApplicationTitle(), text);
     };
 
+    m_undo = std::make_unique<ListUndo>(
+        state.List, [this](const QVector<COLORREF> &rows, int keptTop) { showRows(rows, keptTop); },
+        window);
+    m_delete = new QAction(tr("删除"), view);
+    m_delete->setObjectName(QStringLiteral("MDeleteRow"));
+    m_delete->setShortcut(QKeySequence::Delete);
+    m_delete->setShortcutContext(Qt::WidgetShortcut);
+    view->addAction(m_delete);
+    connect(m_delete, &QAction::triggered, this,
+            [this] { deleteRow(m_w.ListBox->currentIndex().row()); });
+    view->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(view, &QWidget::customContextMenuRequested, this, &ColorListHandlers::showRowMenu);
+
     connect(view, &QAbstractItemView::doubleClicked, this, &ColorListHandlers::ListBoxDblClick);
     connect(m_w.Mopen, &QAction::triggered, this, &ColorListHandlers::MopenClick);
     connect(m_w.Msave, &QAction::triggered, this, &ColorListHandlers::MsaveClick);
@@ -119,6 +135,8 @@ ColorListHandlers::ColorListHandlers(const Widgets &widgets, PickerState &state,
     connect(m_w.combox_rgb, &QComboBox::currentIndexChanged, this,
             &ColorListHandlers::formatChanged);
 }
+
+ColorListHandlers::~ColorListHandlers() = default;
 
 int ColorListHandlers::formatIndex() const
 {
@@ -166,6 +184,75 @@ void ColorListHandlers::insertCapture(const QString &text, COLORREF colour)
     m_state.List.insertTop(text, colour);
     m_w.edt_rgb->setText(text);
     describeSelection();
+    tellRowsChanged();
+}
+
+void ColorListHandlers::deleteRow(int row)
+{
+    ColorList &list = m_state.List;
+    if (!list.hasRow(row))
+        return;
+    QVector<COLORREF> after = list.coloursTopFirst();
+    after.removeAt(row);
+    m_undo->change(after, [this, row] {
+        m_state.List.deleteRow(row);
+        tellRowsChanged();
+    });
+    // The value box keeps its text; the rows under it move up one.
+    if (m_state.SelectedIndex == row)
+        m_state.SelectedIndex = -1;
+    else if (m_state.SelectedIndex > row)
+        --m_state.SelectedIndex;
+    describeSelection();
+    // The next row takes its place, so that Delete again takes that one.
+    m_w.ListBox->setCurrentIndex(list.index(std::min(row, list.count() - 1)));
+}
+
+void ColorListHandlers::showHistory(const QVector<COLORREF> &colours)
+{
+    showRows(colours, 0);
+}
+
+void ColorListHandlers::takeChangeFromElsewhere(const QVector<COLORREF> &colours)
+{
+    m_undo->change(colours);
+}
+
+void ColorListHandlers::showRows(const QVector<COLORREF> &colours, int keptTop)
+{
+    const int format = m_w.combox_rgb->currentIndex();
+    QStringList texts;
+    texts.reserve(colours.size());
+    for (int row = 0; row < colours.size(); ++row)
+        texts.append(row < keptTop ? m_state.List.rowText(row)
+                                   : m_formats.valueText(colours.at(row), format));
+    m_state.List.replaceAll(colours, texts);
+    tellRowsChanged();
+}
+
+void ColorListHandlers::tellRowsChanged()
+{
+    emit rowsChanged(m_state.List.coloursTopFirst(), m_state.List.captureCount());
+}
+
+void ColorListHandlers::showRowMenu(const QPoint &at)
+{
+    const ColorList &list = m_state.List;
+    const QModelIndex index = m_w.ListBox->indexAt(at);
+    std::optional<RowMenu::Row> row;
+    if (list.hasRow(index.row())) {
+        // The menu's 删除 takes the current row: the one the menu is for.
+        m_w.ListBox->setCurrentIndex(index);
+        row = RowMenu::Row{list.colorOfRow(index.row()), list.rowText(index.row())};
+    }
+    QStringList formatNames;
+    for (int format = 0; format < m_w.combox_rgb->count(); ++format)
+        formatNames.append(m_w.combox_rgb->itemText(format));
+    const COLORREF colour = row ? row->colour : 0;
+    QMenu *menu = RowMenu::make(m_w.ListBox, row, formatNames, m_formats,
+                                {m_delete, [this, colour] { emit rowChosen(colour); },
+                                 m_undo->undoAction(), m_undo->redoAction()});
+    menu->popup(m_w.ListBox->viewport()->mapToGlobal(at));
 }
 
 void ColorListHandlers::insertRowsOnTop(const QVector<COLORREF> &colours)
@@ -176,9 +263,19 @@ void ColorListHandlers::insertRowsOnTop(const QVector<COLORREF> &colours)
     for (COLORREF colour : colours)
         texts.append(m_formats.valueText(colour, format));
     const int inserted = int(std::min<qsizetype>(colours.size(), ColorList::MaxEntries));
-    m_state.List.insertTopRows(colours, texts);
-    // The value box's row moved down; a format change rewrites it from there.
-    m_state.SelectedIndex += inserted;
+    QVector<COLORREF> after = colours.mid(0, inserted) + m_state.List.coloursTopFirst();
+    after.resize(std::min<qsizetype>(after.size(), ColorList::MaxEntries));
+    // An import is a change Ctrl+Z takes back; the rows below keep their texts.
+    m_undo->change(after, [this, colours, texts] {
+        m_state.List.insertTopRows(colours, texts);
+        tellRowsChanged();
+    });
+    // The value box's row moved down (or off the bottom); a format change rewrites it there.
+    if (m_state.SelectedIndex >= 0) {
+        m_state.SelectedIndex += inserted;
+        if (!m_state.List.hasRow(m_state.SelectedIndex))
+            m_state.SelectedIndex = -1;
+    }
     describeSelection();
 }
 
@@ -275,14 +372,15 @@ void ColorListHandlers::MopenClick()
         showError(file.error);
         return;
     }
-    const int format = m_w.combox_rgb->currentIndex();
-    QStringList texts;
-    if (format >= 0) {
-        texts.reserve(file.colours.size());
-        for (COLORREF colour : file.colours)
-            texts.append(m_formats.valueText(colour, format));
+    if (m_w.combox_rgb->currentIndex() >= 0) {
+        m_undo->change(file.colours);
+    } else {
+        // As designed, no format fills the entries and shows no rows.
+        m_undo->change(file.colours, [this, colours = file.colours] {
+            m_state.List.replaceAll(colours, {});
+            tellRowsChanged();
+        });
     }
-    m_state.List.replaceAll(file.colours, texts);
     if (file.leftOut > 0) {
         showInformation(QCoreApplication::translate(
                             "ColorListHandlers",
@@ -310,7 +408,8 @@ void ColorListHandlers::MsaveClick()
 
 void ColorListHandlers::MclearClick()
 {
-    m_state.List.clear();
+    // The entries keep their colours, as a clear of the rows alone leaves them.
+    m_undo->change({});
     m_w.edt_rgb->clear();
     m_w.edt_rgb->setToolTip(QString());
     emit listCleared();
