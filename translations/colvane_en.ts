@@ -307,10 +307,6 @@ See colvane(1).
         <translation>no colour history is kept (Settings → Keep History is off)</translation>
     </message>
     <message>
-        <source>cannot write to standard output: %1</source>
-        <translation>cannot write to standard output: %1</translation>
-    </message>
-    <message>
         <source>the colour history %1 cannot be read: %2</source>
         <translation>the colour history %1 cannot be read: %2</translation>
     </message>
@@ -998,8 +994,12 @@ See colvane(1).
 <context>
     <name>StandardStreams</name>
     <message>
-        <source>cannot write to standard output: the text did not arrive</source>
-        <translation>cannot write to standard output: the text did not arrive</translation>
+        <source>the text did not arrive</source>
+        <translation>the text did not arrive</translation>
+    </message>
+    <message>
+        <source>cannot write to standard output: %1</source>
+        <translation>cannot write to standard output: %1</translation>
     </message>
 </context>
 <context>

@@ -307,10 +307,6 @@ See colvane(1).
         <translation>未保存取色历史（设置 → 保存取色历史 已关闭）</translation>
     </message>
     <message>
-        <source>cannot write to standard output: %1</source>
-        <translation>无法写入标准输出：%1</translation>
-    </message>
-    <message>
         <source>the colour history %1 cannot be read: %2</source>
         <translation>无法读取取色历史 %1：%2</translation>
     </message>
@@ -998,8 +994,12 @@ See colvane(1).
 <context>
     <name>StandardStreams</name>
     <message>
-        <source>cannot write to standard output: the text did not arrive</source>
-        <translation>无法写入标准输出：文字未能写出</translation>
+        <source>the text did not arrive</source>
+        <translation>文字未能写出</translation>
+    </message>
+    <message>
+        <source>cannot write to standard output: %1</source>
+        <translation>无法写入标准输出：%1</translation>
     </message>
 </context>
 <context>

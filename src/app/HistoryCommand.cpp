@@ -3,6 +3,7 @@
 #include "capture/HistoryFile.h"
 #include "core/IniSettings.h"
 #include "core/Logging.h"
+#include "core/StandardStreams.h"
 
 #include <QCoreApplication>
 
@@ -24,12 +25,9 @@ bool isKept(const HistoryCommandSetup &setup)
 
 bool writeAll(std::FILE *out, const QByteArray &bytes)
 {
-    if (std::fwrite(bytes.constData(), 1, size_t(bytes.size()), out) == size_t(bytes.size()) &&
-        std::fflush(out) == 0)
+    if (writeStandardOutput(bytes, out))
         return true;
-    printUserMessage(
-        QCoreApplication::translate("HistoryCommand", "cannot write to standard output: %1")
-            .arg(QString::fromLocal8Bit(std::strerror(errno))));
+    printUserMessage(standardOutputFault());
     return false;
 }
 
