@@ -3,6 +3,7 @@
 #include "ExColor.h"
 #include "Magnifier.h"
 #include "ScreenSample.h"
+#include "core/OutputPixels.h"
 #include "core/PrecisionKeys.h"
 #include "platform/FrozenScreenReader.h"
 
@@ -28,13 +29,15 @@ FrozenOverlay::FrozenOverlay(FrozenScreenReader &reader, QRect area, const Froze
     setWindowTitle(QStringLiteral("colvane pick"));
 }
 
+OutputPixels FrozenOverlay::pixels() const
+{
+    // The window covers its screen: its own coordinates are the screen's logical ones.
+    return {QPointF(0, 0), outputScale(m_area.size(), size()), m_area};
+}
+
 QPoint FrozenOverlay::devicePixelAt(QPointF local) const
 {
-    const qreal sx = width() > 0 ? qreal(m_area.width()) / width() : 1;
-    const qreal sy = height() > 0 ? qreal(m_area.height()) / height() : 1;
-    const int x = std::clamp(int(std::floor(local.x() * sx)), 0, m_area.width() - 1);
-    const int y = std::clamp(int(std::floor(local.y() * sy)), 0, m_area.height() - 1);
-    return m_area.topLeft() + QPoint(x, y);
+    return devicePixelUnder(local, pixels());
 }
 
 QRect FrozenOverlay::loupeAt(QPointF local) const
@@ -57,10 +60,7 @@ void FrozenOverlay::pointAt(QPointF local)
 
 QPointF FrozenOverlay::localOf(QPoint at) const
 {
-    const qreal sx = width() > 0 ? qreal(m_area.width()) / width() : 1;
-    const qreal sy = height() > 0 ? qreal(m_area.height()) / height() : 1;
-    // The middle of the device pixel, so that it maps back to the same pixel.
-    return QPointF((at.x() - m_area.x() + 0.5) / sx, (at.y() - m_area.y() + 0.5) / sy);
+    return logicalCentreOf(at, pixels());
 }
 
 void FrozenOverlay::nudge(QPoint step)
@@ -140,17 +140,19 @@ void FrozenOverlay::enterEvent(QEnterEvent *event)
 {
     // Shown under a still pointer, the window may see no motion before a key.
     if (!m_pointer)
-        pointAt(event->position());
+        pointAt(event->scenePosition());
 }
 
+// The scene position, not position(): Qt rounds a widget's position to whole logical pixels
+// and keeps the compositor's fraction only in the window's, which is this widget's own.
 void FrozenOverlay::mouseMoveEvent(QMouseEvent *event)
 {
-    pointAt(event->position());
+    pointAt(event->scenePosition());
 }
 
 void FrozenOverlay::mousePressEvent(QMouseEvent *event)
 {
-    pointAt(event->position());
+    pointAt(event->scenePosition());
     if (event->button() == Qt::LeftButton)
         m_leftDown = true;
     else if (event->button() == Qt::RightButton)
@@ -163,7 +165,7 @@ void FrozenOverlay::mouseReleaseEvent(QMouseEvent *event)
     if (event->button() != Qt::LeftButton || !m_leftDown)
         return;
     m_leftDown = false;
-    pointAt(event->position());
+    pointAt(event->scenePosition());
     pick();
 }
 
@@ -206,7 +208,8 @@ void FrozenOverlay::pick()
 
 void FrozenOverlay::dragEnterEvent(QDragEnterEvent *event)
 {
-    // A swatch dragged out of the main window: the drag carries the pointer here.
+    // A swatch dragged out of the main window: the drag carries the pointer here, in whole
+    // logical pixels (Qt's Wayland drag drops the fraction), floored as every position is.
     pointAt(event->position());
     event->acceptProposedAction();
 }

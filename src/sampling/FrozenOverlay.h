@@ -2,6 +2,7 @@
 
 #include "TemplateFormats.h"
 #include "core/Colorref.h"
+#include "core/OutputPixels.h"
 #include "core/ShortcutText.h"
 
 #include <QPointer>
@@ -47,7 +48,7 @@ public:
     FrozenOverlay(FrozenScreenReader &reader, QRect area, const FrozenLook &look,
                   QWidget *parent = nullptr);
 
-    // The picture's device pixel under a point of this window.
+    // The picture's device pixel under a point of this window: the one the point lies in.
     QPoint devicePixelAt(QPointF local) const;
     // The pointer over this window moved: tells the reader and redraws the loupe.
     void pointAt(QPointF local);
@@ -80,6 +81,7 @@ protected:
     void dropEvent(QDropEvent *event) override;
 
 private:
+    OutputPixels pixels() const;
     QRect loupeAt(QPointF local) const;
     QPointF localOf(QPoint at) const;
     void showAt(QPoint at, QPointF local);

@@ -1,17 +1,22 @@
 // The real program in a headless sway with the real Screenshot portal (support/with-sway.sh,
 // which this test starts around itself): picks from the frozen screen with a virtual
-// pointer, by `colvane --pick` alone and through a running copy, a cancel, and no portal.
+// pointer, by `colvane --pick` alone and through a running copy, a cancel, and no portal; and
+// the pixel a pointer between pixels is in, at output scales 1, 1.5 and 2.
 #include "SessionHarness.h"
 
 #include <QElapsedTimer>
 #include <QFile>
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QJsonObject>
 #include <QPainter>
 #include <QProcess>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWidget>
+
+#include <cmath>
 
 namespace {
 
@@ -55,6 +60,74 @@ private:
     QColor m_colour;
 };
 
+// A pattern of one device pixel: red and green count the columns and rows of the window's
+// buffer, blue is a checkerboard. At a scale that is no whole number the window's buffer is
+// larger than the output, which sway shrinks: what the screen shows is then read back.
+class PatternWindow : public QWidget
+{
+public:
+    PatternWindow() { setWindowTitle("pattern"); }
+    // The logical size and buffer scale of the last paint.
+    QSize paintedSize() const { return m_paintedSize; }
+    qreal paintedRatio() const { return m_paintedRatio; }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        const qreal ratio = m_paintedRatio = devicePixelRatioF();
+        m_paintedSize = size();
+        QImage image((QSizeF(size()) * ratio).toSize(), QImage::Format_RGB32);
+        for (int y = 0; y < image.height(); ++y) {
+            auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
+            for (int x = 0; x < image.width(); ++x)
+                line[x] = qRgb(x % 256, y % 256, (x + y) % 2 ? 255 : 0);
+        }
+        image.setDevicePixelRatio(ratio);
+        QPainter(this).drawImage(0, 0, image);
+    }
+
+private:
+    QSize m_paintedSize;
+    qreal m_paintedRatio = 0;
+};
+
+// swaymsg with these arguments; its standard output, empty when it failed.
+QByteArray swaymsg(const QStringList &arguments)
+{
+    QProcess process;
+    process.start(QStringLiteral("swaymsg"), arguments);
+    if (!process.waitForFinished(5000) || process.exitCode() != 0)
+        return {};
+    return process.readAllStandardOutput();
+}
+
+// The output's place in sway's layout, in logical pixels.
+QRect outputRect()
+{
+    const QJsonArray outputs =
+        QJsonDocument::fromJson(swaymsg({QStringLiteral("-t"), QStringLiteral("get_outputs")}))
+            .array();
+    const QJsonObject rect = outputs.at(0).toObject().value(QStringLiteral("rect")).toObject();
+    return QRect(rect.value("x").toInt(), rect.value("y").toInt(), rect.value("width").toInt(),
+                 rect.value("height").toInt());
+}
+
+// What the output shows, in its device pixels, as grim takes it.
+QImage screenPicture(const QString &file)
+{
+    QProcess grim;
+    grim.start(QStringLiteral("grim"), {QStringLiteral("-o"), QStringLiteral("HEADLESS-1"), file});
+    if (!grim.waitForFinished(10000) || grim.exitCode() != 0)
+        return {};
+    return QImage(file).convertToFormat(QImage::Format_RGB32);
+}
+
+QByteArray valueText(QRgb colour)
+{
+    return QByteArray::number(qRed(colour)) + ',' + QByteArray::number(qGreen(colour)) + ',' +
+           QByteArray::number(qBlue(colour)) + '\n';
+}
+
 } // namespace
 
 class tst_e2e_wayland : public QObject
@@ -66,6 +139,9 @@ private slots:
     void pickCommand_alone_rightClickCancels();
     void pickCommand_withoutPortal_namesWhatIsMissing();
     void pickCommand_toRunningCopy_capturesOverAWindow();
+    void pickCommand_pointerBetweenPixels_printsThePixelItIsIn_data();
+    void pickCommand_pointerBetweenPixels_printsThePixelItIsIn();
+    void cleanupTestCase();
 
 private:
     QProcessEnvironment environment() const;
@@ -236,6 +312,99 @@ void tst_e2e_wayland::pickCommand_toRunningCopy_capturesOverAWindow()
 
     program.terminate();
     QVERIFY(finished(program));
+}
+
+// The virtual pointer moves to whole units of a layout four times the output's size: to
+// quarters of a logical pixel. Each row: the output's scale and the pointer in quarters.
+void tst_e2e_wayland::pickCommand_pointerBetweenPixels_printsThePixelItIsIn_data()
+{
+    QTest::addColumn<QString>("scale");
+    QTest::addColumn<QPoint>("quarters");
+    for (const char *factor : {"1", "1.5", "2"}) {
+        const QString scale = QString::fromLatin1(factor);
+        QTest::addRow("%s, x.25", qPrintable(scale)) << scale << QPoint(4 * 201 + 1, 4 * 151 + 1);
+        QTest::addRow("%s, x.5", qPrintable(scale)) << scale << QPoint(4 * 302 + 2, 4 * 233 + 2);
+        QTest::addRow("%s, x.75", qPrintable(scale)) << scale << QPoint(4 * 417 + 3, 4 * 98 + 3);
+    }
+    // 853 logical pixels at 1.5 end half-way into the last device pixel.
+    QTest::addRow("1.5, the last pixel")
+        << QStringLiteral("1.5") << QPoint(4 * 853 - 1, 4 * 480 - 1);
+}
+
+void tst_e2e_wayland::pickCommand_pointerBetweenPixels_printsThePixelItIsIn()
+{
+    QFETCH(QString, scale);
+    QFETCH(QPoint, quarters);
+    QVERIFY(!swaymsg({QStringLiteral("output"), QStringLiteral("HEADLESS-1"),
+                      QStringLiteral("scale"), scale})
+                 .isNull());
+    const QRect layout = outputRect();
+    const qreal factor = scale.toDouble();
+    const QSize device(1280, 720);
+    QCOMPARE(layout.width(), int(device.width() / factor));
+    // The window made once Qt knows the new scale (Qt 6.4 draws a fractional one at the next
+    // whole one): one that changes its scale while shown may be left drawn coarsely.
+    QScreen *screen = QGuiApplication::primaryScreen();
+    QVERIFY(QTest::qWaitFor(
+        [&] {
+            return screen->geometry() == layout && screen->devicePixelRatio() == std::ceil(factor);
+        },
+        5000));
+    PatternWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(QTest::qWaitFor(
+        [&] {
+            return window.paintedRatio() == std::ceil(factor) &&
+                   window.paintedSize() == layout.size();
+        },
+        5000));
+    // Shown: two readings of the screen agree.
+    const QString file = m_home.filePath(QStringLiteral("screen.png"));
+    QImage picture;
+    QVERIFY(QTest::qWaitFor(
+        [&] {
+            QTest::qWait(200);
+            const QImage before = screenPicture(file);
+            QTest::qWait(100);
+            picture = screenPicture(file);
+            return !picture.isNull() && picture == before &&
+                   picture.pixel(1, 1) != Background.rgb() && picture.size() == device;
+        },
+        10000));
+
+    const QPoint pixel(int(quarters.x() / 4.0 * factor), int(quarters.y() / 4.0 * factor));
+    const QRgb expected = picture.pixel(pixel);
+    // At a whole scale the screen shows the window's pixels as they are.
+    if (factor == std::ceil(factor))
+        QCOMPARE(expected,
+                 qRgb(pixel.x() % 256, pixel.y() % 256, (pixel.x() + pixel.y()) % 2 ? 255 : 0));
+    // The neighbours differ, so that a pick one pixel off shows.
+    for (const QPoint step : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)}) {
+        if (picture.rect().contains(pixel + step))
+            QVERIFY(picture.pixel(pixel + step) != expected);
+    }
+
+    QProcess pick;
+    startPick(pick, environment());
+    QVERIFY2(!waitForOverlay(pick).isEmpty(), "the frozen overlay did not show");
+    QTest::qWait(200);
+    QVERIFY(pointer(QStringLiteral("move %1 %2 %3 %4")
+                        .arg(quarters.x())
+                        .arg(quarters.y())
+                        .arg(4 * layout.width())
+                        .arg(4 * layout.height())
+                        .toLatin1()));
+    QVERIFY(click());
+    QVERIFY(finished(pick));
+    QCOMPARE(pick.exitCode(), 0);
+    QCOMPARE(pick.readAllStandardOutput(), valueText(expected));
+}
+
+void tst_e2e_wayland::cleanupTestCase()
+{
+    swaymsg({QStringLiteral("output"), QStringLiteral("HEADLESS-1"), QStringLiteral("scale"),
+             QStringLiteral("1")});
 }
 
 int main(int argc, char *argv[])
