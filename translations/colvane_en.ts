@@ -324,6 +324,10 @@ See colvane(1).
         <source>cannot load the screen share library libcolvane-pipewire.so</source>
         <translation>cannot load the screen share library libcolvane-pipewire.so</translation>
     </message>
+    <message>
+        <source>the desktop shares the screen in a colour space other than sRGB (HDR or a wide gamut), whose values would be wrong here</source>
+        <translation>the desktop shares the screen in a colour space other than sRGB (HDR or a wide gamut), whose values would be wrong here</translation>
+    </message>
 </context>
 <context>
     <name>PortalGlobalHotkey</name>

@@ -324,6 +324,10 @@ See colvane(1).
         <source>cannot load the screen share library libcolvane-pipewire.so</source>
         <translation>无法加载屏幕共享库 libcolvane-pipewire.so</translation>
     </message>
+    <message>
+        <source>the desktop shares the screen in a colour space other than sRGB (HDR or a wide gamut), whose values would be wrong here</source>
+        <translation>桌面以 sRGB 以外的色彩空间（HDR 或广色域）共享屏幕，在这里取到的值会是错的</translation>
+    </message>
 </context>
 <context>
     <name>PortalGlobalHotkey</name>
