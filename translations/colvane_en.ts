@@ -164,6 +164,10 @@ See colvane(1).
         <source>the screenshot covers none of the screens</source>
         <translation>the screenshot covers none of the screens</translation>
     </message>
+    <message>
+        <source>no pixel was pointed at on the frozen screen; nothing was picked</source>
+        <translation>no pixel was pointed at on the frozen screen; nothing was picked</translation>
+    </message>
 </context>
 <context>
     <name>HotkeyCapture</name>

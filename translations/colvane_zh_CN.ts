@@ -164,6 +164,10 @@ See colvane(1).
         <source>the screenshot covers none of the screens</source>
         <translation>截图没有覆盖任何屏幕</translation>
     </message>
+    <message>
+        <source>no pixel was pointed at on the frozen screen; nothing was picked</source>
+        <translation>冻结的屏幕上没有指向任何像素，未取色</translation>
+    </message>
 </context>
 <context>
     <name>HotkeyCapture</name>

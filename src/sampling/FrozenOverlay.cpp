@@ -63,12 +63,18 @@ QPointF FrozenOverlay::localOf(QPoint at) const
     return logicalCentreOf(at, pixels());
 }
 
-void FrozenOverlay::nudge(QPoint step)
+void FrozenOverlay::showPoint(QPoint at)
 {
-    const QPoint from = m_pointer.value_or(m_area.center());
-    const QPoint at(std::clamp(from.x() + step.x(), m_area.left(), m_area.right()),
-                    std::clamp(from.y() + step.y(), m_area.top(), m_area.bottom()));
     showAt(at, localOf(at));
+}
+
+void FrozenOverlay::clearPoint()
+{
+    if (!m_pointer)
+        return;
+    m_pointer.reset();
+    update(m_loupe.adjusted(-1, -1, 1, 1));
+    m_loupe = QRect();
 }
 
 void FrozenOverlay::showAt(QPoint at, QPointF local)
@@ -166,7 +172,7 @@ void FrozenOverlay::mouseReleaseEvent(QMouseEvent *event)
         return;
     m_leftDown = false;
     pointAt(event->scenePosition());
-    pick();
+    emit picked(*m_pointer);
 }
 
 void FrozenOverlay::keyPressEvent(QKeyEvent *event)
@@ -178,10 +184,10 @@ void FrozenOverlay::keyPressEvent(QKeyEvent *event)
     const PrecisionKey precise = PrecisionKeyFor(event->key(), event->modifiers());
     switch (precise.action) {
     case PrecisionKey::Action::Move:
-        nudge(precise.step);
+        emit nudged(precise.step);
         return;
     case PrecisionKey::Action::Take:
-        pick();
+        emit takeRequested();
         return;
     case PrecisionKey::Action::None:
         break;
@@ -194,16 +200,10 @@ void FrozenOverlay::keyPressEvent(QKeyEvent *event)
         SameStoredShortCut(
             KeyPressToShortCut(event->key(), modifiers, event->nativeScanCode(), m_look.keyboard),
             m_look.hotkey)) {
-        pick();
+        emit takeRequested();
         return;
     }
     QWidget::keyPressEvent(event);
-}
-
-void FrozenOverlay::pick()
-{
-    if (m_pointer)
-        emit picked(*m_pointer);
 }
 
 void FrozenOverlay::dragEnterEvent(QDragEnterEvent *event)
@@ -224,5 +224,5 @@ void FrozenOverlay::dropEvent(QDropEvent *event)
 {
     pointAt(event->position());
     event->acceptProposedAction();
-    pick();
+    emit picked(*m_pointer);
 }

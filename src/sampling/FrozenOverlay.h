@@ -34,9 +34,10 @@ struct FrozenLook
 // A frameless full-screen window over one screen that shows that screen's part of a
 // frozen picture. Beside the pointer it draws the magnifier with its cross-hair, the
 // coordinates and the value text, with the main window's drawing code, read from the
-// picture in device pixels. A left click (or a drop, or the hot key, or Enter or Space)
-// picks the pixel under the pointer, which the arrow keys move by one device pixel (ten with
-// Shift); Escape or a right click cancels.
+// picture in device pixels. A left click (or a drop) picks the pixel under the pointer;
+// Escape or a right click cancels. The keys that aim (the arrows) and take (the hot key,
+// Enter, Space) are told onward: the pick's point may lie on another screen's window than
+// the one the desktop gives the keys to.
 class FrozenOverlay : public QWidget
 {
     Q_OBJECT
@@ -55,6 +56,10 @@ public:
     // Where the pointer was when the picture was taken, until the window sees it itself:
     // the keys aim from there even when the pointer has not moved since.
     void startAt(QPoint devicePoint);
+    // Shows the loupe at a device pixel of this window's area, as a pointer there would.
+    void showPoint(QPoint at);
+    // The point went to another window: no loupe here.
+    void clearPoint();
     std::optional<QPoint> pointer() const { return m_pointer; }
     QRect area() const { return m_area; }
     // Where the loupe is drawn, in this window's coordinates; empty without a pointer.
@@ -68,6 +73,10 @@ signals:
     void pointerMoved(QPoint at);
     void picked(QPoint at);
     void cancelled();
+    // An arrow key: the point is to move by step device pixels.
+    void nudged(QPoint step);
+    // The hot key, Enter or Space: the point is to be picked.
+    void takeRequested();
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -85,9 +94,6 @@ private:
     QRect loupeAt(QPointF local) const;
     QPointF localOf(QPoint at) const;
     void showAt(QPoint at, QPointF local);
-    // The arrow keys: the sampled point moves by step device pixels, within the picture.
-    void nudge(QPoint step);
-    void pick();
 
     FrozenScreenReader &m_reader;
     QRect m_area;

@@ -9,6 +9,8 @@
 #include <QMimeData>
 #include <QScreen>
 
+#include <algorithm>
+
 FrozenPicker::FrozenPicker(ScreenSnapshot &snapshot, FrozenScreenReader &reader, QObject *parent)
     : QObject(parent), m_snapshot(snapshot), m_reader(reader)
 {
@@ -73,7 +75,11 @@ void FrozenPicker::show(const FrozenDesktop &desktop)
         auto *overlay = new FrozenOverlay(m_reader, *area, m_look);
         overlay->setScreen(screen);
         overlay->setGeometry(screen->geometry());
-        connect(overlay, &FrozenOverlay::pointerMoved, this, &FrozenPicker::pointerMoved);
+        connect(overlay, &FrozenOverlay::pointerMoved, this,
+                [this, overlay](QPoint at) { onPointerMoved(overlay, at); });
+        connect(overlay, &FrozenOverlay::nudged, this,
+                [this, overlay](QPoint step) { onNudged(overlay, step); });
+        connect(overlay, &FrozenOverlay::takeRequested, this, &FrozenPicker::onTakeRequested);
         connect(overlay, &FrozenOverlay::picked, this, &FrozenPicker::onPicked);
         connect(overlay, &FrozenOverlay::cancelled, this, &FrozenPicker::cancel);
         m_overlays.append(overlay);
@@ -87,7 +93,8 @@ void FrozenPicker::show(const FrozenDesktop &desktop)
         overlay->showFullScreen();
         overlay->raise();
     }
-    // The overlay under the pointer takes the keys (Escape, the hot key, the arrows).
+    // The overlay under the pointer is offered the keys; the desktop may give them to
+    // another, which passes them on.
     FrozenOverlay *under = m_overlays.first();
     for (FrozenOverlay *overlay : std::as_const(m_overlays)) {
         if (desktop.pointer && overlay->area().contains(*desktop.pointer)) {
@@ -119,6 +126,37 @@ void FrozenPicker::onPicked(QPoint at)
     finish();
 }
 
+void FrozenPicker::onPointerMoved(FrozenOverlay *overlay, QPoint at)
+{
+    if (m_pointOverlay && m_pointOverlay != overlay)
+        m_pointOverlay->clearPoint();
+    m_pointOverlay = overlay;
+    m_point = at;
+    emit pointerMoved(at);
+}
+
+void FrozenPicker::onNudged(FrozenOverlay *overlay, QPoint step)
+{
+    // From the pointer's pixel, on its screen; before any, from the middle of the screen
+    // whose window has the keys.
+    FrozenOverlay *on = m_pointOverlay ? m_pointOverlay : overlay;
+    const QRect area = on->area();
+    const QPoint from = m_point.value_or(area.center());
+    on->showPoint(QPoint(std::clamp(from.x() + step.x(), area.left(), area.right()),
+                         std::clamp(from.y() + step.y(), area.top(), area.bottom())));
+}
+
+void FrozenPicker::onTakeRequested()
+{
+    if (m_point) {
+        onPicked(*m_point);
+        return;
+    }
+    // Never a pick that a key cannot end: without a point there is nothing to wait for.
+    onFailed(QCoreApplication::translate(
+        "FrozenPicker", "no pixel was pointed at on the frozen screen; nothing was picked"));
+}
+
 void FrozenPicker::onScreenRemoved(QScreen *screen)
 {
     if (m_phase != Phase::Shown)
@@ -136,6 +174,8 @@ void FrozenPicker::onScreenRemoved(QScreen *screen)
 void FrozenPicker::finish()
 {
     m_phase = Phase::Idle;
+    m_point.reset();
+    m_pointOverlay = nullptr;
     const QVector<FrozenOverlay *> overlays = std::exchange(m_overlays, {});
     for (FrozenOverlay *overlay : overlays) {
         overlay->hide();
