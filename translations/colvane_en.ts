@@ -168,6 +168,10 @@ See colvane(1).
         <source>no pixel was pointed at on the frozen screen; nothing was picked</source>
         <translation>no pixel was pointed at on the frozen screen; nothing was picked</translation>
     </message>
+    <message>
+        <source>the desktop&apos;s screenshot shows %1 at another scale than its own: values there may be blends of neighbouring pixels</source>
+        <translation>the desktop&apos;s screenshot shows %1 at another scale than its own: values there may be blends of neighbouring pixels</translation>
+    </message>
 </context>
 <context>
     <name>HotkeyCapture</name>

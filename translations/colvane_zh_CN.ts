@@ -168,6 +168,10 @@ See colvane(1).
         <source>no pixel was pointed at on the frozen screen; nothing was picked</source>
         <translation>冻结的屏幕上没有指向任何像素，未取色</translation>
     </message>
+    <message>
+        <source>the desktop&apos;s screenshot shows %1 at another scale than its own: values there may be blends of neighbouring pixels</source>
+        <translation>桌面的截图以与 %1 自身不同的比例显示它：那里的值可能是相邻像素的混合</translation>
+    </message>
 </context>
 <context>
     <name>HotkeyCapture</name>

@@ -95,6 +95,7 @@ int runPickCommand(ScreenSnapshot &snapshot, FrozenScreenReader &reader,
         QCoreApplication::exit(0);
     });
     QObject::connect(&picker, &FrozenPicker::cancelled, [] { QCoreApplication::exit(1); });
+    QObject::connect(&picker, &FrozenPicker::notice, &printUserMessage);
     QObject::connect(&picker, &FrozenPicker::failed, [](const QString &message) {
         printUserMessage(message);
         QCoreApplication::exit(1);

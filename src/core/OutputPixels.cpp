@@ -53,3 +53,14 @@ qreal outputScale(QSize device, QSize logical)
     }
     return best > 0 ? best : ratio;
 }
+
+QPoint correspondingPixel(QPoint at, QSize from, QSize to)
+{
+    if (from.isEmpty() || to.isEmpty())
+        return at;
+    const auto side = [](int v, int fromSide, int toSide) {
+        const int mapped = int(std::floor((v + 0.5) * toSide / fromSide));
+        return std::clamp(mapped, 0, toSide - 1);
+    };
+    return {side(at.x(), from.width(), to.width()), side(at.y(), from.height(), to.height())};
+}

@@ -30,3 +30,8 @@ QPointF logicalCentreOf(QPoint device, const OutputPixels &output);
 // gives both logical sides from the device ones, nearest the plain ratio. Where none does, the
 // ratio of the widths; 1 for an empty size.
 qreal outputScale(QSize device, QSize logical);
+
+// Where a picture shows an output resampled (from its device size to another): the pixel of
+// one size whose middle lies nearest the middle of pixel at of the other, the one least
+// blended with its neighbours. Either way round; kept inside.
+QPoint correspondingPixel(QPoint at, QSize from, QSize to);

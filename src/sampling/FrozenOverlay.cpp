@@ -32,12 +32,31 @@ FrozenOverlay::FrozenOverlay(FrozenScreenReader &reader, QRect area, const Froze
 OutputPixels FrozenOverlay::pixels() const
 {
     // The window covers its screen: its own coordinates are the screen's logical ones.
-    return {QPointF(0, 0), outputScale(m_area.size(), size()), m_area};
+    return {QPointF(0, 0), outputScale(ownSize(), size()), QRect(m_area.topLeft(), ownSize())};
+}
+
+QPoint FrozenOverlay::toPicture(QPoint own) const
+{
+    return m_area.topLeft() + correspondingPixel(own - m_area.topLeft(), ownSize(), m_area.size());
+}
+
+QPoint FrozenOverlay::toOwn(QPoint picture) const
+{
+    return m_area.topLeft() +
+           correspondingPixel(picture - m_area.topLeft(), m_area.size(), ownSize());
 }
 
 QPoint FrozenOverlay::devicePixelAt(QPointF local) const
 {
-    return devicePixelUnder(local, pixels());
+    return toPicture(devicePixelUnder(local, pixels()));
+}
+
+QPoint FrozenOverlay::movedBy(QPoint from, QPoint step) const
+{
+    const QRect own(m_area.topLeft(), ownSize());
+    const QPoint to = toOwn(from) + step;
+    return toPicture(QPoint(std::clamp(to.x(), own.left(), own.right()),
+                            std::clamp(to.y(), own.top(), own.bottom())));
 }
 
 QRect FrozenOverlay::loupeAt(QPointF local) const
@@ -60,7 +79,7 @@ void FrozenOverlay::pointAt(QPointF local)
 
 QPointF FrozenOverlay::localOf(QPoint at) const
 {
-    return logicalCentreOf(at, pixels());
+    return logicalCentreOf(toOwn(at), pixels());
 }
 
 void FrozenOverlay::showPoint(QPoint at)

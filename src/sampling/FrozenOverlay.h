@@ -49,8 +49,15 @@ public:
     FrozenOverlay(FrozenScreenReader &reader, QRect area, const FrozenLook &look,
                   QWidget *parent = nullptr);
 
+    // Where the picture shows this screen resampled: the screen's own size in device pixels.
+    // A point then maps to the screen's pixel, and from it to the picture's pixel nearest.
+    void setDeviceSize(QSize size) { m_deviceSize = size; }
+    bool isResampled() const { return !m_deviceSize.isEmpty() && m_deviceSize != m_area.size(); }
+
     // The picture's device pixel under a point of this window: the one the point lies in.
     QPoint devicePixelAt(QPointF local) const;
+    // The picture's pixel step screen pixels from a pixel of its area, kept on the screen.
+    QPoint movedBy(QPoint from, QPoint step) const;
     // The pointer over this window moved: tells the reader and redraws the loupe.
     void pointAt(QPointF local);
     // Where the pointer was when the picture was taken, until the window sees it itself:
@@ -90,13 +97,18 @@ protected:
     void dropEvent(QDropEvent *event) override;
 
 private:
+    QSize ownSize() const { return isResampled() ? m_deviceSize : m_area.size(); }
     OutputPixels pixels() const;
+    // Between the screen's own pixels and the picture's, both as device points of the picture.
+    QPoint toPicture(QPoint own) const;
+    QPoint toOwn(QPoint picture) const;
     QRect loupeAt(QPointF local) const;
     QPointF localOf(QPoint at) const;
     void showAt(QPoint at, QPointF local);
 
     FrozenScreenReader &m_reader;
     QRect m_area;
+    QSize m_deviceSize;
     FrozenLook m_look;
     std::optional<QPoint> m_pointer;
     bool m_leftDown = false;

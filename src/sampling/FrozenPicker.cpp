@@ -1,5 +1,6 @@
 #include "FrozenPicker.h"
 
+#include "core/Logging.h"
 #include "platform/FrozenScreenReader.h"
 #include "platform/ScreenSnapshot.h"
 
@@ -73,6 +74,7 @@ void FrozenPicker::show(const FrozenDesktop &desktop)
         if (area == desktop.areas.cend() || area->isEmpty())
             continue;
         auto *overlay = new FrozenOverlay(m_reader, *area, m_look);
+        overlay->setDeviceSize(desktop.deviceSizes.value(screen->name()));
         overlay->setScreen(screen);
         overlay->setGeometry(screen->geometry());
         connect(overlay, &FrozenOverlay::pointerMoved, this,
@@ -89,10 +91,19 @@ void FrozenPicker::show(const FrozenDesktop &desktop)
                                              "the screenshot covers none of the screens"));
         return;
     }
+    QStringList resampled;
     for (FrozenOverlay *overlay : std::as_const(m_overlays)) {
         overlay->showFullScreen();
         overlay->raise();
+        if (overlay->isResampled())
+            resampled.append(overlay->screen()->name());
     }
+    if (!resampled.isEmpty() && !std::exchange(m_saidResampled, true))
+        emit notice(QCoreApplication::translate(
+                        "FrozenPicker", "the desktop's screenshot shows %1 at another scale than "
+                                        "its own: values there may be blends of neighbouring "
+                                        "pixels")
+                        .arg(resampled.join(QStringLiteral(", "))));
     // The overlay under the pointer is offered the keys; the desktop may give them to
     // another, which passes them on.
     FrozenOverlay *under = m_overlays.first();
@@ -128,8 +139,11 @@ void FrozenPicker::onPicked(QPoint at)
 
 void FrozenPicker::onPointerMoved(FrozenOverlay *overlay, QPoint at)
 {
-    if (m_pointOverlay && m_pointOverlay != overlay)
-        m_pointOverlay->clearPoint();
+    if (m_pointOverlay != overlay) {
+        if (m_pointOverlay)
+            m_pointOverlay->clearPoint();
+        qCDebug(lcPick, "the pick's point is on %s", qUtf8Printable(overlay->screen()->name()));
+    }
     m_pointOverlay = overlay;
     m_point = at;
     emit pointerMoved(at);
@@ -140,10 +154,7 @@ void FrozenPicker::onNudged(FrozenOverlay *overlay, QPoint step)
     // From the pointer's pixel, on its screen; before any, from the middle of the screen
     // whose window has the keys.
     FrozenOverlay *on = m_pointOverlay ? m_pointOverlay : overlay;
-    const QRect area = on->area();
-    const QPoint from = m_point.value_or(area.center());
-    on->showPoint(QPoint(std::clamp(from.x() + step.x(), area.left(), area.right()),
-                         std::clamp(from.y() + step.y(), area.top(), area.bottom())));
+    on->showPoint(on->movedBy(m_point.value_or(on->area().center()), step));
 }
 
 void FrozenPicker::onTakeRequested()

@@ -1,7 +1,8 @@
-// The real program in a headless sway with the real Screenshot portal (support/with-sway.sh,
+// The real program in a headless sway with the real portals (support/with-sway.sh,
 // which this test starts around itself): picks from the frozen screen with a virtual
-// pointer, by `colvane --pick` alone and through a running copy, a cancel, and no portal; and
-// the pixel a pointer between pixels is in, at output scales 1, 1.5 and 2.
+// pointer, by `colvane --pick` alone and through a running copy, a cancel, and no portal; the
+// pixel a pointer between pixels is in, at output scales 1, 1.5 and 2, and over two outputs
+// of different scales.
 #include "SessionHarness.h"
 
 #include <QElapsedTimer>
@@ -15,6 +16,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWidget>
+
+#include <functional>
+#include <memory>
+#include <vector>
 
 #include <cmath>
 
@@ -91,12 +96,20 @@ private:
     qreal m_paintedRatio = 0;
 };
 
+// Waits for a helper with the event loop running: the test's own windows must answer sway
+// meanwhile, or sway holds back every change to the screens for them.
+bool ranToEnd(QProcess &process, int timeoutMs)
+{
+    return QTest::qWaitFor([&] { return process.state() == QProcess::NotRunning; }, timeoutMs) &&
+           process.exitStatus() == QProcess::NormalExit;
+}
+
 // swaymsg with these arguments; its standard output, empty when it failed.
 QByteArray swaymsg(const QStringList &arguments)
 {
     QProcess process;
     process.start(QStringLiteral("swaymsg"), arguments);
-    if (!process.waitForFinished(5000) || process.exitCode() != 0)
+    if (!ranToEnd(process, 5000) || process.exitCode() != 0)
         return {};
     return process.readAllStandardOutput();
 }
@@ -112,14 +125,15 @@ QRect outputRect()
                  rect.value("height").toInt());
 }
 
-// What the output shows, in its device pixels, as grim takes it.
-QImage screenPicture(const QString &file)
+// What the output shows, in its device pixels (support/wayland/screencopy.c).
+QImage screenPicture(const QString &output = QStringLiteral("HEADLESS-1"))
 {
-    QProcess grim;
-    grim.start(QStringLiteral("grim"), {QStringLiteral("-o"), QStringLiteral("HEADLESS-1"), file});
-    if (!grim.waitForFinished(10000) || grim.exitCode() != 0)
+    QProcess copy;
+    copy.start(QStringLiteral(COLVANE_SCREENCOPY), {output});
+    if (!ranToEnd(copy, 10000) || copy.exitCode() != 0)
         return {};
-    return QImage(file).convertToFormat(QImage::Format_RGB32);
+    return QImage::fromData(copy.readAllStandardOutput(), "PPM")
+        .convertToFormat(QImage::Format_RGB32);
 }
 
 QByteArray valueText(QRgb colour)
@@ -137,18 +151,25 @@ private slots:
     void initTestCase();
     void pickCommand_alone_printsTheClickedColour();
     void pickCommand_alone_rightClickCancels();
-    void pickCommand_withoutPortal_namesWhatIsMissing();
+    void pickCommand_withoutPortal_picksFromTheCompositor();
     void pickCommand_toRunningCopy_capturesOverAWindow();
     void pickCommand_pointerBetweenPixels_printsThePixelItIsIn_data();
     void pickCommand_pointerBetweenPixels_printsThePixelItIsIn();
+    void pickCommand_twoScales_printsEachOutputsOwnPixel_data();
+    void pickCommand_twoScales_printsEachOutputsOwnPixel();
     void cleanupTestCase();
 
 private:
     QProcessEnvironment environment() const;
     void startPick(QProcess &pick, const QProcessEnvironment &env);
     QByteArray waitForOverlay(QProcess &pick);
+    // Empty once shown, else what went wrong.
+    QString showTwoOutputs();
 
     QTemporaryDir m_home;
+    // The two outputs of different scales, a pattern on each and what each shows.
+    std::vector<std::unique_ptr<PatternWindow>> m_patterns;
+    QVector<QImage> m_shown;
 };
 
 QProcessEnvironment tst_e2e_wayland::environment() const
@@ -223,7 +244,8 @@ void tst_e2e_wayland::pickCommand_alone_rightClickCancels()
     QCOMPARE(pick.readAllStandardOutput(), QByteArray());
 }
 
-void tst_e2e_wayland::pickCommand_withoutPortal_namesWhatIsMissing()
+// sway copies its screens itself: a pick needs no Screenshot portal there.
+void tst_e2e_wayland::pickCommand_withoutPortal_picksFromTheCompositor()
 {
     // A session bus that starts nothing: no portal, no running copy.
     const QString config = m_home.filePath(QStringLiteral("bare-bus.conf"));
@@ -247,15 +269,15 @@ void tst_e2e_wayland::pickCommand_withoutPortal_namesWhatIsMissing()
     env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), address);
     QProcess pick;
     startPick(pick, env);
-    QVERIFY(finished(pick, 10000));
+    QVERIFY2(!waitForOverlay(pick).isEmpty(), "the frozen overlay did not show");
+    QTest::qWait(200);
+    QVERIFY(moveTo(QPoint(640, 100)));
+    QVERIFY(click());
+    QVERIFY(finished(pick));
     bus.kill();
     bus.waitForFinished();
-    QCOMPARE(pick.exitCode(), 1);
-    QCOMPARE(pick.readAllStandardOutput(), QByteArray());
-    const QByteArray err = pick.readAllStandardError();
-    QVERIFY2(err.contains("colvane: no desktop portal answers") &&
-                 err.contains("install xdg-desktop-portal"),
-             err.constData());
+    QCOMPARE(pick.exitCode(), 0);
+    QCOMPARE(pick.readAllStandardOutput(), QByteArray("0,128,255\n"));
 }
 
 void tst_e2e_wayland::pickCommand_toRunningCopy_capturesOverAWindow()
@@ -360,14 +382,13 @@ void tst_e2e_wayland::pickCommand_pointerBetweenPixels_printsThePixelItIsIn()
         },
         5000));
     // Shown: two readings of the screen agree.
-    const QString file = m_home.filePath(QStringLiteral("screen.png"));
     QImage picture;
     QVERIFY(QTest::qWaitFor(
         [&] {
             QTest::qWait(200);
-            const QImage before = screenPicture(file);
+            const QImage before = screenPicture();
             QTest::qWait(100);
-            picture = screenPicture(file);
+            picture = screenPicture();
             return !picture.isNull() && picture == before &&
                    picture.pixel(1, 1) != Background.rgb() && picture.size() == device;
         },
@@ -395,6 +416,126 @@ void tst_e2e_wayland::pickCommand_pointerBetweenPixels_printsThePixelItIsIn()
                         .arg(4 * layout.width())
                         .arg(4 * layout.height())
                         .toLatin1()));
+    QVERIFY(click());
+    QVERIFY(finished(pick));
+    QCOMPARE(pick.exitCode(), 0);
+    QCOMPARE(pick.readAllStandardOutput(), valueText(expected));
+}
+
+// HEADLESS-1 at 1 and a second output right of it at 1.5, each covered by a pattern; what
+// each shows is read once they stand still.
+QString tst_e2e_wayland::showTwoOutputs()
+{
+    if (!m_shown.isEmpty())
+        return {};
+    const auto output = [](const char *name) { return QString::fromLatin1(name); };
+    swaymsg({output("output"), output("HEADLESS-1"), output("scale"), output("1")});
+    if (!swaymsg({output("-t"), output("get_outputs")}).contains("HEADLESS-2") &&
+        swaymsg({output("create_output")}).isNull())
+        return output("sway made no second output");
+    swaymsg({output("output"), output("HEADLESS-2"), output("resolution"), output("1280x720"),
+             output("position"), output("1280"), output("0"), output("scale"), output("1.5")});
+    const QRect second(1280, 0, 853, 480);
+    if (!QTest::qWaitFor(
+            [&] {
+                const QList<QScreen *> screens = QGuiApplication::screens();
+                return screens.size() == 2 && screens.at(0)->geometry() == QRect(0, 0, 1280, 720) &&
+                       screens.at(1)->geometry() == second;
+            },
+            5000))
+        return output("Qt sees no two outputs as sway lays them out");
+    for (QScreen *screen : QGuiApplication::screens()) {
+        auto window = std::make_unique<PatternWindow>();
+        window->setWindowTitle(QStringLiteral("pattern ") + screen->name());
+        window->show();
+        if (!QTest::qWaitForWindowExposed(window.get()))
+            return output("a pattern window was never shown");
+        // sway puts a new window on the output that has the focus, and may not know its title
+        // at once. Tiled, alone on its output, it covers it; a fullscreen one would have to give
+        // way to the overlay, and sway waits for that before the overlay has the pointer.
+        const QString move = QStringLiteral("[title=\"^pattern %1$\"] move container to output %1")
+                                 .arg(screen->name());
+        if (!QTest::qWaitFor([&] { return !swaymsg({move}).isNull(); }, 5000))
+            return output("sway moved no pattern window");
+        const qreal ratio = screen->devicePixelRatio();
+        const QSize size = screen->geometry().size();
+        PatternWindow *shown = window.get();
+        m_patterns.push_back(std::move(window));
+        if (!QTest::qWaitFor(
+                [&] { return shown->paintedRatio() == ratio && shown->paintedSize() == size; },
+                5000))
+            return QStringLiteral("the pattern on %1 was painted at %2 x %3, ratio %4")
+                .arg(screen->name())
+                .arg(shown->paintedSize().width())
+                .arg(shown->paintedSize().height())
+                .arg(shown->paintedRatio());
+    }
+    QVector<QImage> before;
+    const bool still = QTest::qWaitFor(
+        [&] {
+            QTest::qWait(200);
+            before = {screenPicture(output("HEADLESS-1")), screenPicture(output("HEADLESS-2"))};
+            QTest::qWait(100);
+            m_shown = {screenPicture(output("HEADLESS-1")), screenPicture(output("HEADLESS-2"))};
+            if (m_shown == before && !m_shown.at(0).isNull() && !m_shown.at(1).isNull() &&
+                m_shown.at(0).pixel(1, 1) != Background.rgb() &&
+                m_shown.at(1).pixel(1, 1) != Background.rgb())
+                return true;
+            m_shown.clear();
+            return false;
+        },
+        10000);
+    return still ? QString() : output("the two outputs never showed their patterns still");
+}
+
+// xdg-desktop-portal-wlr makes one picture at the larger scale and blends the other output's
+// pixels into values it never showed. Each row: the output, and the pointer on it in quarters
+// of a logical pixel.
+void tst_e2e_wayland::pickCommand_twoScales_printsEachOutputsOwnPixel_data()
+{
+    QTest::addColumn<int>("output");
+    QTest::addColumn<QPoint>("quarters");
+    QTest::newRow("1, x.5") << 0 << QPoint(4 * 1000 + 2, 4 * 300 + 2);
+    QTest::newRow("1, x.75 at the right edge") << 0 << QPoint(4 * 1279 + 3, 4 * 500 + 3);
+    QTest::newRow("1.5, x.25") << 1 << QPoint(4 * 10 + 1, 4 * 20 + 1);
+    QTest::newRow("1.5, x.75") << 1 << QPoint(4 * 600 + 3, 4 * 400 + 3);
+}
+
+void tst_e2e_wayland::pickCommand_twoScales_printsEachOutputsOwnPixel()
+{
+    QFETCH(int, output);
+    QFETCH(QPoint, quarters);
+    const QString notShown = showTwoOutputs();
+    QVERIFY2(notShown.isEmpty(), qPrintable(notShown));
+    const qreal scale = output == 0 ? 1 : 1.5;
+    const QImage &picture = m_shown.at(output);
+    const QPoint pixel(int(quarters.x() / 4.0 * scale), int(quarters.y() / 4.0 * scale));
+    const QRgb expected = picture.pixel(pixel);
+    for (const QPoint step : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)}) {
+        if (picture.rect().contains(pixel + step))
+            QVERIFY(picture.pixel(pixel + step) != expected);
+    }
+
+    QProcess pick;
+    startPick(pick, environment());
+    QVERIFY2(!waitForOverlay(pick).isEmpty(), "the frozen overlay did not show");
+    // The layout: 1280 + 853 logical pixels wide, 720 high.
+    const QPoint onLayout = quarters + (output == 0 ? QPoint() : QPoint(4 * 1280, 0));
+    QVERIFY(pointer(QStringLiteral("move %1 %2 %3 %4")
+                        .arg(onLayout.x())
+                        .arg(onLayout.y())
+                        .arg(4 * (1280 + 853))
+                        .arg(4 * 720)
+                        .toLatin1()));
+    // sway gives an overlay the pointer once it shows it, which may be after the move.
+    const QByteArray onOutput = "point is on HEADLESS-" + QByteArray::number(output + 1);
+    QByteArray said;
+    QVERIFY(QTest::qWaitFor(
+        [&] {
+            said += pick.readAllStandardError();
+            return said.contains(onOutput);
+        },
+        5000));
     QVERIFY(click());
     QVERIFY(finished(pick));
     QCOMPARE(pick.exitCode(), 0);

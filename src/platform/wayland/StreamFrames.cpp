@@ -107,6 +107,11 @@ quint32 FrameView::pixel(int x, int y) const
     return value;
 }
 
+void FrameView::copyRow(int y, quint32 *out) const
+{
+    convertRow(*this, 0, y, width, out);
+}
+
 QRect devicePlacement(std::optional<QPoint> logicalPosition, std::optional<QSize> logicalSize,
                       QSize frameSize)
 {

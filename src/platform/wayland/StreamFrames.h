@@ -47,6 +47,8 @@ struct FrameView
     QSize size() const { return {width, height}; }
     // The pixel at (x, y) of the frame, opaque; (x, y) must lie inside.
     quint32 pixel(int x, int y) const;
+    // Row y of the frame, opaque, into width values.
+    void copyRow(int y, quint32 *out) const;
 };
 
 // The device rectangle of a stream on the desktop. The portal tells a stream's position and

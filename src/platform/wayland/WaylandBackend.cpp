@@ -3,13 +3,13 @@
 #include "ColordDisplayProfiles.h"
 #include "PortalGlobalHotkey.h"
 #include "PortalLiveScreen.h"
-#include "PortalScreenshot.h"
+#include "WaylandScreenshot.h"
 #include "platform/FrozenScreenReader.h"
 
 WaylandBackend::WaylandBackend()
     : m_live(std::make_unique<PortalLiveScreen>()),
       m_frozen(std::make_unique<FrozenScreenReader>(&m_live->reader())),
-      m_snapshot(std::make_unique<PortalScreenshot>()),
+      m_snapshot(std::make_unique<WaylandScreenshot>()),
       m_hotkey(std::make_unique<PortalGlobalHotkey>())
 {
 }
@@ -68,5 +68,5 @@ std::unique_ptr<DisplayProfiles> makeWaylandDisplayProfiles()
 
 std::unique_ptr<ScreenSnapshot> makeWaylandSnapshot()
 {
-    return std::make_unique<PortalScreenshot>();
+    return std::make_unique<WaylandScreenshot>();
 }

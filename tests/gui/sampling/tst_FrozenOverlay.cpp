@@ -88,7 +88,8 @@ void tst_FrozenOverlay::init()
         for (int x = 0; x < device.width(); ++x)
             picture.setPixel(x, y, colourAt(x, y));
     m_snapshot = std::make_unique<StillSnapshot>();
-    m_snapshot->desktop = {picture, {{screen->name(), QRect(QPoint(0, 0), device)}}, std::nullopt};
+    m_snapshot->desktop = {
+        picture, {{screen->name(), QRect(QPoint(0, 0), device)}}, std::nullopt, {}};
     m_reader = std::make_unique<FrozenScreenReader>();
     m_picker = std::make_unique<FrozenPicker>(*m_snapshot, *m_reader);
     FrozenLook look;

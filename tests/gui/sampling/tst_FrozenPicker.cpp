@@ -1,6 +1,7 @@
 // A pick over two screens (the offscreen platform with two, see tests/CMakeLists.txt): the
 // pick has one point, where the pointer last was, whichever screen's overlay the desktop
-// gives the keys to; Enter always ends the pick.
+// gives the keys to; Enter always ends the pick. A picture that resampled a screen is read
+// at the screen's own pixels and said once.
 #include "sampling/FrozenPicker.h"
 
 #include "platform/FrozenScreenReader.h"
@@ -39,10 +40,12 @@ private slots:
     void initTestCase();
     void init();
     void cleanup();
+    void resampledScreen_picksTheNearestOfItsOwnPixels();
     void keys_aimFromThePointersScreen_whicheverHasThem();
     void enterWithoutAPoint_endsThePickSayingSo();
 
 private:
+    void startOver(const QHash<QString, QSize> &resampled);
     FrozenOverlay *overlayOn(const QString &screen) const;
     void moveOver(FrozenOverlay *overlay, QPointF local);
 
@@ -60,6 +63,13 @@ void tst_FrozenPicker::initTestCase()
 
 void tst_FrozenPicker::init()
 {
+    if (QTest::currentTestFunction() == QByteArray("resampledScreen_picksTheNearestOfItsOwnPixels"))
+        return; // it takes a picture of its own
+    startOver({});
+}
+
+void tst_FrozenPicker::startOver(const QHash<QString, QSize> &resampled)
+{
     QRect layout;
     for (QScreen *screen : QGuiApplication::screens())
         layout |= screen->geometry();
@@ -67,12 +77,28 @@ void tst_FrozenPicker::init()
     for (int y = 0; y < picture.height(); ++y)
         for (int x = 0; x < picture.width(); ++x)
             picture.setPixel(x, y, colourAt(x, y));
+    m_picker.reset();
     m_snapshot = std::make_unique<StillSnapshot>();
     m_snapshot->desktop.image = picture;
     for (QScreen *screen : QGuiApplication::screens())
         m_snapshot->desktop.areas.insert(screen->name(), screen->geometry());
+    // A screen resampled by half as much again, as xdg-desktop-portal-wlr shows one of scale
+    // 1 beside one of 1.5: its area right of the others, and the picture grown for it.
+    for (auto own = resampled.cbegin(); own != resampled.cend(); ++own) {
+        const QRect area(QPoint(picture.width(), 0), *own * 3 / 2);
+        m_snapshot->desktop.areas.insert(own.key(), area);
+        m_snapshot->desktop.deviceSizes.insert(own.key(), *own);
+        QImage wider(area.right() + 1, std::max(picture.height(), area.height()),
+                     QImage::Format_RGB32);
+        for (int y = 0; y < wider.height(); ++y)
+            for (int x = 0; x < wider.width(); ++x)
+                wider.setPixel(x, y, colourAt(x, y));
+        m_snapshot->desktop.image = wider;
+    }
     m_reader = std::make_unique<FrozenScreenReader>();
     m_picker = std::make_unique<FrozenPicker>(*m_snapshot, *m_reader);
+    if (!resampled.isEmpty())
+        return;
     QSignalSpy shown(m_picker.get(), &FrozenPicker::shown);
     m_picker->start();
     QVERIFY(shown.wait(5000));
@@ -145,6 +171,42 @@ void tst_FrozenPicker::enterWithoutAPoint_endsThePickSayingSo()
              qPrintable(failed.at(0).at(0).toString()));
     QVERIFY(!m_picker->isActive());
     QVERIFY(!m_reader->isFrozen());
+}
+
+// The pointer finds its pixel on the screen's own grid; the value is the picture's pixel
+// whose middle is nearest that pixel's, the least blended; an arrow moves one of the screen's
+// pixels. The hint says once that the values there may be blends.
+void tst_FrozenPicker::resampledScreen_picksTheNearestOfItsOwnPixels()
+{
+    startOver({{QStringLiteral("right"), QSize(800, 600)}});
+    QSignalSpy notice(m_picker.get(), &FrozenPicker::notice);
+    QSignalSpy shown(m_picker.get(), &FrozenPicker::shown);
+    QSignalSpy picked(m_picker.get(), &FrozenPicker::picked);
+    m_picker->start();
+    QVERIFY(shown.wait(5000));
+    QCOMPARE(notice.size(), 1);
+    QVERIFY2(notice.at(0).at(0).toString().contains(u"right"),
+             qPrintable(notice.at(0).at(0).toString()));
+    FrozenOverlay *right = overlayOn(QStringLiteral("right"));
+    QVERIFY(right && QTest::qWaitForWindowExposed(right));
+    const QPoint origin = right->area().topLeft();
+
+    // Own pixel (100, 50), whose middle (100.5, 50.5) lies in picture pixel (150, 75).
+    moveOver(right, QPointF(100.75, 50.25));
+    QCOMPARE(right->pointer(), std::optional<QPoint>(origin + QPoint(150, 75)));
+    // Own pixel (101, 50): picture pixel (152, 75), skipping 151, a blend of both.
+    QTest::keyClick(right, Qt::Key_Right);
+    QCOMPARE(right->pointer(), std::optional<QPoint>(origin + QPoint(152, 75)));
+    QTest::keyClick(right, Qt::Key_Return);
+    QCOMPARE(picked.size(), 1);
+    const QPoint at = origin + QPoint(152, 75);
+    QCOMPARE(picked.at(0).at(0).toPoint(), at);
+    QCOMPARE(picked.at(0).at(1).value<QRgb>(), colourAt(at.x(), at.y()));
+
+    // A second pick says nothing more.
+    m_picker->start();
+    QVERIFY(shown.wait(5000));
+    QCOMPARE(notice.size(), 1);
 }
 
 QTEST_MAIN(tst_FrozenPicker)

@@ -14,6 +14,8 @@ private slots:
     void logicalCentreOf_mapsBackToThePixel();
     void outputScale_findsTheCompositorsScale_data();
     void outputScale_findsTheCompositorsScale();
+    void correspondingPixel_takesTheNearestMiddle_data();
+    void correspondingPixel_takesTheNearestMiddle();
 };
 
 void tst_OutputPixels::devicePixelUnder_floorsTheDevicePosition_data()
@@ -118,6 +120,37 @@ void tst_OutputPixels::outputScale_findsTheCompositorsScale()
     QFETCH(QSize, logical);
     QFETCH(qreal, scale);
     QCOMPARE(outputScale(device, logical), scale);
+}
+
+// A screen of 1280 pixels that a picture shows as 1920 (its portal's scale 1.5 over the
+// screen's 1), and back.
+void tst_OutputPixels::correspondingPixel_takesTheNearestMiddle_data()
+{
+    QTest::addColumn<QPoint>("at");
+    QTest::addColumn<QSize>("from");
+    QTest::addColumn<QSize>("to");
+    QTest::addColumn<QPoint>("pixel");
+    const QSize screen(1280, 720), picture(1920, 1080);
+    // Pixel 1's middle, 1.5, lies at 2.25 of the picture: in picture pixel 2.
+    QTest::newRow("first") << QPoint(0, 0) << screen << picture << QPoint(0, 0);
+    QTest::newRow("second") << QPoint(1, 1) << screen << picture << QPoint(2, 2);
+    QTest::newRow("third") << QPoint(2, 2) << screen << picture << QPoint(3, 3);
+    QTest::newRow("last") << QPoint(1279, 719) << screen << picture << QPoint(1919, 1079);
+    QTest::newRow("back, second") << QPoint(2, 2) << picture << screen << QPoint(1, 1);
+    QTest::newRow("back, between") << QPoint(1, 1) << picture << screen << QPoint(1, 1);
+    QTest::newRow("back, last") << QPoint(1919, 1079) << picture << screen << QPoint(1279, 719);
+    QTest::newRow("same size") << QPoint(77, 55) << screen << screen << QPoint(77, 55);
+    QTest::newRow("outside, kept inside")
+        << QPoint(2000, -4) << screen << picture << QPoint(1919, 0);
+}
+
+void tst_OutputPixels::correspondingPixel_takesTheNearestMiddle()
+{
+    QFETCH(QPoint, at);
+    QFETCH(QSize, from);
+    QFETCH(QSize, to);
+    QFETCH(QPoint, pixel);
+    QCOMPARE(correspondingPixel(at, from, to), pixel);
 }
 
 QTEST_APPLESS_MAIN(tst_OutputPixels)
