@@ -172,6 +172,10 @@ See colvane(1).
         <source>the desktop&apos;s screenshot shows %1 at another scale than its own: values there may be blends of neighbouring pixels</source>
         <translation>the desktop&apos;s screenshot shows %1 at another scale than its own: values there may be blends of neighbouring pixels</translation>
     </message>
+    <message>
+        <source>the desktop&apos;s screenshot shows the pointer here: the value may be the pointer&apos;s own colour</source>
+        <translation>the desktop&apos;s screenshot shows the pointer here: the value may be the pointer&apos;s own colour</translation>
+    </message>
 </context>
 <context>
     <name>HotkeyCapture</name>

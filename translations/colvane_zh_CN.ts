@@ -172,6 +172,10 @@ See colvane(1).
         <source>the desktop&apos;s screenshot shows %1 at another scale than its own: values there may be blends of neighbouring pixels</source>
         <translation>桌面的截图以与 %1 自身不同的比例显示它：那里的值可能是相邻像素的混合</translation>
     </message>
+    <message>
+        <source>the desktop&apos;s screenshot shows the pointer here: the value may be the pointer&apos;s own colour</source>
+        <translation>桌面的截图在这里显示着指针：取到的值可能是指针本身的颜色</translation>
+    </message>
 </context>
 <context>
     <name>HotkeyCapture</name>

@@ -6,6 +6,7 @@
 namespace {
 
 constexpr int ScaleUnits = 120;
+constexpr int CursorReach = 48;
 
 // Whether a side of device pixels at this scale comes out as the logical side, rounded or cut.
 bool givesSide(int device, int logical, qreal scale)
@@ -63,4 +64,11 @@ QPoint correspondingPixel(QPoint at, QSize from, QSize to)
         return std::clamp(mapped, 0, toSide - 1);
     };
     return {side(at.x(), from.width(), to.width()), side(at.y(), from.height(), to.height())};
+}
+
+bool mayShowCursor(QPoint pixel, QPoint pointer, qreal scale)
+{
+    const int reach = int(std::ceil(CursorReach * scale));
+    const QPoint off = pixel - pointer;
+    return std::abs(off.x()) <= reach && std::abs(off.y()) <= reach;
 }

@@ -35,3 +35,8 @@ qreal outputScale(QSize device, QSize logical);
 // one size whose middle lies nearest the middle of pixel at of the other, the one least
 // blended with its neighbours. Either way round; kept inside.
 QPoint correspondingPixel(QPoint at, QSize from, QSize to);
+
+// Whether a pixel may show the cursor that a picture of the screen holds, drawn where the
+// pointer was: within the largest cursor desktops draw (48 logical pixels) of that point, on
+// every side, since where the hotspot lies in the image is the cursor theme's choice.
+bool mayShowCursor(QPoint pixel, QPoint pointer, qreal scale);

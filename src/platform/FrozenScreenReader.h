@@ -18,6 +18,8 @@ struct FrozenDesktop
     // Device pixels; where the picture's maker could tell.
     std::optional<QPoint> pointer;
     QHash<QString, QSize> deviceSizes;
+    // The picture holds the cursor, drawn where the pointer was when it was taken.
+    bool showsCursor = false;
 };
 
 // A screen that stands still: while a picture is frozen it answers every read from the

@@ -54,6 +54,9 @@ public:
     void setDeviceSize(QSize size) { m_deviceSize = size; }
     bool isResampled() const { return !m_deviceSize.isEmpty() && m_deviceSize != m_area.size(); }
 
+    // Device pixels of the screen a logical one spans.
+    qreal scale() const { return pixels().scale; }
+
     // The picture's device pixel under a point of this window: the one the point lies in.
     QPoint devicePixelAt(QPointF local) const;
     // The picture's pixel step screen pixels from a pixel of its area, kept on the screen.

@@ -1,6 +1,7 @@
 #include "FrozenPicker.h"
 
 #include "core/Logging.h"
+#include "core/OutputPixels.h"
 #include "platform/FrozenScreenReader.h"
 #include "platform/ScreenSnapshot.h"
 
@@ -132,6 +133,11 @@ void FrozenPicker::onPicked(QPoint at)
 {
     if (m_phase != Phase::Shown)
         return;
+    if (m_reader.desktop().showsCursor && m_pointerWhenTaken && m_pointOverlay &&
+        mayShowCursor(at, *m_pointerWhenTaken, m_pointOverlay->scale()))
+        emit notice(QCoreApplication::translate(
+            "FrozenPicker", "the desktop's screenshot shows the pointer here: the value may be "
+                            "the pointer's own colour"));
     const QRgb colour = m_reader.pixel(at).value_or(0);
     emit picked(at, colour);
     finish();
@@ -145,6 +151,9 @@ void FrozenPicker::onPointerMoved(FrozenOverlay *overlay, QPoint at)
         qCDebug(lcPick, "the pick's point is on %s", qUtf8Printable(overlay->screen()->name()));
     }
     m_pointOverlay = overlay;
+    // The first the overlays see of the pointer is where it rested when the picture was taken.
+    if (!m_point)
+        m_pointerWhenTaken = at;
     m_point = at;
     emit pointerMoved(at);
 }
@@ -186,6 +195,7 @@ void FrozenPicker::finish()
 {
     m_phase = Phase::Idle;
     m_point.reset();
+    m_pointerWhenTaken.reset();
     m_pointOverlay = nullptr;
     const QVector<FrozenOverlay *> overlays = std::exchange(m_overlays, {});
     for (FrozenOverlay *overlay : overlays) {

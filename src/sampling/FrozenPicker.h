@@ -52,7 +52,8 @@ signals:
     void failed(const QString &message);
     // The picture is late: the desktop asks the user first.
     void waiting(const QString &message);
-    // Once: the picture resampled a screen, whose values may then be no pixel's own.
+    // Once: the picture resampled a screen, whose values may then be no pixel's own. And
+    // before a pick near where a picture that holds the cursor shows it.
     void notice(const QString &message);
 
 private:
@@ -79,6 +80,7 @@ private:
     // The pick's point, device pixels of the picture, and the overlay it is on.
     std::optional<QPoint> m_point;
     FrozenOverlay *m_pointOverlay = nullptr;
+    std::optional<QPoint> m_pointerWhenTaken;
     bool m_saidResampled = false;
     QElapsedTimer m_clock;
     qint64 m_shownAfter = -1;

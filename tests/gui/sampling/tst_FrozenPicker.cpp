@@ -41,6 +41,7 @@ private slots:
     void init();
     void cleanup();
     void resampledScreen_picksTheNearestOfItsOwnPixels();
+    void pictureWithTheCursor_saysSoNearWhereItRested();
     void keys_aimFromThePointersScreen_whicheverHasThem();
     void enterWithoutAPoint_endsThePickSayingSo();
 
@@ -207,6 +208,30 @@ void tst_FrozenPicker::resampledScreen_picksTheNearestOfItsOwnPixels()
     m_picker->start();
     QVERIFY(shown.wait(5000));
     QCOMPARE(notice.size(), 1);
+}
+
+// KWin's picture holds the cursor where the pointer rested: a pick there says the value may
+// be the cursor's; one away from it says nothing.
+void tst_FrozenPicker::pictureWithTheCursor_saysSoNearWhereItRested()
+{
+    m_picker->cancel();
+    m_snapshot->desktop.showsCursor = true;
+    QSignalSpy notice(m_picker.get(), &FrozenPicker::notice);
+    QSignalSpy picked(m_picker.get(), &FrozenPicker::picked);
+    for (const QPointF at : {QPointF(110.5, 100.5), QPointF(300.5, 100.5)}) {
+        QSignalSpy shown(m_picker.get(), &FrozenPicker::shown);
+        m_picker->start();
+        QVERIFY(shown.wait(5000));
+        FrozenOverlay *left = overlayOn(QStringLiteral("left"));
+        QVERIFY(left && QTest::qWaitForWindowExposed(left));
+        moveOver(left, QPointF(100.5, 100.5)); // where it rested
+        moveOver(left, at);
+        QTest::keyClick(left, Qt::Key_Return);
+    }
+    QCOMPARE(picked.size(), 2);
+    QCOMPARE(notice.size(), 1);
+    QVERIFY2(notice.at(0).at(0).toString().contains(u"pointer"),
+             qPrintable(notice.at(0).at(0).toString()));
 }
 
 QTEST_MAIN(tst_FrozenPicker)

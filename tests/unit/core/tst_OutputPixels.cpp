@@ -16,6 +16,8 @@ private slots:
     void outputScale_findsTheCompositorsScale();
     void correspondingPixel_takesTheNearestMiddle_data();
     void correspondingPixel_takesTheNearestMiddle();
+    void mayShowCursor_coversTheLargestCursorOnEverySide_data();
+    void mayShowCursor_coversTheLargestCursorOnEverySide();
 };
 
 void tst_OutputPixels::devicePixelUnder_floorsTheDevicePosition_data()
@@ -151,6 +153,30 @@ void tst_OutputPixels::correspondingPixel_takesTheNearestMiddle()
     QFETCH(QSize, to);
     QFETCH(QPoint, pixel);
     QCOMPARE(correspondingPixel(at, from, to), pixel);
+}
+
+void tst_OutputPixels::mayShowCursor_coversTheLargestCursorOnEverySide_data()
+{
+    QTest::addColumn<QPoint>("pixel");
+    QTest::addColumn<qreal>("scale");
+    QTest::addColumn<bool>("may");
+    // The pointer rested at (500, 300).
+    QTest::newRow("under it") << QPoint(500, 300) << 1.0 << true;
+    QTest::newRow("48 right") << QPoint(548, 300) << 1.0 << true;
+    QTest::newRow("49 right") << QPoint(549, 300) << 1.0 << false;
+    QTest::newRow("48 up and left") << QPoint(452, 252) << 1.0 << true;
+    QTest::newRow("49 down") << QPoint(500, 349) << 1.0 << false;
+    QTest::newRow("72 right at 1.5") << QPoint(572, 300) << 1.5 << true;
+    QTest::newRow("73 right at 1.5") << QPoint(573, 300) << 1.5 << false;
+    QTest::newRow("96 down at 2") << QPoint(500, 396) << 2.0 << true;
+}
+
+void tst_OutputPixels::mayShowCursor_coversTheLargestCursorOnEverySide()
+{
+    QFETCH(QPoint, pixel);
+    QFETCH(qreal, scale);
+    QFETCH(bool, may);
+    QCOMPARE(mayShowCursor(pixel, QPoint(500, 300), scale), may);
 }
 
 QTEST_APPLESS_MAIN(tst_OutputPixels)
