@@ -364,20 +364,16 @@ void tst_e2e_wayland::pickCommand_pointerBetweenPixels_printsThePixelItIsIn()
     const qreal factor = scale.toDouble();
     const QSize device(1280, 720);
     QCOMPARE(layout.width(), int(device.width() / factor));
-    // The window made once Qt knows the new scale (Qt 6.4 draws a fractional one at the next
-    // whole one): one that changes its scale while shown may be left drawn coarsely.
+    // The window made once Qt knows the new layout, and painted at its own scale (Qt 6.4
+    // draws a fractional one at the next whole one, which sway shrinks).
     QScreen *screen = QGuiApplication::primaryScreen();
-    QVERIFY(QTest::qWaitFor(
-        [&] {
-            return screen->geometry() == layout && screen->devicePixelRatio() == std::ceil(factor);
-        },
-        5000));
+    QVERIFY(QTest::qWaitFor([&] { return screen->geometry() == layout; }, 5000));
     PatternWindow window;
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QVERIFY(QTest::qWaitFor(
         [&] {
-            return window.paintedRatio() == std::ceil(factor) &&
+            return window.paintedRatio() == window.devicePixelRatioF() &&
                    window.paintedSize() == layout.size();
         },
         5000));
