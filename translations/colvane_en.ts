@@ -280,6 +280,18 @@ See colvane(1).
         <source>the screenshot covers none of the screens</source>
         <translation>the screenshot covers none of the screens</translation>
     </message>
+    <message>
+        <source>no pixel was pointed at on the frozen screen; nothing was picked</source>
+        <translation>no pixel was pointed at on the frozen screen; nothing was picked</translation>
+    </message>
+    <message>
+        <source>the desktop&apos;s screenshot shows %1 at another scale than its own: values there may be blends of neighbouring pixels</source>
+        <translation>the desktop&apos;s screenshot shows %1 at another scale than its own: values there may be blends of neighbouring pixels</translation>
+    </message>
+    <message>
+        <source>the desktop&apos;s screenshot shows the pointer here: the value may be the pointer&apos;s own colour</source>
+        <translation>the desktop&apos;s screenshot shows the pointer here: the value may be the pointer&apos;s own colour</translation>
+    </message>
 </context>
 <context>
     <name>GimpPalette</name>
@@ -668,6 +680,10 @@ See colvane(1).
     <message>
         <source>cannot load the screen share library libcolvane-pipewire.so</source>
         <translation>cannot load the screen share library libcolvane-pipewire.so</translation>
+    </message>
+    <message>
+        <source>the desktop shares the screen in a colour space other than sRGB (HDR or a wide gamut), whose values would be wrong here</source>
+        <translation>the desktop shares the screen in a colour space other than sRGB (HDR or a wide gamut), whose values would be wrong here</translation>
     </message>
 </context>
 <context>

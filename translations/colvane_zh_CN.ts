@@ -280,6 +280,18 @@ See colvane(1).
         <source>the screenshot covers none of the screens</source>
         <translation>截图没有覆盖任何屏幕</translation>
     </message>
+    <message>
+        <source>no pixel was pointed at on the frozen screen; nothing was picked</source>
+        <translation>冻结的屏幕上没有指向任何像素，未取色</translation>
+    </message>
+    <message>
+        <source>the desktop&apos;s screenshot shows %1 at another scale than its own: values there may be blends of neighbouring pixels</source>
+        <translation>桌面的截图以与 %1 自身不同的比例显示它：那里的值可能是相邻像素的混合</translation>
+    </message>
+    <message>
+        <source>the desktop&apos;s screenshot shows the pointer here: the value may be the pointer&apos;s own colour</source>
+        <translation>桌面的截图在这里显示着指针：取到的值可能是指针本身的颜色</translation>
+    </message>
 </context>
 <context>
     <name>GimpPalette</name>
@@ -668,6 +680,10 @@ See colvane(1).
     <message>
         <source>cannot load the screen share library libcolvane-pipewire.so</source>
         <translation>无法加载屏幕共享库 libcolvane-pipewire.so</translation>
+    </message>
+    <message>
+        <source>the desktop shares the screen in a colour space other than sRGB (HDR or a wide gamut), whose values would be wrong here</source>
+        <translation>桌面以 sRGB 以外的色彩空间（HDR 或广色域）共享屏幕，在这里取到的值会是错的</translation>
     </message>
 </context>
 <context>
