@@ -17,7 +17,9 @@ class QWidget;
 struct PickerState;
 
 // Draws a list row in its colour: the fill inside a white outline, the text in the
-// complement, no selection highlight, a dotted frame on the row with the keyboard focus.
+// complement where it reads (else black or white), no selection highlight, a dotted frame
+// on the row with the keyboard focus. A text wider than its row is cut at the end with "…"
+// and shown whole in the row's tool tip.
 class ColorListDelegate : public QStyledItemDelegate
 {
     Q_OBJECT
@@ -29,9 +31,13 @@ public:
     void paint(QPainter *painter, const QStyleOptionViewItem &option,
                const QModelIndex &index) const override;
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
+    bool helpEvent(QHelpEvent *event, QAbstractItemView *view, const QStyleOptionViewItem &option,
+                   const QModelIndex &index) override;
 
     static void ListBoxDrawItem(QPainter *painter, const QStyleOptionViewItem &option,
                                 const QModelIndex &index);
+    // A row's text as drawn in a row of this rectangle and font.
+    static QString shownText(const QString &text, const QRect &row, const QFont &font);
 };
 
 // The colour list of the main window, its value box and format, and the "文件" menu:
@@ -101,6 +107,7 @@ signals:
 
 private:
     QString runFileDialog(bool save) const;
+    void showValue(const QString &text);
     void describeSelection();
 
     Widgets m_w;

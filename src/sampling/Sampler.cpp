@@ -338,9 +338,9 @@ COLORREF Sampler::managed(QPoint at, COLORREF device)
     case ManagedColour::Outcome::Clipped:
         break;
     }
-    m_w.lab_rgb->setToolTip(result.outcome == ManagedColour::Outcome::Clipped
-                                ? tr("≈ outside sRGB: the nearest sRGB value")
-                                : QString());
+    m_w.lab_rgb->setNote(result.outcome == ManagedColour::Outcome::Clipped
+                             ? tr("≈ outside sRGB: the nearest sRGB value")
+                             : QString());
     return result.colour;
 }
 
@@ -349,7 +349,7 @@ void Sampler::setColourManaged(bool managed)
     m_colourManaged = managed;
     m_saidWhyUnmanaged = false;
     if (!managed)
-        m_w.lab_rgb->setToolTip(QString());
+        m_w.lab_rgb->setNote(QString());
     resampleSoon();
 }
 
