@@ -616,14 +616,6 @@ See colvane(1).
         <translation>标准色盘</translation>
     </message>
     <message>
-        <source>QComboBox { padding: 0px 0px 0px 3px; border: 1px solid #7a7a7a; background: white; }
-QComboBox::drop-down { width: 14px; border-left: 1px solid #a0a0a0; background: #e4e4e4; }
-QComboBox::down-arrow { width: 0px; height: 0px; border-left: 4px solid #e4e4e4; border-right: 4px solid #e4e4e4; border-top: 5px solid black; }</source>
-        <translation>QComboBox { padding: 0px 0px 0px 3px; border: 1px solid #7a7a7a; background: white; }
-QComboBox::drop-down { width: 14px; border-left: 1px solid #a0a0a0; background: #e4e4e4; }
-QComboBox::down-arrow { width: 0px; height: 0px; border-left: 4px solid #e4e4e4; border-right: 4px solid #e4e4e4; border-top: 5px solid black; }</translation>
-    </message>
-    <message>
         <source>安全色色盘</source>
         <translation>安全色色盘</translation>
     </message>

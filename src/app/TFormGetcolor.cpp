@@ -436,5 +436,7 @@ void TFormGetcolor::applyDesignFonts()
     for (QLabel *label : {m_ui->lab_r, m_ui->lab_g, m_ui->lab_b})
         label->setFont(designFont(13));
     // The menu bar keeps its designed height: a desktop's larger menu font would not fit.
+    // Nor would the status bar's texts fit their panels.
     m_ui->bsSkinMainMenuBar1->setFont(designFont(12));
+    m_ui->StatusBar->setFont(designFont(12));
 }

@@ -29,7 +29,10 @@ TFormColor::TFormColor(QWidget *mainWindow)
     m_ui->setupUi(client());
     client()->setObjectName(QStringLiteral("client"));
     setCaption(QCoreApplication::translate("TFormColor", "标准色盘"));
-    setPalette(client()->palette());
+    // The form's grey under the caption too, the rest of the design palette kept.
+    QPalette grey = palette();
+    grey.setColor(QPalette::Window, client()->palette().color(QPalette::Window));
+    setPalette(grey);
     setAutoFillBackground(true);
 
     // Forms measure their text in pixels; the usual 12-pixel CJK face lets the longest
