@@ -24,6 +24,7 @@
 #include "sampling/SampleSizeChoice.h"
 #include "sampling/Sampler.h"
 #include "skin/DesignFont.h"
+#include "skin/WindowFit.h"
 #include "templates/TemplateEditor.h"
 
 #include <QAction>
@@ -310,6 +311,9 @@ TFormGetcolor::StartResult TFormGetcolor::FormCreate()
     if (m_liveFollowing)
         m_liveFollowing->start(*m_settings);
     resize(Width, Mixer::CollapsedHeight);
+    // The designed place (255, 280) leaves a screen of 1600 x 900 at scale 2, which is
+    // 800 x 450 to Qt: the window stays wholly on the screen it opens on.
+    keepOnScreenOf(this, this);
     setCaption(captionFor(FileVersionText()));
     m_running = true;
     return StartResult::Running;

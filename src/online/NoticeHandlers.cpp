@@ -124,7 +124,8 @@ void NoticeHandlers::interpretLines()
     if (reading.showReminder) {
         m_versionNoticePending = false;
         m_toast->setText(reading.reminderText);
-        m_toast->ShowPopUp();
+        // On the main window's screen, where the user is looking.
+        m_toast->ShowPopUp(m_w.StatusBar->window()->screen());
     }
     m_w.StatusBar->setPanelText(NoticePanel, reading.panelText);
     m_noticeLink = reading.link;

@@ -3,12 +3,11 @@
 #include "FollowGeometry.h"
 #include "PaletteGrid.h"
 #include "skin/DesignFont.h"
+#include "skin/WindowFit.h"
 #include "ui_TFormColor.h"
 
 #include <QCoreApplication>
-#include <QGuiApplication>
 #include <QScopedValueRollback>
-#include <QScreen>
 
 namespace {
 
@@ -116,11 +115,10 @@ void TFormColor::bsSkinComboBox1Change(int index)
 
 QPoint TFormColor::followTarget() const
 {
-    const QScreen *screen = QGuiApplication::primaryScreen();
-    if (!m_mainWindow || !screen)
+    const QRect screen = screenAreaOf(m_mainWindow);
+    if (!m_mainWindow || screen.isEmpty())
         return pos();
-    return FollowPosition(m_mainWindow->frameGeometry(), frameGeometry(),
-                          screen->geometry().height());
+    return FollowPosition(m_mainWindow->frameGeometry(), frameGeometry(), screen);
 }
 
 void TFormColor::Timer1Timer()

@@ -7,6 +7,7 @@
 #include "capture/TFormHotkey.h"
 #include "colour/ExColor.h"
 #include "core/IniSettings.h"
+#include "palettes/TFormColor.h"
 #include "platform/PointerMover.h"
 #include "platform/ScreenSnapshot.h"
 #include "sampling/FrozenPicker.h"
@@ -23,6 +24,7 @@
 #include <QListView>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -78,6 +80,8 @@ private slots:
     void templates_storedChoiceComesBackByName_data();
     void templates_storedChoiceComesBackByName();
     void templates_brokenStoredOneIsListedAndKept();
+    void openedWindows_lieWhollyOnTheMainWindowsScreen_data();
+    void openedWindows_lieWhollyOnTheMainWindowsScreen();
 
 private:
     std::unique_ptr<TFormGetcolor> makeWindow(const char *fixture);
@@ -532,6 +536,85 @@ void tst_TFormGetcolor::templates_brokenStoredOneIsListedAndKept()
     QVERIFY(file.open(QIODevice::ReadOnly));
     QVERIFY(file.readAll().contains("Name1=\"Broken\"\nText1=\"x{R\"\n"));
     window->close();
+}
+
+void tst_TFormGetcolor::openedWindows_lieWhollyOnTheMainWindowsScreen_data()
+{
+    QTest::addColumn<int>("screen");
+    QTest::addColumn<int>("across"); // 0 left, 1 middle, 2 right
+    QTest::addColumn<bool>("bottom");
+    // The test runs at scales 1, 1.25, 1.5 and 2, on one screen and on two.
+    for (int screen = 0; screen < QGuiApplication::screens().size(); ++screen) {
+        for (const int across : {0, 1, 2}) {
+            for (const bool bottom : {false, true})
+                QTest::addRow("screen %d, %s %s", screen, bottom ? "bottom" : "top",
+                              across == 0   ? "left"
+                              : across == 1 ? "middle"
+                                            : "right")
+                    << screen << across << bottom;
+        }
+    }
+}
+
+// The main window, stored past an edge of a screen, comes up at that edge; the palette
+// window, from the button and from the menu, and the dialogs open wholly on its screen.
+void tst_TFormGetcolor::openedWindows_lieWhollyOnTheMainWindowsScreen()
+{
+    QFETCH(int, screen);
+    QFETCH(int, across);
+    QFETCH(bool, bottom);
+    QScreen *on = QGuiApplication::screens().at(screen);
+    const QRect area = on->availableGeometry();
+    const QSize size(TFormGetcolor::Width, 246);
+    const int left[] = {area.left(), area.center().x() - size.width() / 2,
+                        area.right() + 1 - size.width()};
+    const QPoint place(left[across], bottom ? area.bottom() + 1 - size.height() : area.top());
+    const QPoint stored = place + QPoint(across == 0   ? -60
+                                         : across == 2 ? 60
+                                                       : 0,
+                                         bottom ? 40 : -40);
+    {
+        IniSettings settings(m_dir.filePath(QStringLiteral("Colvane.ini")));
+        QVERIFY(settings.WriteInteger(SettingsKeys::Left, stored.x()));
+        QVERIFY(settings.WriteInteger(SettingsKeys::Top, stored.y()));
+    }
+    auto window = makeWindow("offline");
+    QCOMPARE(window->FormCreate(), TFormGetcolor::StartResult::Running);
+    QCOMPARE(window->frameGeometry(), QRect(place, size));
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    QCOMPARE(window->screen(), on);
+
+    const auto describe = [&area](const QWidget *shown) {
+        const QRect frame = shown->frameGeometry();
+        return QStringLiteral("%1 at %2,%3 %4x%5, screen %6,%7 %8x%9")
+            .arg(shown->objectName())
+            .arg(frame.x())
+            .arg(frame.y())
+            .arg(frame.width())
+            .arg(frame.height())
+            .arg(area.x())
+            .arg(area.y())
+            .arg(area.width())
+            .arg(area.height());
+    };
+    const auto check = [&](QWidget *shown) {
+        QVERIFY(QTest::qWaitForWindowExposed(shown));
+        QTRY_VERIFY2(area.contains(shown->frameGeometry()), qPrintable(describe(shown)));
+        shown->hide();
+    };
+    window->form().Button3->click();
+    auto *palettes = window->findChild<TFormColor *>();
+    QVERIFY(palettes);
+    check(palettes);
+    window->form().N14->trigger();
+    check(palettes);
+    for (QDialog *dialog : std::initializer_list<QDialog *>{
+             window->findChild<TFormHotkey *>(), window->findChild<TFormTemplates *>()}) {
+        QVERIFY(dialog);
+        dialog->show();
+        check(dialog);
+    }
 }
 
 QTEST_MAIN(tst_TFormGetcolor)

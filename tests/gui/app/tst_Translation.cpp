@@ -17,6 +17,7 @@
 #include "skin/CaptionBar.h"
 #include "skin/StatusPanels.h"
 #include "skin/StatusText.h"
+#include "skin/WindowFit.h"
 #include "templates/TFormTemplates.h"
 #include "ui_TFormGetcolor.h"
 
@@ -59,6 +60,10 @@ using Fits = QMap<QString, Fit>;
 Fits fitsOf(QWidget &window)
 {
     Fits fits;
+    // The title of a window the window manager frames, beside its buttons.
+    if (!window.windowFlags().testFlag(Qt::FramelessWindowHint))
+        fits.insert(QStringLiteral("title"),
+                    {widthForTitle(window.windowTitle()), window.width(), window.windowTitle()});
     for (auto *menuBar : window.findChildren<QMenuBar *>()) {
         const QList<QAction *> menus = menuBar->actions();
         for (qsizetype i = 0; i < menus.size(); ++i) {
@@ -402,6 +407,16 @@ void tst_Translation::hotkeyDialog_everyTextFits()
         return dialog.get();
     });
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+
+    // A desktop with larger fonts draws a longer title: the dialog grows for it.
+    const QFont before = QApplication::font();
+    const auto restore = qScopeGuard([&] { QApplication::setFont(before); });
+    QFont larger = before;
+    larger.setPointSize(14);
+    QApplication::setFont(larger);
+    TFormHotkey framed;
+    QVERIFY2(framed.width() >= widthForTitle(framed.windowTitle()) && framed.width() > 155,
+             qPrintable(QString::number(framed.width())));
 }
 
 void tst_Translation::everyWindow_textsReadable_data()

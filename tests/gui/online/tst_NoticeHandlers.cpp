@@ -150,14 +150,22 @@ void tst_NoticeHandlers::page_setsNoticeAndLink_fromRequestedAddress()
     QCOMPARE(m_notices->toast().phase(), MSNVersion::Phase::Hidden);
 }
 
+// The reminder opens at the corner of the main window's screen, the last one where there are
+// several (the test runs on two screens too).
 void tst_NoticeHandlers::newerBuild_remindsOnceWithLine4()
 {
+    QScreen *screen = QGuiApplication::screens().constLast();
+    m_window->move(screen->availableGeometry().topLeft() + QPoint(20, 20));
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    QCOMPARE(m_window->screen(), screen);
     m_server->page = "a@http://colvane.example/a<br><br>134<br>发现新版本点击这里";
     fetch();
     QVERIFY(!m_notices->versionNoticePending());
     QCOMPARE(m_notices->toast().text(), u"发现新版本点击这里"_s);
     QVERIFY(m_notices->toast().isVisible());
     QCOMPARE(m_notices->toast().phase(), MSNVersion::Phase::SlidingIn);
+    QVERIFY(screen->availableGeometry().contains(m_notices->toast().restingGeometry()));
 
     // A later page announcing an even newer build shows nothing more in this run.
     m_notices->toast().hide();
