@@ -159,6 +159,33 @@ See colvane(1).
     </message>
 </context>
 <context>
+    <name>DesktopLinkOpener</name>
+    <message>
+        <source>no web browser or mail program was found</source>
+        <translation>no web browser or mail program was found</translation>
+    </message>
+    <message>
+        <source>xdg-open cannot be started</source>
+        <translation>xdg-open cannot be started</translation>
+    </message>
+    <message>
+        <source>xdg-open was stopped</source>
+        <translation>xdg-open was stopped</translation>
+    </message>
+    <message>
+        <source>no program is set up to open it</source>
+        <translation>no program is set up to open it</translation>
+    </message>
+    <message>
+        <source>the program set up to open it failed</source>
+        <translation>the program set up to open it failed</translation>
+    </message>
+    <message>
+        <source>xdg-open ended with status %1</source>
+        <translation>xdg-open ended with status %1</translation>
+    </message>
+</context>
+<context>
     <name>FileVersion</name>
     <message>
         <source>Kevra屏幕取色精灵</source>
@@ -204,6 +231,10 @@ See colvane(1).
     <message>
         <source>(none)</source>
         <translation>(none)</translation>
+    </message>
+    <message>
+        <source>热键 ( %1 ) 不可用</source>
+        <translation>Pick: %1 unavailable</translation>
     </message>
 </context>
 <context>
@@ -264,6 +295,18 @@ See colvane(1).
     <message>
         <source>cannot load the page fetch library libcolvane-fetch.so: no notices are shown</source>
         <translation>cannot load the page fetch library libcolvane-fetch.so: no notices are shown</translation>
+    </message>
+    <message>
+        <source>Kevra屏幕取色精灵软件用户意见或建议</source>
+        <translation>Kevra Screen Colour Picker: user feedback</translation>
+    </message>
+    <message>
+        <source>cannot write a mail to %1: %2</source>
+        <translation>cannot write a mail to %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot open %1: %2</source>
+        <translation>cannot open %1: %2</translation>
     </message>
 </context>
 <context>
@@ -809,13 +852,13 @@ To pick a colour: Settings → Frozen Screen Pick, drag a swatch (Swatch Drag me
 您可以有两种方法获取屏幕上任一点的颜色<byte value="xd"/>
 <byte value="xd"/>
 1,将鼠标移到屏幕一处,通过自定义的热键(缺省键Alt+C)取色.<byte value="xd"/>
-2,拖动调色盘上9个色块中的任一个到屏幕一处,<byte value="xd"/>
+2,选择 设置 → 取色方式 → 调色盘拖动取色 后,拖动调色盘上9个色块中的任一个到屏幕一处,<byte value="xd"/>
 释放鼠标取色.</source>
         <translation>Welcome to Kevra Screen Colour Picker<byte value="xd"/>
 You can pick the colour of any point on the screen in two ways:<byte value="xd"/>
 <byte value="xd"/>
 1. Move the mouse to a point on the screen and press your hot key (Alt+C by default).<byte value="xd"/>
-2. Drag any of the 9 swatches to a point on the screen<byte value="xd"/>
+2. After choosing Settings → Pick Method → Swatch Drag, drag any of the 9 swatches to a point on the screen<byte value="xd"/>
 and release the mouse button to pick.</translation>
     </message>
 </context>

@@ -25,6 +25,7 @@ class LiveFollowing;
 class TemplateEditor;
 class SampleSizeChoice;
 class ColourManagement;
+class HintLine;
 
 // What the main window needs from the desktop; tests pass fakes.
 struct DesktopServices
@@ -74,9 +75,11 @@ public:
     const LiveFollowing *liveFollowing() const { return m_liveFollowing.get(); }
 
     // One line in the hint area over the status bar (the whole text in its tool tip) and,
-    // unless its sender printed it already, the whole text on standard error; a click on it
-    // puts the status bar back.
+    // unless its sender printed it already, the whole text on standard error; the status
+    // bar comes back after a while, or at once on a click on the line.
     void showHint(const QString &line, const QString &details = {}, bool toStandardError = true);
+    // A line its sender takes back, no longer true: gone from the hint area if it shows there.
+    void withdrawHint(const QString &line);
     QString hintText() const;
     // What the hint area says on a Wayland session.
     static QString waylandHintLine();
@@ -96,7 +99,6 @@ protected:
     void closeEvent(QCloseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     // TFormGetcolor: stores the position and options, releases the hot key.
@@ -106,7 +108,6 @@ private:
     void placeStatusBar();
     void createControllers();
     void wireControllers();
-    void placeHint();
     void showSettingsError(const QString &error);
 
     std::unique_ptr<Ui::TFormGetcolor> m_ui;
@@ -127,5 +128,5 @@ private:
     std::unique_ptr<SampleSizeChoice> m_sampleSize;
     std::unique_ptr<ColourManagement> m_colourManagement;
     std::unique_ptr<TemplateEditor> m_templates;
-    QLabel *m_hint = nullptr;
+    HintLine *m_hint = nullptr;
 };

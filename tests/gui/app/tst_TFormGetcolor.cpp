@@ -12,6 +12,7 @@
 #include "platform/ScreenSnapshot.h"
 #include "sampling/FrozenPicker.h"
 #include "sampling/Sampler.h"
+#include "skin/HintLine.h"
 #include "templates/TFormTemplates.h"
 #include "ui_TFormGetcolor.h"
 
@@ -80,6 +81,8 @@ private slots:
     void templates_storedChoiceComesBackByName_data();
     void templates_storedChoiceComesBackByName();
     void templates_brokenStoredOneIsListedAndKept();
+    void hintLine_saysOnlyWhatIsTrueNow();
+    void hotkeyHeldElsewhere_isSaidInTheWindow();
     void openedWindows_lieWhollyOnTheMainWindowsScreen_data();
     void openedWindows_lieWhollyOnTheMainWindowsScreen();
 
@@ -214,6 +217,9 @@ void tst_TFormGetcolor::helpText_hasTheSixLines()
     QCOMPARE(lines.at(2), QString());
     QCOMPARE(lines.at(3),
              QStringLiteral("1,将鼠标移到屏幕一处,通过自定义的热键(缺省键Alt+C)取色."));
+    // A swatch picks only once the drag method is chosen, as the second way says.
+    QCOMPARE(lines.at(4), QStringLiteral("2,选择 设置 → 取色方式 → 调色盘拖动取色 后,"
+                                         "拖动调色盘上9个色块中的任一个到屏幕一处,"));
     QCOMPARE(lines.at(5), QStringLiteral("释放鼠标取色."));
 }
 
@@ -536,6 +542,56 @@ void tst_TFormGetcolor::templates_brokenStoredOneIsListedAndKept()
     QVERIFY(file.open(QIODevice::ReadOnly));
     QVERIFY(file.readAll().contains("Name1=\"Broken\"\nText1=\"x{R\"\n"));
     window->close();
+}
+
+// The sRGB notice of a monitor without a profile goes when the item goes off; any line gives
+// the status bar back after a while.
+void tst_TFormGetcolor::hintLine_saysOnlyWhatIsTrueNow()
+{
+    auto window = makeWindow("offline");
+    QCOMPARE(window->FormCreate(), TFormGetcolor::StartResult::Running);
+    window->show();
+    QImage desktop(64, 64, QImage::Format_RGB32);
+    desktop.fill(qRgb(70, 130, 180));
+    m_desktop->live.setDesktop(desktop);
+    m_desktop->live.setPointer(QPoint(5, 5));
+    auto *item = window->findChild<QAction *>(QStringLiteral("MColourManaged"));
+    QVERIFY(item);
+    item->trigger();
+    QTRY_VERIFY2(window->hintText().startsWith(u"sRGB"), qPrintable(window->hintText()));
+    item->trigger();
+    QVERIFY2(window->hintText().isEmpty(), qPrintable(window->hintText()));
+
+    window->showHint(QStringLiteral("a passing line"), {}, false);
+    auto *hint = window->findChild<HintLine *>();
+    QVERIFY(hint);
+    QCOMPARE(hint->geometry(), window->form().StatusBar->geometry());
+    hint->setShowTime(50);
+    window->showHint(QStringLiteral("a passing line"), {}, false);
+    QTRY_VERIFY(window->hintText().isEmpty());
+    QVERIFY(!hint->isVisible());
+}
+
+// Alt+C held by another program on X11: the hint line and the menu bar's caption say so.
+void tst_TFormGetcolor::hotkeyHeldElsewhere_isSaidInTheWindow()
+{
+    m_hotkey->refuseWith(QStringLiteral("another program holds it"));
+    auto window = makeWindow("offline");
+    QCOMPARE(window->FormCreate(), TFormGetcolor::StartResult::Running);
+    QCOMPARE(window->hintText(),
+             QStringLiteral("the hot key Alt+C could not be registered: another program holds it"));
+    QCOMPARE(window->form().Minfo->text(), QStringLiteral("热键 ( Alt+C ) 不可用"));
+
+    // Another key chosen in the dialog holds: the line goes.
+    m_hotkey->refuseWith(QString());
+    auto *dialog = window->findChild<TFormHotkey *>();
+    QVERIFY(dialog);
+    dialog->show();
+    dialog->findChild<HotKeyEdit *>(QStringLiteral("HotKey1"))
+        ->setValue(TextToShortCut(QStringLiteral("Ctrl+Shift+F5")));
+    dialog->findChild<QPushButton *>(QStringLiteral("Button1"))->click();
+    QCOMPARE(window->form().Minfo->text(), QStringLiteral("热键 ( Shift+Ctrl+F5 ) 取色"));
+    QVERIFY2(window->hintText().isEmpty(), qPrintable(window->hintText()));
 }
 
 void tst_TFormGetcolor::openedWindows_lieWhollyOnTheMainWindowsScreen_data()

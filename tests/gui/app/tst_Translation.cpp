@@ -11,7 +11,9 @@
 #include "capture/TFormHotkey.h"
 #include "colour/Contrast.h"
 #include "core/FileVersion.h"
+#include "online/NoticeHandlers.h"
 #include "palettes/TFormColor.h"
+#include "platform/DesktopLinkOpener.h"
 #include "sampling/LiveFollowing.h"
 #include "sampling/Sampler.h"
 #include "skin/CaptionBar.h"
@@ -538,6 +540,17 @@ void tst_Translation::composedMessages_areOneLanguage()
     QVERIFY2(oneLanguage(hint.section(u'：', 1)), qPrintable(hint));
     QVERIFY2(oneLanguage(TFormGetcolor::waylandHintDetails()),
              qPrintable(TFormGetcolor::waylandHintDetails()));
+
+    // The feedback mail's subject, and what is said when a link or the mail cannot be opened.
+    QVERIFY2(oneLanguage(NoticeHandlers::feedbackSubject()),
+             qPrintable(NoticeHandlers::feedbackSubject()));
+    for (const char *link : {"mailto:someone@example.org", "http://colvane.example/"}) {
+        for (const int status : {3, 4, 9}) {
+            const QString said = NoticeHandlers::cannotOpenText(
+                QUrl(QString::fromUtf8(link)), DesktopLinkOpener::reasonForExitStatus(status));
+            QVERIFY2(oneLanguage(said), qPrintable(said));
+        }
+    }
 
     // A colour file that cannot be opened: our words in the language, the system's reason
     // after them.
