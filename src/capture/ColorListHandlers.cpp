@@ -30,9 +30,11 @@ void ColorListDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opt
     ListBoxDrawItem(painter, option, index);
 }
 
-QSize ColorListDelegate::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &) const
+// No width of its own: a row is as wide as the list shows, less a scroll bar once the rows
+// need one, and its text is cut to that.
+QSize ColorListDelegate::sizeHint(const QStyleOptionViewItem &, const QModelIndex &) const
 {
-    return {option.rect.width(), RowHeight};
+    return {0, RowHeight};
 }
 
 namespace {
@@ -115,6 +117,7 @@ ColorListHandlers::ColorListHandlers(const Widgets &widgets, PickerState &state,
     view->setModel(&state.List);
     view->setItemDelegate(new ColorListDelegate(view));
     view->setUniformItemSizes(true);
+    view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     view->setSelectionMode(QAbstractItemView::SingleSelection);
     view->setEditTriggers(QAbstractItemView::NoEditTriggers);
     view->setFrameShape(QFrame::NoFrame);

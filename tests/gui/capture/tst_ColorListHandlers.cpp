@@ -13,6 +13,7 @@
 #include <QListView>
 #include <QMessageBox>
 #include <QPainter>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -301,7 +302,16 @@ private slots:
         tipAt(second.center());
         QTRY_VERIFY(!QToolTip::isVisible()); // it fades
 
-        w.handlers->ListBoxDblClick(w.state.List.index(1));
+        // Rows enough for a scroll bar: the rows take the narrower width, with no scrolling
+        // sideways.
+        for (int k = 0; k < 8; ++k)
+            w.handlers->insertCapture(longValue, RGB(70, 130, 180));
+        QTRY_VERIFY(view->verticalScrollBar()->isVisible());
+        QVERIFY(!view->horizontalScrollBar()->isVisible());
+        QCOMPARE(view->visualRect(w.state.List.index(0)).width(), view->viewport()->width());
+        QVERIFY(view->viewport()->width() < 129);
+
+        w.handlers->ListBoxDblClick(w.state.List.index(9));
         QCOMPARE(w.ui.edt_rgb->text(), QStringLiteral("1,2,3"));
         QVERIFY2(!w.ui.edt_rgb->toolTip().startsWith(u"1,2,3"),
                  qPrintable(w.ui.edt_rgb->toolTip()));
