@@ -227,6 +227,33 @@ See colvane(1).
     </message>
 </context>
 <context>
+    <name>DesktopLinkOpener</name>
+    <message>
+        <source>no web browser or mail program was found</source>
+        <translation>no web browser or mail program was found</translation>
+    </message>
+    <message>
+        <source>xdg-open cannot be started</source>
+        <translation>xdg-open cannot be started</translation>
+    </message>
+    <message>
+        <source>xdg-open was stopped</source>
+        <translation>xdg-open was stopped</translation>
+    </message>
+    <message>
+        <source>no program is set up to open it</source>
+        <translation>no program is set up to open it</translation>
+    </message>
+    <message>
+        <source>the program set up to open it failed</source>
+        <translation>the program set up to open it failed</translation>
+    </message>
+    <message>
+        <source>xdg-open ended with status %1</source>
+        <translation>xdg-open ended with status %1</translation>
+    </message>
+</context>
+<context>
     <name>DesktopNotifier</name>
     <message>
         <source>no notification server answers on the session bus: the colour is not shown in a notification</source>
@@ -398,6 +425,10 @@ See colvane(1).
         <source>(none)</source>
         <translation>(none)</translation>
     </message>
+    <message>
+        <source>热键 ( %1 ) 不可用</source>
+        <translation>Pick: %1 unavailable</translation>
+    </message>
 </context>
 <context>
     <name>IniSettings</name>
@@ -502,6 +533,18 @@ See colvane(1).
     <message>
         <source>cannot load the page fetch library libcolvane-fetch.so: no notices are shown</source>
         <translation>cannot load the page fetch library libcolvane-fetch.so: no notices are shown</translation>
+    </message>
+    <message>
+        <source>Kevra屏幕取色精灵软件用户意见或建议</source>
+        <translation>Kevra Screen Colour Picker: user feedback</translation>
+    </message>
+    <message>
+        <source>cannot write a mail to %1: %2</source>
+        <translation>cannot write a mail to %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot open %1: %2</source>
+        <translation>cannot open %1: %2</translation>
     </message>
 </context>
 <context>
@@ -1110,14 +1153,6 @@ See colvane(1).
         <translation>Standard Palette</translation>
     </message>
     <message>
-        <source>QComboBox { padding: 0px 0px 0px 3px; border: 1px solid #7a7a7a; background: white; }
-QComboBox::drop-down { width: 14px; border-left: 1px solid #a0a0a0; background: #e4e4e4; }
-QComboBox::down-arrow { width: 0px; height: 0px; border-left: 4px solid #e4e4e4; border-right: 4px solid #e4e4e4; border-top: 5px solid black; }</source>
-        <translation>QComboBox { padding: 0px 0px 0px 3px; border: 1px solid #7a7a7a; background: white; }
-QComboBox::drop-down { width: 14px; border-left: 1px solid #a0a0a0; background: #e4e4e4; }
-QComboBox::down-arrow { width: 0px; height: 0px; border-left: 4px solid #e4e4e4; border-right: 4px solid #e4e4e4; border-top: 5px solid black; }</translation>
-    </message>
-    <message>
         <source>安全色色盘</source>
         <translation>Web Safe</translation>
     </message>
@@ -1307,20 +1342,6 @@ To pick a colour: Settings → Frozen Screen Pick, drag a swatch (Swatch Drag me
         <translation>%1 %2</translation>
     </message>
     <message>
-        <source>欢迎您使用Kevra屏幕取色精灵<byte value="xd"/>
-您可以有两种方法获取屏幕上任一点的颜色<byte value="xd"/>
-<byte value="xd"/>
-1,将鼠标移到屏幕一处,通过自定义的热键(缺省键Alt+C)取色.<byte value="xd"/>
-2,拖动调色盘上9个色块中的任一个到屏幕一处,<byte value="xd"/>
-释放鼠标取色.</source>
-        <translation>Welcome to Kevra Screen Colour Picker<byte value="xd"/>
-You can pick the colour of any point on the screen in two ways:<byte value="xd"/>
-<byte value="xd"/>
-1. Move the mouse to a point on the screen and press your hot key (Alt+C by default).<byte value="xd"/>
-2. Drag any of the 9 swatches to a point on the screen<byte value="xd"/>
-and release the mouse button to pick.</translation>
-    </message>
-    <message>
         <source>取色面板</source>
         <translation>Picker</translation>
     </message>
@@ -1376,6 +1397,20 @@ and release the mouse button to pick.</translation>
         <source>帮助</source>
         <comment>the help box&apos;s title</comment>
         <translation>Help</translation>
+    </message>
+    <message>
+        <source>欢迎您使用Kevra屏幕取色精灵<byte value="xd"/>
+您可以有两种方法获取屏幕上任一点的颜色<byte value="xd"/>
+<byte value="xd"/>
+1,将鼠标移到屏幕一处,通过自定义的热键(缺省键Alt+C)取色.<byte value="xd"/>
+2,选择 设置 → 取色方式 → 调色盘拖动取色 后,拖动调色盘上9个色块中的任一个到屏幕一处,<byte value="xd"/>
+释放鼠标取色.</source>
+        <translation>Welcome to Kevra Screen Colour Picker<byte value="xd"/>
+You can pick the colour of any point on the screen in two ways:<byte value="xd"/>
+<byte value="xd"/>
+1. Move the mouse to a point on the screen and press your hot key (Alt+C by default).<byte value="xd"/>
+2. After choosing Settings → Pick Method → Swatch Drag, drag any of the 9 swatches to a point on the screen<byte value="xd"/>
+and release the mouse button to pick.</translation>
     </message>
 </context>
 <context>

@@ -17,6 +17,7 @@
 #include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListView>
@@ -24,6 +25,8 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
+#include <QStyleOptionFrame>
+#include <QToolTip>
 
 #include <algorithm>
 
@@ -33,9 +36,47 @@ void ColorListDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opt
     ListBoxDrawItem(painter, option, index);
 }
 
-QSize ColorListDelegate::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &) const
+// No width of its own: a row is as wide as the list shows, less a scroll bar once the rows
+// need one, and its text is cut to that.
+QSize ColorListDelegate::sizeHint(const QStyleOptionViewItem &, const QModelIndex &) const
 {
-    return {option.rect.width(), RowHeight};
+    return {0, RowHeight};
+}
+
+namespace {
+
+// The row's text from (left + 2, top + 2), clear of the outline on the right.
+QRect textRoom(const QRect &row)
+{
+    return row.adjusted(2, 2, -2, 0);
+}
+
+QFont rowFont(const QFont &listFont)
+{
+    QFont font = listFont;
+    font.setStyleStrategy(QFont::NoAntialias);
+    return font;
+}
+
+} // namespace
+
+QString ColorListDelegate::shownText(const QString &text, const QRect &row, const QFont &font)
+{
+    return QFontMetrics(font).elidedText(text, Qt::ElideRight, textRoom(row).width());
+}
+
+bool ColorListDelegate::helpEvent(QHelpEvent *event, QAbstractItemView *view,
+                                  const QStyleOptionViewItem &option, const QModelIndex &index)
+{
+    if (event->type() != QEvent::ToolTip)
+        return QStyledItemDelegate::helpEvent(event, view, option, index);
+    const auto *list = qobject_cast<const ColorList *>(index.model());
+    const QString text = list ? list->rowText(index.row()) : QString();
+    if (!text.isEmpty() && shownText(text, option.rect, rowFont(option.font)) != text)
+        QToolTip::showText(event->globalPos(), text, view, option.rect);
+    else
+        QToolTip::hideText();
+    return true;
 }
 
 void ColorListDelegate::ListBoxDrawItem(QPainter *painter, const QStyleOptionViewItem &option,
@@ -44,10 +85,10 @@ void ColorListDelegate::ListBoxDrawItem(QPainter *painter, const QStyleOptionVie
     const auto *list = qobject_cast<const ColorList *>(index.model());
     if (!list || !list->hasRow(index.row()))
         return;
-    const QColor fill(GetRValue(list->colorOfRow(index.row())),
-                      GetGValue(list->colorOfRow(index.row())),
-                      GetBValue(list->colorOfRow(index.row())));
-    const COLORREF textColour = list->fontColorOfRow(index.row());
+    const COLORREF fillColour = list->colorOfRow(index.row());
+    const QColor fill(GetRValue(fillColour), GetGValue(fillColour), GetBValue(fillColour));
+    // The stored complement, unless it is too close to the fill to be read (a mid grey).
+    const COLORREF textColour = ReadableTextColour(fillColour, list->fontColorOfRow(index.row()));
     const QColor text(GetRValue(textColour), GetGValue(textColour), GetBValue(textColour));
     const QRect row = option.rect;
 
@@ -57,15 +98,14 @@ void ColorListDelegate::ListBoxDrawItem(QPainter *painter, const QStyleOptionVie
     painter->fillRect(row.adjusted(1, 1, -1, -1), fill);
 
     // Crisp glyphs, as the list's small bitmap font had: every text pixel is exactly the
-    // complement, never a blend with the fill.
-    QFont font = option.font;
-    font.setStyleStrategy(QFont::NoAntialias);
+    // text colour, never a blend with the fill.
+    const QFont font = rowFont(option.font);
     painter->setPen(text);
     painter->setFont(font);
-    painter->drawText(row.adjusted(2, 2, 0, 0), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
-                      list->rowText(index.row()));
+    painter->drawText(textRoom(row), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
+                      shownText(list->rowText(index.row()), row, font));
 
-    // The complement stays visible on every fill, as the inverted dots of a classic
+    // The text colour stays visible on every fill, as the inverted dots of a classic
     // focus rectangle do.
     if (option.state & QStyle::State_HasFocus) {
         painter->setPen(QPen(text, 1, Qt::DotLine));
@@ -85,6 +125,7 @@ ColorListHandlers::ColorListHandlers(const Widgets &widgets, PickerState &state,
     view->installEventFilter(this);
     view->setItemDelegate(new ColorListDelegate(view));
     view->setUniformItemSizes(true);
+    view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     view->setSelectionMode(QAbstractItemView::SingleSelection);
     view->setEditTriggers(QAbstractItemView::NoEditTriggers);
     view->setFrameShape(QFrame::NoFrame);
@@ -182,7 +223,7 @@ void ColorListHandlers::insertCapture(const QString &text, COLORREF colour)
 {
     m_state.SelectedIndex = 0;
     m_state.List.insertTop(text, colour);
-    m_w.edt_rgb->setText(text);
+    showValue(text);
     describeSelection();
     tellRowsChanged();
 }
@@ -279,9 +320,33 @@ void ColorListHandlers::insertRowsOnTop(const QVector<COLORREF> &colours)
     describeSelection();
 }
 
-// In the value box's tool tip, out of the designed layout's way: the nearest CSS name of the
-// colour shown, for those who cannot tell it by sight, and its contrast with the next row,
-// for text on a background of the other.
+// A value longer than the box shows its start, as it is read; the tool tip has it whole.
+void ColorListHandlers::showValue(const QString &text)
+{
+    m_w.edt_rgb->setText(text);
+    m_w.edt_rgb->setCursorPosition(0);
+}
+
+namespace {
+
+bool fitsItsBox(const QLineEdit *box)
+{
+    QStyleOptionFrame option;
+    option.initFrom(box);
+    option.lineWidth =
+        box->hasFrame() ? box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, box) : 0;
+    const QRect contents = box->style()
+                               ->subElementRect(QStyle::SE_LineEditContents, &option, box)
+                               .marginsRemoved(box->textMargins());
+    // QLineEdit keeps two pixels on either side of its text.
+    return box->fontMetrics().horizontalAdvance(box->text()) <= contents.width() - 4;
+}
+
+} // namespace
+
+// In the value box's tool tip, out of the designed layout's way: the value when the box
+// cuts it, the nearest CSS name of the colour shown, for those who cannot tell it by sight,
+// and its contrast with the next row, for text on a background of the other.
 void ColorListHandlers::describeSelection()
 {
     const ColorList &list = m_state.List;
@@ -291,7 +356,8 @@ void ColorListHandlers::describeSelection()
         return;
     }
     const COLORREF colour = list.colorOfRow(row);
-    QString tip = NearestNameText(colour);
+    QString tip = fitsItsBox(m_w.edt_rgb) ? QString() : m_w.edt_rgb->text() + u'\n';
+    tip += NearestNameText(colour);
     if (list.hasRow(row + 1)) {
         const double ratio = ContrastRatio(colour, list.colorOfRow(row + 1));
         tip +=
@@ -339,7 +405,7 @@ void ColorListHandlers::ListBoxDblClick(const QModelIndex &index)
     if (!list.hasRow(row))
         return;
     m_state.SelectedIndex = row;
-    m_w.edt_rgb->setText(list.rowText(row));
+    showValue(list.rowText(row));
     describeSelection();
     emit rowChosen(list.colorOfRow(row));
 }
@@ -433,7 +499,7 @@ void ColorListHandlers::combox_rgbChange()
         return;
     // SelectedIndex outlives a clear or a shorter file: read only entries that exist.
     if (list.hasRow(m_state.SelectedIndex)) {
-        m_w.edt_rgb->setText(m_formats.valueText(list.colorOfRow(m_state.SelectedIndex), format));
+        showValue(m_formats.valueText(list.colorOfRow(m_state.SelectedIndex), format));
         describeSelection();
     }
     for (int row = 0; row < n; ++row)

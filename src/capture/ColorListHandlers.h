@@ -20,7 +20,9 @@ class ListUndo;
 struct PickerState;
 
 // Draws a list row in its colour: the fill inside a white outline, the text in the
-// complement, no selection highlight, a dotted frame on the row with the keyboard focus.
+// complement where it reads (else black or white), no selection highlight, a dotted frame
+// on the row with the keyboard focus. A text wider than its row is cut at the end with "…"
+// and shown whole in the row's tool tip.
 class ColorListDelegate : public QStyledItemDelegate
 {
     Q_OBJECT
@@ -32,9 +34,13 @@ public:
     void paint(QPainter *painter, const QStyleOptionViewItem &option,
                const QModelIndex &index) const override;
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
+    bool helpEvent(QHelpEvent *event, QAbstractItemView *view, const QStyleOptionViewItem &option,
+                   const QModelIndex &index) override;
 
     static void ListBoxDrawItem(QPainter *painter, const QStyleOptionViewItem &option,
                                 const QModelIndex &index);
+    // A row's text as drawn in a row of this rectangle and font.
+    static QString shownText(const QString &text, const QRect &row, const QFont &font);
 };
 
 // The colour list of the main window, its value box and format, and the "文件" menu:
@@ -122,6 +128,7 @@ signals:
 
 private:
     QString runFileDialog(bool save) const;
+    void showValue(const QString &text);
     void describeSelection();
     void showRows(const QVector<COLORREF> &colours, int keptTop);
     void tellRowsChanged();

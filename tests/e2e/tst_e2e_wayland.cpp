@@ -410,230 +410,226 @@ void tst_e2e_wayland::pickCommandCopy_toRunningCopy_theWindowKeepsIt()
 
     program.terminate();
     QVERIFY(finished(program));
-    // The virtual pointer moves to whole units of a layout four times the output's size: to
-    // quarters of a logical pixel. Each row: the output's scale and the pointer in quarters.
-    void tst_e2e_wayland::pickCommand_pointerBetweenPixels_printsThePixelItIsIn_data()
-    {
-        QTest::addColumn<QString>("scale");
-        QTest::addColumn<QPoint>("quarters");
-        for (const char *factor : {"1", "1.5", "2"}) {
-            const QString scale = QString::fromLatin1(factor);
-            QTest::addRow("%s, x.25", qPrintable(scale))
-                << scale << QPoint(4 * 201 + 1, 4 * 151 + 1);
-            QTest::addRow("%s, x.5", qPrintable(scale))
-                << scale << QPoint(4 * 302 + 2, 4 * 233 + 2);
-            QTest::addRow("%s, x.75", qPrintable(scale))
-                << scale << QPoint(4 * 417 + 3, 4 * 98 + 3);
-        }
-        // 853 logical pixels at 1.5 end half-way into the last device pixel.
-        QTest::addRow("1.5, the last pixel")
-            << QStringLiteral("1.5") << QPoint(4 * 853 - 1, 4 * 480 - 1);
+}
+
+// The virtual pointer moves to whole units of a layout four times the output's size: to
+// quarters of a logical pixel. Each row: the output's scale and the pointer in quarters.
+void tst_e2e_wayland::pickCommand_pointerBetweenPixels_printsThePixelItIsIn_data()
+{
+    QTest::addColumn<QString>("scale");
+    QTest::addColumn<QPoint>("quarters");
+    for (const char *factor : {"1", "1.5", "2"}) {
+        const QString scale = QString::fromLatin1(factor);
+        QTest::addRow("%s, x.25", qPrintable(scale)) << scale << QPoint(4 * 201 + 1, 4 * 151 + 1);
+        QTest::addRow("%s, x.5", qPrintable(scale)) << scale << QPoint(4 * 302 + 2, 4 * 233 + 2);
+        QTest::addRow("%s, x.75", qPrintable(scale)) << scale << QPoint(4 * 417 + 3, 4 * 98 + 3);
+    }
+    // 853 logical pixels at 1.5 end half-way into the last device pixel.
+    QTest::addRow("1.5, the last pixel")
+        << QStringLiteral("1.5") << QPoint(4 * 853 - 1, 4 * 480 - 1);
+}
+
+void tst_e2e_wayland::pickCommand_pointerBetweenPixels_printsThePixelItIsIn()
+{
+    QFETCH(QString, scale);
+    QFETCH(QPoint, quarters);
+    QVERIFY(!swaymsg({QStringLiteral("output"), QStringLiteral("HEADLESS-1"),
+                      QStringLiteral("scale"), scale})
+                 .isNull());
+    const QRect layout = outputRect();
+    const qreal factor = scale.toDouble();
+    const QSize device(1280, 720);
+    QCOMPARE(layout.width(), int(device.width() / factor));
+    // The window made once Qt knows the new layout, and painted at its own scale (Qt 6.4
+    // draws a fractional one at the next whole one, which sway shrinks).
+    QScreen *screen = QGuiApplication::primaryScreen();
+    QVERIFY(QTest::qWaitFor([&] { return screen->geometry() == layout; }, 5000));
+    PatternWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(QTest::qWaitFor(
+        [&] {
+            return window.paintedRatio() == window.devicePixelRatioF() &&
+                   window.paintedSize() == layout.size();
+        },
+        5000));
+    // Shown: two readings of the screen agree.
+    QImage picture;
+    QVERIFY(QTest::qWaitFor(
+        [&] {
+            QTest::qWait(200);
+            const QImage before = screenPicture();
+            QTest::qWait(100);
+            picture = screenPicture();
+            return !picture.isNull() && picture == before &&
+                   picture.pixel(1, 1) != Background.rgb() && picture.size() == device;
+        },
+        10000));
+
+    const QPoint pixel(int(quarters.x() / 4.0 * factor), int(quarters.y() / 4.0 * factor));
+    const QRgb expected = picture.pixel(pixel);
+    // At a whole scale the screen shows the window's pixels as they are.
+    if (factor == std::ceil(factor))
+        QCOMPARE(expected,
+                 qRgb(pixel.x() % 256, pixel.y() % 256, (pixel.x() + pixel.y()) % 2 ? 255 : 0));
+    // The neighbours differ, so that a pick one pixel off shows.
+    for (const QPoint step : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)}) {
+        if (picture.rect().contains(pixel + step))
+            QVERIFY(picture.pixel(pixel + step) != expected);
     }
 
-    void tst_e2e_wayland::pickCommand_pointerBetweenPixels_printsThePixelItIsIn()
-    {
-        QFETCH(QString, scale);
-        QFETCH(QPoint, quarters);
-        QVERIFY(!swaymsg({QStringLiteral("output"), QStringLiteral("HEADLESS-1"),
-                          QStringLiteral("scale"), scale})
-                     .isNull());
-        const QRect layout = outputRect();
-        const qreal factor = scale.toDouble();
-        const QSize device(1280, 720);
-        QCOMPARE(layout.width(), int(device.width() / factor));
-        // The window made once Qt knows the new layout, and painted at its own scale (Qt 6.4
-        // draws a fractional one at the next whole one, which sway shrinks).
-        QScreen *screen = QGuiApplication::primaryScreen();
-        QVERIFY(QTest::qWaitFor([&] { return screen->geometry() == layout; }, 5000));
-        PatternWindow window;
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
-        QVERIFY(QTest::qWaitFor(
+    QProcess pick;
+    startPick(pick, environment());
+    QVERIFY2(!waitForOverlay(pick).isEmpty(), "the frozen overlay did not show");
+    QTest::qWait(200);
+    QVERIFY(pointer(QStringLiteral("move %1 %2 %3 %4")
+                        .arg(quarters.x())
+                        .arg(quarters.y())
+                        .arg(4 * layout.width())
+                        .arg(4 * layout.height())
+                        .toLatin1()));
+    QVERIFY(click());
+    QVERIFY(finished(pick));
+    QCOMPARE(pick.exitCode(), 0);
+    QCOMPARE(pick.readAllStandardOutput(), valueText(expected));
+}
+
+// HEADLESS-1 at 1 and a second output right of it at 1.5, each covered by a pattern; what
+// each shows is read once they stand still.
+QString tst_e2e_wayland::showTwoOutputs()
+{
+    if (!m_shown.isEmpty())
+        return {};
+    const auto output = [](const char *name) { return QString::fromLatin1(name); };
+    swaymsg({output("output"), output("HEADLESS-1"), output("scale"), output("1")});
+    if (!swaymsg({output("-t"), output("get_outputs")}).contains("HEADLESS-2") &&
+        swaymsg({output("create_output")}).isNull())
+        return output("sway made no second output");
+    swaymsg({output("output"), output("HEADLESS-2"), output("resolution"), output("1280x720"),
+             output("position"), output("1280"), output("0"), output("scale"), output("1.5")});
+    const QRect second(1280, 0, 853, 480);
+    if (!QTest::qWaitFor(
             [&] {
-                return window.paintedRatio() == window.devicePixelRatioF() &&
-                       window.paintedSize() == layout.size();
+                const QList<QScreen *> screens = QGuiApplication::screens();
+                return screens.size() == 2 && screens.at(0)->geometry() == QRect(0, 0, 1280, 720) &&
+                       screens.at(1)->geometry() == second;
             },
-            5000));
-        // Shown: two readings of the screen agree.
-        QImage picture;
-        QVERIFY(QTest::qWaitFor(
-            [&] {
-                QTest::qWait(200);
-                const QImage before = screenPicture();
-                QTest::qWait(100);
-                picture = screenPicture();
-                return !picture.isNull() && picture == before &&
-                       picture.pixel(1, 1) != Background.rgb() && picture.size() == device;
-            },
-            10000));
-
-        const QPoint pixel(int(quarters.x() / 4.0 * factor), int(quarters.y() / 4.0 * factor));
-        const QRgb expected = picture.pixel(pixel);
-        // At a whole scale the screen shows the window's pixels as they are.
-        if (factor == std::ceil(factor))
-            QCOMPARE(expected,
-                     qRgb(pixel.x() % 256, pixel.y() % 256, (pixel.x() + pixel.y()) % 2 ? 255 : 0));
-        // The neighbours differ, so that a pick one pixel off shows.
-        for (const QPoint step : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)}) {
-            if (picture.rect().contains(pixel + step))
-                QVERIFY(picture.pixel(pixel + step) != expected);
-        }
-
-        QProcess pick;
-        startPick(pick, environment());
-        QVERIFY2(!waitForOverlay(pick).isEmpty(), "the frozen overlay did not show");
-        QTest::qWait(200);
-        QVERIFY(pointer(QStringLiteral("move %1 %2 %3 %4")
-                            .arg(quarters.x())
-                            .arg(quarters.y())
-                            .arg(4 * layout.width())
-                            .arg(4 * layout.height())
-                            .toLatin1()));
-        QVERIFY(click());
-        QVERIFY(finished(pick));
-        QCOMPARE(pick.exitCode(), 0);
-        QCOMPARE(pick.readAllStandardOutput(), valueText(expected));
-    }
-
-    // HEADLESS-1 at 1 and a second output right of it at 1.5, each covered by a pattern; what
-    // each shows is read once they stand still.
-    QString tst_e2e_wayland::showTwoOutputs()
-    {
-        if (!m_shown.isEmpty())
-            return {};
-        const auto output = [](const char *name) { return QString::fromLatin1(name); };
-        swaymsg({output("output"), output("HEADLESS-1"), output("scale"), output("1")});
-        if (!swaymsg({output("-t"), output("get_outputs")}).contains("HEADLESS-2") &&
-            swaymsg({output("create_output")}).isNull())
-            return output("sway made no second output");
-        swaymsg({output("output"), output("HEADLESS-2"), output("resolution"), output("1280x720"),
-                 output("position"), output("1280"), output("0"), output("scale"), output("1.5")});
-        const QRect second(1280, 0, 853, 480);
+            5000))
+        return output("Qt sees no two outputs as sway lays them out");
+    for (QScreen *screen : QGuiApplication::screens()) {
+        auto window = std::make_unique<PatternWindow>();
+        window->setWindowTitle(QStringLiteral("pattern ") + screen->name());
+        window->show();
+        if (!QTest::qWaitForWindowExposed(window.get()))
+            return output("a pattern window was never shown");
+        // sway puts a new window on the output that has the focus, and may not know its title
+        // at once. Tiled, alone on its output, it covers it; a fullscreen one would have to
+        // give way to the overlay, and sway waits for that before the overlay has the pointer.
+        const QString move = QStringLiteral("[title=\"^pattern %1$\"] move container to output %1")
+                                 .arg(screen->name());
+        if (!QTest::qWaitFor([&] { return !swaymsg({move}).isNull(); }, 5000))
+            return output("sway moved no pattern window");
+        const qreal ratio = screen->devicePixelRatio();
+        const QSize size = screen->geometry().size();
+        PatternWindow *shown = window.get();
+        m_patterns.push_back(std::move(window));
         if (!QTest::qWaitFor(
-                [&] {
-                    const QList<QScreen *> screens = QGuiApplication::screens();
-                    return screens.size() == 2 &&
-                           screens.at(0)->geometry() == QRect(0, 0, 1280, 720) &&
-                           screens.at(1)->geometry() == second;
-                },
+                [&] { return shown->paintedRatio() == ratio && shown->paintedSize() == size; },
                 5000))
-            return output("Qt sees no two outputs as sway lays them out");
-        for (QScreen *screen : QGuiApplication::screens()) {
-            auto window = std::make_unique<PatternWindow>();
-            window->setWindowTitle(QStringLiteral("pattern ") + screen->name());
-            window->show();
-            if (!QTest::qWaitForWindowExposed(window.get()))
-                return output("a pattern window was never shown");
-            // sway puts a new window on the output that has the focus, and may not know its title
-            // at once. Tiled, alone on its output, it covers it; a fullscreen one would have to
-            // give way to the overlay, and sway waits for that before the overlay has the pointer.
-            const QString move =
-                QStringLiteral("[title=\"^pattern %1$\"] move container to output %1")
-                    .arg(screen->name());
-            if (!QTest::qWaitFor([&] { return !swaymsg({move}).isNull(); }, 5000))
-                return output("sway moved no pattern window");
-            const qreal ratio = screen->devicePixelRatio();
-            const QSize size = screen->geometry().size();
-            PatternWindow *shown = window.get();
-            m_patterns.push_back(std::move(window));
-            if (!QTest::qWaitFor(
-                    [&] { return shown->paintedRatio() == ratio && shown->paintedSize() == size; },
-                    5000))
-                return QStringLiteral("the pattern on %1 was painted at %2 x %3, ratio %4")
-                    .arg(screen->name())
-                    .arg(shown->paintedSize().width())
-                    .arg(shown->paintedSize().height())
-                    .arg(shown->paintedRatio());
-        }
-        QVector<QImage> before;
-        const bool still = QTest::qWaitFor(
-            [&] {
-                QTest::qWait(200);
-                before = {screenPicture(output("HEADLESS-1")), screenPicture(output("HEADLESS-2"))};
-                QTest::qWait(100);
-                m_shown = {screenPicture(output("HEADLESS-1")),
-                           screenPicture(output("HEADLESS-2"))};
-                if (m_shown == before && !m_shown.at(0).isNull() && !m_shown.at(1).isNull() &&
-                    m_shown.at(0).pixel(1, 1) != Background.rgb() &&
-                    m_shown.at(1).pixel(1, 1) != Background.rgb())
-                    return true;
-                m_shown.clear();
-                return false;
-            },
-            10000);
-        return still ? QString() : output("the two outputs never showed their patterns still");
+            return QStringLiteral("the pattern on %1 was painted at %2 x %3, ratio %4")
+                .arg(screen->name())
+                .arg(shown->paintedSize().width())
+                .arg(shown->paintedSize().height())
+                .arg(shown->paintedRatio());
+    }
+    QVector<QImage> before;
+    const bool still = QTest::qWaitFor(
+        [&] {
+            QTest::qWait(200);
+            before = {screenPicture(output("HEADLESS-1")), screenPicture(output("HEADLESS-2"))};
+            QTest::qWait(100);
+            m_shown = {screenPicture(output("HEADLESS-1")), screenPicture(output("HEADLESS-2"))};
+            if (m_shown == before && !m_shown.at(0).isNull() && !m_shown.at(1).isNull() &&
+                m_shown.at(0).pixel(1, 1) != Background.rgb() &&
+                m_shown.at(1).pixel(1, 1) != Background.rgb())
+                return true;
+            m_shown.clear();
+            return false;
+        },
+        10000);
+    return still ? QString() : output("the two outputs never showed their patterns still");
+}
+
+// xdg-desktop-portal-wlr makes one picture at the larger scale and blends the other output's
+// pixels into values it never showed. Each row: the output, and the pointer on it in quarters
+// of a logical pixel.
+void tst_e2e_wayland::pickCommand_twoScales_printsEachOutputsOwnPixel_data()
+{
+    QTest::addColumn<int>("output");
+    QTest::addColumn<QPoint>("quarters");
+    QTest::newRow("1, x.5") << 0 << QPoint(4 * 1000 + 2, 4 * 300 + 2);
+    QTest::newRow("1, x.75 at the right edge") << 0 << QPoint(4 * 1279 + 3, 4 * 500 + 3);
+    QTest::newRow("1.5, x.25") << 1 << QPoint(4 * 10 + 1, 4 * 20 + 1);
+    QTest::newRow("1.5, x.75") << 1 << QPoint(4 * 600 + 3, 4 * 400 + 3);
+}
+
+void tst_e2e_wayland::pickCommand_twoScales_printsEachOutputsOwnPixel()
+{
+    QFETCH(int, output);
+    QFETCH(QPoint, quarters);
+    const QString notShown = showTwoOutputs();
+    QVERIFY2(notShown.isEmpty(), qPrintable(notShown));
+    const qreal scale = output == 0 ? 1 : 1.5;
+    const QImage &picture = m_shown.at(output);
+    const QPoint pixel(int(quarters.x() / 4.0 * scale), int(quarters.y() / 4.0 * scale));
+    const QRgb expected = picture.pixel(pixel);
+    for (const QPoint step : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)}) {
+        if (picture.rect().contains(pixel + step))
+            QVERIFY(picture.pixel(pixel + step) != expected);
     }
 
-    // xdg-desktop-portal-wlr makes one picture at the larger scale and blends the other output's
-    // pixels into values it never showed. Each row: the output, and the pointer on it in quarters
-    // of a logical pixel.
-    void tst_e2e_wayland::pickCommand_twoScales_printsEachOutputsOwnPixel_data()
-    {
-        QTest::addColumn<int>("output");
-        QTest::addColumn<QPoint>("quarters");
-        QTest::newRow("1, x.5") << 0 << QPoint(4 * 1000 + 2, 4 * 300 + 2);
-        QTest::newRow("1, x.75 at the right edge") << 0 << QPoint(4 * 1279 + 3, 4 * 500 + 3);
-        QTest::newRow("1.5, x.25") << 1 << QPoint(4 * 10 + 1, 4 * 20 + 1);
-        QTest::newRow("1.5, x.75") << 1 << QPoint(4 * 600 + 3, 4 * 400 + 3);
-    }
+    QProcess pick;
+    startPick(pick, environment());
+    QVERIFY2(!waitForOverlay(pick).isEmpty(), "the frozen overlay did not show");
+    // The layout: 1280 + 853 logical pixels wide, 720 high.
+    const QPoint onLayout = quarters + (output == 0 ? QPoint() : QPoint(4 * 1280, 0));
+    QVERIFY(pointer(QStringLiteral("move %1 %2 %3 %4")
+                        .arg(onLayout.x())
+                        .arg(onLayout.y())
+                        .arg(4 * (1280 + 853))
+                        .arg(4 * 720)
+                        .toLatin1()));
+    // sway gives an overlay the pointer once it shows it, which may be after the move.
+    const QByteArray onOutput = "point is on HEADLESS-" + QByteArray::number(output + 1);
+    QByteArray said;
+    QVERIFY(QTest::qWaitFor(
+        [&] {
+            said += pick.readAllStandardError();
+            return said.contains(onOutput);
+        },
+        5000));
+    QVERIFY(click());
+    QVERIFY(finished(pick));
+    QCOMPARE(pick.exitCode(), 0);
+    QCOMPARE(pick.readAllStandardOutput(), valueText(expected));
+}
 
-    void tst_e2e_wayland::pickCommand_twoScales_printsEachOutputsOwnPixel()
-    {
-        QFETCH(int, output);
-        QFETCH(QPoint, quarters);
-        const QString notShown = showTwoOutputs();
-        QVERIFY2(notShown.isEmpty(), qPrintable(notShown));
-        const qreal scale = output == 0 ? 1 : 1.5;
-        const QImage &picture = m_shown.at(output);
-        const QPoint pixel(int(quarters.x() / 4.0 * scale), int(quarters.y() / 4.0 * scale));
-        const QRgb expected = picture.pixel(pixel);
-        for (const QPoint step : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)}) {
-            if (picture.rect().contains(pixel + step))
-                QVERIFY(picture.pixel(pixel + step) != expected);
-        }
+void tst_e2e_wayland::cleanupTestCase()
+{
+    swaymsg({QStringLiteral("output"), QStringLiteral("HEADLESS-1"), QStringLiteral("scale"),
+             QStringLiteral("1")});
+}
 
-        QProcess pick;
-        startPick(pick, environment());
-        QVERIFY2(!waitForOverlay(pick).isEmpty(), "the frozen overlay did not show");
-        // The layout: 1280 + 853 logical pixels wide, 720 high.
-        const QPoint onLayout = quarters + (output == 0 ? QPoint() : QPoint(4 * 1280, 0));
-        QVERIFY(pointer(QStringLiteral("move %1 %2 %3 %4")
-                            .arg(onLayout.x())
-                            .arg(onLayout.y())
-                            .arg(4 * (1280 + 853))
-                            .arg(4 * 720)
-                            .toLatin1()));
-        // sway gives an overlay the pointer once it shows it, which may be after the move.
-        const QByteArray onOutput = "point is on HEADLESS-" + QByteArray::number(output + 1);
-        QByteArray said;
-        QVERIFY(QTest::qWaitFor(
-            [&] {
-                said += pick.readAllStandardError();
-                return said.contains(onOutput);
-            },
-            5000));
-        QVERIFY(click());
-        QVERIFY(finished(pick));
-        QCOMPARE(pick.exitCode(), 0);
-        QCOMPARE(pick.readAllStandardOutput(), valueText(expected));
+int main(int argc, char *argv[])
+{
+    // Outside a desktop of its own the test starts one around itself.
+    if (!qEnvironmentVariableIsSet("COLVANE_TEST_POINTER")) {
+        qputenv("COLVANE_VPOINTER", COLVANE_VPOINTER);
+        harness::execUnder(COLVANE_WITH_SWAY, argc, argv);
     }
-
-    void tst_e2e_wayland::cleanupTestCase()
-    {
-        swaymsg({QStringLiteral("output"), QStringLiteral("HEADLESS-1"), QStringLiteral("scale"),
-                 QStringLiteral("1")});
-    }
-
-    int main(int argc, char *argv[])
-    {
-        // Outside a desktop of its own the test starts one around itself.
-        if (!qEnvironmentVariableIsSet("COLVANE_TEST_POINTER")) {
-            qputenv("COLVANE_VPOINTER", COLVANE_VPOINTER);
-            harness::execUnder(COLVANE_WITH_SWAY, argc, argv);
-        }
-        QApplication app(argc, argv);
-        tst_e2e_wayland test;
-        return QTest::qExec(&test, argc, argv);
-    }
+    QApplication app(argc, argv);
+    tst_e2e_wayland test;
+    return QTest::qExec(&test, argc, argv);
+}
 
 #include "tst_e2e_wayland.moc"

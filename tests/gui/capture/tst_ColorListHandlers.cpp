@@ -17,9 +17,11 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPainter>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QToolTip>
 
 #include <csignal>
 #include <sys/resource.h>
@@ -158,20 +160,35 @@ private slots:
     {
         QTest::addColumn<int>("state");
         QTest::addColumn<bool>("focusFrame");
-        QTest::newRow("plain") << int(QStyle::State_Enabled) << false;
+        QTest::addColumn<QColor>("fill");
+        QTest::addColumn<QColor>("text");
+        const QColor red(255, 0, 0), cyan(0, 255, 255);
+        QTest::newRow("plain") << int(QStyle::State_Enabled) << false << red << cyan;
         QTest::newRow("selected looks like plain")
-            << int(QStyle::State_Enabled | QStyle::State_Selected) << false;
+            << int(QStyle::State_Enabled | QStyle::State_Selected) << false << red << cyan;
         QTest::newRow("keyboard focus adds dotted frame")
-            << int(QStyle::State_Enabled | QStyle::State_HasFocus | QStyle::State_Selected) << true;
+            << int(QStyle::State_Enabled | QStyle::State_HasFocus | QStyle::State_Selected) << true
+            << red << cyan;
+        // The complement of a mid grey is the grey itself to the eye: the text goes black,
+        // the focus frame with it.
+        QTest::newRow("mid grey, black text")
+            << int(QStyle::State_Enabled | QStyle::State_HasFocus) << true
+            << QColor(0x7f, 0x7f, 0x7f) << QColor(Qt::black);
+        QTest::newRow("steelblue, black text")
+            << int(QStyle::State_Enabled) << false << QColor(0x46, 0x82, 0xb4) << QColor(Qt::black);
+        QTest::newRow("green, white text")
+            << int(QStyle::State_Enabled) << false << QColor(0, 0x80, 0) << QColor(Qt::white);
     }
 
     void drawItem()
     {
         QFETCH(int, state);
         QFETCH(bool, focusFrame);
+        QFETCH(QColor, fill);
+        QFETCH(QColor, text);
 
         ColorList list;
-        list.insertTop(QStringLiteral("255,0,0"), RGB(255, 0, 0));
+        list.insertTop(QStringLiteral("255,0,0"), RGB(fill.red(), fill.green(), fill.blue()));
         QImage image(129, 20, QImage::Format_RGB32);
         image.fill(Qt::black);
         QStyleOptionViewItem option;
@@ -184,7 +201,7 @@ private slots:
             ColorListDelegate::ListBoxDrawItem(&painter, option, list.index(0));
         }
 
-        const QColor red(255, 0, 0), cyan(0, 255, 255), white(Qt::white);
+        const QColor white(Qt::white);
         // The one-pixel white outline, on all four sides.
         for (int x : {0, 64, 128}) {
             QCOMPARE(image.pixelColor(x, 0), white);
@@ -193,13 +210,13 @@ private slots:
         QCOMPARE(image.pixelColor(0, 10), white);
         QCOMPARE(image.pixelColor(128, 10), white);
         // The fill right of the text, clear of the focus frame.
-        QCOMPARE(image.pixelColor(120, 10), red);
+        QCOMPARE(image.pixelColor(120, 10), fill);
 
-        // Text in the complement, starting at (left + 2, top + 2).
+        // Text in its colour, starting at (left + 2, top + 2).
         int textPixels = 0, firstX = image.width(), firstY = image.height();
         for (int y = 2; y < 19; ++y) {
             for (int x = 3; x < 100; ++x) {
-                if (image.pixelColor(x, y) == cyan) {
+                if (image.pixelColor(x, y) == text) {
                     ++textPixels;
                     firstX = std::min(firstX, x);
                     firstY = std::min(firstY, y);
@@ -210,12 +227,12 @@ private slots:
         QVERIFY(firstX >= 2 && firstX <= 6);
         QVERIFY(firstY >= 2);
 
-        // No highlight colour anywhere; the focus frame, dotted in the complement, runs
+        // No highlight colour anywhere; the focus frame, dotted in the text colour, runs
         // just inside the outline.
         int framePixels = 0;
         for (int x = 0; x < image.width(); ++x) {
             QVERIFY(image.pixelColor(x, 10) != QColor(Qt::blue));
-            framePixels += image.pixelColor(x, 1) == cyan;
+            framePixels += image.pixelColor(x, 1) == text;
         }
         QCOMPARE(framePixels > 20, focusFrame);
         QCOMPARE(framePixels < 100, true); // dotted, not solid
@@ -291,6 +308,51 @@ private slots:
         QTest::keyClick(w.ui.combox_rgb, Qt::Key_Down);
         QCOMPARE(w.ui.edt_rgb->text(), ColorToValueText(RGB(0, 0, 255), FormatHTML));
         QVERIFY2(w.ui.edt_rgb->toolTip().startsWith(u"= blue\n"),
+                 qPrintable(w.ui.edt_rgb->toolTip()));
+    }
+
+    // oklch() is longer than a row and the value box: the row cuts it with "…", the box shows
+    // its start, and both tool tips have it whole. A value that fits has no such tip.
+    void longValue_cutWithTheWholeInTheToolTips()
+    {
+        Window w;
+        w.showAndWait();
+        const QString longValue = ColorToValueText(RGB(70, 130, 180), FormatOklch);
+        w.handlers->insertCapture(QStringLiteral("1,2,3"), RGB(1, 2, 3));
+        w.handlers->insertCapture(longValue, RGB(70, 130, 180));
+
+        QCOMPARE(w.ui.edt_rgb->cursorPosition(), 0);
+        QVERIFY2(w.ui.edt_rgb->toolTip().startsWith(longValue + u"\n= steelblue"),
+                 qPrintable(w.ui.edt_rgb->toolTip()));
+
+        QListView *view = w.ui.ListBox;
+        const QRect top = view->visualRect(w.state.List.index(0));
+        const QString shown = ColorListDelegate::shownText(longValue, top, view->font());
+        QVERIFY2(shown.endsWith(u'…') && shown.size() < longValue.size(), qPrintable(shown));
+        const auto tipAt = [view](QPoint at) {
+            QHelpEvent help(QEvent::ToolTip, at, view->viewport()->mapToGlobal(at));
+            QCoreApplication::sendEvent(view->viewport(), &help);
+            return QToolTip::isVisible() ? QToolTip::text() : QString();
+        };
+        QCOMPARE(tipAt(top.center()), longValue);
+        const QRect second = view->visualRect(w.state.List.index(1));
+        QCOMPARE(ColorListDelegate::shownText(QStringLiteral("1,2,3"), second, view->font()),
+                 QStringLiteral("1,2,3"));
+        tipAt(second.center());
+        QTRY_VERIFY(!QToolTip::isVisible()); // it fades
+
+        // Rows enough for a scroll bar: the rows take the narrower width, with no scrolling
+        // sideways.
+        for (int k = 0; k < 8; ++k)
+            w.handlers->insertCapture(longValue, RGB(70, 130, 180));
+        QTRY_VERIFY(view->verticalScrollBar()->isVisible());
+        QVERIFY(!view->horizontalScrollBar()->isVisible());
+        QCOMPARE(view->visualRect(w.state.List.index(0)).width(), view->viewport()->width());
+        QVERIFY(view->viewport()->width() < 129);
+
+        w.handlers->ListBoxDblClick(w.state.List.index(9));
+        QCOMPARE(w.ui.edt_rgb->text(), QStringLiteral("1,2,3"));
+        QVERIFY2(!w.ui.edt_rgb->toolTip().startsWith(u"1,2,3"),
                  qPrintable(w.ui.edt_rgb->toolTip()));
     }
 
