@@ -16,10 +16,11 @@ else()
 endif()
 
 install(TARGETS colvane RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-install(TARGETS KVline colvane-fetch colvane-pipewire LIBRARY DESTINATION ${COLVANE_PRIVATE_LIBDIR})
+install(TARGETS KVline colvane-fetch colvane-pipewire colvane-screencopy LIBRARY DESTINATION ${COLVANE_PRIVATE_LIBDIR})
 # They need nothing beyond the system's libraries; Qt's project setup would give them a run
 # path.
-set_target_properties(KVline colvane-fetch colvane-pipewire PROPERTIES INSTALL_RPATH "")
+set_target_properties(KVline colvane-fetch colvane-pipewire colvane-screencopy PROPERTIES
+    INSTALL_RPATH "")
 
 # The program asks for the library by bare name. QLibrary calls dlopen from libQt6Core, and
 # glibc then honours only DT_RPATH (not DT_RUNPATH) of the executable, so the linker must

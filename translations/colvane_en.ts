@@ -80,6 +80,10 @@
         <source>Cannot create file &quot;%1&quot;. %2</source>
         <translation>Cannot create file &quot;%1&quot;. %2</translation>
     </message>
+    <message>
+        <source>删除</source>
+        <translation>Delete</translation>
+    </message>
 </context>
 <context>
     <name>ColourManagement</name>
@@ -133,52 +137,6 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <source>Usage: %1 [OPTION]
-Screen colour picker: shows the colour under the mouse pointer and
-captures it with a hot key (Alt+C unless changed) or a swatch drag.
-
-      --pick     pick one colour from the frozen screen: a running copy
-                 is asked to pick (exit 0); with none, click a pixel
-                 and its value text, in the stored format, is printed
-                 (exit 0); Escape or a right click cancels (exit 1)
-      --format NAME
-                 with --pick, print the value in this format instead;
-                 --format help lists the names
-      --copy     with --pick, put the value on the clipboard as well; it
-                 stays there after the command returns, until another
-                 program takes the clipboard
-      --notify   with --pick, show the value and a swatch of the colour
-                 in a desktop notification
-  -h, --help     show this help and exit
-  -v, --version  show the version and exit
-
-Settings are kept in $XDG_CONFIG_HOME/Colvane.ini (~/.config/Colvane.ini).
-See colvane(1).
-</source>
-        <translation>Usage: %1 [OPTION]
-Screen colour picker: shows the colour under the mouse pointer and
-captures it with a hot key (Alt+C unless changed) or a swatch drag.
-
-      --pick     pick one colour from the frozen screen: a running copy
-                 is asked to pick (exit 0); with none, click a pixel
-                 and its value text, in the stored format, is printed
-                 (exit 0); Escape or a right click cancels (exit 1)
-      --format NAME
-                 with --pick, print the value in this format instead;
-                 --format help lists the names
-      --copy     with --pick, put the value on the clipboard as well; it
-                 stays there after the command returns, until another
-                 program takes the clipboard
-      --notify   with --pick, show the value and a swatch of the colour
-                 in a desktop notification
-  -h, --help     show this help and exit
-  -v, --version  show the version and exit
-
-Settings are kept in $XDG_CONFIG_HOME/Colvane.ini (~/.config/Colvane.ini).
-See colvane(1).
-</translation>
-    </message>
-    <message>
         <source>unknown option &quot;%1&quot; (see colvane --help)</source>
         <translation>unknown option &quot;%1&quot; (see colvane --help)</translation>
     </message>
@@ -189,6 +147,64 @@ See colvane(1).
     <message>
         <source>unexpected argument &quot;%1&quot; (see colvane --help)</source>
         <translation>unexpected argument &quot;%1&quot; (see colvane --help)</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [OPTION]
+Screen colour picker: shows the colour under the mouse pointer and
+captures it with a hot key (Alt+C unless changed) or a swatch drag.
+
+      --pick     pick one colour from the frozen screen: a running copy
+                 is asked to pick (exit 0); with none, click a pixel
+                 and its value text, in the stored format, is printed
+                 (exit 0); Escape or a right click cancels (exit 1)
+      --history  print the kept colour history, newest first, one
+                 value text a line in the stored format
+      --import FILE
+                 add the colours of a colour file (.kvc) to the
+                 history, on top; a running copy shows them at once
+      --format NAME
+                 with --pick or --history, print the values in this
+                 format instead; --format help lists the names
+      --copy     with --pick, put the value on the clipboard as well; it
+                 stays there after the command returns, until another
+                 program takes the clipboard
+      --notify   with --pick, show the value and a swatch of the colour
+                 in a desktop notification
+  -h, --help     show this help and exit
+  -v, --version  show the version and exit
+
+Settings are kept in $XDG_CONFIG_HOME/Colvane.ini (~/.config/Colvane.ini),
+the history in $XDG_DATA_HOME/Colvane/history.kvc (~/.local/share/Colvane/).
+See colvane(1).
+</source>
+        <translation>Usage: %1 [OPTION]
+Screen colour picker: shows the colour under the mouse pointer and
+captures it with a hot key (Alt+C unless changed) or a swatch drag.
+
+      --pick     pick one colour from the frozen screen: a running copy
+                 is asked to pick (exit 0); with none, click a pixel
+                 and its value text, in the stored format, is printed
+                 (exit 0); Escape or a right click cancels (exit 1)
+      --history  print the kept colour history, newest first, one
+                 value text a line in the stored format
+      --import FILE
+                 add the colours of a colour file (.kvc) to the
+                 history, on top; a running copy shows them at once
+      --format NAME
+                 with --pick or --history, print the values in this
+                 format instead; --format help lists the names
+      --copy     with --pick, put the value on the clipboard as well; it
+                 stays there after the command returns, until another
+                 program takes the clipboard
+      --notify   with --pick, show the value and a swatch of the colour
+                 in a desktop notification
+  -h, --help     show this help and exit
+  -v, --version  show the version and exit
+
+Settings are kept in $XDG_CONFIG_HOME/Colvane.ini (~/.config/Colvane.ini),
+the history in $XDG_DATA_HOME/Colvane/history.kvc (~/.local/share/Colvane/).
+See colvane(1).
+</translation>
     </message>
 </context>
 <context>
@@ -208,6 +224,33 @@ See colvane(1).
     <message>
         <source>Fail</source>
         <translation>Fail</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopLinkOpener</name>
+    <message>
+        <source>no web browser or mail program was found</source>
+        <translation>no web browser or mail program was found</translation>
+    </message>
+    <message>
+        <source>xdg-open cannot be started</source>
+        <translation>xdg-open cannot be started</translation>
+    </message>
+    <message>
+        <source>xdg-open was stopped</source>
+        <translation>xdg-open was stopped</translation>
+    </message>
+    <message>
+        <source>no program is set up to open it</source>
+        <translation>no program is set up to open it</translation>
+    </message>
+    <message>
+        <source>the program set up to open it failed</source>
+        <translation>the program set up to open it failed</translation>
+    </message>
+    <message>
+        <source>xdg-open ended with status %1</source>
+        <translation>xdg-open ended with status %1</translation>
     </message>
 </context>
 <context>
@@ -264,6 +307,18 @@ See colvane(1).
         <source>the screenshot covers none of the screens</source>
         <translation>the screenshot covers none of the screens</translation>
     </message>
+    <message>
+        <source>no pixel was pointed at on the frozen screen; nothing was picked</source>
+        <translation>no pixel was pointed at on the frozen screen; nothing was picked</translation>
+    </message>
+    <message>
+        <source>the desktop&apos;s screenshot shows %1 at another scale than its own: values there may be blends of neighbouring pixels</source>
+        <translation>the desktop&apos;s screenshot shows %1 at another scale than its own: values there may be blends of neighbouring pixels</translation>
+    </message>
+    <message>
+        <source>the desktop&apos;s screenshot shows the pointer here: the value may be the pointer&apos;s own colour</source>
+        <translation>the desktop&apos;s screenshot shows the pointer here: the value may be the pointer&apos;s own colour</translation>
+    </message>
 </context>
 <context>
     <name>GimpPalette</name>
@@ -282,6 +337,66 @@ See colvane(1).
     <message>
         <source>the channels must be RGB or RGBA</source>
         <translation>the channels must be RGB or RGBA</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryCommand</name>
+    <message>
+        <source>no colour history is kept (设置 → 保存取色历史 is off)</source>
+        <translation>no colour history is kept (Settings → Keep History is off)</translation>
+    </message>
+    <message>
+        <source>the colour history %1 cannot be read: %2</source>
+        <translation>the colour history %1 cannot be read: %2</translation>
+    </message>
+    <message>
+        <source>--import needs the name of a colour file</source>
+        <translation>--import needs the name of a colour file</translation>
+    </message>
+    <message>
+        <source>the history holds at most %1 colours: the first %1 lines of the file are added, the other %2 are not</source>
+        <translation>the history holds at most %1 colours: the first %1 lines of the file are added, the other %2 are not</translation>
+    </message>
+    <message>
+        <source>the colour history %1 cannot be written: %2</source>
+        <translation>the colour history %1 cannot be written: %2</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryFile</name>
+    <message>
+        <source>it cannot be renamed to %1</source>
+        <translation>it cannot be renamed to %1</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be made</source>
+        <translation>the folder %1 cannot be made</translation>
+    </message>
+    <message>
+        <source>The colour history cannot be read (%1), and %2: it is not kept this time.</source>
+        <translation>The colour history cannot be read (%1), and %2: it is not kept this time.</translation>
+    </message>
+    <message>
+        <source>The colour history cannot be read (%1): it is kept as %2, and a new one begun.</source>
+        <translation>The colour history cannot be read (%1): it is kept as %2, and a new one begun.</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryKeeper</name>
+    <message>
+        <source>保存取色历史</source>
+        <translation>Keep History</translation>
+    </message>
+    <message>
+        <source>The colour history %1 cannot be removed: %2</source>
+        <translation>The colour history %1 cannot be removed: %2</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryStore</name>
+    <message>
+        <source>The colour history cannot be written (%1); its file keeps the list it had.</source>
+        <translation>The colour history cannot be written (%1); its file keeps the list it had.</translation>
     </message>
 </context>
 <context>
@@ -309,6 +424,10 @@ See colvane(1).
     <message>
         <source>(none)</source>
         <translation>(none)</translation>
+    </message>
+    <message>
+        <source>热键 ( %1 ) 不可用</source>
+        <translation>Pick: %1 unavailable</translation>
     </message>
 </context>
 <context>
@@ -339,6 +458,17 @@ See colvane(1).
     <message>
         <source>entry %1 has no &quot;hex&quot; colour &quot;#rrggbb&quot; and no &quot;r&quot;, &quot;g&quot; and &quot;b&quot; from 0 to 255</source>
         <translation>entry %1 has no &quot;hex&quot; colour &quot;#rrggbb&quot; and no &quot;r&quot;, &quot;g&quot; and &quot;b&quot; from 0 to 255</translation>
+    </message>
+</context>
+<context>
+    <name>ListUndo</name>
+    <message>
+        <source>撤销</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>重做</source>
+        <translation>Redo</translation>
     </message>
 </context>
 <context>
@@ -403,6 +533,18 @@ See colvane(1).
     <message>
         <source>cannot load the page fetch library libcolvane-fetch.so: no notices are shown</source>
         <translation>cannot load the page fetch library libcolvane-fetch.so: no notices are shown</translation>
+    </message>
+    <message>
+        <source>Kevra屏幕取色精灵软件用户意见或建议</source>
+        <translation>Kevra Screen Colour Picker: user feedback</translation>
+    </message>
+    <message>
+        <source>cannot write a mail to %1: %2</source>
+        <translation>cannot write a mail to %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot open %1: %2</source>
+        <translation>cannot open %1: %2</translation>
     </message>
 </context>
 <context>
@@ -581,6 +723,10 @@ See colvane(1).
     <message>
         <source>cannot load the screen share library libcolvane-pipewire.so</source>
         <translation>cannot load the screen share library libcolvane-pipewire.so</translation>
+    </message>
+    <message>
+        <source>the desktop shares the screen in a colour space other than sRGB (HDR or a wide gamut), whose values would be wrong here</source>
+        <translation>the desktop shares the screen in a colour space other than sRGB (HDR or a wide gamut), whose values would be wrong here</translation>
     </message>
 </context>
 <context>
@@ -817,6 +963,21 @@ See colvane(1).
     </message>
 </context>
 <context>
+    <name>RowMenu</name>
+    <message>
+        <source>复制</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>复制为</source>
+        <translation>Copy As</translation>
+    </message>
+    <message>
+        <source>放入调色板</source>
+        <translation>To Mixer</translation>
+    </message>
+</context>
+<context>
     <name>SampleSizeChoice</name>
     <message>
         <source>取样大小</source>
@@ -892,8 +1053,12 @@ See colvane(1).
 <context>
     <name>StandardStreams</name>
     <message>
-        <source>cannot write to standard output: the text did not arrive</source>
-        <translation>cannot write to standard output: the text did not arrive</translation>
+        <source>the text did not arrive</source>
+        <translation>the text did not arrive</translation>
+    </message>
+    <message>
+        <source>cannot write to standard output: %1</source>
+        <translation>cannot write to standard output: %1</translation>
     </message>
 </context>
 <context>
@@ -986,14 +1151,6 @@ See colvane(1).
     <message>
         <source>标准色盘</source>
         <translation>Standard Palette</translation>
-    </message>
-    <message>
-        <source>QComboBox { padding: 0px 0px 0px 3px; border: 1px solid #7a7a7a; background: white; }
-QComboBox::drop-down { width: 14px; border-left: 1px solid #a0a0a0; background: #e4e4e4; }
-QComboBox::down-arrow { width: 0px; height: 0px; border-left: 4px solid #e4e4e4; border-right: 4px solid #e4e4e4; border-top: 5px solid black; }</source>
-        <translation>QComboBox { padding: 0px 0px 0px 3px; border: 1px solid #7a7a7a; background: white; }
-QComboBox::drop-down { width: 14px; border-left: 1px solid #a0a0a0; background: #e4e4e4; }
-QComboBox::down-arrow { width: 0px; height: 0px; border-left: 4px solid #e4e4e4; border-right: 4px solid #e4e4e4; border-top: 5px solid black; }</translation>
     </message>
     <message>
         <source>安全色色盘</source>
@@ -1185,20 +1342,6 @@ To pick a colour: Settings → Frozen Screen Pick, drag a swatch (Swatch Drag me
         <translation>%1 %2</translation>
     </message>
     <message>
-        <source>欢迎您使用Kevra屏幕取色精灵<byte value="xd"/>
-您可以有两种方法获取屏幕上任一点的颜色<byte value="xd"/>
-<byte value="xd"/>
-1,将鼠标移到屏幕一处,通过自定义的热键(缺省键Alt+C)取色.<byte value="xd"/>
-2,拖动调色盘上9个色块中的任一个到屏幕一处,<byte value="xd"/>
-释放鼠标取色.</source>
-        <translation>Welcome to Kevra Screen Colour Picker<byte value="xd"/>
-You can pick the colour of any point on the screen in two ways:<byte value="xd"/>
-<byte value="xd"/>
-1. Move the mouse to a point on the screen and press your hot key (Alt+C by default).<byte value="xd"/>
-2. Drag any of the 9 swatches to a point on the screen<byte value="xd"/>
-and release the mouse button to pick.</translation>
-    </message>
-    <message>
         <source>取色面板</source>
         <translation>Picker</translation>
     </message>
@@ -1254,6 +1397,20 @@ and release the mouse button to pick.</translation>
         <source>帮助</source>
         <comment>the help box&apos;s title</comment>
         <translation>Help</translation>
+    </message>
+    <message>
+        <source>欢迎您使用Kevra屏幕取色精灵<byte value="xd"/>
+您可以有两种方法获取屏幕上任一点的颜色<byte value="xd"/>
+<byte value="xd"/>
+1,将鼠标移到屏幕一处,通过自定义的热键(缺省键Alt+C)取色.<byte value="xd"/>
+2,选择 设置 → 取色方式 → 调色盘拖动取色 后,拖动调色盘上9个色块中的任一个到屏幕一处,<byte value="xd"/>
+释放鼠标取色.</source>
+        <translation>Welcome to Kevra Screen Colour Picker<byte value="xd"/>
+You can pick the colour of any point on the screen in two ways:<byte value="xd"/>
+<byte value="xd"/>
+1. Move the mouse to a point on the screen and press your hot key (Alt+C by default).<byte value="xd"/>
+2. After choosing Settings → Pick Method → Swatch Drag, drag any of the 9 swatches to a point on the screen<byte value="xd"/>
+and release the mouse button to pick.</translation>
     </message>
 </context>
 <context>

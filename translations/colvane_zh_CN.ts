@@ -80,6 +80,10 @@
         <source>Cannot create file &quot;%1&quot;. %2</source>
         <translation>无法创建文件“%1”。%2</translation>
     </message>
+    <message>
+        <source>删除</source>
+        <translation>删除</translation>
+    </message>
 </context>
 <context>
     <name>ColourManagement</name>
@@ -133,52 +137,6 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <source>Usage: %1 [OPTION]
-Screen colour picker: shows the colour under the mouse pointer and
-captures it with a hot key (Alt+C unless changed) or a swatch drag.
-
-      --pick     pick one colour from the frozen screen: a running copy
-                 is asked to pick (exit 0); with none, click a pixel
-                 and its value text, in the stored format, is printed
-                 (exit 0); Escape or a right click cancels (exit 1)
-      --format NAME
-                 with --pick, print the value in this format instead;
-                 --format help lists the names
-      --copy     with --pick, put the value on the clipboard as well; it
-                 stays there after the command returns, until another
-                 program takes the clipboard
-      --notify   with --pick, show the value and a swatch of the colour
-                 in a desktop notification
-  -h, --help     show this help and exit
-  -v, --version  show the version and exit
-
-Settings are kept in $XDG_CONFIG_HOME/Colvane.ini (~/.config/Colvane.ini).
-See colvane(1).
-</source>
-        <translation>用法：%1 [选项]
-屏幕取色工具：显示鼠标指针下的颜色，并通过热键（未修改时为 Alt+C）
-或拖动调色盘取色。
-
-      --pick     从冻结的屏幕上取一个颜色：若已有正在运行的实例，
-                 则由该实例取色（退出码 0）；否则单击一个像素，
-                 按已保存的格式输出其颜色值文本（退出码 0）；
-                 按 Escape 键或单击右键取消（退出码 1）
-      --format NAME
-                 与 --pick 一起使用时，改用此格式输出颜色值；
-                 --format help 列出所有格式名
-      --copy     与 --pick 一起使用时，同时把颜色值放到剪贴板；
-                 命令返回后颜色值仍留在剪贴板上，直到其他程序
-                 占用剪贴板
-      --notify   与 --pick 一起使用时，用桌面通知显示颜色值和
-                 该颜色的色块
-  -h, --help     显示此帮助并退出
-  -v, --version  显示版本并退出
-
-设置保存在 $XDG_CONFIG_HOME/Colvane.ini（~/.config/Colvane.ini）中。
-参见 colvane(1)。
-</translation>
-    </message>
-    <message>
         <source>unknown option &quot;%1&quot; (see colvane --help)</source>
         <translation>未知选项“%1”（参见 colvane --help）</translation>
     </message>
@@ -189,6 +147,64 @@ See colvane(1).
     <message>
         <source>unexpected argument &quot;%1&quot; (see colvane --help)</source>
         <translation>多余的参数“%1”（参见 colvane --help）</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [OPTION]
+Screen colour picker: shows the colour under the mouse pointer and
+captures it with a hot key (Alt+C unless changed) or a swatch drag.
+
+      --pick     pick one colour from the frozen screen: a running copy
+                 is asked to pick (exit 0); with none, click a pixel
+                 and its value text, in the stored format, is printed
+                 (exit 0); Escape or a right click cancels (exit 1)
+      --history  print the kept colour history, newest first, one
+                 value text a line in the stored format
+      --import FILE
+                 add the colours of a colour file (.kvc) to the
+                 history, on top; a running copy shows them at once
+      --format NAME
+                 with --pick or --history, print the values in this
+                 format instead; --format help lists the names
+      --copy     with --pick, put the value on the clipboard as well; it
+                 stays there after the command returns, until another
+                 program takes the clipboard
+      --notify   with --pick, show the value and a swatch of the colour
+                 in a desktop notification
+  -h, --help     show this help and exit
+  -v, --version  show the version and exit
+
+Settings are kept in $XDG_CONFIG_HOME/Colvane.ini (~/.config/Colvane.ini),
+the history in $XDG_DATA_HOME/Colvane/history.kvc (~/.local/share/Colvane/).
+See colvane(1).
+</source>
+        <translation>用法：%1 [选项]
+屏幕取色工具：显示鼠标指针下的颜色，并通过热键（未修改时为 Alt+C）
+或拖动调色盘取色。
+
+      --pick     从冻结的屏幕上取一个颜色：若已有正在运行的实例，
+                 则由该实例取色（退出码 0）；否则单击一个像素，
+                 按已保存的格式输出其颜色值文本（退出码 0）；
+                 按 Escape 键或单击右键取消（退出码 1）
+      --history  输出保存的取色历史，最新的在前，每行一个颜色值文本，
+                 按已保存的格式
+      --import FILE
+                 将颜色文件（.kvc）中的颜色加入取色历史的顶部；
+                 正在运行的实例会立即显示它们
+      --format NAME
+                 与 --pick 或 --history 一起使用时，改用此格式输出
+                 颜色值；--format help 列出所有格式名
+      --copy     与 --pick 一起使用时，同时把颜色值放到剪贴板；
+                 命令返回后颜色值仍留在剪贴板上，直到其他程序
+                 占用剪贴板
+      --notify   与 --pick 一起使用时，用桌面通知显示颜色值和
+                 该颜色的色块
+  -h, --help     显示此帮助并退出
+  -v, --version  显示版本并退出
+
+设置保存在 $XDG_CONFIG_HOME/Colvane.ini（~/.config/Colvane.ini）中，
+取色历史保存在 $XDG_DATA_HOME/Colvane/history.kvc（~/.local/share/Colvane/）中。
+参见 colvane(1)。
+</translation>
     </message>
 </context>
 <context>
@@ -208,6 +224,33 @@ See colvane(1).
     <message>
         <source>Fail</source>
         <translation>不合格</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopLinkOpener</name>
+    <message>
+        <source>no web browser or mail program was found</source>
+        <translation>找不到浏览器或邮件程序</translation>
+    </message>
+    <message>
+        <source>xdg-open cannot be started</source>
+        <translation>无法启动 xdg-open</translation>
+    </message>
+    <message>
+        <source>xdg-open was stopped</source>
+        <translation>xdg-open 被中止</translation>
+    </message>
+    <message>
+        <source>no program is set up to open it</source>
+        <translation>没有设置打开它的程序</translation>
+    </message>
+    <message>
+        <source>the program set up to open it failed</source>
+        <translation>设置的程序未能打开它</translation>
+    </message>
+    <message>
+        <source>xdg-open ended with status %1</source>
+        <translation>xdg-open 以状态 %1 结束</translation>
     </message>
 </context>
 <context>
@@ -264,6 +307,18 @@ See colvane(1).
         <source>the screenshot covers none of the screens</source>
         <translation>截图没有覆盖任何屏幕</translation>
     </message>
+    <message>
+        <source>no pixel was pointed at on the frozen screen; nothing was picked</source>
+        <translation>冻结的屏幕上没有指向任何像素，未取色</translation>
+    </message>
+    <message>
+        <source>the desktop&apos;s screenshot shows %1 at another scale than its own: values there may be blends of neighbouring pixels</source>
+        <translation>桌面的截图以与 %1 自身不同的比例显示它：那里的值可能是相邻像素的混合</translation>
+    </message>
+    <message>
+        <source>the desktop&apos;s screenshot shows the pointer here: the value may be the pointer&apos;s own colour</source>
+        <translation>桌面的截图在这里显示着指针：取到的值可能是指针本身的颜色</translation>
+    </message>
 </context>
 <context>
     <name>GimpPalette</name>
@@ -282,6 +337,66 @@ See colvane(1).
     <message>
         <source>the channels must be RGB or RGBA</source>
         <translation>通道只能是 RGB 或 RGBA</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryCommand</name>
+    <message>
+        <source>no colour history is kept (设置 → 保存取色历史 is off)</source>
+        <translation>未保存取色历史（设置 → 保存取色历史 已关闭）</translation>
+    </message>
+    <message>
+        <source>the colour history %1 cannot be read: %2</source>
+        <translation>无法读取取色历史 %1：%2</translation>
+    </message>
+    <message>
+        <source>--import needs the name of a colour file</source>
+        <translation>--import 需要一个颜色文件名</translation>
+    </message>
+    <message>
+        <source>the history holds at most %1 colours: the first %1 lines of the file are added, the other %2 are not</source>
+        <translation>取色历史最多容纳 %1 个颜色：已加入文件的前 %1 行，其余 %2 行未加入</translation>
+    </message>
+    <message>
+        <source>the colour history %1 cannot be written: %2</source>
+        <translation>无法写入取色历史 %1：%2</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryFile</name>
+    <message>
+        <source>it cannot be renamed to %1</source>
+        <translation>无法将其重命名为 %1</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be made</source>
+        <translation>无法创建文件夹 %1</translation>
+    </message>
+    <message>
+        <source>The colour history cannot be read (%1), and %2: it is not kept this time.</source>
+        <translation>无法读取取色历史（%1），且%2：本次不保存取色历史。</translation>
+    </message>
+    <message>
+        <source>The colour history cannot be read (%1): it is kept as %2, and a new one begun.</source>
+        <translation>无法读取取色历史（%1）：原文件已保留为 %2，并开始新的取色历史。</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryKeeper</name>
+    <message>
+        <source>保存取色历史</source>
+        <translation>保存取色历史</translation>
+    </message>
+    <message>
+        <source>The colour history %1 cannot be removed: %2</source>
+        <translation>无法删除取色历史 %1：%2</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryStore</name>
+    <message>
+        <source>The colour history cannot be written (%1); its file keeps the list it had.</source>
+        <translation>无法写入取色历史（%1）；文件保留原有的列表。</translation>
     </message>
 </context>
 <context>
@@ -309,6 +424,10 @@ See colvane(1).
     <message>
         <source>(none)</source>
         <translation>（无）</translation>
+    </message>
+    <message>
+        <source>热键 ( %1 ) 不可用</source>
+        <translation>热键 ( %1 ) 不可用</translation>
     </message>
 </context>
 <context>
@@ -339,6 +458,17 @@ See colvane(1).
     <message>
         <source>entry %1 has no &quot;hex&quot; colour &quot;#rrggbb&quot; and no &quot;r&quot;, &quot;g&quot; and &quot;b&quot; from 0 to 255</source>
         <translation>第 %1 项既没有“hex”颜色“#rrggbb”，也没有 0 到 255 的“r”、“g”和“b”</translation>
+    </message>
+</context>
+<context>
+    <name>ListUndo</name>
+    <message>
+        <source>撤销</source>
+        <translation>撤销</translation>
+    </message>
+    <message>
+        <source>重做</source>
+        <translation>重做</translation>
     </message>
 </context>
 <context>
@@ -403,6 +533,18 @@ See colvane(1).
     <message>
         <source>cannot load the page fetch library libcolvane-fetch.so: no notices are shown</source>
         <translation>无法加载网页获取库 libcolvane-fetch.so：不显示公告</translation>
+    </message>
+    <message>
+        <source>Kevra屏幕取色精灵软件用户意见或建议</source>
+        <translation>Kevra屏幕取色精灵软件用户意见或建议</translation>
+    </message>
+    <message>
+        <source>cannot write a mail to %1: %2</source>
+        <translation>无法给 %1 写邮件：%2</translation>
+    </message>
+    <message>
+        <source>cannot open %1: %2</source>
+        <translation>无法打开 %1：%2</translation>
     </message>
 </context>
 <context>
@@ -581,6 +723,10 @@ See colvane(1).
     <message>
         <source>cannot load the screen share library libcolvane-pipewire.so</source>
         <translation>无法加载屏幕共享库 libcolvane-pipewire.so</translation>
+    </message>
+    <message>
+        <source>the desktop shares the screen in a colour space other than sRGB (HDR or a wide gamut), whose values would be wrong here</source>
+        <translation>桌面以 sRGB 以外的色彩空间（HDR 或广色域）共享屏幕，在这里取到的值会是错的</translation>
     </message>
 </context>
 <context>
@@ -817,6 +963,21 @@ See colvane(1).
     </message>
 </context>
 <context>
+    <name>RowMenu</name>
+    <message>
+        <source>复制</source>
+        <translation>复制</translation>
+    </message>
+    <message>
+        <source>复制为</source>
+        <translation>复制为</translation>
+    </message>
+    <message>
+        <source>放入调色板</source>
+        <translation>放入调色板</translation>
+    </message>
+</context>
+<context>
     <name>SampleSizeChoice</name>
     <message>
         <source>取样大小</source>
@@ -892,8 +1053,12 @@ See colvane(1).
 <context>
     <name>StandardStreams</name>
     <message>
-        <source>cannot write to standard output: the text did not arrive</source>
-        <translation>无法写入标准输出：文字未能写出</translation>
+        <source>the text did not arrive</source>
+        <translation>文字未能写出</translation>
+    </message>
+    <message>
+        <source>cannot write to standard output: %1</source>
+        <translation>无法写入标准输出：%1</translation>
     </message>
 </context>
 <context>
@@ -986,14 +1151,6 @@ See colvane(1).
     <message>
         <source>标准色盘</source>
         <translation>标准色盘</translation>
-    </message>
-    <message>
-        <source>QComboBox { padding: 0px 0px 0px 3px; border: 1px solid #7a7a7a; background: white; }
-QComboBox::drop-down { width: 14px; border-left: 1px solid #a0a0a0; background: #e4e4e4; }
-QComboBox::down-arrow { width: 0px; height: 0px; border-left: 4px solid #e4e4e4; border-right: 4px solid #e4e4e4; border-top: 5px solid black; }</source>
-        <translation>QComboBox { padding: 0px 0px 0px 3px; border: 1px solid #7a7a7a; background: white; }
-QComboBox::drop-down { width: 14px; border-left: 1px solid #a0a0a0; background: #e4e4e4; }
-QComboBox::down-arrow { width: 0px; height: 0px; border-left: 4px solid #e4e4e4; border-right: 4px solid #e4e4e4; border-top: 5px solid black; }</translation>
     </message>
     <message>
         <source>安全色色盘</source>
@@ -1185,20 +1342,6 @@ QComboBox::down-arrow { width: 0px; height: 0px; border-left: 4px solid #e4e4e4;
         <translation>%1%2</translation>
     </message>
     <message>
-        <source>欢迎您使用Kevra屏幕取色精灵<byte value="xd"/>
-您可以有两种方法获取屏幕上任一点的颜色<byte value="xd"/>
-<byte value="xd"/>
-1,将鼠标移到屏幕一处,通过自定义的热键(缺省键Alt+C)取色.<byte value="xd"/>
-2,拖动调色盘上9个色块中的任一个到屏幕一处,<byte value="xd"/>
-释放鼠标取色.</source>
-        <translation>欢迎您使用Kevra屏幕取色精灵<byte value="xd"/>
-您可以有两种方法获取屏幕上任一点的颜色<byte value="xd"/>
-<byte value="xd"/>
-1,将鼠标移到屏幕一处,通过自定义的热键(缺省键Alt+C)取色.<byte value="xd"/>
-2,拖动调色盘上9个色块中的任一个到屏幕一处,<byte value="xd"/>
-释放鼠标取色.</translation>
-    </message>
-    <message>
         <source>取色面板</source>
         <translation>取色面板</translation>
     </message>
@@ -1254,6 +1397,20 @@ QComboBox::down-arrow { width: 0px; height: 0px; border-left: 4px solid #e4e4e4;
         <source>帮助</source>
         <comment>the help box&apos;s title</comment>
         <translation>帮助</translation>
+    </message>
+    <message>
+        <source>欢迎您使用Kevra屏幕取色精灵<byte value="xd"/>
+您可以有两种方法获取屏幕上任一点的颜色<byte value="xd"/>
+<byte value="xd"/>
+1,将鼠标移到屏幕一处,通过自定义的热键(缺省键Alt+C)取色.<byte value="xd"/>
+2,选择 设置 → 取色方式 → 调色盘拖动取色 后,拖动调色盘上9个色块中的任一个到屏幕一处,<byte value="xd"/>
+释放鼠标取色.</source>
+        <translation>欢迎您使用Kevra屏幕取色精灵<byte value="xd"/>
+您可以有两种方法获取屏幕上任一点的颜色<byte value="xd"/>
+<byte value="xd"/>
+1,将鼠标移到屏幕一处,通过自定义的热键(缺省键Alt+C)取色.<byte value="xd"/>
+2,选择 设置 → 取色方式 → 调色盘拖动取色 后,拖动调色盘上9个色块中的任一个到屏幕一处,<byte value="xd"/>
+释放鼠标取色.</translation>
     </message>
 </context>
 <context>

@@ -74,6 +74,16 @@ ParsedCommandLine ParseCommandLine(const QStringList &arguments)
             return line;
         } else if (argument == u"--pick") {
             line.request = CommandLineRequest::Pick;
+        } else if (argument == u"--history") {
+            line.request = CommandLineRequest::History;
+        } else if (argument == u"--import" || argument == u"--import=") {
+            if (argument == u"--import=" || !hasNext)
+                return refused(MissingValue, QStringLiteral("--import"));
+            line.request = CommandLineRequest::Import;
+            line.importFile = arguments.at(++i);
+        } else if (argument.startsWith(u"--import=")) {
+            line.request = CommandLineRequest::Import;
+            line.importFile = argument.mid(9);
         } else if (argument == u"--copy") {
             line.delivery.copy = true;
         } else if (argument == u"--notify") {
@@ -111,9 +121,14 @@ QString HelpText(const QString &programName)
                "                 is asked to pick (exit 0); with none, click a pixel\n"
                "                 and its value text, in the stored format, is printed\n"
                "                 (exit 0); Escape or a right click cancels (exit 1)\n"
+               "      --history  print the kept colour history, newest first, one\n"
+               "                 value text a line in the stored format\n"
+               "      --import FILE\n"
+               "                 add the colours of a colour file (.kvc) to the\n"
+               "                 history, on top; a running copy shows them at once\n"
                "      --format NAME\n"
-               "                 with --pick, print the value in this format instead;\n"
-               "                 --format help lists the names\n"
+               "                 with --pick or --history, print the values in this\n"
+               "                 format instead; --format help lists the names\n"
                "      --copy     with --pick, put the value on the clipboard as well; it\n"
                "                 stays there after the command returns, until another\n"
                "                 program takes the clipboard\n"
@@ -123,7 +138,9 @@ QString HelpText(const QString &programName)
                "  -v, --version  show the version and exit\n"
                "\n"
                "Settings are kept in $XDG_CONFIG_HOME/Colvane.ini "
-               "(~/.config/Colvane.ini).\n"
+               "(~/.config/Colvane.ini),\n"
+               "the history in $XDG_DATA_HOME/Colvane/history.kvc "
+               "(~/.local/share/Colvane/).\n"
                "See colvane(1).\n")
         .arg(programName);
 }

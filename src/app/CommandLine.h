@@ -13,6 +13,8 @@ enum class CommandLineRequest
     Help,
     Version,
     Pick,
+    History,
+    Import,
     Refused // an option nobody knows, a missing value or an argument the program takes none of
 };
 
@@ -33,6 +35,8 @@ struct ParsedCommandLine
     // The NAME of `--format NAME` or `--format=NAME`.
     std::optional<QString> format;
     PickDelivery delivery;
+    // The FILE of `--import FILE` or `--import=FILE`.
+    QString importFile;
     // Qt's -platform and -display, which say which display the program will need.
     QString platform;
     QString display;

@@ -158,6 +158,7 @@ int runPickCommand(ScreenSnapshot &snapshot, FrozenScreenReader &reader,
         after.start(text, value);
     });
     QObject::connect(&picker, &FrozenPicker::cancelled, [] { QCoreApplication::exit(1); });
+    QObject::connect(&picker, &FrozenPicker::notice, &printUserMessage);
     QObject::connect(&picker, &FrozenPicker::failed, [](const QString &message) {
         printUserMessage(message);
         QCoreApplication::exit(1);

@@ -1,11 +1,13 @@
 #include "Startup.h"
 
 #include "CommandLine.h"
+#include "HistoryCommand.h"
 #include "PickCommand.h"
 #include "PickService.h"
 #include "SignalShutdown.h"
 #include "TFormGetcolor.h"
 #include "Translation.h"
+#include "capture/HistoryFile.h"
 #include "colour/TemplateSettings.h"
 #include "colour/ValueFormats.h"
 #include "core/FileVersion.h"
@@ -124,6 +126,33 @@ int answer(const QString &text)
     return 1;
 }
 
+int unknownFormat(const QString &name)
+{
+    printUserMessage(QCoreApplication::translate(
+                         "Startup", "unknown format \"%1\" (colvane --format help lists the names)")
+                         .arg(name));
+    return 2;
+}
+
+// --history and --import: the kept history, without a display.
+int runHistoryRequest(const ParsedCommandLine &line)
+{
+    const HistoryCommandSetup setup{IniSettings::defaultFilePath(), HistoryFile::defaultPath()};
+    if (line.request == CommandLineRequest::Import)
+        return importIntoHistory(setup, line.importFile);
+    const TemplateFormats templates = pickTemplates();
+    int format = storedPickFormat(setup.settingsPath, templates);
+    if (line.format) {
+        if (*line.format == u"help")
+            return answer(formatNames(templates));
+        const std::optional<int> named = templates.formatOfName(*line.format);
+        if (!named)
+            return unknownFormat(*line.format);
+        format = *named;
+    }
+    return printHistory(setup, templates, format, stdout);
+}
+
 // Whether Qt will find a display to start on: without one it aborts. A platform of Qt's
 // other than X11 and Wayland (offscreen, vnc, ...) is Qt's to judge.
 bool displayFound(const ParsedCommandLine &line)
@@ -162,6 +191,9 @@ std::optional<int> answerWithoutDisplay(int argc, char *argv[], const ParsedComm
         return answer(HelpText(QStringLiteral("colvane")));
     case CommandLineRequest::Version:
         return answer(VersionText(FileVersionText()));
+    case CommandLineRequest::History:
+    case CommandLineRequest::Import:
+        return runHistoryRequest(line);
     case CommandLineRequest::Run:
     case CommandLineRequest::Pick:
         break;
@@ -172,13 +204,8 @@ std::optional<int> answerWithoutDisplay(int argc, char *argv[], const ParsedComm
         if (*line.format == u"help")
             return answer(formatNames(format->templates));
         format->index = format->templates.formatOfName(*line.format);
-        if (!format->index) {
-            printUserMessage(QCoreApplication::translate(
-                                 "Startup", "unknown format \"%1\" (colvane --format help lists "
-                                            "the names)")
-                                 .arg(*line.format));
-            return 2;
-        }
+        if (!format->index)
+            return unknownFormat(*line.format);
         if (displayFound(line))
             return std::nullopt;
     }
@@ -239,6 +266,7 @@ int colvaneMain(int argc, char *argv[], const StartupHooks &hooks)
     DesktopServices services{*backend, links};
     services.companionDir = QCoreApplication::applicationDirPath();
     services.settingsPath = IniSettings::defaultFilePath();
+    services.historyPath = HistoryFile::defaultPath();
     services.noticeBaseAddress = QStringLiteral("http://") + NoticeHost();
     if (hooks.services)
         hooks.services(services);

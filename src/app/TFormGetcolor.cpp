@@ -8,6 +8,7 @@
 
 #include "capture/ColorListHandlers.h"
 #include "capture/FrozenPick.h"
+#include "capture/HistoryKeeper.h"
 #include "capture/HotkeyCapture.h"
 #include "capture/Mixer.h"
 #include "capture/PaletteExchange.h"
@@ -33,6 +34,8 @@
 #include "sampling/Sampler.h"
 #include "skin/CaptionBar.h"
 #include "skin/DesignFont.h"
+#include "skin/HintLine.h"
+#include "skin/WindowFit.h"
 #include "templates/TemplateEditor.h"
 
 #include <QAbstractButton>
@@ -127,6 +130,8 @@ void TFormGetcolor::createControllers()
     m_captureNotice = std::make_unique<CaptureNotice>(CaptureNotice::Widgets{ui.N1});
     m_paletteExchange = std::make_unique<PaletteExchange>(PaletteExchange::Widgets{ui.N5, ui.N7},
                                                           m_state.List, this);
+    m_history =
+        std::make_unique<HistoryKeeper>(HistoryKeeper::Widgets{ui.N1}, m_services.historyPath);
     wireControllers();
 }
 
@@ -162,6 +167,14 @@ void TFormGetcolor::wireControllers()
             &PaletteExchange::setTemplateFormats);
     connect(exchange, &PaletteExchange::rowsImported, list, &ColorListHandlers::insertRowsOnTop);
     connect(list, &ColorListHandlers::listCleared, swatches, &Swatches::clearSwatches);
+    HistoryKeeper *history = m_history.get();
+    connect(list, &ColorListHandlers::rowsChanged, history, &HistoryKeeper::listChanged);
+    connect(history, &HistoryKeeper::historyRead, list, &ColorListHandlers::showHistory);
+    connect(history, &HistoryKeeper::changedElsewhere, list,
+            &ColorListHandlers::takeChangeFromElsewhere);
+    connect(history, &HistoryKeeper::message, this,
+            [this](const QString &text) { showHint(text); });
+    connect(history, &HistoryKeeper::writeFailed, this, &TFormGetcolor::showSettingsError);
 
     sampler->setHotkeyMethod(hotkey->hotkeyMethod());
     swatches->setDragMethod(hotkey->dragMethod());
@@ -216,6 +229,9 @@ void TFormGetcolor::wireControllers()
 
     connect(pick, &FrozenPick::message, this, [this](const QString &text) { showHint(text); });
     connect(sampler, &Sampler::message, this, [this](const QString &text) { showHint(text); });
+    connect(sampler, &Sampler::messageWithdrawn, this, &TFormGetcolor::withdrawHint);
+    connect(m_notices.get(), &NoticeHandlers::message, this,
+            [this](const QString &text) { showHint(text); });
     if (can.pickNeedsFrozenScreen) {
         // A swatch drag picks from the frozen screen.
         swatches->setDragHandedOver(true);
@@ -225,11 +241,14 @@ void TFormGetcolor::wireControllers()
         hotkey->setLiveScreen(&m_services.desktop.screen());
         connect(hotkey, &HotkeyCapture::frozenPickRequested, pick, &FrozenPick::start);
     }
+    // A key another program holds is said in the window, not on standard error alone.
+    const QString hotkeyDetails = can.desktopOwnsHotkey ? waylandHintDetails() : QString();
+    connect(hotkey, &HotkeyCapture::registrationFailed, this,
+            [this, hotkeyDetails](const QString &line) { showHint(line, hotkeyDetails, false); });
+    connect(hotkey, &HotkeyCapture::registrationRestored, this, &TFormGetcolor::withdrawHint);
     if (can.desktopOwnsHotkey) {
         // The desktop decides the binding, and a failure may come long after start-up.
         hotkey->dialog()->setDesktopOwnsBinding(true);
-        connect(hotkey, &HotkeyCapture::registrationFailed, this,
-                [this](const QString &line) { showHint(line, waylandHintDetails(), false); });
         connect(hotkey, &HotkeyCapture::awaitingApproval, this,
                 [this](const QString &line) { showHint(line, waylandHintDetails()); });
     }
@@ -296,48 +315,23 @@ QString TFormGetcolor::waylandHintDetails()
 
 void TFormGetcolor::showHint(const QString &line, const QString &details, bool toStandardError)
 {
-    if (!m_hint) {
-        m_hint = new QLabel(client());
-        m_hint->setObjectName(QStringLiteral("HintLine"));
-        m_hint->setAutoFillBackground(true);
-        m_hint->setBackgroundRole(QPalette::ToolTipBase);
-        m_hint->setForegroundRole(QPalette::ToolTipText);
-        m_hint->setFont(designFont(12));
-        m_hint->setContentsMargins(3, 0, 3, 0);
-        m_hint->installEventFilter(this);
-    }
-    const QString whole = details.isEmpty() ? line : line + u'\n' + details;
-    m_hint->setProperty("line", line);
-    m_hint->setToolTip(whole);
+    if (!m_hint)
+        m_hint = new HintLine(client());
     if (toStandardError)
-        printUserMessage(whole);
-    placeHint();
-    m_hint->show();
-    m_hint->raise();
+        printUserMessage(details.isEmpty() ? line : line + u'\n' + details);
+    m_hint->place(m_ui->StatusBar->geometry());
+    m_hint->say(line, details);
+}
+
+void TFormGetcolor::withdrawHint(const QString &line)
+{
+    if (m_hint)
+        m_hint->withdraw(line);
 }
 
 QString TFormGetcolor::hintText() const
 {
-    return m_hint && m_hint->isVisible() ? m_hint->property("line").toString() : QString();
-}
-
-void TFormGetcolor::placeHint()
-{
-    if (!m_hint)
-        return;
-    const QRect bar = m_ui->StatusBar->geometry();
-    m_hint->setGeometry(bar);
-    const QString line = m_hint->property("line").toString();
-    m_hint->setText(m_hint->fontMetrics().elidedText(line, Qt::ElideRight, bar.width() - 6));
-}
-
-bool TFormGetcolor::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == m_hint && event->type() == QEvent::MouseButtonRelease) {
-        m_hint->hide();
-        return true;
-    }
-    return SkinnedWindow::eventFilter(watched, event);
+    return m_hint ? m_hint->line() : QString();
 }
 
 QString TFormGetcolor::captionFor(const QString &fileVersion)
@@ -376,6 +370,8 @@ TFormGetcolor::StartResult TFormGetcolor::FormCreate()
     m_listHandlers->setFormatIndex(
         m_templates->formats().restoredIndex(m_settings->ReadInteger(SettingsKeys::ComboxIndex),
                                              m_settings->ReadString(SettingsKeys::FormatTemplate)));
+    // After the format: the kept rows are written in it.
+    m_history->load(*m_settings);
     m_sampleSize->load(*m_settings);
     m_colourManagement->load(*m_settings);
     m_valueCopy->load(*m_settings);
@@ -390,6 +386,9 @@ TFormGetcolor::StartResult TFormGetcolor::FormCreate()
     if (m_liveFollowing)
         m_liveFollowing->start(*m_settings);
     resize(Width, Mixer::CollapsedHeight);
+    // The designed place (255, 280) leaves a screen of 1600 x 900 at scale 2, which is
+    // 800 x 450 to Qt: the window stays wholly on the screen it opens on.
+    keepOnScreenOf(this, this);
     setCaption(captionFor(FileVersionText()));
     m_running = true;
     return StartResult::Running;
@@ -414,6 +413,7 @@ void TFormGetcolor::N7Click()
     close();
 }
 
+// The designed text, with the words item 2 needs: a swatch picks only in the drag method.
 QString TFormGetcolor::helpText()
 {
     return QCoreApplication::translate("TFormGetcolor",
@@ -421,7 +421,8 @@ QString TFormGetcolor::helpText()
                                        "您可以有两种方法获取屏幕上任一点的颜色\r\n"
                                        "\r\n"
                                        "1,将鼠标移到屏幕一处,通过自定义的热键(缺省键Alt+C)取色.\r\n"
-                                       "2,拖动调色盘上9个色块中的任一个到屏幕一处,\r\n"
+                                       "2,选择 设置 → 取色方式 → 调色盘拖动取色 后,"
+                                       "拖动调色盘上9个色块中的任一个到屏幕一处,\r\n"
                                        "释放鼠标取色.");
 }
 
@@ -490,6 +491,7 @@ void TFormGetcolor::FormClose()
         // and the window still closes.
         QMessageBox::critical(this, ApplicationTitle(), settings.errorString());
     }
+    m_history->flush();
     m_hotkeyCapture->unregisterAtShutdown();
     if (m_liveFollowing)
         m_liveFollowing->stop();
@@ -519,7 +521,7 @@ void TFormGetcolor::placeStatusBar()
                                  std::min(width(), DesignedClientSize.width()), StatusBarHeight);
     m_ui->StatusBar->raise();
     if (m_hint && m_hint->isVisible()) {
-        placeHint();
+        m_hint->place(m_ui->StatusBar->geometry());
         m_hint->raise();
     }
 }
@@ -531,5 +533,7 @@ void TFormGetcolor::applyDesignFonts()
     for (QLabel *label : {m_ui->lab_r, m_ui->lab_g, m_ui->lab_b})
         label->setFont(designFont(13));
     // The menu bar keeps its designed height: a desktop's larger menu font would not fit.
+    // Nor would the status bar's texts fit their panels.
     m_ui->bsSkinMainMenuBar1->setFont(designFont(12));
+    m_ui->StatusBar->setFont(designFont(12));
 }

@@ -30,6 +30,8 @@ class ValueCopy;
 class CaptureNotice;
 struct PickDelivery;
 class PaletteExchange;
+class HistoryKeeper;
+class HintLine;
 
 // What the main window needs from the desktop; tests pass fakes.
 struct DesktopServices
@@ -40,6 +42,7 @@ struct DesktopServices
     LinkOpener &links;
     QString companionDir;      // where libKVline.so and libcolvane-fetch.so are looked for first
     QString settingsPath;      // Colvane.ini
+    QString historyPath;       // history.kvc; empty keeps no history
     QString noticeBaseAddress; // "http://host"
     int noticeInterval = 0;    // milliseconds; 0 keeps the standard ten seconds
 };
@@ -79,9 +82,11 @@ public:
     const LiveFollowing *liveFollowing() const { return m_liveFollowing.get(); }
 
     // One line in the hint area over the status bar (the whole text in its tool tip) and,
-    // unless its sender printed it already, the whole text on standard error; a click on it
-    // puts the status bar back.
+    // unless its sender printed it already, the whole text on standard error; the status
+    // bar comes back after a while, or at once on a click on the line.
     void showHint(const QString &line, const QString &details = {}, bool toStandardError = true);
+    // A line its sender takes back, no longer true: gone from the hint area if it shows there.
+    void withdrawHint(const QString &line);
     QString hintText() const;
     // What the hint area says on a Wayland session.
     static QString waylandHintLine();
@@ -105,7 +110,6 @@ protected:
     void closeEvent(QCloseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     // TFormGetcolor: stores the position and options, releases the hot key.
@@ -116,7 +120,6 @@ private:
     void createControllers();
     void wireControllers();
     void wireDelivery();
-    void placeHint();
     void showSettingsError(const QString &error);
     // No control has the keys: the arrows and Enter are the window's own.
     bool windowHasTheKeys() const;
@@ -142,6 +145,7 @@ private:
     std::unique_ptr<ValueCopy> m_valueCopy;
     std::unique_ptr<CaptureNotice> m_captureNotice;
     std::unique_ptr<PaletteExchange> m_paletteExchange;
-    QLabel *m_hint = nullptr;
+    std::unique_ptr<HistoryKeeper> m_history;
+    HintLine *m_hint = nullptr;
     MenuBarKeys *m_menuBarKeys;
 };

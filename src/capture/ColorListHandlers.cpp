@@ -4,6 +4,8 @@
 #include "colour/ValueFormats.h"
 
 #include "ColorFile.h"
+#include "ListUndo.h"
+#include "RowMenu.h"
 #include "colour/ExColor.h"
 #include "core/FileVersion.h"
 #include "core/PickerState.h"
@@ -15,12 +17,16 @@
 #include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListView>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
+#include <QStyleOptionFrame>
+#include <QToolTip>
 
 #include <algorithm>
 
@@ -30,9 +36,47 @@ void ColorListDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opt
     ListBoxDrawItem(painter, option, index);
 }
 
-QSize ColorListDelegate::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &) const
+// No width of its own: a row is as wide as the list shows, less a scroll bar once the rows
+// need one, and its text is cut to that.
+QSize ColorListDelegate::sizeHint(const QStyleOptionViewItem &, const QModelIndex &) const
 {
-    return {option.rect.width(), RowHeight};
+    return {0, RowHeight};
+}
+
+namespace {
+
+// The row's text from (left + 2, top + 2), clear of the outline on the right.
+QRect textRoom(const QRect &row)
+{
+    return row.adjusted(2, 2, -2, 0);
+}
+
+QFont rowFont(const QFont &listFont)
+{
+    QFont font = listFont;
+    font.setStyleStrategy(QFont::NoAntialias);
+    return font;
+}
+
+} // namespace
+
+QString ColorListDelegate::shownText(const QString &text, const QRect &row, const QFont &font)
+{
+    return QFontMetrics(font).elidedText(text, Qt::ElideRight, textRoom(row).width());
+}
+
+bool ColorListDelegate::helpEvent(QHelpEvent *event, QAbstractItemView *view,
+                                  const QStyleOptionViewItem &option, const QModelIndex &index)
+{
+    if (event->type() != QEvent::ToolTip)
+        return QStyledItemDelegate::helpEvent(event, view, option, index);
+    const auto *list = qobject_cast<const ColorList *>(index.model());
+    const QString text = list ? list->rowText(index.row()) : QString();
+    if (!text.isEmpty() && shownText(text, option.rect, rowFont(option.font)) != text)
+        QToolTip::showText(event->globalPos(), text, view, option.rect);
+    else
+        QToolTip::hideText();
+    return true;
 }
 
 void ColorListDelegate::ListBoxDrawItem(QPainter *painter, const QStyleOptionViewItem &option,
@@ -41,10 +85,10 @@ void ColorListDelegate::ListBoxDrawItem(QPainter *painter, const QStyleOptionVie
     const auto *list = qobject_cast<const ColorList *>(index.model());
     if (!list || !list->hasRow(index.row()))
         return;
-    const QColor fill(GetRValue(list->colorOfRow(index.row())),
-                      GetGValue(list->colorOfRow(index.row())),
-                      GetBValue(list->colorOfRow(index.row())));
-    const COLORREF textColour = list->fontColorOfRow(index.row());
+    const COLORREF fillColour = list->colorOfRow(index.row());
+    const QColor fill(GetRValue(fillColour), GetGValue(fillColour), GetBValue(fillColour));
+    // The stored complement, unless it is too close to the fill to be read (a mid grey).
+    const COLORREF textColour = ReadableTextColour(fillColour, list->fontColorOfRow(index.row()));
     const QColor text(GetRValue(textColour), GetGValue(textColour), GetBValue(textColour));
     const QRect row = option.rect;
 
@@ -54,15 +98,14 @@ void ColorListDelegate::ListBoxDrawItem(QPainter *painter, const QStyleOptionVie
     painter->fillRect(row.adjusted(1, 1, -1, -1), fill);
 
     // Crisp glyphs, as the list's small bitmap font had: every text pixel is exactly the
-    // complement, never a blend with the fill.
-    QFont font = option.font;
-    font.setStyleStrategy(QFont::NoAntialias);
+    // text colour, never a blend with the fill.
+    const QFont font = rowFont(option.font);
     painter->setPen(text);
     painter->setFont(font);
-    painter->drawText(row.adjusted(2, 2, 0, 0), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
-                      list->rowText(index.row()));
+    painter->drawText(textRoom(row), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
+                      shownText(list->rowText(index.row()), row, font));
 
-    // The complement stays visible on every fill, as the inverted dots of a classic
+    // The text colour stays visible on every fill, as the inverted dots of a classic
     // focus rectangle do.
     if (option.state & QStyle::State_HasFocus) {
         painter->setPen(QPen(text, 1, Qt::DotLine));
@@ -82,6 +125,7 @@ ColorListHandlers::ColorListHandlers(const Widgets &widgets, PickerState &state,
     view->installEventFilter(this);
     view->setItemDelegate(new ColorListDelegate(view));
     view->setUniformItemSizes(true);
+    view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     view->setSelectionMode(QAbstractItemView::SingleSelection);
     view->setEditTriggers(QAbstractItemView::NoEditTriggers);
     view->setFrameShape(QFrame::NoFrame);
@@ -105,6 +149,19 @@ ColorListHandlers::ColorListHandlers(const Widgets &widgets, PickerState &state,
         QMessageBox::information(m_window, ApplicationTitle(), text);
     };
 
+    m_undo = std::make_unique<ListUndo>(
+        state.List, [this](const QVector<COLORREF> &rows, int keptTop) { showRows(rows, keptTop); },
+        window);
+    m_delete = new QAction(tr("删除"), view);
+    m_delete->setObjectName(QStringLiteral("MDeleteRow"));
+    m_delete->setShortcut(QKeySequence::Delete);
+    m_delete->setShortcutContext(Qt::WidgetShortcut);
+    view->addAction(m_delete);
+    connect(m_delete, &QAction::triggered, this,
+            [this] { deleteRow(m_w.ListBox->currentIndex().row()); });
+    view->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(view, &QWidget::customContextMenuRequested, this, &ColorListHandlers::showRowMenu);
+
     connect(view, &QAbstractItemView::doubleClicked, this, &ColorListHandlers::ListBoxDblClick);
     connect(m_w.Mopen, &QAction::triggered, this, &ColorListHandlers::MopenClick);
     connect(m_w.Msave, &QAction::triggered, this, &ColorListHandlers::MsaveClick);
@@ -119,6 +176,8 @@ ColorListHandlers::ColorListHandlers(const Widgets &widgets, PickerState &state,
     connect(m_w.combox_rgb, &QComboBox::currentIndexChanged, this,
             &ColorListHandlers::formatChanged);
 }
+
+ColorListHandlers::~ColorListHandlers() = default;
 
 int ColorListHandlers::formatIndex() const
 {
@@ -164,8 +223,77 @@ void ColorListHandlers::insertCapture(const QString &text, COLORREF colour)
 {
     m_state.SelectedIndex = 0;
     m_state.List.insertTop(text, colour);
-    m_w.edt_rgb->setText(text);
+    showValue(text);
     describeSelection();
+    tellRowsChanged();
+}
+
+void ColorListHandlers::deleteRow(int row)
+{
+    ColorList &list = m_state.List;
+    if (!list.hasRow(row))
+        return;
+    QVector<COLORREF> after = list.coloursTopFirst();
+    after.removeAt(row);
+    m_undo->change(after, [this, row] {
+        m_state.List.deleteRow(row);
+        tellRowsChanged();
+    });
+    // The value box keeps its text; the rows under it move up one.
+    if (m_state.SelectedIndex == row)
+        m_state.SelectedIndex = -1;
+    else if (m_state.SelectedIndex > row)
+        --m_state.SelectedIndex;
+    describeSelection();
+    // The next row takes its place, so that Delete again takes that one.
+    m_w.ListBox->setCurrentIndex(list.index(std::min(row, list.count() - 1)));
+}
+
+void ColorListHandlers::showHistory(const QVector<COLORREF> &colours)
+{
+    showRows(colours, 0);
+}
+
+void ColorListHandlers::takeChangeFromElsewhere(const QVector<COLORREF> &colours)
+{
+    m_undo->change(colours);
+}
+
+void ColorListHandlers::showRows(const QVector<COLORREF> &colours, int keptTop)
+{
+    const int format = m_w.combox_rgb->currentIndex();
+    QStringList texts;
+    texts.reserve(colours.size());
+    for (int row = 0; row < colours.size(); ++row)
+        texts.append(row < keptTop ? m_state.List.rowText(row)
+                                   : m_formats.valueText(colours.at(row), format));
+    m_state.List.replaceAll(colours, texts);
+    tellRowsChanged();
+}
+
+void ColorListHandlers::tellRowsChanged()
+{
+    emit rowsChanged(m_state.List.coloursTopFirst(), m_state.List.captureCount());
+}
+
+void ColorListHandlers::showRowMenu(const QPoint &at)
+{
+    const ColorList &list = m_state.List;
+    const QModelIndex index = m_w.ListBox->indexAt(at);
+    std::optional<RowMenu::Row> row;
+    if (list.hasRow(index.row())) {
+        // The menu's 删除 takes the current row: the one the menu is for.
+        m_w.ListBox->setCurrentIndex(index);
+        row = RowMenu::Row{list.colorOfRow(index.row()), list.rowText(index.row())};
+    }
+    QStringList formatNames;
+    for (int format = 0; format < m_w.combox_rgb->count(); ++format)
+        formatNames.append(m_w.combox_rgb->itemText(format));
+    const COLORREF colour = row ? row->colour : 0;
+    QMenu *menu = RowMenu::make(m_w.ListBox, row, formatNames, m_formats,
+                                {m_delete, [this, colour] { emit rowChosen(colour); },
+                                 m_undo->undoAction(), m_undo->redoAction()});
+    menu->popup(m_w.ListBox->viewport()->mapToGlobal(at));
 }
 
 void ColorListHandlers::insertRowsOnTop(const QVector<COLORREF> &colours)
@@ -176,15 +304,49 @@ void ColorListHandlers::insertRowsOnTop(const QVector<COLORREF> &colours)
     for (COLORREF colour : colours)
         texts.append(m_formats.valueText(colour, format));
     const int inserted = int(std::min<qsizetype>(colours.size(), ColorList::MaxEntries));
-    m_state.List.insertTopRows(colours, texts);
-    // The value box's row moved down; a format change rewrites it from there.
-    m_state.SelectedIndex += inserted;
+    QVector<COLORREF> after = colours.mid(0, inserted) + m_state.List.coloursTopFirst();
+    after.resize(std::min<qsizetype>(after.size(), ColorList::MaxEntries));
+    // An import is a change Ctrl+Z takes back; the rows below keep their texts.
+    m_undo->change(after, [this, colours, texts] {
+        m_state.List.insertTopRows(colours, texts);
+        tellRowsChanged();
+    });
+    // The value box's row moved down (or off the bottom); a format change rewrites it there.
+    if (m_state.SelectedIndex >= 0) {
+        m_state.SelectedIndex += inserted;
+        if (!m_state.List.hasRow(m_state.SelectedIndex))
+            m_state.SelectedIndex = -1;
+    }
     describeSelection();
 }
 
-// In the value box's tool tip, out of the designed layout's way: the nearest CSS name of the
-// colour shown, for those who cannot tell it by sight, and its contrast with the next row,
-// for text on a background of the other.
+// A value longer than the box shows its start, as it is read; the tool tip has it whole.
+void ColorListHandlers::showValue(const QString &text)
+{
+    m_w.edt_rgb->setText(text);
+    m_w.edt_rgb->setCursorPosition(0);
+}
+
+namespace {
+
+bool fitsItsBox(const QLineEdit *box)
+{
+    QStyleOptionFrame option;
+    option.initFrom(box);
+    option.lineWidth =
+        box->hasFrame() ? box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, box) : 0;
+    const QRect contents = box->style()
+                               ->subElementRect(QStyle::SE_LineEditContents, &option, box)
+                               .marginsRemoved(box->textMargins());
+    // QLineEdit keeps two pixels on either side of its text.
+    return box->fontMetrics().horizontalAdvance(box->text()) <= contents.width() - 4;
+}
+
+} // namespace
+
+// In the value box's tool tip, out of the designed layout's way: the value when the box
+// cuts it, the nearest CSS name of the colour shown, for those who cannot tell it by sight,
+// and its contrast with the next row, for text on a background of the other.
 void ColorListHandlers::describeSelection()
 {
     const ColorList &list = m_state.List;
@@ -194,7 +356,8 @@ void ColorListHandlers::describeSelection()
         return;
     }
     const COLORREF colour = list.colorOfRow(row);
-    QString tip = NearestNameText(colour);
+    QString tip = fitsItsBox(m_w.edt_rgb) ? QString() : m_w.edt_rgb->text() + u'\n';
+    tip += NearestNameText(colour);
     if (list.hasRow(row + 1)) {
         const double ratio = ContrastRatio(colour, list.colorOfRow(row + 1));
         tip +=
@@ -242,7 +405,7 @@ void ColorListHandlers::ListBoxDblClick(const QModelIndex &index)
     if (!list.hasRow(row))
         return;
     m_state.SelectedIndex = row;
-    m_w.edt_rgb->setText(list.rowText(row));
+    showValue(list.rowText(row));
     describeSelection();
     emit rowChosen(list.colorOfRow(row));
 }
@@ -275,14 +438,15 @@ void ColorListHandlers::MopenClick()
         showError(file.error);
         return;
     }
-    const int format = m_w.combox_rgb->currentIndex();
-    QStringList texts;
-    if (format >= 0) {
-        texts.reserve(file.colours.size());
-        for (COLORREF colour : file.colours)
-            texts.append(m_formats.valueText(colour, format));
+    if (m_w.combox_rgb->currentIndex() >= 0) {
+        m_undo->change(file.colours);
+    } else {
+        // As designed, no format fills the entries and shows no rows.
+        m_undo->change(file.colours, [this, colours = file.colours] {
+            m_state.List.replaceAll(colours, {});
+            tellRowsChanged();
+        });
     }
-    m_state.List.replaceAll(file.colours, texts);
     if (file.leftOut > 0) {
         showInformation(QCoreApplication::translate(
                             "ColorListHandlers",
@@ -310,7 +474,8 @@ void ColorListHandlers::MsaveClick()
 
 void ColorListHandlers::MclearClick()
 {
-    m_state.List.clear();
+    // The entries keep their colours, as a clear of the rows alone leaves them.
+    m_undo->change({});
     m_w.edt_rgb->clear();
     m_w.edt_rgb->setToolTip(QString());
     emit listCleared();
@@ -334,7 +499,7 @@ void ColorListHandlers::combox_rgbChange()
         return;
     // SelectedIndex outlives a clear or a shorter file: read only entries that exist.
     if (list.hasRow(m_state.SelectedIndex)) {
-        m_w.edt_rgb->setText(m_formats.valueText(list.colorOfRow(m_state.SelectedIndex), format));
+        showValue(m_formats.valueText(list.colorOfRow(m_state.SelectedIndex), format));
         describeSelection();
     }
     for (int row = 0; row < n; ++row)

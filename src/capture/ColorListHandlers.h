@@ -7,6 +7,7 @@
 #include <QStyledItemDelegate>
 #include <QVector>
 #include <functional>
+#include <memory>
 
 class QAction;
 class QComboBox;
@@ -15,10 +16,13 @@ class QListView;
 class QModelIndex;
 class QPushButton;
 class QWidget;
+class ListUndo;
 struct PickerState;
 
 // Draws a list row in its colour: the fill inside a white outline, the text in the
-// complement, no selection highlight, a dotted frame on the row with the keyboard focus.
+// complement where it reads (else black or white), no selection highlight, a dotted frame
+// on the row with the keyboard focus. A text wider than its row is cut at the end with "…"
+// and shown whole in the row's tool tip.
 class ColorListDelegate : public QStyledItemDelegate
 {
     Q_OBJECT
@@ -30,13 +34,18 @@ public:
     void paint(QPainter *painter, const QStyleOptionViewItem &option,
                const QModelIndex &index) const override;
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
+    bool helpEvent(QHelpEvent *event, QAbstractItemView *view, const QStyleOptionViewItem &option,
+                   const QModelIndex &index) override;
 
     static void ListBoxDrawItem(QPainter *painter, const QStyleOptionViewItem &option,
                                 const QModelIndex &index);
+    // A row's text as drawn in a row of this rectangle and font.
+    static QString shownText(const QString &text, const QRect &row, const QFont &font);
 };
 
 // The colour list of the main window, its value box and format, and the "文件" menu:
-// open, save, clear, and the double click that puts a row into the value box and the mixer.
+// open, save, clear, and the double click that puts a row into the value box and the mixer;
+// Delete, the rows' context menu, and Ctrl+Z and Ctrl+Shift+Z over the list's changes.
 class ColorListHandlers : public QObject
 {
     Q_OBJECT
@@ -53,6 +62,7 @@ public:
 
     ColorListHandlers(const Widgets &widgets, PickerState &state, QWidget *window,
                       QObject *parent = nullptr);
+    ~ColorListHandlers() override;
 
     // TFormGetcolor: a row of the colour list is double-clicked.
     void ListBoxDblClick(const QModelIndex &index);
@@ -72,6 +82,13 @@ public:
     // Imported colours on top, the first one the top row, their texts in the format in
     // force; the bottom rows make room. The value box keeps its row.
     void insertRowsOnTop(const QVector<COLORREF> &colours);
+    // Delete, or 删除 in a row's menu: the row goes; Ctrl+Z brings it back.
+    void deleteRow(int row);
+    // The kept history at start-up: the rows as the window closed with them, nothing to undo.
+    void showHistory(const QVector<COLORREF> &colours);
+    // A list another copy or `colvane --import` wrote: shown as a change Ctrl+Z takes back.
+    void takeChangeFromElsewhere(const QVector<COLORREF> &colours);
+    const ListUndo &undo() const { return *m_undo; }
     // combox_rgb's index: read at close, set at start-up from the settings.
     int formatIndex() const;
     void setFormatIndex(int index);
@@ -104,15 +121,23 @@ signals:
     void formatChanged(int index);
     // 全部清除 emptied the list.
     void listCleared();
-    // A double-clicked row's colour, for the mixer.
+    // A double-clicked row's colour, or one sent from its menu, for the mixer.
     void rowChosen(COLORREF colour);
+    // Every change of the rows' colours, and the list's count of captures so far.
+    void rowsChanged(const QVector<COLORREF> &colours, quint64 captures);
 
 private:
     QString runFileDialog(bool save) const;
+    void showValue(const QString &text);
     void describeSelection();
+    void showRows(const QVector<COLORREF> &colours, int keptTop);
+    void tellRowsChanged();
+    void showRowMenu(const QPoint &at);
 
     Widgets m_w;
     TemplateFormats m_formats;
     PickerState &m_state;
     QWidget *m_window;
+    std::unique_ptr<ListUndo> m_undo;
+    QAction *m_delete;
 };

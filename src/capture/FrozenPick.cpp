@@ -19,6 +19,7 @@ FrozenPick::FrozenPick(const Widgets &widgets, ScreenSnapshot &snapshot, FrozenS
             [this](QPoint at) { emit picked(at, m_dragging); });
     connect(m_picker, &FrozenPicker::failed, this, &FrozenPick::message);
     connect(m_picker, &FrozenPicker::waiting, this, &FrozenPick::message);
+    connect(m_picker, &FrozenPicker::notice, this, &FrozenPick::message);
 }
 
 FrozenPick::~FrozenPick() = default;

@@ -38,6 +38,10 @@ HotkeyCapture::HotkeyCapture(const Widgets &widgets, GlobalHotkey &hotkey, QWidg
                 if (id == m_hotkeyAtom && m_registering)
                     reportFailure(message);
             });
+    connect(&m_hotkey, &GlobalHotkey::registrationRestored, this, [this](quint32 id) {
+        if (id == m_hotkeyAtom && m_registering)
+            reportRegistered();
+    });
     connect(&m_hotkey, &GlobalHotkey::waitingForApproval, this, [this](quint32 id) {
         if (id == m_hotkeyAtom && m_registering)
             emit awaitingApproval(
@@ -103,7 +107,7 @@ void HotkeyCapture::MSethotkeyClick()
 void HotkeyCapture::MhotkeyClick(QAction *sender)
 {
     sender->setChecked(true);
-    m_w.Minfo->setText(hintCaption(m_w.MDrag->isChecked(), storedText()));
+    m_w.Minfo->setText(hintCaption(m_w.MDrag->isChecked(), storedText(), registered()));
 }
 
 void HotkeyCapture::applyStoredCaptions()
@@ -137,10 +141,12 @@ QString HotkeyCapture::menuCaption(const QString &hotkeyText)
     return QCoreApplication::translate("HotkeyCapture", "热键设置(%1)").arg(hotkeyText);
 }
 
-QString HotkeyCapture::hintCaption(bool dragMethod, const QString &hotkeyText)
+QString HotkeyCapture::hintCaption(bool dragMethod, const QString &hotkeyText, bool registered)
 {
     if (dragMethod)
         return QCoreApplication::translate("HotkeyCapture", "调色盘拖动取色");
+    if (!registered)
+        return QCoreApplication::translate("HotkeyCapture", "热键 ( %1 ) 不可用").arg(hotkeyText);
     return QCoreApplication::translate("HotkeyCapture", "热键 ( %1 ) 取色").arg(hotkeyText);
 }
 
@@ -153,8 +159,9 @@ QString HotkeyCapture::storedText() const
 
 void HotkeyCapture::applyCaptions(const QString &hotkeyText)
 {
+    m_captionText = hotkeyText;
     m_w.MSethotkey->setText(menuCaption(hotkeyText));
-    m_w.Minfo->setText(hintCaption(m_w.MDrag->isChecked(), hotkeyText));
+    m_w.Minfo->setText(hintCaption(m_w.MDrag->isChecked(), hotkeyText, registered()));
 }
 
 void HotkeyCapture::registerShortCut(TShortCut shortCut)
@@ -163,20 +170,33 @@ void HotkeyCapture::registerShortCut(TShortCut shortCut)
     m_hotkeyAtom = m_atoms.add();
     m_hotkeyText = ShortCutToText(shortCut);
     if (m_hotkey.registerHotKey(m_hotkeyAtom, ShiftStateToModifiers(split.shift), split.key))
-        return;
-    reportFailure(m_hotkey.errorString());
+        reportRegistered();
+    else
+        reportFailure(m_hotkey.errorString());
 }
 
 void HotkeyCapture::reportFailure(const QString &reason)
 {
-    // The window keeps showing the stored text; this line tells why nothing answers it.
+    // The window keeps the stored text, saying that it does not answer; this line says why.
     const QString line =
         QCoreApplication::translate("HotkeyCapture", "the hot key %1 could not be registered: %2")
             .arg(m_hotkeyText.isEmpty() ? QCoreApplication::translate("HotkeyCapture", "(none)")
                                         : m_hotkeyText,
                  reason);
     printUserMessage(line);
+    m_failure = line;
+    applyCaptions(m_captionText.isEmpty() ? storedText() : m_captionText);
     emit registrationFailed(line);
+}
+
+// A backend that asks the desktop has only asked by now; its refusal would come later.
+void HotkeyCapture::reportRegistered()
+{
+    const QString failure = std::exchange(m_failure, QString());
+    if (failure.isEmpty())
+        return;
+    applyCaptions(m_captionText.isEmpty() ? storedText() : m_captionText);
+    emit registrationRestored(failure);
 }
 
 void HotkeyCapture::releaseRegistration()

@@ -80,7 +80,10 @@ public:
     void setLiveScreen(const ScreenReader *screen) { m_liveScreen = screen; }
 
     static QString menuCaption(const QString &hotkeyText);
-    static QString hintCaption(bool dragMethod, const QString &hotkeyText);
+    // The caption on the menu bar; a hot key that is not registered says so there.
+    static QString hintCaption(bool dragMethod, const QString &hotkeyText, bool registered = true);
+    // Whether the current hot key is registered and answers.
+    bool registered() const { return m_failure.isEmpty(); }
 
 signals:
     // The method items changed; the sampler ticks only in the hot-key method.
@@ -92,6 +95,8 @@ signals:
     // The hot key could not be registered, at once or later: one line for the hint area
     // (standard error has it already).
     void registrationFailed(const QString &line);
+    // That line is no longer true: the key, or another one chosen since, holds now.
+    void registrationRestored(const QString &line);
     // The desktop asks the user to approve the hot key (GNOME): one line for the hint area.
     void awaitingApproval(const QString &line);
 
@@ -100,6 +105,7 @@ private:
     void applyCaptions(const QString &hotkeyText);
     void registerShortCut(TShortCut shortCut);
     void reportFailure(const QString &reason);
+    void reportRegistered();
     void releaseRegistration();
 
     Widgets m_w;
@@ -107,7 +113,9 @@ private:
     IniSettings *m_settings = nullptr;
     HotkeyAtomTable m_atoms;
     quint32 m_hotkeyAtom = 0;
-    QString m_hotkeyText; // of the current registration, for its failure line
+    QString m_hotkeyText;  // of the current registration, for its failure line
+    QString m_failure;     // the failure line while the current key does not hold
+    QString m_captionText; // the key's text in the captions
     const ScreenReader *m_liveScreen = nullptr;
     TFormHotkey *m_dialog;
     bool m_registering = false;

@@ -3,6 +3,7 @@
 #include "core/FileVersion.h"
 #include "core/IniSettings.h"
 #include "skin/DesignFont.h"
+#include "skin/WindowFit.h"
 #include "ui_TFormHotkey.h"
 
 #include <QApplication>
@@ -15,7 +16,8 @@ TFormHotkey::TFormHotkey(QWidget *parent)
 {
     ui->setupUi(this);
     setFont(designFont(12));
-    setFixedSize(155, 113);
+    // As designed, or wider where the window manager needs room for the whole title.
+    setFixedSize(std::max(155, widthForTitle(windowTitle())), 113);
     connect(ui->Button1, &QPushButton::clicked, this, &TFormHotkey::Button1Click);
     connect(ui->Button2, &QPushButton::clicked, this, &TFormHotkey::Button2Click);
 }
@@ -51,10 +53,8 @@ void TFormHotkey::FormShow()
 void TFormHotkey::setVisible(bool visible)
 {
     if (visible && !isVisible()) {
-        if (QWidget *owner = parentWidget()) {
-            const QRect around = owner->window()->frameGeometry();
-            move(around.center() - QPoint(width() / 2, height() / 2));
-        }
+        if (QWidget *owner = parentWidget())
+            placeCentredOn(this, owner);
     }
     QDialog::setVisible(visible);
 }

@@ -70,3 +70,12 @@ QString ContrastGradeText(ContrastGrade grade)
     }
     return QCoreApplication::translate("Contrast", "Fail");
 }
+
+COLORREF ReadableTextColour(COLORREF fill, COLORREF preferred)
+{
+    if (ContrastRatio(fill, preferred) >= ReadableContrast)
+        return preferred;
+    constexpr COLORREF black = RGB(0, 0, 0);
+    constexpr COLORREF white = RGB(255, 255, 255);
+    return ContrastRatio(fill, black) >= ContrastRatio(fill, white) ? black : white;
+}

@@ -30,3 +30,10 @@ QString ContrastRatioText(double ratio);
 
 // "AAA", "AA", "AA large", "Fail" (translatable).
 QString ContrastGradeText(ContrastGrade grade);
+
+// The least contrast at which a text stays readable on its fill (WCAG's grade for large text).
+constexpr double ReadableContrast = 3.0;
+
+// The colour a text on fill is drawn in: preferred where it contrasts with fill by at least
+// ReadableContrast, else black or white, whichever contrasts more (black on a tie).
+COLORREF ReadableTextColour(COLORREF fill, COLORREF preferred);

@@ -37,6 +37,7 @@ void ColorList::setRowText(int row, const QString &text)
 
 void ColorList::insertTop(const QString &text, COLORREF colour)
 {
+    ++m_captures;
     if (count() == MaxEntries) {
         // Entry 1 is the bottom row: shifting entries 2 ... 100 down one keeps every
         // remaining row attached to its colour.
@@ -93,6 +94,18 @@ void ColorList::clear()
     endResetModel();
 }
 
+void ColorList::deleteRow(int row)
+{
+    if (!hasRow(row))
+        return;
+    const int entry = entryOfRow(row);
+    beginRemoveRows({}, row, row);
+    m_rows.removeAt(row);
+    std::copy(m_colors.begin() + entry + 1, m_colors.end(), m_colors.begin() + entry);
+    std::copy(m_fontColors.begin() + entry + 1, m_fontColors.end(), m_fontColors.begin() + entry);
+    endRemoveRows();
+}
+
 QVector<COLORREF> ColorList::coloursTopFirst() const
 {
     QVector<COLORREF> colours;
@@ -106,4 +119,13 @@ void ColorList::setEntry(int entry, COLORREF colour)
 {
     m_colors.at(entry) = colour & 0xFFFFFF;
     m_fontColors.at(entry) = Complement(colour);
+}
+
+QVector<COLORREF> rowsUnderCaptures(const QVector<COLORREF> &now, quint64 captured,
+                                    const QVector<COLORREF> &rows)
+{
+    const qsizetype kept = qsizetype(std::min<quint64>(captured, quint64(now.size())));
+    QVector<COLORREF> result = now.mid(0, kept) + rows;
+    result.resize(std::min<qsizetype>(result.size(), ColorList::MaxEntries));
+    return result;
 }

@@ -62,6 +62,14 @@ public:
     // Removes the rows; the entries keep their colours until overwritten.
     void clear();
 
+    // Takes one row out; the entries above its own move down one, so every other row keeps
+    // its colour.
+    void deleteRow(int row);
+
+    // How many captures the list has taken since it was made: a change of the whole list
+    // made before the newest of them must leave them on top (rowsUnderCaptures).
+    quint64 captureCount() const { return m_captures; }
+
     // Every colour in row order, top first: what a colour file holds.
     QVector<COLORREF> coloursTopFirst() const;
 
@@ -70,6 +78,13 @@ private:
 
     QStringList m_rows;
     SpokenRow m_spokenRow = nullptr;
+    quint64 m_captures = 0;
     std::array<COLORREF, MaxEntries + 1> m_colors{};
     std::array<COLORREF, MaxEntries + 1> m_fontColors{};
 };
+
+// The rows a change of the whole list leaves when `captured` captures came after it was
+// decided: the newest rows of now stay on top of rows, at most MaxEntries in all. Undoing a
+// delete, or taking a list written by another copy, so never takes away a capture.
+QVector<COLORREF> rowsUnderCaptures(const QVector<COLORREF> &now, quint64 captured,
+                                    const QVector<COLORREF> &rows);

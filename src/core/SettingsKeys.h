@@ -35,6 +35,8 @@ inline constexpr StringKey Hotkey{"Options", "Hotkey", "Alt+C"};
 // Every capture's value text also on the clipboard, and in a desktop notification.
 inline constexpr BoolKey CopyOnCapture{"Options", "CopyOnCapture", false};
 inline constexpr BoolKey NotifyOnCapture{"Options", "NotifyOnCapture", false};
+// The list kept from one run to the next in the history file (HistoryFile::defaultPath()).
+inline constexpr BoolKey KeepHistory{"Options", "KeepHistory", true};
 // Wayland: whether the window follows the pointer through a screen share, and the token
 // with which the desktop restores the share without asking again.
 inline constexpr BoolKey LiveFollow{"Options", "LiveFollow", false};

@@ -2,7 +2,9 @@
 
 #include <QCoreApplication>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -18,16 +20,29 @@ void reserveStandardDescriptors()
     }
 }
 
-bool writeStandardOutput(const QByteArray &text)
+namespace {
+
+int lastFault = 0; // errno of the last write that failed
+
+} // namespace
+
+bool writeStandardOutput(const QByteArray &text, std::FILE *stream)
 {
+    errno = 0;
     const bool written =
-        std::fwrite(text.constData(), 1, size_t(text.size()), stdout) == size_t(text.size());
+        std::fwrite(text.constData(), 1, size_t(text.size()), stream) == size_t(text.size());
     // Buffered, a failure often shows only at the flush; an earlier one stays in the error flag.
-    return std::fflush(stdout) == 0 && written && !std::ferror(stdout);
+    const bool ok = std::fflush(stream) == 0 && written && !std::ferror(stream);
+    if (!ok)
+        lastFault = errno;
+    return ok;
 }
 
 QString standardOutputFault()
 {
-    return QCoreApplication::translate("StandardStreams",
-                                       "cannot write to standard output: the text did not arrive");
+    const QString reason =
+        lastFault != 0 ? QString::fromLocal8Bit(std::strerror(lastFault))
+                       : QCoreApplication::translate("StandardStreams", "the text did not arrive");
+    return QCoreApplication::translate("StandardStreams", "cannot write to standard output: %1")
+        .arg(reason);
 }

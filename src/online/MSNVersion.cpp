@@ -43,9 +43,10 @@ void MSNVersion::setText(const QString &text)
     update();
 }
 
-void MSNVersion::ShowPopUp()
+void MSNVersion::ShowPopUp(const QScreen *screen)
 {
-    QScreen *screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
     const QRect whole = screen ? screen->geometry() : QRect(QPoint(0, 0), PopupSize);
     const QRect desk = screen ? screen->availableGeometry() : whole;
     // The panel sits on the side where the available area falls short of the screen.

@@ -4,6 +4,8 @@
 #include <QTimer>
 #include <QWidget>
 
+class QScreen;
+
 // The version reminder: a small frameless window that slides into view at the corner of
 // the desktop next to its panel, stays a while, and slides away. A click anywhere on it
 // raises clicked() and closes it. It never takes the keyboard focus.
@@ -32,8 +34,8 @@ public:
     void setTimeOut(int milliseconds) { m_stay.setInterval(milliseconds); }
 
     // The version reminder (MSNVersion): one toast with the current text, slid in at the
-    // desktop's corner.
-    void ShowPopUp();
+    // desktop's corner of screen (the primary one without).
+    void ShowPopUp(const QScreen *screen = nullptr);
 
     Phase phase() const { return m_phase; }
     bool hovered() const { return m_hovered; }

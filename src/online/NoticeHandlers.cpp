@@ -43,6 +43,21 @@ NoticeHandlers::NoticeHandlers(const Widgets &widgets, LinkOpener &links, QStrin
     connect(m_w.N12, &QAction::triggered, this, &NoticeHandlers::N12Click);
     connect(m_w.N13, &QAction::triggered, this, &NoticeHandlers::N13Click);
     connect(m_toast.get(), &MSNVersion::clicked, this, &NoticeHandlers::MSNVersionClick);
+    connect(&m_links, &LinkOpener::failed, this, [this](const QUrl &url, const QString &reason) {
+        emit message(cannotOpenText(url, reason));
+    });
+}
+
+QString NoticeHandlers::feedbackSubject()
+{
+    return tr("Kevra屏幕取色精灵软件用户意见或建议");
+}
+
+QString NoticeHandlers::cannotOpenText(const QUrl &url, const QString &reason)
+{
+    if (url.scheme().compare(u"mailto", Qt::CaseInsensitive) == 0)
+        return tr("cannot write a mail to %1: %2").arg(url.path(), reason);
+    return tr("cannot open %1: %2").arg(url.toDisplayString(), reason);
 }
 
 NoticeHandlers::~NoticeHandlers()
@@ -129,7 +144,8 @@ void NoticeHandlers::interpretLines()
     if (reading.showReminder) {
         m_versionNoticePending = false;
         m_toast->setText(reading.reminderText);
-        m_toast->ShowPopUp();
+        // On the main window's screen, where the user is looking.
+        m_toast->ShowPopUp(m_w.StatusBar->window()->screen());
     }
     m_w.StatusBar->setPanelText(NoticePanel, reading.panelText);
     m_noticeLink = reading.link;
@@ -147,7 +163,7 @@ void NoticeHandlers::StatusBarClick(QPoint localPos)
             if (panel == 0) {
                 m_links.open(QUrl(NoticeLines::productPageAddress(m_base)));
             } else if (panel == 1) {
-                m_links.open(NoticeLines::feedbackMailUrl(SupportMail()));
+                m_links.open(NoticeLines::feedbackMailUrl(SupportMail(), feedbackSubject()));
             } else if (panel == NoticePanel) {
                 // The link comes from the network: only web addresses are handed on.
                 if (const std::optional<QUrl> link = NoticeLines::webLink(m_noticeLink))
@@ -171,5 +187,5 @@ void NoticeHandlers::N12Click()
 
 void NoticeHandlers::N13Click()
 {
-    m_links.open(NoticeLines::feedbackMailUrl(SupportMail()));
+    m_links.open(NoticeLines::feedbackMailUrl(SupportMail(), feedbackSubject()));
 }

@@ -74,9 +74,16 @@ public:
     bool versionNoticePending() const { return m_versionNoticePending; }
     MSNVersion &toast() { return *m_toast; }
 
+    // The feedback mail's subject, in the program's language.
+    static QString feedbackSubject();
+    // What a failed open says: the address, or for the feedback mail its recipient.
+    static QString cannotOpenText(const QUrl &url, const QString &reason);
+
 signals:
     // After each finished download has been handled.
     void downloadHandled();
+    // One line for the hint area: a link or the mail could not be opened.
+    void message(const QString &text);
 
 private:
     void abandonPage();

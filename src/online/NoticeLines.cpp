@@ -107,11 +107,10 @@ QString productPageAddress(const QString &baseAddress)
     return baseAddress + u"/derove/softurl/Colvane.htm";
 }
 
-QUrl feedbackMailUrl(const QString &mailAddress)
+QUrl feedbackMailUrl(const QString &mailAddress, const QString &subject)
 {
-    const QByteArray encoded =
-        "Mailto:" + QUrl::toPercentEncoding(mailAddress, "@+") +
-        "?subject=" + QUrl::toPercentEncoding(u"Kevra屏幕取色精灵软件用户意见或建议"_s) + "&cc=";
+    const QByteArray encoded = "Mailto:" + QUrl::toPercentEncoding(mailAddress, "@+") +
+                               "?subject=" + QUrl::toPercentEncoding(subject) + "&cc=";
     return QUrl::fromEncoded(encoded, QUrl::StrictMode);
 }
 

@@ -52,7 +52,7 @@ std::optional<qint64> buildNumberOf(const QString &versionText);
 QString noticePageAddress(const QString &baseAddress, qint64 buildNumber);
 QString productPageAddress(const QString &baseAddress);
 // "Mailto:" address with the feedback subject and an empty cc, percent-encoded as UTF-8.
-QUrl feedbackMailUrl(const QString &mailAddress);
+QUrl feedbackMailUrl(const QString &mailAddress, const QString &subject);
 
 // The notice link as an address to open, only for http and https with a host: the page
 // comes from the network and must not start file, smb or custom-scheme handlers.

@@ -2,11 +2,10 @@
 
 #include "FollowGeometry.h"
 #include "TFormColor.h"
+#include "skin/WindowFit.h"
 
 #include <QAbstractButton>
 #include <QAction>
-#include <QGuiApplication>
-#include <QScreen>
 
 PaletteOpener::PaletteOpener(const Widgets &widgets, QWidget *mainWindow, QObject *parent)
     : QObject(parent), m_mainWindow(mainWindow)
@@ -34,11 +33,11 @@ void PaletteOpener::N14Click()
 {
     createIfNeeded();
     TFormColor *window = m_window;
-    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
+    if (const QRect screen = screenAreaOf(m_mainWindow); !screen.isEmpty()) {
         // Only until the follow rule, which runs on this very move, decides.
-        window->move(MenuOpenLeft(m_mainWindow->frameGeometry(), window->frameGeometry().width(),
-                                  screen->geometry().width()),
-                     window->y());
+        window->move(
+            MenuOpenLeft(m_mainWindow->frameGeometry(), window->frameGeometry().width(), screen),
+            window->y());
     }
     window->setOuterHeight(355);
     window->showPalette(0);

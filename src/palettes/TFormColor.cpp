@@ -3,12 +3,11 @@
 #include "FollowGeometry.h"
 #include "PaletteGrid.h"
 #include "skin/DesignFont.h"
+#include "skin/WindowFit.h"
 #include "ui_TFormColor.h"
 
 #include <QCoreApplication>
-#include <QGuiApplication>
 #include <QScopedValueRollback>
-#include <QScreen>
 
 namespace {
 
@@ -29,7 +28,10 @@ TFormColor::TFormColor(QWidget *mainWindow)
     m_ui->setupUi(client());
     client()->setObjectName(QStringLiteral("client"));
     setCaption(QCoreApplication::translate("TFormColor", "标准色盘"));
-    setPalette(client()->palette());
+    // The form's grey under the caption too, the rest of the design palette kept.
+    QPalette grey = palette();
+    grey.setColor(QPalette::Window, client()->palette().color(QPalette::Window));
+    setPalette(grey);
     setAutoFillBackground(true);
 
     // Forms measure their text in pixels; the usual 12-pixel CJK face lets the longest
@@ -113,11 +115,10 @@ void TFormColor::bsSkinComboBox1Change(int index)
 
 QPoint TFormColor::followTarget() const
 {
-    const QScreen *screen = QGuiApplication::primaryScreen();
-    if (!m_mainWindow || !screen)
+    const QRect screen = screenAreaOf(m_mainWindow);
+    if (!m_mainWindow || screen.isEmpty())
         return pos();
-    return FollowPosition(m_mainWindow->frameGeometry(), frameGeometry(),
-                          screen->geometry().height());
+    return FollowPosition(m_mainWindow->frameGeometry(), frameGeometry(), screen);
 }
 
 void TFormColor::Timer1Timer()

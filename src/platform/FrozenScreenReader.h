@@ -9,13 +9,17 @@
 // A picture of the whole desktop taken at one moment, in device pixels: image pixel (0, 0)
 // is device pixel (0, 0) of the readers that answer from it. areas gives each screen's
 // part of the image by QScreen::name(), so that a window on that screen can map its own
-// logical coordinates onto the picture's pixels.
+// logical coordinates onto the picture's pixels. deviceSizes gives a screen's own size in
+// device pixels where its area has another: the picture's maker resampled that screen.
 struct FrozenDesktop
 {
     QImage image;
     QHash<QString, QRect> areas;
     // Device pixels; where the picture's maker could tell.
     std::optional<QPoint> pointer;
+    QHash<QString, QSize> deviceSizes;
+    // The picture holds the cursor, drawn where the pointer was when it was taken.
+    bool showsCursor = false;
 };
 
 // A screen that stands still: while a picture is frozen it answers every read from the

@@ -43,4 +43,6 @@ signals:
     void registrationFailed(quint32 id, const QString &message);
     // A backend that asks the desktop: the desktop is asking the user to approve the key.
     void waitingForApproval(quint32 id);
+    // A registration that no longer held (registrationFailed) holds again.
+    void registrationRestored(quint32 id);
 };

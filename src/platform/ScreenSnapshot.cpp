@@ -1,7 +1,13 @@
 #include "ScreenSnapshot.h"
 
+#include "core/OutputPixels.h"
+
 #include <QGuiApplication>
+#include <QPainter>
 #include <QScreen>
+
+#include <algorithm>
+#include <cmath>
 
 QHash<QString, QRect> screenAreasInPicture(QSize pictureSize, bool logicalLayout)
 {
@@ -32,4 +38,34 @@ QHash<QString, QRect> screenAreasInPicture(QSize pictureSize, bool logicalLayout
         areas.insert(screen->name(), QRect(topLeft, end - QPoint(1, 1)));
     }
     return areas;
+}
+
+FrozenDesktop desktopOfScreens(const QVector<ScreenPicture> &screens)
+{
+    FrozenDesktop desktop;
+    QRect layout;
+    qreal largest = 0;
+    for (const ScreenPicture &screen : screens) {
+        layout |= screen.logical;
+        largest = std::max(largest, outputScale(screen.image.size(), screen.logical.size()));
+    }
+    if (screens.isEmpty() || layout.isEmpty())
+        return desktop;
+    QSize size;
+    QVector<QPoint> origins;
+    for (const ScreenPicture &screen : screens) {
+        // Up: a screen of 853 logical pixels at 1.5 holds 1280 device ones, not 1279.5.
+        const QPointF offset = QPointF(screen.logical.topLeft() - layout.topLeft()) * largest;
+        const QPoint origin(int(std::ceil(offset.x() - 1e-6)), int(std::ceil(offset.y() - 1e-6)));
+        origins.append(origin);
+        size = size.expandedTo(QSize(origin.x(), origin.y()) + screen.image.size());
+        desktop.areas.insert(screen.name, QRect(origin, screen.image.size()));
+    }
+    desktop.image = QImage(size, QImage::Format_RGB32);
+    desktop.image.fill(Qt::black);
+    QPainter painter(&desktop.image);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    for (qsizetype i = 0; i < screens.size(); ++i)
+        painter.drawImage(origins.at(i), screens.at(i).image);
+    return desktop;
 }

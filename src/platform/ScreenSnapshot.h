@@ -27,3 +27,17 @@ signals:
 // the picture's size. On X11 a screen's top-left is already in device pixels and only its
 // size is divided by the device pixel ratio.
 QHash<QString, QRect> screenAreasInPicture(QSize pictureSize, bool logicalLayout);
+
+// One screen's picture at the screen's own scale, and the screen's place in the compositor's
+// logical layout.
+struct ScreenPicture
+{
+    QString name;
+    QRect logical;
+    QImage image;
+};
+
+// The desktop of pictures taken screen by screen: each screen's pixels as they are, its
+// top-left where the largest of the screens' scales puts the layout, so that none overlaps
+// another whatever their scales.
+FrozenDesktop desktopOfScreens(const QVector<ScreenPicture> &screens);

@@ -3,6 +3,7 @@
 #include "Magnifier.h"
 #include "ScreenSample.h"
 #include "colour/ExColor.h"
+#include "core/OutputPixels.h"
 #include "core/PrecisionKeys.h"
 #include "platform/FrozenScreenReader.h"
 
@@ -28,13 +29,34 @@ FrozenOverlay::FrozenOverlay(FrozenScreenReader &reader, QRect area, const Froze
     setWindowTitle(QStringLiteral("colvane pick"));
 }
 
+OutputPixels FrozenOverlay::pixels() const
+{
+    // The window covers its screen: its own coordinates are the screen's logical ones.
+    return {QPointF(0, 0), outputScale(ownSize(), size()), QRect(m_area.topLeft(), ownSize())};
+}
+
+QPoint FrozenOverlay::toPicture(QPoint own) const
+{
+    return m_area.topLeft() + correspondingPixel(own - m_area.topLeft(), ownSize(), m_area.size());
+}
+
+QPoint FrozenOverlay::toOwn(QPoint picture) const
+{
+    return m_area.topLeft() +
+           correspondingPixel(picture - m_area.topLeft(), m_area.size(), ownSize());
+}
+
 QPoint FrozenOverlay::devicePixelAt(QPointF local) const
 {
-    const qreal sx = width() > 0 ? qreal(m_area.width()) / width() : 1;
-    const qreal sy = height() > 0 ? qreal(m_area.height()) / height() : 1;
-    const int x = std::clamp(int(std::floor(local.x() * sx)), 0, m_area.width() - 1);
-    const int y = std::clamp(int(std::floor(local.y() * sy)), 0, m_area.height() - 1);
-    return m_area.topLeft() + QPoint(x, y);
+    return toPicture(devicePixelUnder(local, pixels()));
+}
+
+QPoint FrozenOverlay::movedBy(QPoint from, QPoint step) const
+{
+    const QRect own(m_area.topLeft(), ownSize());
+    const QPoint to = toOwn(from) + step;
+    return toPicture(QPoint(std::clamp(to.x(), own.left(), own.right()),
+                            std::clamp(to.y(), own.top(), own.bottom())));
 }
 
 QRect FrozenOverlay::loupeAt(QPointF local) const
@@ -57,18 +79,21 @@ void FrozenOverlay::pointAt(QPointF local)
 
 QPointF FrozenOverlay::localOf(QPoint at) const
 {
-    const qreal sx = width() > 0 ? qreal(m_area.width()) / width() : 1;
-    const qreal sy = height() > 0 ? qreal(m_area.height()) / height() : 1;
-    // The middle of the device pixel, so that it maps back to the same pixel.
-    return QPointF((at.x() - m_area.x() + 0.5) / sx, (at.y() - m_area.y() + 0.5) / sy);
+    return logicalCentreOf(toOwn(at), pixels());
 }
 
-void FrozenOverlay::nudge(QPoint step)
+void FrozenOverlay::showPoint(QPoint at)
 {
-    const QPoint from = m_pointer.value_or(m_area.center());
-    const QPoint at(std::clamp(from.x() + step.x(), m_area.left(), m_area.right()),
-                    std::clamp(from.y() + step.y(), m_area.top(), m_area.bottom()));
     showAt(at, localOf(at));
+}
+
+void FrozenOverlay::clearPoint()
+{
+    if (!m_pointer)
+        return;
+    m_pointer.reset();
+    update(m_loupe.adjusted(-1, -1, 1, 1));
+    m_loupe = QRect();
 }
 
 void FrozenOverlay::showAt(QPoint at, QPointF local)
@@ -141,17 +166,19 @@ void FrozenOverlay::enterEvent(QEnterEvent *event)
 {
     // Shown under a still pointer, the window may see no motion before a key.
     if (!m_pointer)
-        pointAt(event->position());
+        pointAt(event->scenePosition());
 }
 
+// The scene position, not position(): Qt rounds a widget's position to whole logical pixels
+// and keeps the compositor's fraction only in the window's, which is this widget's own.
 void FrozenOverlay::mouseMoveEvent(QMouseEvent *event)
 {
-    pointAt(event->position());
+    pointAt(event->scenePosition());
 }
 
 void FrozenOverlay::mousePressEvent(QMouseEvent *event)
 {
-    pointAt(event->position());
+    pointAt(event->scenePosition());
     if (event->button() == Qt::LeftButton)
         m_leftDown = true;
     else if (event->button() == Qt::RightButton)
@@ -164,8 +191,8 @@ void FrozenOverlay::mouseReleaseEvent(QMouseEvent *event)
     if (event->button() != Qt::LeftButton || !m_leftDown)
         return;
     m_leftDown = false;
-    pointAt(event->position());
-    pick();
+    pointAt(event->scenePosition());
+    emit picked(*m_pointer);
 }
 
 void FrozenOverlay::keyPressEvent(QKeyEvent *event)
@@ -177,10 +204,10 @@ void FrozenOverlay::keyPressEvent(QKeyEvent *event)
     const PrecisionKey precise = PrecisionKeyFor(event->key(), event->modifiers());
     switch (precise.action) {
     case PrecisionKey::Action::Move:
-        nudge(precise.step);
+        emit nudged(precise.step);
         return;
     case PrecisionKey::Action::Take:
-        pick();
+        emit takeRequested();
         return;
     case PrecisionKey::Action::None:
         break;
@@ -193,21 +220,16 @@ void FrozenOverlay::keyPressEvent(QKeyEvent *event)
         SameStoredShortCut(
             KeyPressToShortCut(event->key(), modifiers, event->nativeScanCode(), m_look.keyboard),
             m_look.hotkey)) {
-        pick();
+        emit takeRequested();
         return;
     }
     QWidget::keyPressEvent(event);
 }
 
-void FrozenOverlay::pick()
-{
-    if (m_pointer)
-        emit picked(*m_pointer);
-}
-
 void FrozenOverlay::dragEnterEvent(QDragEnterEvent *event)
 {
-    // A swatch dragged out of the main window: the drag carries the pointer here.
+    // A swatch dragged out of the main window: the drag carries the pointer here, in whole
+    // logical pixels (Qt's Wayland drag drops the fraction), floored as every position is.
     pointAt(event->position());
     event->acceptProposedAction();
 }
@@ -222,5 +244,5 @@ void FrozenOverlay::dropEvent(QDropEvent *event)
 {
     pointAt(event->position());
     event->acceptProposedAction();
-    pick();
+    emit picked(*m_pointer);
 }

@@ -2,6 +2,7 @@
 
 #include "colour/TemplateFormats.h"
 #include "core/Colorref.h"
+#include "core/OutputPixels.h"
 #include "core/ShortcutText.h"
 
 #include <QPointer>
@@ -33,9 +34,10 @@ struct FrozenLook
 // A frameless full-screen window over one screen that shows that screen's part of a
 // frozen picture. Beside the pointer it draws the magnifier with its cross-hair, the
 // coordinates and the value text, with the main window's drawing code, read from the
-// picture in device pixels. A left click (or a drop, or the hot key, or Enter or Space)
-// picks the pixel under the pointer, which the arrow keys move by one device pixel (ten with
-// Shift); Escape or a right click cancels.
+// picture in device pixels. A left click (or a drop) picks the pixel under the pointer;
+// Escape or a right click cancels. The keys that aim (the arrows) and take (the hot key,
+// Enter, Space) are told onward: the pick's point may lie on another screen's window than
+// the one the desktop gives the keys to.
 class FrozenOverlay : public QWidget
 {
     Q_OBJECT
@@ -47,13 +49,27 @@ public:
     FrozenOverlay(FrozenScreenReader &reader, QRect area, const FrozenLook &look,
                   QWidget *parent = nullptr);
 
-    // The picture's device pixel under a point of this window.
+    // Where the picture shows this screen resampled: the screen's own size in device pixels.
+    // A point then maps to the screen's pixel, and from it to the picture's pixel nearest.
+    void setDeviceSize(QSize size) { m_deviceSize = size; }
+    bool isResampled() const { return !m_deviceSize.isEmpty() && m_deviceSize != m_area.size(); }
+
+    // Device pixels of the screen a logical one spans.
+    qreal scale() const { return pixels().scale; }
+
+    // The picture's device pixel under a point of this window: the one the point lies in.
     QPoint devicePixelAt(QPointF local) const;
+    // The picture's pixel step screen pixels from a pixel of its area, kept on the screen.
+    QPoint movedBy(QPoint from, QPoint step) const;
     // The pointer over this window moved: tells the reader and redraws the loupe.
     void pointAt(QPointF local);
     // Where the pointer was when the picture was taken, until the window sees it itself:
     // the keys aim from there even when the pointer has not moved since.
     void startAt(QPoint devicePoint);
+    // Shows the loupe at a device pixel of this window's area, as a pointer there would.
+    void showPoint(QPoint at);
+    // The point went to another window: no loupe here.
+    void clearPoint();
     std::optional<QPoint> pointer() const { return m_pointer; }
     QRect area() const { return m_area; }
     // Where the loupe is drawn, in this window's coordinates; empty without a pointer.
@@ -67,6 +83,10 @@ signals:
     void pointerMoved(QPoint at);
     void picked(QPoint at);
     void cancelled();
+    // An arrow key: the point is to move by step device pixels.
+    void nudged(QPoint step);
+    // The hot key, Enter or Space: the point is to be picked.
+    void takeRequested();
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -80,15 +100,18 @@ protected:
     void dropEvent(QDropEvent *event) override;
 
 private:
+    QSize ownSize() const { return isResampled() ? m_deviceSize : m_area.size(); }
+    OutputPixels pixels() const;
+    // Between the screen's own pixels and the picture's, both as device points of the picture.
+    QPoint toPicture(QPoint own) const;
+    QPoint toOwn(QPoint picture) const;
     QRect loupeAt(QPointF local) const;
     QPointF localOf(QPoint at) const;
     void showAt(QPoint at, QPointF local);
-    // The arrow keys: the sampled point moves by step device pixels, within the picture.
-    void nudge(QPoint step);
-    void pick();
 
     FrozenScreenReader &m_reader;
     QRect m_area;
+    QSize m_deviceSize;
     FrozenLook m_look;
     std::optional<QPoint> m_pointer;
     bool m_leftDown = false;

@@ -1,5 +1,7 @@
 #include "FrozenPicker.h"
 
+#include "core/Logging.h"
+#include "core/OutputPixels.h"
 #include "platform/FrozenScreenReader.h"
 #include "platform/ScreenSnapshot.h"
 
@@ -8,6 +10,8 @@
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QScreen>
+
+#include <algorithm>
 
 FrozenPicker::FrozenPicker(ScreenSnapshot &snapshot, FrozenScreenReader &reader, QObject *parent)
     : QObject(parent), m_snapshot(snapshot), m_reader(reader)
@@ -71,9 +75,14 @@ void FrozenPicker::show(const FrozenDesktop &desktop)
         if (area == desktop.areas.cend() || area->isEmpty())
             continue;
         auto *overlay = new FrozenOverlay(m_reader, *area, m_look);
+        overlay->setDeviceSize(desktop.deviceSizes.value(screen->name()));
         overlay->setScreen(screen);
         overlay->setGeometry(screen->geometry());
-        connect(overlay, &FrozenOverlay::pointerMoved, this, &FrozenPicker::pointerMoved);
+        connect(overlay, &FrozenOverlay::pointerMoved, this,
+                [this, overlay](QPoint at) { onPointerMoved(overlay, at); });
+        connect(overlay, &FrozenOverlay::nudged, this,
+                [this, overlay](QPoint step) { onNudged(overlay, step); });
+        connect(overlay, &FrozenOverlay::takeRequested, this, &FrozenPicker::onTakeRequested);
         connect(overlay, &FrozenOverlay::picked, this, &FrozenPicker::onPicked);
         connect(overlay, &FrozenOverlay::cancelled, this, &FrozenPicker::cancel);
         m_overlays.append(overlay);
@@ -83,11 +92,21 @@ void FrozenPicker::show(const FrozenDesktop &desktop)
                                              "the screenshot covers none of the screens"));
         return;
     }
+    QStringList resampled;
     for (FrozenOverlay *overlay : std::as_const(m_overlays)) {
         overlay->showFullScreen();
         overlay->raise();
+        if (overlay->isResampled())
+            resampled.append(overlay->screen()->name());
     }
-    // The overlay under the pointer takes the keys (Escape, the hot key, the arrows).
+    if (!resampled.isEmpty() && !std::exchange(m_saidResampled, true))
+        emit notice(QCoreApplication::translate(
+                        "FrozenPicker", "the desktop's screenshot shows %1 at another scale than "
+                                        "its own: values there may be blends of neighbouring "
+                                        "pixels")
+                        .arg(resampled.join(QStringLiteral(", "))));
+    // The overlay under the pointer is offered the keys; the desktop may give them to
+    // another, which passes them on.
     FrozenOverlay *under = m_overlays.first();
     for (FrozenOverlay *overlay : std::as_const(m_overlays)) {
         if (desktop.pointer && overlay->area().contains(*desktop.pointer)) {
@@ -114,9 +133,48 @@ void FrozenPicker::onPicked(QPoint at)
 {
     if (m_phase != Phase::Shown)
         return;
+    if (m_reader.desktop().showsCursor && m_pointerWhenTaken && m_pointOverlay &&
+        mayShowCursor(at, *m_pointerWhenTaken, m_pointOverlay->scale()))
+        emit notice(QCoreApplication::translate(
+            "FrozenPicker", "the desktop's screenshot shows the pointer here: the value may be "
+                            "the pointer's own colour"));
     const QRgb colour = m_reader.pixel(at).value_or(0);
     emit picked(at, colour);
     finish();
+}
+
+void FrozenPicker::onPointerMoved(FrozenOverlay *overlay, QPoint at)
+{
+    if (m_pointOverlay != overlay) {
+        if (m_pointOverlay)
+            m_pointOverlay->clearPoint();
+        qCDebug(lcPick, "the pick's point is on %s", qUtf8Printable(overlay->screen()->name()));
+    }
+    m_pointOverlay = overlay;
+    // The first the overlays see of the pointer is where it rested when the picture was taken.
+    if (!m_point)
+        m_pointerWhenTaken = at;
+    m_point = at;
+    emit pointerMoved(at);
+}
+
+void FrozenPicker::onNudged(FrozenOverlay *overlay, QPoint step)
+{
+    // From the pointer's pixel, on its screen; before any, from the middle of the screen
+    // whose window has the keys.
+    FrozenOverlay *on = m_pointOverlay ? m_pointOverlay : overlay;
+    on->showPoint(on->movedBy(m_point.value_or(on->area().center()), step));
+}
+
+void FrozenPicker::onTakeRequested()
+{
+    if (m_point) {
+        onPicked(*m_point);
+        return;
+    }
+    // Never a pick that a key cannot end: without a point there is nothing to wait for.
+    onFailed(QCoreApplication::translate(
+        "FrozenPicker", "no pixel was pointed at on the frozen screen; nothing was picked"));
 }
 
 void FrozenPicker::onScreenRemoved(QScreen *screen)
@@ -136,6 +194,9 @@ void FrozenPicker::onScreenRemoved(QScreen *screen)
 void FrozenPicker::finish()
 {
     m_phase = Phase::Idle;
+    m_point.reset();
+    m_pointerWhenTaken.reset();
+    m_pointOverlay = nullptr;
     const QVector<FrozenOverlay *> overlays = std::exchange(m_overlays, {});
     for (FrozenOverlay *overlay : overlays) {
         overlay->hide();

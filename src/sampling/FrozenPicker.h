@@ -15,7 +15,9 @@ struct FrozenDesktop;
 // One pick from a frozen screen: a picture of the desktop, a FrozenOverlay on each screen
 // over it, and the pixel picked there. Exactly one of picked, cancelled and failed ends
 // each start(); picked comes while the picture is still frozen, so that its receivers read
-// the same pixels through the reader.
+// the same pixels through the reader. The pick has one point, wherever the pointer last was
+// over the overlays: the keys aim it and take it from whichever overlay the desktop gives
+// them to.
 class FrozenPicker : public QObject
 {
     Q_OBJECT
@@ -50,6 +52,9 @@ signals:
     void failed(const QString &message);
     // The picture is late: the desktop asks the user first.
     void waiting(const QString &message);
+    // Once: the picture resampled a screen, whose values may then be no pixel's own. And
+    // before a pick near where a picture that holds the cursor shows it.
+    void notice(const QString &message);
 
 private:
     enum class Phase
@@ -61,6 +66,9 @@ private:
     void show(const FrozenDesktop &desktop);
     void onFailed(const QString &message);
     void onPicked(QPoint at);
+    void onPointerMoved(FrozenOverlay *overlay, QPoint at);
+    void onNudged(FrozenOverlay *overlay, QPoint step);
+    void onTakeRequested();
     void onScreenRemoved(QScreen *screen);
     void finish();
 
@@ -69,6 +77,11 @@ private:
     FrozenLook m_look;
     Phase m_phase = Phase::Idle;
     QVector<FrozenOverlay *> m_overlays;
+    // The pick's point, device pixels of the picture, and the overlay it is on.
+    std::optional<QPoint> m_point;
+    FrozenOverlay *m_pointOverlay = nullptr;
+    std::optional<QPoint> m_pointerWhenTaken;
+    bool m_saidResampled = false;
     QElapsedTimer m_clock;
     qint64 m_shownAfter = -1;
 };

@@ -326,32 +326,50 @@ COLORREF Sampler::managed(QPoint at, COLORREF device)
     const ManagedColour::Result result = m_managed->convert(at, device);
     switch (result.outcome) {
     case ManagedColour::Outcome::NoProfile:
-        if (!std::exchange(m_saidWhyUnmanaged, true))
-            emit message(tr("sRGB (colour-managed) is on, but this monitor announces no colour "
-                            "profile: values are shown as the screen has them"));
+        if (!m_saidWhyUnmanaged)
+            sayWhyUnmanaged(tr("sRGB (colour-managed) is on, but this monitor announces no colour "
+                               "profile: values are shown as the screen has them"));
         break;
     case ManagedColour::Outcome::BadProfile:
-        if (!std::exchange(m_saidWhyUnmanaged, true))
-            emit message(tr("sRGB (colour-managed) is on, but this monitor's colour profile "
-                            "cannot be used (%1): values are shown as the screen has them")
-                             .arg(m_managed->profileError()));
+        if (!m_saidWhyUnmanaged)
+            sayWhyUnmanaged(tr("sRGB (colour-managed) is on, but this monitor's colour profile "
+                               "cannot be used (%1): values are shown as the screen has them")
+                                .arg(m_managed->profileError()));
         break;
     case ManagedColour::Outcome::Converted:
     case ManagedColour::Outcome::Clipped:
+        // A profile came: what was said of the monitor is no longer so.
+        withdrawWhyUnmanaged();
         break;
     }
-    m_w.lab_rgb->setToolTip(result.outcome == ManagedColour::Outcome::Clipped
-                                ? tr("≈ outside sRGB: the nearest sRGB value")
-                                : QString());
+    m_w.lab_rgb->setNote(result.outcome == ManagedColour::Outcome::Clipped
+                             ? tr("≈ outside sRGB: the nearest sRGB value")
+                             : QString());
     return result.colour;
+}
+
+void Sampler::sayWhyUnmanaged(const QString &why)
+{
+    m_saidWhyUnmanaged = true;
+    m_whyUnmanaged = why;
+    emit message(why);
+}
+
+void Sampler::withdrawWhyUnmanaged()
+{
+    if (!m_whyUnmanaged.isEmpty())
+        emit messageWithdrawn(std::exchange(m_whyUnmanaged, QString()));
 }
 
 void Sampler::setColourManaged(bool managed)
 {
     m_colourManaged = managed;
+    // Said again if turned on again; gone with the item turned off.
     m_saidWhyUnmanaged = false;
     if (!managed)
-        m_w.lab_rgb->setToolTip(QString());
+        withdrawWhyUnmanaged();
+    if (!managed)
+        m_w.lab_rgb->setNote(QString());
     resampleSoon();
 }
 

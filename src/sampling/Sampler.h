@@ -121,10 +121,14 @@ signals:
     void sampleSizeChanged(int size);
     // One line for the hint area: managed values asked for where a monitor has no profile.
     void message(const QString &text);
+    // That line is no longer true: the item was turned off, or the monitor has a profile now.
+    void messageWithdrawn(const QString &text);
 
 private:
     void drawMagnifierFrom(const QImage &square);
     COLORREF managed(QPoint at, COLORREF device);
+    void sayWhyUnmanaged(const QString &why);
+    void withdrawWhyUnmanaged();
     void displayProfilesChanged();
     void followScreenRate(QPoint at);
     void followMethod();
@@ -151,7 +155,8 @@ private:
     int m_sampleSize = 1;
     std::unique_ptr<ManagedColour> m_managed;
     bool m_colourManaged = false;
-    bool m_saidWhyUnmanaged = false;
+    bool m_saidWhyUnmanaged = false; // since the item was last turned on
+    QString m_whyUnmanaged;          // said and still true
     bool m_zoomOn = true;
     int m_zoomRadius = 21;
 

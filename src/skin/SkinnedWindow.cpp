@@ -1,12 +1,16 @@
 #include "SkinnedWindow.h"
 
 #include "CaptionBar.h"
+#include "DesignPalette.h"
 #include "SkinAccessibility.h"
+
+#include <QMenu>
 
 SkinnedWindow::SkinnedWindow(QWidget *parent, Qt::WindowFlags extraFlags)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | extraFlags),
       m_captionBar(new CaptionBar(this)), m_client(new QWidget(this))
 {
+    setPalette(designPalette());
     installSkinAccessibility();
     m_client->setObjectName(QStringLiteral("client"));
     m_captionBar->move(0, 0);
@@ -48,4 +52,14 @@ void SkinnedWindow::resizeEvent(QResizeEvent *event)
     m_captionBar->resize(width(), captionHeight());
     m_client->resize(width(), std::max(0, height() - captionHeight()));
     QWidget::resizeEvent(event);
+}
+
+void SkinnedWindow::showEvent(QShowEvent *event)
+{
+    // A menu opens as a window of its own, which takes the desktop's palette, not ours; the
+    // controllers have added theirs by the time the window first shows.
+    const QPalette design = designPalette();
+    for (QMenu *menu : findChildren<QMenu *>())
+        menu->setPalette(design);
+    QWidget::showEvent(event);
 }

@@ -5,7 +5,8 @@
 class CaptionBar;
 
 // A top-level window drawn by us: frameless, with our caption bar on top and the
-// client area below it. Sizes are outer sizes, caption included.
+// client area below it, in the design palette with its menus. Sizes are outer sizes,
+// caption included.
 class SkinnedWindow : public QWidget
 {
     Q_OBJECT
@@ -27,6 +28,7 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     CaptionBar *m_captionBar;

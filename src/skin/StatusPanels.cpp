@@ -3,9 +3,11 @@
 #include "PaintedItemsAccessible.h"
 #include "SkinAccessibility.h"
 
+#include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyleOption>
+#include <QToolTip>
 
 StatusPanels::StatusPanels(QWidget *parent) : QWidget(parent)
 {
@@ -43,6 +45,38 @@ QRect StatusPanels::panelRect(int panel) const
     return QRect(left, 0, width, height());
 }
 
+QRect StatusPanels::box(int panel) const
+{
+    const QRect whole = panelRect(panel);
+    return {whole.left(), 2, whole.width() - 2, height() - 2};
+}
+
+QRect StatusPanels::textRect(int panel) const
+{
+    return box(panel).adjusted(2, 0, -2, 0);
+}
+
+QString StatusPanels::shownText(int panel) const
+{
+    return fontMetrics().elidedText(m_texts.value(panel), Qt::ElideRight, textRect(panel).width());
+}
+
+bool StatusPanels::event(QEvent *event)
+{
+    if (event->type() != QEvent::ToolTip)
+        return QWidget::event(event);
+    const QPoint at = static_cast<QHelpEvent *>(event)->pos();
+    for (int i = 0; i < panelCount(); ++i) {
+        if (box(i).contains(at) && shownText(i) != m_texts.at(i)) {
+            QToolTip::showText(static_cast<QHelpEvent *>(event)->globalPos(), m_texts.at(i), this,
+                               box(i));
+            return true;
+        }
+    }
+    QToolTip::hideText();
+    return true;
+}
+
 void StatusPanels::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
@@ -50,17 +84,16 @@ void StatusPanels::paintEvent(QPaintEvent *)
     const QColor shadow = palette().color(QPalette::Dark);
     const QColor light = palette().color(QPalette::Light);
     for (int i = 0; i < panelCount(); ++i) {
-        const QRect panel = panelRect(i);
-        const QRect box(panel.left(), 2, panel.width() - 2, height() - 2);
+        const QRect panel = box(i);
         painter.setPen(shadow);
-        painter.drawLine(box.topLeft(), box.topRight());
-        painter.drawLine(box.topLeft(), box.bottomLeft());
+        painter.drawLine(panel.topLeft(), panel.topRight());
+        painter.drawLine(panel.topLeft(), panel.bottomLeft());
         painter.setPen(light);
-        painter.drawLine(box.bottomLeft(), box.bottomRight());
-        painter.drawLine(box.topRight(), box.bottomRight());
+        painter.drawLine(panel.bottomLeft(), panel.bottomRight());
+        painter.drawLine(panel.topRight(), panel.bottomRight());
         painter.setPen(palette().color(QPalette::WindowText));
-        painter.drawText(box.adjusted(2, 0, -2, 0),
-                         Qt::AlignVCenter | Qt::AlignLeft | Qt::TextSingleLine, m_texts.at(i));
+        painter.drawText(textRect(i), Qt::AlignVCenter | Qt::AlignLeft | Qt::TextSingleLine,
+                         shownText(i));
     }
 }
 

@@ -4,7 +4,8 @@
 #include <QVector>
 #include <QWidget>
 
-// A status bar of fixed-width text panels; the last panel takes the rest of the width.
+// A status bar of fixed-width text panels; the last panel takes the rest of the width. A text
+// wider than its panel is cut at the end with "…" and shown whole in the panel's tool tip.
 // Assistive tools read it as a status bar whose panels are its texts.
 class StatusPanels : public QWidget
 {
@@ -19,15 +20,21 @@ public:
     void setPanelText(int panel, const QString &text);
     // Where a panel is drawn, in the bar's coordinates.
     QRect panelRect(int panel) const;
+    // Where a panel draws its text, and the text as drawn there.
+    QRect textRect(int panel) const;
+    QString shownText(int panel) const;
 
 signals:
     void clicked(QPoint localPos);
 
 protected:
+    bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
+    QRect box(int panel) const;
+
     QVector<int> m_widths;
     QStringList m_texts;
 };

@@ -46,7 +46,7 @@ void StatusText::setText(const QString &text)
         std::mismatch(m_text.cbegin(), m_text.cend(), text.cbegin(), text.cend()).first -
         m_text.cbegin();
     m_text = text;
-    m_placed = placeGlyphs();
+    layOut();
     // Only where the old or the new text is, and of placed texts only from the glyph before
     // the first that changed (a glyph may reach over its neighbour's start): a coordinate's
     // last digits are most of what a sample changes.
@@ -88,7 +88,7 @@ void StatusText::changeEvent(QEvent *event)
     if (event->type() == QEvent::FontChange) {
         m_rawFont = QRawFont();
         m_glyphs.clear();
-        m_placed = placeGlyphs();
+        layOut();
         update();
     }
     QWidget::changeEvent(event);
@@ -98,7 +98,42 @@ void StatusText::resizeEvent(QResizeEvent *)
 {
     // The baseline is centred in the height: taken again with the font.
     m_rawFont = QRawFont();
+    layOut();
+}
+
+void StatusText::setNote(const QString &note)
+{
+    if (note == m_note)
+        return;
+    m_note = note;
+    updateToolTip();
+}
+
+void StatusText::layOut()
+{
     m_placed = placeGlyphs();
+    const bool wasCut = m_cut;
+    // A placed text knows its width; one laid out as a label is measured.
+    const qreal needed = m_placed ? m_advance : QFontMetricsF(font()).horizontalAdvance(m_text);
+    m_cut = needed > width();
+    if (m_cut) {
+        m_placed = false;
+        m_shown = fontMetrics().elidedText(m_text, Qt::ElideRight, width());
+    } else {
+        m_shown = m_text;
+    }
+    if (m_cut || wasCut)
+        updateToolTip();
+}
+
+void StatusText::updateToolTip()
+{
+    QString tip = m_cut ? m_text : QString();
+    if (!tip.isEmpty() && !m_note.isEmpty())
+        tip += u'\n';
+    tip += m_note;
+    if (tip != toolTip())
+        setToolTip(tip);
 }
 
 bool StatusText::placeGlyphs()
@@ -169,7 +204,7 @@ void StatusText::paintEvent(QPaintEvent *event)
         return;
     painter.setPen(palette().color(QPalette::WindowText));
     if (!m_placed) {
-        painter.drawText(rect(), Qt::AlignLeft | Qt::AlignVCenter, m_text);
+        painter.drawText(rect(), Qt::AlignLeft | Qt::AlignVCenter, m_shown);
         return;
     }
     // A sample changes a few glyphs: only they and their neighbours are drawn again.

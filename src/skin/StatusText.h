@@ -14,7 +14,8 @@
 // label draws it, for a text that changes with every sample (the coordinates, the value).
 // A label lays the text out anew for each paint and repaints its whole width; this draws
 // digits, spaces and punctuation from glyphs kept per character, repaints only where the
-// old and the new text are, and lays out any other text as a label does.
+// old and the new text are, and lays out any other text as a label does. A text wider than
+// the widget is cut at the end with "…", and the tool tip holds it whole.
 class StatusText : public QWidget
 {
     Q_OBJECT
@@ -24,6 +25,10 @@ public:
 
     QString text() const { return m_text; }
     void setText(const QString &text);
+    // Whether the text is cut to fit.
+    bool isCut() const { return m_cut; }
+    // A line for the tool tip, below the whole text where that is cut.
+    void setNote(const QString &note);
 
     // The longest a change waits before assistive tools hear of it; changes in between are
     // told as one, the newest.
@@ -45,8 +50,11 @@ private:
         qreal advance = 0;
     };
     static bool shownAtOnce();
+    // Places the text's glyphs, or cuts a text too wide; then the tool tip.
+    void layOut();
     // Places the text's glyphs; false when a character is not one of the kept kind.
     bool placeGlyphs();
+    void updateToolTip();
     // How far from the left the text draws: its advance with a margin for overhanging
     // glyphs, or the whole width when it is laid out as a label does.
     int extent() const;
@@ -55,6 +63,10 @@ private:
     void tellAssistiveTools();
 
     QString m_text;
+    // What is drawn when the text is laid out as a label does: the text, or its cut form.
+    QString m_shown;
+    bool m_cut = false;
+    QString m_note;
     // Of the font, taken with it: the glyphs' baseline and the margin an extent keeps.
     QRawFont m_rawFont;
     qreal m_baseline = 0;

@@ -2,6 +2,7 @@
 
 #include "core/FileVersion.h"
 #include "core/IniSettings.h"
+#include "skin/WindowFit.h"
 #include "ui_TFormTemplates.h"
 
 #include <QMessageBox>
@@ -31,6 +32,14 @@ TFormTemplates::TFormTemplates(QWidget *parent)
 }
 
 TFormTemplates::~TFormTemplates() = default;
+
+void TFormTemplates::setVisible(bool visible)
+{
+    // Qt centres a dialog on its owner but may leave it partly off the owner's screen.
+    if (visible && !isVisible() && parentWidget())
+        placeCentredOn(this, parentWidget());
+    QDialog::setVisible(visible);
+}
 
 void TFormTemplates::setEntries(const QList<TemplateEntry> &entries)
 {

@@ -27,6 +27,8 @@ public:
     // Where OK stores the list; none: nothing written.
     void setSettings(IniSettings *settings) { m_settings = settings; }
 
+    void setVisible(bool visible) override;
+
     void btn_addClick();
     void btn_replaceClick();
     void btn_removeClick();

@@ -12,6 +12,7 @@ using namespace e2e;
 
 namespace {
 
+constexpr int ScreenWidth = 1024;
 constexpr int ScreenHeight = 768;
 constexpr int CaptionHeight = 24;
 const QPoint PanelOrigin(0, CaptionHeight + 25); // panels sit below the selector row
@@ -55,8 +56,7 @@ QRect windowRect(const XServer &x, const QString &id)
     return rect;
 }
 
-// The palette window as on screen; the follow rule may put part of it past the screen's
-// right edge, and that part reads as null pixels.
+// The palette window as on screen; a part past the screen would read as null pixels.
 struct PaletteShot
 {
     QImage image;
@@ -70,7 +70,7 @@ struct PaletteShot
 
 PaletteShot grabPalette(const XServer &x, const QRect &window)
 {
-    const QRect visible = window & QRect(0, 0, 1024, ScreenHeight);
+    const QRect visible = window & QRect(0, 0, ScreenWidth, ScreenHeight);
     // Only the right and bottom edges can leave the screen here, so window (0, 0) is image (0, 0).
     return {visible.topLeft() == window.topLeft() ? grabRoot(x, visible) : QImage(), window};
 }
@@ -105,7 +105,7 @@ private:
     QRect openWithButton();
     QPoint expectedPlace(const QRect &palette) const
     {
-        return FollowPosition(m_program->frame(), palette, ScreenHeight);
+        return FollowPosition(m_program->frame(), palette, QRect(0, 0, ScreenWidth, ScreenHeight));
     }
 
     std::unique_ptr<XServer> m_x;
@@ -155,8 +155,12 @@ void tst_e2e_palettes::colourButton_opensBesideTheMainWindowWithTrueColours()
     QVERIFY2(palette.isValid(), "the palette window did not show");
     QCOMPARE(palette.size(), QSize(394, 316 + CaptionHeight));
     QCOMPARE(palette.topLeft(), expectedPlace(palette));
+    // At the designed place (255, 280) of a 1024-pixel screen the palette fits on neither
+    // side: it keeps to the screen's right edge, over the main window's.
     const QRect main = m_program->frame();
-    QVERIFY(palette.left() == main.right() + 1 || palette.right() + 1 == main.left());
+    QVERIFY(QRect(0, 0, ScreenWidth, ScreenHeight).contains(palette));
+    QCOMPARE(palette.right(), ScreenWidth - 1);
+    QVERIFY(palette.left() <= main.right() && palette.left() > main.left());
 
     // Every web-safe cell, read back from the screen at its middle and at its outline.
     const PaletteShot shot = grabPalette(*m_x, palette);
@@ -164,13 +168,15 @@ void tst_e2e_palettes::colourButton_opensBesideTheMainWindowWithTrueColours()
     int checked = 0;
     for (const PaletteCell &cell : PaletteCells(PaletteKind::WebSafe)) {
         const QPoint middle = PanelOrigin + cell.bounds.center();
-        if (!shot.has(PanelOrigin + cell.bounds.bottomRight()))
+        // The main window stays on top of the cells it covers.
+        if (!shot.has(PanelOrigin + cell.bounds.bottomRight()) ||
+            main.intersects(cell.bounds.translated(palette.topLeft() + PanelOrigin)))
             continue;
         QCOMPARE(shot.at(middle), colourOf(cell.color));
         QCOMPARE(shot.at(PanelOrigin + cell.bounds.topLeft()), QColor(Qt::black));
         ++checked;
     }
-    QVERIFY(checked >= 180); // at most one column of cells may lie past the screen edge
+    QVERIFY(checked >= 180); // one column of cells may lie under the main window
     // One pixel inside the #9966FF cell's outline at panel (360, 35).
     QCOMPARE(pixel(*m_x, palette.topLeft() + PanelOrigin + QPoint(361, 36)),
              QColor(0x99, 0x66, 0xFF));
@@ -278,7 +284,7 @@ void tst_e2e_palettes::selector_eachPaletteShowsItsCellsAtItsHeight()
     const QString shots = qEnvironmentVariable("COLVANE_SCREENSHOT_DIR");
     if (!shots.isEmpty()) {
         shot.image.save(QDir(shots).filePath(QStringLiteral("palette-%1.png").arg(index)));
-        grabRoot(*m_x, QRect(0, 0, 1024, ScreenHeight))
+        grabRoot(*m_x, QRect(0, 0, ScreenWidth, ScreenHeight))
             .save(QDir(shots).filePath(QStringLiteral("screen-%1.png").arg(index)));
     }
 }

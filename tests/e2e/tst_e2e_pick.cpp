@@ -185,10 +185,9 @@ void tst_e2e_pick::pickAlone_valueThatCannotBeWritten_failsWithALine()
     const QStringList said = QString::fromUtf8(pick.readAllStandardError())
                                  .split(u'\n')
                                  .filter(QRegularExpression(QStringLiteral("^colvane: ")));
-    QCOMPARE(said,
-             QStringList{QStringLiteral("colvane: ") +
-                         designed("StandardStreams",
-                                  "cannot write to standard output: the text did not arrive")});
+    QCOMPARE(said, QStringList{QStringLiteral("colvane: ") +
+                               designed("StandardStreams", "cannot write to standard output: %1")
+                                   .arg(QStringLiteral("No space left on device"))});
 }
 
 // A copy stopped (SIGSTOP) took the request once it resumed, after the asking command had

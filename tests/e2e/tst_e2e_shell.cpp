@@ -397,8 +397,8 @@ void tst_e2e_shell::commandLineFaults_endWithOneLine_data()
                       QStringLiteral("help")}})
         QTest::newRow(qPrintable(command.join(u' ') + QStringLiteral(" > /dev/full")))
             << command << QString() << "C.UTF-8"
-            << "/dev/full" << 1 << "cannot write to standard output: the text did not arrive"
-            << QString();
+            << "/dev/full" << 1 << "cannot write to standard output: %1"
+            << "No space left on device";
 }
 
 // Each fault ends the program at once, with one line in the user's language and no core.

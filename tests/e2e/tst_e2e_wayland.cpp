@@ -1,18 +1,28 @@
-// The real program in a headless sway with the real Screenshot portal (support/with-sway.sh,
+// The real program in a headless sway with the real portals (support/with-sway.sh,
 // which this test starts around itself): picks from the frozen screen with a virtual
 // pointer, by `colvane --pick` alone and through a running copy, a cancel, and no portal; the
-// value of `--pick --copy` on the clipboard after the command, read by wl-paste.
+// value of `--pick --copy` on the clipboard after the command, read by wl-paste; the pixel a
+// pointer between pixels is in, at output scales 1, 1.5 and 2, and over two outputs of
+// different scales.
 #include "SessionHarness.h"
 
 #include <QElapsedTimer>
 #include <QFile>
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QJsonObject>
 #include <QPainter>
 #include <QProcess>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWidget>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include <cmath>
 
 namespace {
 
@@ -67,6 +77,83 @@ private:
     QColor m_colour;
 };
 
+// A pattern of one device pixel: red and green count the columns and rows of the window's
+// buffer, blue is a checkerboard. At a scale that is no whole number the window's buffer is
+// larger than the output, which sway shrinks: what the screen shows is then read back.
+class PatternWindow : public QWidget
+{
+public:
+    PatternWindow() { setWindowTitle("pattern"); }
+    // The logical size and buffer scale of the last paint.
+    QSize paintedSize() const { return m_paintedSize; }
+    qreal paintedRatio() const { return m_paintedRatio; }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        const qreal ratio = m_paintedRatio = devicePixelRatioF();
+        m_paintedSize = size();
+        QImage image((QSizeF(size()) * ratio).toSize(), QImage::Format_RGB32);
+        for (int y = 0; y < image.height(); ++y) {
+            auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
+            for (int x = 0; x < image.width(); ++x)
+                line[x] = qRgb(x % 256, y % 256, (x + y) % 2 ? 255 : 0);
+        }
+        image.setDevicePixelRatio(ratio);
+        QPainter(this).drawImage(0, 0, image);
+    }
+
+private:
+    QSize m_paintedSize;
+    qreal m_paintedRatio = 0;
+};
+
+// Waits for a helper with the event loop running: the test's own windows must answer sway
+// meanwhile, or sway holds back every change to the screens for them.
+bool ranToEnd(QProcess &process, int timeoutMs)
+{
+    return QTest::qWaitFor([&] { return process.state() == QProcess::NotRunning; }, timeoutMs) &&
+           process.exitStatus() == QProcess::NormalExit;
+}
+
+// swaymsg with these arguments; its standard output, empty when it failed.
+QByteArray swaymsg(const QStringList &arguments)
+{
+    QProcess process;
+    process.start(QStringLiteral("swaymsg"), arguments);
+    if (!ranToEnd(process, 5000) || process.exitCode() != 0)
+        return {};
+    return process.readAllStandardOutput();
+}
+
+// The output's place in sway's layout, in logical pixels.
+QRect outputRect()
+{
+    const QJsonArray outputs =
+        QJsonDocument::fromJson(swaymsg({QStringLiteral("-t"), QStringLiteral("get_outputs")}))
+            .array();
+    const QJsonObject rect = outputs.at(0).toObject().value(QStringLiteral("rect")).toObject();
+    return QRect(rect.value("x").toInt(), rect.value("y").toInt(), rect.value("width").toInt(),
+                 rect.value("height").toInt());
+}
+
+// What the output shows, in its device pixels (support/wayland/screencopy.c).
+QImage screenPicture(const QString &output = QStringLiteral("HEADLESS-1"))
+{
+    QProcess copy;
+    copy.start(QStringLiteral(COLVANE_SCREENCOPY), {output});
+    if (!ranToEnd(copy, 10000) || copy.exitCode() != 0)
+        return {};
+    return QImage::fromData(copy.readAllStandardOutput(), "PPM")
+        .convertToFormat(QImage::Format_RGB32);
+}
+
+QByteArray valueText(QRgb colour)
+{
+    return QByteArray::number(qRed(colour)) + ',' + QByteArray::number(qGreen(colour)) + ',' +
+           QByteArray::number(qBlue(colour)) + '\n';
+}
+
 } // namespace
 
 class tst_e2e_wayland : public QObject
@@ -76,17 +163,27 @@ private slots:
     void initTestCase();
     void pickCommand_alone_printsTheClickedColour();
     void pickCommand_alone_rightClickCancels();
-    void pickCommand_withoutPortal_namesWhatIsMissing();
+    void pickCommand_withoutPortal_picksFromTheCompositor();
     void pickCommand_toRunningCopy_capturesOverAWindow();
     void pickCommandCopy_staysAfterTheShellReturnedUntilAnotherProgramTakesIt();
     void pickCommandCopy_toRunningCopy_theWindowKeepsIt();
+    void pickCommand_pointerBetweenPixels_printsThePixelItIsIn_data();
+    void pickCommand_pointerBetweenPixels_printsThePixelItIsIn();
+    void pickCommand_twoScales_printsEachOutputsOwnPixel_data();
+    void pickCommand_twoScales_printsEachOutputsOwnPixel();
+    void cleanupTestCase();
 
 private:
     QProcessEnvironment environment() const;
     void startPick(QProcess &pick, const QProcessEnvironment &env);
     QByteArray waitForOverlay(QProcess &pick);
+    // Empty once shown, else what went wrong.
+    QString showTwoOutputs();
 
     QTemporaryDir m_home;
+    // The two outputs of different scales, a pattern on each and what each shows.
+    std::vector<std::unique_ptr<PatternWindow>> m_patterns;
+    QVector<QImage> m_shown;
 };
 
 QProcessEnvironment tst_e2e_wayland::environment() const
@@ -161,7 +258,8 @@ void tst_e2e_wayland::pickCommand_alone_rightClickCancels()
     QCOMPARE(pick.readAllStandardOutput(), QByteArray());
 }
 
-void tst_e2e_wayland::pickCommand_withoutPortal_namesWhatIsMissing()
+// sway copies its screens itself: a pick needs no Screenshot portal there.
+void tst_e2e_wayland::pickCommand_withoutPortal_picksFromTheCompositor()
 {
     // A session bus that starts nothing: no portal, no running copy.
     const QString config = m_home.filePath(QStringLiteral("bare-bus.conf"));
@@ -185,15 +283,15 @@ void tst_e2e_wayland::pickCommand_withoutPortal_namesWhatIsMissing()
     env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), address);
     QProcess pick;
     startPick(pick, env);
-    QVERIFY(finished(pick, 10000));
+    QVERIFY2(!waitForOverlay(pick).isEmpty(), "the frozen overlay did not show");
+    QTest::qWait(200);
+    QVERIFY(moveTo(QPoint(640, 100)));
+    QVERIFY(click());
+    QVERIFY(finished(pick));
     bus.kill();
     bus.waitForFinished();
-    QCOMPARE(pick.exitCode(), 1);
-    QCOMPARE(pick.readAllStandardOutput(), QByteArray());
-    const QByteArray err = pick.readAllStandardError();
-    QVERIFY2(err.contains("colvane: no desktop portal answers") &&
-                 err.contains("install xdg-desktop-portal"),
-             err.constData());
+    QCOMPARE(pick.exitCode(), 0);
+    QCOMPARE(pick.readAllStandardOutput(), QByteArray("0,128,255\n"));
 }
 
 void tst_e2e_wayland::pickCommand_toRunningCopy_capturesOverAWindow()
@@ -312,6 +410,214 @@ void tst_e2e_wayland::pickCommandCopy_toRunningCopy_theWindowKeepsIt()
 
     program.terminate();
     QVERIFY(finished(program));
+}
+
+// The virtual pointer moves to whole units of a layout four times the output's size: to
+// quarters of a logical pixel. Each row: the output's scale and the pointer in quarters.
+void tst_e2e_wayland::pickCommand_pointerBetweenPixels_printsThePixelItIsIn_data()
+{
+    QTest::addColumn<QString>("scale");
+    QTest::addColumn<QPoint>("quarters");
+    for (const char *factor : {"1", "1.5", "2"}) {
+        const QString scale = QString::fromLatin1(factor);
+        QTest::addRow("%s, x.25", qPrintable(scale)) << scale << QPoint(4 * 201 + 1, 4 * 151 + 1);
+        QTest::addRow("%s, x.5", qPrintable(scale)) << scale << QPoint(4 * 302 + 2, 4 * 233 + 2);
+        QTest::addRow("%s, x.75", qPrintable(scale)) << scale << QPoint(4 * 417 + 3, 4 * 98 + 3);
+    }
+    // 853 logical pixels at 1.5 end half-way into the last device pixel.
+    QTest::addRow("1.5, the last pixel")
+        << QStringLiteral("1.5") << QPoint(4 * 853 - 1, 4 * 480 - 1);
+}
+
+void tst_e2e_wayland::pickCommand_pointerBetweenPixels_printsThePixelItIsIn()
+{
+    QFETCH(QString, scale);
+    QFETCH(QPoint, quarters);
+    QVERIFY(!swaymsg({QStringLiteral("output"), QStringLiteral("HEADLESS-1"),
+                      QStringLiteral("scale"), scale})
+                 .isNull());
+    const QRect layout = outputRect();
+    const qreal factor = scale.toDouble();
+    const QSize device(1280, 720);
+    QCOMPARE(layout.width(), int(device.width() / factor));
+    // The window made once Qt knows the new layout, and painted at its own scale (Qt 6.4
+    // draws a fractional one at the next whole one, which sway shrinks).
+    QScreen *screen = QGuiApplication::primaryScreen();
+    QVERIFY(QTest::qWaitFor([&] { return screen->geometry() == layout; }, 5000));
+    PatternWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(QTest::qWaitFor(
+        [&] {
+            return window.paintedRatio() == window.devicePixelRatioF() &&
+                   window.paintedSize() == layout.size();
+        },
+        5000));
+    // Shown: two readings of the screen agree.
+    QImage picture;
+    QVERIFY(QTest::qWaitFor(
+        [&] {
+            QTest::qWait(200);
+            const QImage before = screenPicture();
+            QTest::qWait(100);
+            picture = screenPicture();
+            return !picture.isNull() && picture == before &&
+                   picture.pixel(1, 1) != Background.rgb() && picture.size() == device;
+        },
+        10000));
+
+    const QPoint pixel(int(quarters.x() / 4.0 * factor), int(quarters.y() / 4.0 * factor));
+    const QRgb expected = picture.pixel(pixel);
+    // At a whole scale the screen shows the window's pixels as they are.
+    if (factor == std::ceil(factor))
+        QCOMPARE(expected,
+                 qRgb(pixel.x() % 256, pixel.y() % 256, (pixel.x() + pixel.y()) % 2 ? 255 : 0));
+    // The neighbours differ, so that a pick one pixel off shows.
+    for (const QPoint step : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)}) {
+        if (picture.rect().contains(pixel + step))
+            QVERIFY(picture.pixel(pixel + step) != expected);
+    }
+
+    QProcess pick;
+    startPick(pick, environment());
+    QVERIFY2(!waitForOverlay(pick).isEmpty(), "the frozen overlay did not show");
+    QTest::qWait(200);
+    QVERIFY(pointer(QStringLiteral("move %1 %2 %3 %4")
+                        .arg(quarters.x())
+                        .arg(quarters.y())
+                        .arg(4 * layout.width())
+                        .arg(4 * layout.height())
+                        .toLatin1()));
+    QVERIFY(click());
+    QVERIFY(finished(pick));
+    QCOMPARE(pick.exitCode(), 0);
+    QCOMPARE(pick.readAllStandardOutput(), valueText(expected));
+}
+
+// HEADLESS-1 at 1 and a second output right of it at 1.5, each covered by a pattern; what
+// each shows is read once they stand still.
+QString tst_e2e_wayland::showTwoOutputs()
+{
+    if (!m_shown.isEmpty())
+        return {};
+    const auto output = [](const char *name) { return QString::fromLatin1(name); };
+    swaymsg({output("output"), output("HEADLESS-1"), output("scale"), output("1")});
+    if (!swaymsg({output("-t"), output("get_outputs")}).contains("HEADLESS-2") &&
+        swaymsg({output("create_output")}).isNull())
+        return output("sway made no second output");
+    swaymsg({output("output"), output("HEADLESS-2"), output("resolution"), output("1280x720"),
+             output("position"), output("1280"), output("0"), output("scale"), output("1.5")});
+    const QRect second(1280, 0, 853, 480);
+    if (!QTest::qWaitFor(
+            [&] {
+                const QList<QScreen *> screens = QGuiApplication::screens();
+                return screens.size() == 2 && screens.at(0)->geometry() == QRect(0, 0, 1280, 720) &&
+                       screens.at(1)->geometry() == second;
+            },
+            5000))
+        return output("Qt sees no two outputs as sway lays them out");
+    for (QScreen *screen : QGuiApplication::screens()) {
+        auto window = std::make_unique<PatternWindow>();
+        window->setWindowTitle(QStringLiteral("pattern ") + screen->name());
+        window->show();
+        if (!QTest::qWaitForWindowExposed(window.get()))
+            return output("a pattern window was never shown");
+        // sway puts a new window on the output that has the focus, and may not know its title
+        // at once. Tiled, alone on its output, it covers it; a fullscreen one would have to
+        // give way to the overlay, and sway waits for that before the overlay has the pointer.
+        const QString move = QStringLiteral("[title=\"^pattern %1$\"] move container to output %1")
+                                 .arg(screen->name());
+        if (!QTest::qWaitFor([&] { return !swaymsg({move}).isNull(); }, 5000))
+            return output("sway moved no pattern window");
+        const qreal ratio = screen->devicePixelRatio();
+        const QSize size = screen->geometry().size();
+        PatternWindow *shown = window.get();
+        m_patterns.push_back(std::move(window));
+        if (!QTest::qWaitFor(
+                [&] { return shown->paintedRatio() == ratio && shown->paintedSize() == size; },
+                5000))
+            return QStringLiteral("the pattern on %1 was painted at %2 x %3, ratio %4")
+                .arg(screen->name())
+                .arg(shown->paintedSize().width())
+                .arg(shown->paintedSize().height())
+                .arg(shown->paintedRatio());
+    }
+    QVector<QImage> before;
+    const bool still = QTest::qWaitFor(
+        [&] {
+            QTest::qWait(200);
+            before = {screenPicture(output("HEADLESS-1")), screenPicture(output("HEADLESS-2"))};
+            QTest::qWait(100);
+            m_shown = {screenPicture(output("HEADLESS-1")), screenPicture(output("HEADLESS-2"))};
+            if (m_shown == before && !m_shown.at(0).isNull() && !m_shown.at(1).isNull() &&
+                m_shown.at(0).pixel(1, 1) != Background.rgb() &&
+                m_shown.at(1).pixel(1, 1) != Background.rgb())
+                return true;
+            m_shown.clear();
+            return false;
+        },
+        10000);
+    return still ? QString() : output("the two outputs never showed their patterns still");
+}
+
+// xdg-desktop-portal-wlr makes one picture at the larger scale and blends the other output's
+// pixels into values it never showed. Each row: the output, and the pointer on it in quarters
+// of a logical pixel.
+void tst_e2e_wayland::pickCommand_twoScales_printsEachOutputsOwnPixel_data()
+{
+    QTest::addColumn<int>("output");
+    QTest::addColumn<QPoint>("quarters");
+    QTest::newRow("1, x.5") << 0 << QPoint(4 * 1000 + 2, 4 * 300 + 2);
+    QTest::newRow("1, x.75 at the right edge") << 0 << QPoint(4 * 1279 + 3, 4 * 500 + 3);
+    QTest::newRow("1.5, x.25") << 1 << QPoint(4 * 10 + 1, 4 * 20 + 1);
+    QTest::newRow("1.5, x.75") << 1 << QPoint(4 * 600 + 3, 4 * 400 + 3);
+}
+
+void tst_e2e_wayland::pickCommand_twoScales_printsEachOutputsOwnPixel()
+{
+    QFETCH(int, output);
+    QFETCH(QPoint, quarters);
+    const QString notShown = showTwoOutputs();
+    QVERIFY2(notShown.isEmpty(), qPrintable(notShown));
+    const qreal scale = output == 0 ? 1 : 1.5;
+    const QImage &picture = m_shown.at(output);
+    const QPoint pixel(int(quarters.x() / 4.0 * scale), int(quarters.y() / 4.0 * scale));
+    const QRgb expected = picture.pixel(pixel);
+    for (const QPoint step : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)}) {
+        if (picture.rect().contains(pixel + step))
+            QVERIFY(picture.pixel(pixel + step) != expected);
+    }
+
+    QProcess pick;
+    startPick(pick, environment());
+    QVERIFY2(!waitForOverlay(pick).isEmpty(), "the frozen overlay did not show");
+    // The layout: 1280 + 853 logical pixels wide, 720 high.
+    const QPoint onLayout = quarters + (output == 0 ? QPoint() : QPoint(4 * 1280, 0));
+    QVERIFY(pointer(QStringLiteral("move %1 %2 %3 %4")
+                        .arg(onLayout.x())
+                        .arg(onLayout.y())
+                        .arg(4 * (1280 + 853))
+                        .arg(4 * 720)
+                        .toLatin1()));
+    // sway gives an overlay the pointer once it shows it, which may be after the move.
+    const QByteArray onOutput = "point is on HEADLESS-" + QByteArray::number(output + 1);
+    QByteArray said;
+    QVERIFY(QTest::qWaitFor(
+        [&] {
+            said += pick.readAllStandardError();
+            return said.contains(onOutput);
+        },
+        5000));
+    QVERIFY(click());
+    QVERIFY(finished(pick));
+    QCOMPARE(pick.exitCode(), 0);
+    QCOMPARE(pick.readAllStandardOutput(), valueText(expected));
+}
+
+void tst_e2e_wayland::cleanupTestCase()
+{
+    swaymsg({QStringLiteral("output"), QStringLiteral("HEADLESS-1"), QStringLiteral("scale"),
+             QStringLiteral("1")});
 }
 
 int main(int argc, char *argv[])

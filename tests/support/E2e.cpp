@@ -375,11 +375,40 @@ QByteArray Colvane::readSettings() const
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-bool Colvane::start(const QProcessEnvironment &extra, const QString &binary)
+QProcessEnvironment Colvane::programEnvironment() const
 {
     QProcessEnvironment env = m_x.environment();
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), configDir());
+    env.insert(QStringLiteral("XDG_DATA_HOME"), dataDir());
     env.insert(QStringLiteral("HOME"), m_home.path());
+    return env;
+}
+
+int Colvane::runCommand(const QStringList &arguments, QByteArray *output, QByteArray *errors,
+                        const QString &outputFile) const
+{
+    QProcess command;
+    QProcessEnvironment env = programEnvironment();
+    env.remove(QStringLiteral("DISPLAY"));
+    command.setProcessEnvironment(env);
+    if (!outputFile.isEmpty())
+        command.setStandardOutputFile(outputFile);
+    command.start(programFile(), arguments);
+    if (!command.waitForFinished(10000)) {
+        command.kill();
+        command.waitForFinished(1000);
+        return -1;
+    }
+    if (output)
+        *output = command.readAllStandardOutput();
+    if (errors)
+        *errors = command.readAllStandardError();
+    return command.exitStatus() == QProcess::NormalExit ? command.exitCode() : -1;
+}
+
+bool Colvane::start(const QProcessEnvironment &extra, const QString &binary)
+{
+    QProcessEnvironment env = programEnvironment();
     env.insert(QStringLiteral("COLVANE_TEST_PROBE"), m_home.filePath(QStringLiteral("probe.json")));
     for (const QString &key : extra.keys())
         env.insert(key, extra.value(key));

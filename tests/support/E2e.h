@@ -99,6 +99,8 @@ public:
 
     QString configDir() const { return m_home.filePath(QStringLiteral("config")); }
     QString settingsPath() const { return configDir() + QStringLiteral("/Colvane.ini"); }
+    QString dataDir() const { return m_home.filePath(QStringLiteral("data")); }
+    QString historyPath() const { return dataDir() + QStringLiteral("/Colvane/history.kvc"); }
     QString workDir() const { return m_home.path(); }
     void writeSettings(const QByteArray &content) const;
     QByteArray readSettings() const;
@@ -121,8 +123,14 @@ public:
     QByteArray standardError();
     bool isRunning() const { return m_process.state() != QProcess::NotRunning; }
     qint64 processId() const { return m_process.processId(); }
+    // `colvane ARGUMENTS` with the same files and no display, as a script runs it: its exit
+    // status (-1 when it did not finish), standard output (or into outputFile) and error.
+    int runCommand(const QStringList &arguments, QByteArray *output = nullptr,
+                   QByteArray *errors = nullptr, const QString &outputFile = {}) const;
 
 private:
+    QProcessEnvironment programEnvironment() const;
+
     const XServer &m_x;
     QTemporaryDir m_home;
     QProcess m_process;

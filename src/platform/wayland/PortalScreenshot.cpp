@@ -24,6 +24,12 @@ std::optional<QString> PortalScreenshot::localFileOf(const QString &uri)
     return path;
 }
 
+bool PortalScreenshot::picturesShowCursor(const QString &currentDesktop)
+{
+    const QStringList desktops = currentDesktop.split(u':', Qt::SkipEmptyParts);
+    return desktops.contains(QStringLiteral("KDE"), Qt::CaseInsensitive);
+}
+
 void PortalScreenshot::take()
 {
     if (isBusy())
@@ -105,5 +111,6 @@ void PortalScreenshot::onResponse(uint code, const QVariantMap &results)
     FrozenDesktop desktop;
     desktop.areas = screenAreasInPicture(image.size(), true);
     desktop.image = std::move(image);
+    desktop.showsCursor = picturesShowCursor(qEnvironmentVariable("XDG_CURRENT_DESKTOP"));
     emit taken(desktop);
 }

@@ -29,6 +29,9 @@ public:
     // The local file a file:// URI names; nothing for any other kind of URI, another host,
     // or a path that is not absolute.
     static std::optional<QString> localFileOf(const QString &uri);
+    // Whether the desktop's portal puts the cursor into its pictures, by XDG_CURRENT_DESKTOP
+    // (desktops named with colons): KWin's does.
+    static bool picturesShowCursor(const QString &currentDesktop);
 
 private:
     void onResponse(uint code, const QVariantMap &results);

@@ -29,8 +29,9 @@ Offsets offsetsOf(StreamPixelFormat format)
     case StreamPixelFormat::xBGR:
     case StreamPixelFormat::ABGR:
         return {3, 2, 1};
+    default:
+        return {2, 1, 0};
     }
-    return {2, 1, 0};
 }
 
 // Whether a row of the frame is already RGB32 but for the alpha byte.
@@ -42,9 +43,45 @@ bool isNativeRgb32(StreamPixelFormat format)
         return format == StreamPixelFormat::xRGB || format == StreamPixelFormat::ARGB;
 }
 
+bool isTenBit(StreamPixelFormat format)
+{
+    switch (format) {
+    case StreamPixelFormat::xRGB_210LE:
+    case StreamPixelFormat::xBGR_210LE:
+    case StreamPixelFormat::ARGB_210LE:
+    case StreamPixelFormat::ABGR_210LE:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Bit offsets of red, green and blue within a 10-bit pixel's word.
+Offsets tenBitShiftsOf(StreamPixelFormat format)
+{
+    if (format == StreamPixelFormat::xBGR_210LE || format == StreamPixelFormat::ABGR_210LE)
+        return {0, 10, 20};
+    return {20, 10, 0};
+}
+
+void convertTenBitRow(const uchar *in, StreamPixelFormat format, int count, quint32 *out)
+{
+    const Offsets shift = tenBitShiftsOf(format);
+    for (int i = 0; i < count; ++i, in += 4) {
+        const quint32 word =
+            quint32(in[0]) | quint32(in[1]) << 8 | quint32(in[2]) << 16 | quint32(in[3]) << 24;
+        const auto channel = [word](int at) { return quint32(eightBitsOf((word >> at) & 0x3ff)); };
+        out[i] = Opaque | channel(shift.r) << 16 | channel(shift.g) << 8 | channel(shift.b);
+    }
+}
+
 void convertRow(const FrameView &frame, int x, int y, int count, quint32 *out)
 {
     const uchar *in = frame.data + y * frame.stride + qsizetype(x) * 4;
+    if (isTenBit(frame.format)) {
+        convertTenBitRow(in, frame.format, count, out);
+        return;
+    }
     if (isNativeRgb32(frame.format)) {
         std::memcpy(out, in, size_t(count) * 4);
         for (int i = 0; i < count; ++i)
@@ -58,11 +95,21 @@ void convertRow(const FrameView &frame, int x, int y, int count, quint32 *out)
 
 } // namespace
 
+int eightBitsOf(int tenBits)
+{
+    return (tenBits * 255 + 511) / 1023;
+}
+
 quint32 FrameView::pixel(int x, int y) const
 {
     quint32 value;
     convertRow(*this, x, y, 1, &value);
     return value;
+}
+
+void FrameView::copyRow(int y, quint32 *out) const
+{
+    convertRow(*this, 0, y, width, out);
 }
 
 QRect devicePlacement(std::optional<QPoint> logicalPosition, std::optional<QSize> logicalSize,

@@ -12,7 +12,8 @@
 // place of each stream on the desktop, and the pointer its cursor metadata shows. Colours are
 // 0xffRRGGBB, the layout of QRgb and of an RGB32 image.
 
-// The order of the bytes in memory, x an unused byte.
+// The order of the bytes in memory, x an unused byte; or, for the 10-bit ones, of the fields
+// of a little-endian 32-bit word from its top bits down, x two unused bits.
 enum class StreamPixelFormat
 {
     BGRx,
@@ -22,8 +23,16 @@ enum class StreamPixelFormat
     xRGB,
     xBGR,
     ARGB,
-    ABGR
+    ABGR,
+    xRGB_210LE,
+    xBGR_210LE,
+    ARGB_210LE,
+    ABGR_210LE
 };
+
+// A 10-bit channel in 8 bits, rounded as the X11 reader scales a deeper visual:
+// round(v · 255 / 1023).
+int eightBitsOf(int tenBits);
 
 // One frame as the stream holds it; stride in bytes, possibly more than width * 4.
 struct FrameView
@@ -38,6 +47,8 @@ struct FrameView
     QSize size() const { return {width, height}; }
     // The pixel at (x, y) of the frame, opaque; (x, y) must lie inside.
     quint32 pixel(int x, int y) const;
+    // Row y of the frame, opaque, into width values.
+    void copyRow(int y, quint32 *out) const;
 };
 
 // The device rectangle of a stream on the desktop. The portal tells a stream's position and

@@ -3,7 +3,7 @@
 #include "ColordDisplayProfiles.h"
 #include "PortalGlobalHotkey.h"
 #include "PortalLiveScreen.h"
-#include "PortalScreenshot.h"
+#include "WaylandScreenshot.h"
 #include "platform/FrozenScreenReader.h"
 
 #include <QByteArray>
@@ -17,7 +17,7 @@
 WaylandBackend::WaylandBackend()
     : m_live(std::make_unique<PortalLiveScreen>()),
       m_frozen(std::make_unique<FrozenScreenReader>(&m_live->reader())),
-      m_snapshot(std::make_unique<PortalScreenshot>()),
+      m_snapshot(std::make_unique<WaylandScreenshot>()),
       m_hotkey(std::make_unique<PortalGlobalHotkey>())
 {
 }
@@ -76,7 +76,7 @@ std::unique_ptr<DisplayProfiles> makeWaylandDisplayProfiles()
 
 std::unique_ptr<ScreenSnapshot> makeWaylandSnapshot()
 {
-    return std::make_unique<PortalScreenshot>();
+    return std::make_unique<WaylandScreenshot>();
 }
 
 bool waylandDisplayAnswers()

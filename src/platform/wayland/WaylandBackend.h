@@ -7,7 +7,7 @@
 class FrozenScreenReader;
 class PortalGlobalHotkey;
 class PortalLiveScreen;
-class PortalScreenshot;
+class WaylandScreenshot;
 
 // A Wayland session: other programs' pixels only through the desktop's portals, as a
 // screenshot to pick from or a screen share to follow; the hot key, where the desktop has
@@ -33,7 +33,7 @@ public:
 private:
     std::unique_ptr<PortalLiveScreen> m_live;
     std::unique_ptr<FrozenScreenReader> m_frozen;
-    std::unique_ptr<PortalScreenshot> m_snapshot;
+    std::unique_ptr<WaylandScreenshot> m_snapshot;
     std::unique_ptr<PortalGlobalHotkey> m_hotkey;
     std::unique_ptr<DisplayProfiles> m_profiles;
 };

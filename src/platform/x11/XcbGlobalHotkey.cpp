@@ -268,18 +268,24 @@ std::array<quint32, 4> XcbGlobalHotkey::keySymbols(quint32 nativeScanCode) const
 void XcbGlobalHotkey::grabLostAgain()
 {
     bool stillLost = false;
+    QVector<quint32> restored;
     for (auto &[id, registration] : d->registrations) {
         if (!registration.lost)
             continue;
         d->ungrab(registration);
         registration.lost = !d->grab(registration).isEmpty();
-        if (registration.lost)
+        if (registration.lost) {
             stillLost = true;
-        else
+        } else {
             qCInfo(lcHotkey, "the hot key is grabbed again");
+            restored.append(id);
+        }
     }
     if (!stillLost)
         m_retry.stop();
+    // Emitted last: a handler may register or unregister and so change the table.
+    for (quint32 id : std::as_const(restored))
+        emit registrationRestored(id);
 }
 
 void XcbGlobalHotkey::drainLater()
@@ -328,6 +334,7 @@ void XcbGlobalHotkey::readEvents()
         std::free(event);
     }
     QVector<std::pair<quint32, QString>> lost;
+    QVector<quint32> restored;
     if (remap) {
         // Another keycode may type the key now, and Num Lock may sit on another modifier.
         d->readModifierMasks();
@@ -336,6 +343,8 @@ void XcbGlobalHotkey::readEvents()
             const QString error = d->grab(registration);
             if (!error.isEmpty() && !registration.lost)
                 lost.append({id, error});
+            else if (error.isEmpty() && registration.lost)
+                restored.append(id);
             registration.lost = !error.isEmpty();
         }
         drainLater();
@@ -347,4 +356,6 @@ void XcbGlobalHotkey::readEvents()
         emit activated(id);
     for (const auto &[id, error] : std::as_const(lost))
         emit registrationFailed(id, error);
+    for (quint32 id : std::as_const(restored))
+        emit registrationRestored(id);
 }

@@ -8,10 +8,12 @@
 #include "capture/TFormHotkey.h"
 #include "colour/ExColor.h"
 #include "core/IniSettings.h"
+#include "palettes/TFormColor.h"
 #include "platform/PointerMover.h"
 #include "platform/ScreenSnapshot.h"
 #include "sampling/FrozenPicker.h"
 #include "sampling/Sampler.h"
+#include "skin/HintLine.h"
 #include "templates/TFormTemplates.h"
 #include "ui_TFormGetcolor.h"
 
@@ -104,6 +106,10 @@ private slots:
     void templates_storedChoiceComesBackByName();
     void templates_brokenStoredOneIsListedAndKept();
     void palettes_importGoesOnTopAndExportFollowsTheFormat();
+    void hintLine_saysOnlyWhatIsTrueNow();
+    void hotkeyHeldElsewhere_isSaidInTheWindow();
+    void openedWindows_lieWhollyOnTheMainWindowsScreen_data();
+    void openedWindows_lieWhollyOnTheMainWindowsScreen();
 
 private:
     std::unique_ptr<TFormGetcolor> makeWindow(const char *fixture);
@@ -272,6 +278,9 @@ void tst_TFormGetcolor::helpText_hasTheSixLines()
     QCOMPARE(lines.at(2), QString());
     QCOMPARE(lines.at(3),
              QStringLiteral("1,将鼠标移到屏幕一处,通过自定义的热键(缺省键Alt+C)取色."));
+    // A swatch picks only once the drag method is chosen, as the second way says.
+    QCOMPARE(lines.at(4), QStringLiteral("2,选择 设置 → 取色方式 → 调色盘拖动取色 后,"
+                                         "拖动调色盘上9个色块中的任一个到屏幕一处,"));
     QCOMPARE(lines.at(5), QStringLiteral("释放鼠标取色."));
 }
 
@@ -769,6 +778,135 @@ void tst_TFormGetcolor::templates_brokenStoredOneIsListedAndKept()
     QVERIFY(file.open(QIODevice::ReadOnly));
     QVERIFY(file.readAll().contains("Name1=\"Broken\"\nText1=\"x{R\"\n"));
     window->close();
+}
+
+// The sRGB notice of a monitor without a profile goes when the item goes off; any line gives
+// the status bar back after a while.
+void tst_TFormGetcolor::hintLine_saysOnlyWhatIsTrueNow()
+{
+    auto window = makeWindow("offline");
+    QCOMPARE(window->FormCreate(), TFormGetcolor::StartResult::Running);
+    window->show();
+    QImage desktop(64, 64, QImage::Format_RGB32);
+    desktop.fill(qRgb(70, 130, 180));
+    m_desktop->live.setDesktop(desktop);
+    m_desktop->live.setPointer(QPoint(5, 5));
+    auto *item = window->findChild<QAction *>(QStringLiteral("MColourManaged"));
+    QVERIFY(item);
+    item->trigger();
+    QTRY_VERIFY2(window->hintText().startsWith(u"sRGB"), qPrintable(window->hintText()));
+    item->trigger();
+    QVERIFY2(window->hintText().isEmpty(), qPrintable(window->hintText()));
+
+    window->showHint(QStringLiteral("a passing line"), {}, false);
+    auto *hint = window->findChild<HintLine *>();
+    QVERIFY(hint);
+    QCOMPARE(hint->geometry(), window->form().StatusBar->geometry());
+    hint->setShowTime(50);
+    window->showHint(QStringLiteral("a passing line"), {}, false);
+    QTRY_VERIFY(window->hintText().isEmpty());
+    QVERIFY(!hint->isVisible());
+}
+
+// Alt+C held by another program on X11: the hint line and the menu bar's caption say so.
+void tst_TFormGetcolor::hotkeyHeldElsewhere_isSaidInTheWindow()
+{
+    m_hotkey->refuseWith(QStringLiteral("another program holds it"));
+    auto window = makeWindow("offline");
+    QCOMPARE(window->FormCreate(), TFormGetcolor::StartResult::Running);
+    QCOMPARE(window->hintText(),
+             QStringLiteral("the hot key Alt+C could not be registered: another program holds it"));
+    QCOMPARE(window->form().Minfo->text(), QStringLiteral("热键 ( Alt+C ) 不可用"));
+
+    // Another key chosen in the dialog holds: the line goes.
+    m_hotkey->refuseWith(QString());
+    auto *dialog = window->findChild<TFormHotkey *>();
+    QVERIFY(dialog);
+    dialog->show();
+    dialog->findChild<HotKeyEdit *>(QStringLiteral("HotKey1"))
+        ->setValue(TextToShortCut(QStringLiteral("Ctrl+Shift+F5")));
+    dialog->findChild<QPushButton *>(QStringLiteral("Button1"))->click();
+    QCOMPARE(window->form().Minfo->text(), QStringLiteral("热键 ( Shift+Ctrl+F5 ) 取色"));
+    QVERIFY2(window->hintText().isEmpty(), qPrintable(window->hintText()));
+}
+
+void tst_TFormGetcolor::openedWindows_lieWhollyOnTheMainWindowsScreen_data()
+{
+    QTest::addColumn<int>("screen");
+    QTest::addColumn<int>("across"); // 0 left, 1 middle, 2 right
+    QTest::addColumn<bool>("bottom");
+    // The test runs at scales 1, 1.25, 1.5 and 2, on one screen and on two.
+    for (int screen = 0; screen < QGuiApplication::screens().size(); ++screen) {
+        for (const int across : {0, 1, 2}) {
+            for (const bool bottom : {false, true})
+                QTest::addRow("screen %d, %s %s", screen, bottom ? "bottom" : "top",
+                              across == 0   ? "left"
+                              : across == 1 ? "middle"
+                                            : "right")
+                    << screen << across << bottom;
+        }
+    }
+}
+
+// The main window, stored past an edge of a screen, comes up at that edge; the palette
+// window, from the button and from the menu, and the dialogs open wholly on its screen.
+void tst_TFormGetcolor::openedWindows_lieWhollyOnTheMainWindowsScreen()
+{
+    QFETCH(int, screen);
+    QFETCH(int, across);
+    QFETCH(bool, bottom);
+    QScreen *on = QGuiApplication::screens().at(screen);
+    const QRect area = on->availableGeometry();
+    const QSize size(TFormGetcolor::Width, 246);
+    const int left[] = {area.left(), area.center().x() - size.width() / 2,
+                        area.right() + 1 - size.width()};
+    const QPoint place(left[across], bottom ? area.bottom() + 1 - size.height() : area.top());
+    const QPoint stored = place + QPoint(across == 0   ? -60
+                                         : across == 2 ? 60
+                                                       : 0,
+                                         bottom ? 40 : -40);
+    {
+        IniSettings settings(m_dir.filePath(QStringLiteral("Colvane.ini")));
+        QVERIFY(settings.WriteInteger(SettingsKeys::Left, stored.x()));
+        QVERIFY(settings.WriteInteger(SettingsKeys::Top, stored.y()));
+    }
+    auto window = makeWindow("offline");
+    QCOMPARE(window->FormCreate(), TFormGetcolor::StartResult::Running);
+    QCOMPARE(window->frameGeometry(), QRect(place, size));
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    QCOMPARE(window->screen(), on);
+
+    const auto describe = [&area](const QWidget *shown) {
+        const QRect frame = shown->frameGeometry();
+        return QStringLiteral("%1 at %2,%3 %4x%5, screen %6,%7 %8x%9")
+            .arg(shown->objectName())
+            .arg(frame.x())
+            .arg(frame.y())
+            .arg(frame.width())
+            .arg(frame.height())
+            .arg(area.x())
+            .arg(area.y())
+            .arg(area.width())
+            .arg(area.height());
+    };
+    const auto check = [&](QWidget *shown) {
+        QVERIFY(QTest::qWaitForWindowExposed(shown));
+        QTRY_VERIFY2(area.contains(shown->frameGeometry()), qPrintable(describe(shown)));
+        shown->hide();
+    };
+    window->form().Button3->click();
+    auto *palettes = window->findChild<TFormColor *>();
+    QVERIFY(palettes);
+    check(palettes);
+    window->form().N14->trigger();
+    check(palettes);
+    for (QDialog *dialog : std::initializer_list<QDialog *>{
+             window->findChild<TFormHotkey *>(), window->findChild<TFormTemplates *>()}) {
+        QVERIFY(dialog);
+        dialog->show();
+        check(dialog);
+    }
 }
 
 QTEST_MAIN(tst_TFormGetcolor)

@@ -1,6 +1,7 @@
 // Each window in the language the environment names (the test runs once in Chinese and once
-// in English): every text has the room the designed geometry gives it, and a message made
-// of parts is one language from start to end.
+// in English): every text has the room the designed geometry gives it, every text reads
+// against what is drawn behind it under a light and a dark palette, and a message made of
+// parts is one language from start to end.
 #include "FakeDesktopBackend.h"
 #include "FakeLiveScreen.h"
 #include "RecordingLinkOpener.h"
@@ -8,17 +9,29 @@
 #include "app/Translation.h"
 #include "capture/ColorFile.h"
 #include "capture/TFormHotkey.h"
+#include "colour/Contrast.h"
 #include "core/FileVersion.h"
+#include "online/NoticeHandlers.h"
 #include "palettes/TFormColor.h"
+#include "platform/DesktopLinkOpener.h"
 #include "sampling/LiveFollowing.h"
+#include "sampling/Sampler.h"
+#include "skin/CaptionBar.h"
 #include "skin/StatusPanels.h"
+#include "skin/StatusText.h"
+#include "skin/WindowFit.h"
+#include "templates/TFormTemplates.h"
 #include "ui_TFormGetcolor.h"
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QGlyphRun>
 #include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QRegularExpression>
@@ -51,6 +64,10 @@ using Fits = QMap<QString, Fit>;
 Fits fitsOf(QWidget &window)
 {
     Fits fits;
+    // The title of a window the window manager frames, beside its buttons.
+    if (!window.windowFlags().testFlag(Qt::FramelessWindowHint))
+        fits.insert(QStringLiteral("title"),
+                    {widthForTitle(window.windowTitle()), window.width(), window.windowTitle()});
     for (auto *menuBar : window.findChildren<QMenuBar *>()) {
         const QList<QAction *> menus = menuBar->actions();
         for (qsizetype i = 0; i < menus.size(); ++i) {
@@ -115,6 +132,159 @@ QStringList clipped(const Fits &designed, const Fits &shown)
                           .arg(room);
     }
     return faults;
+}
+
+// A text on show: where it is drawn, in the window's coordinates.
+struct ShownText
+{
+    QString where;
+    QString text;
+    QRect rect;
+};
+
+// The texts a window draws, each in the rectangle its widget lays it out in: enabled ones
+// only, as a disabled text is dimmed on purpose.
+QVector<ShownText> shownTexts(QWidget &window)
+{
+    QVector<ShownText> texts;
+    const auto add = [&](QWidget *widget, const QString &where, const QString &text, int flags,
+                         const QRect &room) {
+        if (text.trimmed().isEmpty() || !widget->isVisible() || !widget->isEnabled())
+            return;
+        const QRect drawn = widget->fontMetrics().boundingRect(room, flags, text) &
+                            widget->visibleRegion().boundingRect();
+        if (!drawn.isEmpty())
+            texts.append({where, text, drawn.translated(widget->mapTo(&window, QPoint()))});
+    };
+    constexpr int left = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic;
+    constexpr int centred = Qt::AlignCenter | Qt::TextShowMnemonic;
+    for (auto *label : window.findChildren<QLabel *>()) {
+        if (label->pixmap().isNull())
+            add(label, label->objectName(), label->text(),
+                int(label->alignment()) | Qt::TextShowMnemonic |
+                    (label->wordWrap() ? Qt::TextWordWrap : 0),
+                label->contentsRect());
+    }
+    for (auto *button : window.findChildren<QAbstractButton *>())
+        add(button, button->objectName(), button->text(), centred, button->rect());
+    for (auto *edit : window.findChildren<QLineEdit *>())
+        add(edit, edit->objectName(), edit->text(), left, edit->rect().adjusted(2, 0, -2, 0));
+    for (auto *combo : window.findChildren<QComboBox *>()) {
+        QStyleOptionComboBox option;
+        option.initFrom(combo);
+        add(combo, combo->objectName(), combo->currentText(), left,
+            combo->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                           QStyle::SC_ComboBoxEditField, combo));
+    }
+    for (auto *status : window.findChildren<StatusText *>())
+        add(status, status->objectName(), status->text(), left, status->rect());
+    for (auto *panels : window.findChildren<StatusPanels *>()) {
+        for (int i = 0, x = 0; i < panels->panelCount(); x += panels->panelWidth(i), ++i)
+            add(panels, QStringLiteral("status panel %1").arg(i), panels->panelText(i), left,
+                QRect(x + 2, 2, panels->panelWidth(i) - 6, panels->height() - 2));
+    }
+    for (auto *caption : window.findChildren<CaptionBar *>())
+        add(caption, QStringLiteral("caption"), caption->caption(), left,
+            caption->rect().adjusted(6, 0, -80, 0));
+    for (auto *menuBar : window.findChildren<QMenuBar *>()) {
+        for (QAction *menu : menuBar->actions())
+            add(menuBar, menu->text(), menu->text(), centred, menuBar->actionGeometry(menu));
+    }
+    for (auto *list : window.findChildren<QListView *>()) {
+        QAbstractItemModel *model = list->model();
+        for (int row = 0; model && row < model->rowCount(); ++row) {
+            const QModelIndex index = model->index(row, 0);
+            add(list->viewport(), list->objectName() + QStringLiteral(" row %1").arg(row),
+                index.data().toString(), Qt::AlignLeft | Qt::AlignTop,
+                list->visualRect(index).adjusted(3, 2, -2, 0));
+        }
+    }
+    return texts;
+}
+
+// A menu's items, as it shows them open; the check and icon column left of each is not text.
+QVector<ShownText> menuTexts(QMenu &menu)
+{
+    QVector<ShownText> texts;
+    for (QAction *item : menu.actions()) {
+        const QRect at = menu.actionGeometry(item);
+        if (!item->isSeparator() && item->isEnabled() && !at.isEmpty())
+            texts.append({menu.title() + u'/' + item->text(), item->text(),
+                          menu.fontMetrics().boundingRect(at.adjusted(30, 0, 0, 0),
+                                                          Qt::AlignLeft | Qt::AlignVCenter |
+                                                              Qt::TextShowMnemonic,
+                                                          item->text()) &
+                              at});
+    }
+    return texts;
+}
+
+COLORREF colourOf(QRgb pixel)
+{
+    return RGB(qRed(pixel), qGreen(pixel), qBlue(pixel));
+}
+
+// The texts whose glyphs do not stand out from what lies behind them by 3:1: behind is the
+// colour most of the text's rectangle has, the glyph the pixel least like it (the core of a
+// stroke, not its smoothed edge). Nothing unlike the background at all is a text not drawn.
+QStringList unreadable(const QImage &shot, const QVector<ShownText> &texts)
+{
+    QStringList faults;
+    const qreal ratio = shot.devicePixelRatio();
+    for (const ShownText &shown : texts) {
+        const QRectF scaled(QPointF(shown.rect.topLeft()) * ratio,
+                            QSizeF(shown.rect.size()) * ratio);
+        const QRect area = scaled.toAlignedRect() & shot.rect();
+        QHash<QRgb, int> counts;
+        for (int y = area.top(); y <= area.bottom(); ++y) {
+            for (int x = area.left(); x <= area.right(); ++x)
+                ++counts[shot.pixel(x, y) | 0xff000000];
+        }
+        if (counts.isEmpty())
+            continue;
+        QRgb behind = counts.constBegin().key();
+        for (auto it = counts.constBegin(); it != counts.constEnd(); ++it) {
+            if (it.value() > counts.value(behind))
+                behind = it.key();
+        }
+        double best = 1;
+        for (auto it = counts.constBegin(); it != counts.constEnd(); ++it)
+            best = std::max(best, ContrastRatio(colourOf(it.key()), colourOf(behind)));
+        if (best < ReadableContrast)
+            faults << QStringLiteral("%1: \"%2\" %3 on #%4")
+                          .arg(shown.where, shown.text, ContrastRatioText(best))
+                          .arg(behind & 0xffffff, 6, 16, QLatin1Char('0'));
+    }
+    return faults;
+}
+
+QStringList unreadableIn(QWidget &window)
+{
+    QStringList faults = unreadable(window.grab().toImage(), shownTexts(window));
+    for (QMenu *menu : window.findChildren<QMenu *>()) {
+        if (menu->parentWidget() != nullptr && qobject_cast<QMenuBar *>(menu->parentWidget())) {
+            menu->popup(window.mapToGlobal(QPoint(0, 0)));
+            if (!QTest::qWaitForWindowExposed(menu))
+                faults << menu->title() + QStringLiteral(": not shown");
+            faults << unreadable(menu->grab().toImage(), menuTexts(*menu));
+            menu->hide();
+        }
+    }
+    return faults;
+}
+
+// A dark palette as a desktop's dark theme gives one: light text on dark fills.
+QPalette darkPalette()
+{
+    QPalette dark(QColor(53, 53, 53), QColor(53, 53, 53));
+    dark.setColor(QPalette::Base, QColor(42, 42, 42));
+    dark.setColor(QPalette::Text, Qt::white);
+    dark.setColor(QPalette::WindowText, Qt::white);
+    dark.setColor(QPalette::ButtonText, Qt::white);
+    dark.setColor(QPalette::ToolTipBase, QColor(53, 53, 53));
+    dark.setColor(QPalette::ToolTipText, Qt::white);
+    dark.setColor(QPalette::Highlight, QColor(42, 130, 218));
+    return dark;
 }
 
 void removeTranslators()
@@ -200,6 +370,10 @@ private slots:
     void mainWindow_everyTextFits();
     void paletteWindow_everyTextFits();
     void hotkeyDialog_everyTextFits();
+    void everyWindow_textsReadable_data();
+    void everyWindow_textsReadable();
+    void skinnedWindows_lookTheSameUnderADarkPalette_data();
+    void skinnedWindows_lookTheSameUnderADarkPalette();
     void composedMessages_areOneLanguage();
     void everyText_hasGlyphs();
 
@@ -288,6 +462,117 @@ void tst_Translation::hotkeyDialog_everyTextFits()
         return dialog.get();
     });
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+
+    // A desktop with larger fonts draws a longer title: the dialog grows for it.
+    const QFont before = QApplication::font();
+    const auto restore = qScopeGuard([&] { QApplication::setFont(before); });
+    QFont larger = before;
+    larger.setPointSize(14);
+    QApplication::setFont(larger);
+    TFormHotkey framed;
+    QVERIFY2(framed.width() >= widthForTitle(framed.windowTitle()) && framed.width() > 155,
+             qPrintable(QString::number(framed.width())));
+}
+
+void tst_Translation::everyWindow_textsReadable_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<bool>("dark");
+    for (const char *window : {"main", "palettes", "hot key", "templates"}) {
+        QTest::addRow("%s, light", window) << QString::fromUtf8(window) << false;
+        QTest::addRow("%s, dark", window) << QString::fromUtf8(window) << true;
+    }
+}
+
+// The skinned windows keep their own colours; the dialogs take the desktop's whole palette.
+void tst_Translation::everyWindow_textsReadable()
+{
+    QFETCH(QString, window);
+    QFETCH(bool, dark);
+    const QPalette before = QApplication::palette();
+    const auto restore = qScopeGuard([&] { QApplication::setPalette(before); });
+    QApplication::setPalette(dark ? darkPalette() : QApplication::style()->standardPalette());
+    installTranslators(*qApp, systemUiLanguage());
+
+    std::unique_ptr<TFormGetcolor> main;
+    std::unique_ptr<QWidget> shown;
+    if (window == u"main") {
+        main = mainWindow();
+        // Rows of every kind: a mid grey, steelblue, a long value.
+        for (const QRgb fill : {qRgb(0x7f, 0x7f, 0x7f), qRgb(70, 130, 180), qRgb(255, 255, 255)}) {
+            QImage desktop(64, 64, QImage::Format_RGB32);
+            desktop.fill(fill);
+            m_desktop->live.setDesktop(desktop);
+            m_desktop->live.setPointer(QPoint(5, 5));
+            QTRY_COMPARE(main->sampler().currentColour(), colourOf(fill));
+            QVERIFY(m_desktop->keys.press(GlobalHotkey::ModAlt, 0x43));
+        }
+    } else if (window == u"palettes") {
+        shown = std::make_unique<TFormColor>(nullptr);
+    } else if (window == u"hot key") {
+        auto dialog = std::make_unique<TFormHotkey>();
+        dialog->setDesktopOwnsBinding(true);
+        shown = std::move(dialog);
+    } else {
+        auto dialog = std::make_unique<TFormTemplates>();
+        dialog->setEntries(
+            {{QStringLiteral("Android"), QStringLiteral("Color(0xFF{RR}{GG}{BB})")},
+             {QStringLiteral("GLSL"), QStringLiteral("vec3({r:.3}, {g:.3}, {b:.3})")}});
+        shown = std::move(dialog);
+    }
+    QWidget &tested = main ? static_cast<QWidget &>(*main) : *shown;
+    tested.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&tested));
+    QStringList faults = unreadableIn(tested);
+    if (main) {
+        // The hint line over the status bar.
+        main->showHint(QStringLiteral("hint"), {}, false);
+        faults << unreadableIn(tested);
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+    if (main)
+        main->close();
+}
+
+void tst_Translation::skinnedWindows_lookTheSameUnderADarkPalette_data()
+{
+    QTest::addColumn<bool>("main");
+    QTest::newRow("main window") << true;
+    QTest::newRow("palette window") << false;
+}
+
+// The window and its menus, grabbed under the light palette and again under a dark one.
+void tst_Translation::skinnedWindows_lookTheSameUnderADarkPalette()
+{
+    QFETCH(bool, main);
+    const QPalette before = QApplication::palette();
+    const auto restore = qScopeGuard([&] { QApplication::setPalette(before); });
+    QApplication::setPalette(QApplication::style()->standardPalette());
+    installTranslators(*qApp, systemUiLanguage());
+    std::unique_ptr<QWidget> window;
+    if (main)
+        window = mainWindow();
+    else
+        window = std::make_unique<TFormColor>(nullptr);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    const auto grabs = [&window] {
+        QVector<QImage> images{window->grab().toImage()};
+        for (QMenu *menu : window->findChildren<QMenu *>()) {
+            menu->popup(window->mapToGlobal(QPoint(0, 0)));
+            images << (QTest::qWaitForWindowExposed(menu) ? menu->grab().toImage() : QImage());
+            menu->hide();
+        }
+        return images;
+    };
+    const QVector<QImage> light = grabs();
+    QApplication::setPalette(darkPalette());
+    QCoreApplication::processEvents();
+    const QVector<QImage> dark = grabs();
+    QCOMPARE(dark.size(), light.size());
+    for (qsizetype i = 0; i < light.size(); ++i)
+        QVERIFY2(dark.at(i) == light.at(i), qPrintable(QString::number(i)));
+    window->close();
 }
 
 // A stop of live following names its reason, which the desktop's service gives in the
@@ -308,6 +593,17 @@ void tst_Translation::composedMessages_areOneLanguage()
     QVERIFY2(oneLanguage(hint.section(u'：', 1)), qPrintable(hint));
     QVERIFY2(oneLanguage(TFormGetcolor::waylandHintDetails()),
              qPrintable(TFormGetcolor::waylandHintDetails()));
+
+    // The feedback mail's subject, and what is said when a link or the mail cannot be opened.
+    QVERIFY2(oneLanguage(NoticeHandlers::feedbackSubject()),
+             qPrintable(NoticeHandlers::feedbackSubject()));
+    for (const char *link : {"mailto:someone@example.org", "http://colvane.example/"}) {
+        for (const int status : {3, 4, 9}) {
+            const QString said = NoticeHandlers::cannotOpenText(
+                QUrl(QString::fromUtf8(link)), DesktopLinkOpener::reasonForExitStatus(status));
+            QVERIFY2(oneLanguage(said), qPrintable(said));
+        }
+    }
 
     // A colour file that cannot be opened: our words in the language, the system's reason
     // after them.

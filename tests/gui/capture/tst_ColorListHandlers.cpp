@@ -1,8 +1,10 @@
 #include "LoopWatch.h"
 #include "app/FormWidgets.h"
 #include "capture/ColorListHandlers.h"
+#include "capture/ListUndo.h"
 #include "capture/Mixer.h"
 #include "colour/ExColor.h"
+#include "colour/TemplateSettings.h"
 #include "core/PickerState.h"
 #include "ui_TFormGetcolor.h"
 
@@ -12,11 +14,14 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QListView>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPainter>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QToolTip>
 
 #include <csignal>
 #include <sys/resource.h>
@@ -110,7 +115,40 @@ struct Window
         widget.show();
         QVERIFY(QTest::qWaitForWindowExposed(&widget));
     }
+
+    // What the sampler's capture does through the handlers.
+    void captureThrough(COLORREF colour)
+    {
+        handlers->insertCapture(ColorToValueText(colour, ui.combox_rgb->currentIndex()), colour);
+    }
+
+    // The list's context menu as a right click over row (or below the rows) opens it.
+    QMenu *rowMenu(int row)
+    {
+        QWidget *viewport = ui.ListBox->viewport();
+        const QPoint at = row >= 0 ? ui.ListBox->visualRect(state.List.index(row)).center()
+                                   : QPoint(10, viewport->height() - 5);
+        QContextMenuEvent event(QContextMenuEvent::Mouse, at, viewport->mapToGlobal(at));
+        QApplication::sendEvent(viewport, &event);
+        return qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    }
 };
+
+QAction *item(const QMenu *menu, const char *name)
+{
+    for (QAction *action : menu->actions())
+        if (action->objectName() == QLatin1String(name))
+            return action;
+    return nullptr;
+}
+
+QStringList actionNames(const QMenu *menu)
+{
+    QStringList names;
+    for (const QAction *action : menu->actions())
+        names << (action->isSeparator() ? QStringLiteral("-") : action->objectName());
+    return names;
+}
 
 } // namespace
 
@@ -122,20 +160,35 @@ private slots:
     {
         QTest::addColumn<int>("state");
         QTest::addColumn<bool>("focusFrame");
-        QTest::newRow("plain") << int(QStyle::State_Enabled) << false;
+        QTest::addColumn<QColor>("fill");
+        QTest::addColumn<QColor>("text");
+        const QColor red(255, 0, 0), cyan(0, 255, 255);
+        QTest::newRow("plain") << int(QStyle::State_Enabled) << false << red << cyan;
         QTest::newRow("selected looks like plain")
-            << int(QStyle::State_Enabled | QStyle::State_Selected) << false;
+            << int(QStyle::State_Enabled | QStyle::State_Selected) << false << red << cyan;
         QTest::newRow("keyboard focus adds dotted frame")
-            << int(QStyle::State_Enabled | QStyle::State_HasFocus | QStyle::State_Selected) << true;
+            << int(QStyle::State_Enabled | QStyle::State_HasFocus | QStyle::State_Selected) << true
+            << red << cyan;
+        // The complement of a mid grey is the grey itself to the eye: the text goes black,
+        // the focus frame with it.
+        QTest::newRow("mid grey, black text")
+            << int(QStyle::State_Enabled | QStyle::State_HasFocus) << true
+            << QColor(0x7f, 0x7f, 0x7f) << QColor(Qt::black);
+        QTest::newRow("steelblue, black text")
+            << int(QStyle::State_Enabled) << false << QColor(0x46, 0x82, 0xb4) << QColor(Qt::black);
+        QTest::newRow("green, white text")
+            << int(QStyle::State_Enabled) << false << QColor(0, 0x80, 0) << QColor(Qt::white);
     }
 
     void drawItem()
     {
         QFETCH(int, state);
         QFETCH(bool, focusFrame);
+        QFETCH(QColor, fill);
+        QFETCH(QColor, text);
 
         ColorList list;
-        list.insertTop(QStringLiteral("255,0,0"), RGB(255, 0, 0));
+        list.insertTop(QStringLiteral("255,0,0"), RGB(fill.red(), fill.green(), fill.blue()));
         QImage image(129, 20, QImage::Format_RGB32);
         image.fill(Qt::black);
         QStyleOptionViewItem option;
@@ -148,7 +201,7 @@ private slots:
             ColorListDelegate::ListBoxDrawItem(&painter, option, list.index(0));
         }
 
-        const QColor red(255, 0, 0), cyan(0, 255, 255), white(Qt::white);
+        const QColor white(Qt::white);
         // The one-pixel white outline, on all four sides.
         for (int x : {0, 64, 128}) {
             QCOMPARE(image.pixelColor(x, 0), white);
@@ -157,13 +210,13 @@ private slots:
         QCOMPARE(image.pixelColor(0, 10), white);
         QCOMPARE(image.pixelColor(128, 10), white);
         // The fill right of the text, clear of the focus frame.
-        QCOMPARE(image.pixelColor(120, 10), red);
+        QCOMPARE(image.pixelColor(120, 10), fill);
 
-        // Text in the complement, starting at (left + 2, top + 2).
+        // Text in its colour, starting at (left + 2, top + 2).
         int textPixels = 0, firstX = image.width(), firstY = image.height();
         for (int y = 2; y < 19; ++y) {
             for (int x = 3; x < 100; ++x) {
-                if (image.pixelColor(x, y) == cyan) {
+                if (image.pixelColor(x, y) == text) {
                     ++textPixels;
                     firstX = std::min(firstX, x);
                     firstY = std::min(firstY, y);
@@ -174,12 +227,12 @@ private slots:
         QVERIFY(firstX >= 2 && firstX <= 6);
         QVERIFY(firstY >= 2);
 
-        // No highlight colour anywhere; the focus frame, dotted in the complement, runs
+        // No highlight colour anywhere; the focus frame, dotted in the text colour, runs
         // just inside the outline.
         int framePixels = 0;
         for (int x = 0; x < image.width(); ++x) {
             QVERIFY(image.pixelColor(x, 10) != QColor(Qt::blue));
-            framePixels += image.pixelColor(x, 1) == cyan;
+            framePixels += image.pixelColor(x, 1) == text;
         }
         QCOMPARE(framePixels > 20, focusFrame);
         QCOMPARE(framePixels < 100, true); // dotted, not solid
@@ -255,6 +308,51 @@ private slots:
         QTest::keyClick(w.ui.combox_rgb, Qt::Key_Down);
         QCOMPARE(w.ui.edt_rgb->text(), ColorToValueText(RGB(0, 0, 255), FormatHTML));
         QVERIFY2(w.ui.edt_rgb->toolTip().startsWith(u"= blue\n"),
+                 qPrintable(w.ui.edt_rgb->toolTip()));
+    }
+
+    // oklch() is longer than a row and the value box: the row cuts it with "…", the box shows
+    // its start, and both tool tips have it whole. A value that fits has no such tip.
+    void longValue_cutWithTheWholeInTheToolTips()
+    {
+        Window w;
+        w.showAndWait();
+        const QString longValue = ColorToValueText(RGB(70, 130, 180), FormatOklch);
+        w.handlers->insertCapture(QStringLiteral("1,2,3"), RGB(1, 2, 3));
+        w.handlers->insertCapture(longValue, RGB(70, 130, 180));
+
+        QCOMPARE(w.ui.edt_rgb->cursorPosition(), 0);
+        QVERIFY2(w.ui.edt_rgb->toolTip().startsWith(longValue + u"\n= steelblue"),
+                 qPrintable(w.ui.edt_rgb->toolTip()));
+
+        QListView *view = w.ui.ListBox;
+        const QRect top = view->visualRect(w.state.List.index(0));
+        const QString shown = ColorListDelegate::shownText(longValue, top, view->font());
+        QVERIFY2(shown.endsWith(u'…') && shown.size() < longValue.size(), qPrintable(shown));
+        const auto tipAt = [view](QPoint at) {
+            QHelpEvent help(QEvent::ToolTip, at, view->viewport()->mapToGlobal(at));
+            QCoreApplication::sendEvent(view->viewport(), &help);
+            return QToolTip::isVisible() ? QToolTip::text() : QString();
+        };
+        QCOMPARE(tipAt(top.center()), longValue);
+        const QRect second = view->visualRect(w.state.List.index(1));
+        QCOMPARE(ColorListDelegate::shownText(QStringLiteral("1,2,3"), second, view->font()),
+                 QStringLiteral("1,2,3"));
+        tipAt(second.center());
+        QTRY_VERIFY(!QToolTip::isVisible()); // it fades
+
+        // Rows enough for a scroll bar: the rows take the narrower width, with no scrolling
+        // sideways.
+        for (int k = 0; k < 8; ++k)
+            w.handlers->insertCapture(longValue, RGB(70, 130, 180));
+        QTRY_VERIFY(view->verticalScrollBar()->isVisible());
+        QVERIFY(!view->horizontalScrollBar()->isVisible());
+        QCOMPARE(view->visualRect(w.state.List.index(0)).width(), view->viewport()->width());
+        QVERIFY(view->viewport()->width() < 129);
+
+        w.handlers->ListBoxDblClick(w.state.List.index(9));
+        QCOMPARE(w.ui.edt_rgb->text(), QStringLiteral("1,2,3"));
+        QVERIFY2(!w.ui.edt_rgb->toolTip().startsWith(u"1,2,3"),
                  qPrintable(w.ui.edt_rgb->toolTip()));
     }
 
@@ -689,6 +787,173 @@ private slots:
         w.ui.edt_rgb->clear();
         QTest::mouseClick(w.ui.Button1, Qt::LeftButton);
         QCOMPARE(clipboard->text(), QStringLiteral("held before"));
+    }
+
+    // Delete takes the selected row, and the next one takes its place for another Delete.
+    void deleteKey_takesTheSelectedRow()
+    {
+        Window w;
+        for (COLORREF colour : {1u, 2u, 3u, 4u})
+            w.captureThrough(colour);
+        w.showAndWait();
+        QSignalSpy changed(w.handlers, &ColorListHandlers::rowsChanged);
+        w.state.SelectedIndex = 2;
+        w.ui.ListBox->setFocus();
+        w.ui.ListBox->setCurrentIndex(w.state.List.index(1));
+
+        QTest::keyClick(w.ui.ListBox, Qt::Key_Delete);
+        QCOMPARE(w.state.List.coloursTopFirst(), (Colours{4, 2, 1}));
+        QCOMPARE(w.state.SelectedIndex, 1); // the value box's row moved up with the rest
+        QTest::keyClick(w.ui.ListBox, Qt::Key_Delete);
+        QCOMPARE(w.state.List.coloursTopFirst(), (Colours{4, 1}));
+        QCOMPARE(w.state.SelectedIndex, -1);
+        QCOMPARE(w.rows(), (QStringList{"4,0,0", "1,0,0"}));
+        QCOMPARE(changed.size(), 2);
+        QCOMPARE(changed.last().at(0).value<Colours>(), (Colours{4, 1}));
+
+        // Only the list's own key: Delete in the value box takes no row.
+        w.ui.edt_rgb->setFocus();
+        QTest::keyClick(w.ui.edt_rgb, Qt::Key_Delete);
+        QCOMPARE(w.state.List.count(), 2);
+    }
+
+    void rowMenu_copiesDeletesAndSendsToTheMixer()
+    {
+        Window w;
+        w.handlers->setTemplateFormats(compileTemplates(
+            {{QStringLiteral("Android"), QStringLiteral("Color(0xFF{RR}{GG}{BB})")}}));
+        const COLORREF teal = RGB(0, 128, 128);
+        for (COLORREF colour : {RGB(1, 2, 3), teal, RGB(200, 0, 0)})
+            w.captureThrough(colour);
+        w.showAndWait();
+        QClipboard *clipboard = QGuiApplication::clipboard();
+
+        QMenu *menu = w.rowMenu(1);
+        QVERIFY(menu);
+        QCOMPARE(actionNames(menu), (QStringList{"MCopyRow", QString(), "MDeleteRow", "MRowToMixer",
+                                                 "-", "MUndo", "MRedo"}));
+        QCOMPARE(menu->actions().at(1)->menu()->objectName(), QStringLiteral("MCopyRowAs"));
+        item(menu, "MCopyRow")->trigger();
+        QCOMPARE(clipboard->text(), QStringLiteral("0,128,128"));
+
+        // 复制为: every format of the box, the user's templates after the built-in ones.
+        const QMenu *copyAs = menu->findChild<QMenu *>(QStringLiteral("MCopyRowAs"));
+        QCOMPARE(copyAs->actions().size(), w.ui.combox_rgb->count());
+        QCOMPARE(copyAs->actions().at(FormatHEX)->text(), QStringLiteral("HEX"));
+        QCOMPARE(copyAs->actions().last()->text(), QStringLiteral("Android"));
+        copyAs->actions().at(FormatHTML)->trigger();
+        QCOMPARE(clipboard->text(), QStringLiteral("#008080"));
+        copyAs->actions().last()->trigger();
+        QCOMPARE(clipboard->text(), QStringLiteral("Color(0xFF008080)"));
+
+        item(menu, "MRowToMixer")->trigger();
+        QCOMPARE(w.ui.Shape->brushColor(), QColor(0, 128, 128));
+        QCOMPARE(w.ui.edt_rgb->text(), QStringLiteral("200,0,0")); // unlike a double click
+        menu->close();
+
+        menu = w.rowMenu(1);
+        item(menu, "MDeleteRow")->trigger();
+        menu->close();
+        QCOMPARE(w.state.List.coloursTopFirst(), (Colours{RGB(200, 0, 0), RGB(1, 2, 3)}));
+
+        // Below the rows: only what is not about a row.
+        menu = w.rowMenu(-1);
+        QVERIFY(menu);
+        QCOMPARE(actionNames(menu), (QStringList{"MUndo", "MRedo"}));
+        QVERIFY(menu->actions().at(0)->isEnabled());
+        QVERIFY(!menu->actions().at(1)->isEnabled());
+        menu->close();
+    }
+
+    // Actions, one a word: cN captures colour N, dR deletes row R with the Delete key, x is
+    // 全部清除, o opens a file of 7 and 8, e takes 5 and 6 written by another copy, z is
+    // Ctrl+Z, Z is Ctrl+Shift+Z.
+    void undoRedo_data()
+    {
+        QTest::addColumn<QString>("actions");
+        QTest::addColumn<Colours>("rows");
+        QTest::newRow("delete undone") << "c1 c2 c3 d1 z" << Colours{3, 2, 1};
+        QTest::newRow("delete undone and done again") << "c1 c2 c3 d1 z Z" << Colours{3, 1};
+        QTest::newRow("clear undone") << "c1 c2 x z" << Colours{2, 1};
+        QTest::newRow("open undone") << "c1 o z" << Colours{1};
+        QTest::newRow("open done again") << "c1 o z Z" << Colours{7, 8};
+        QTest::newRow("another copy's list undone") << "c1 e z" << Colours{1};
+        QTest::newRow("captures are not undone") << "c1 c2 z" << Colours{2, 1};
+        QTest::newRow("a capture after a delete stays")
+            << "c1 c2 c3 d0 c4 z" << Colours{4, 3, 2, 1};
+        QTest::newRow("a capture after a clear stays") << "c1 c2 x c3 z" << Colours{3, 2, 1};
+        QTest::newRow("a capture stays through undo and redo")
+            << "c1 c2 d1 c3 z Z" << Colours{3, 2};
+        QTest::newRow("a capture between two changes") << "c1 c2 d1 c3 d0 z z" << Colours{3, 2, 1};
+        QTest::newRow("a new change drops what was undone") << "c1 c2 d0 z d1 Z" << Colours{2};
+        QTest::newRow("ten steps back")
+            << "c1 c2 c3 c4 c5 c6 c7 c8 c9 c10 c11 d0 d0 d0 d0 d0 d0 d0 d0 d0 d0 "
+               "z z z z z z z z z z"
+            << Colours{11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1};
+        QTest::newRow("four back, the capture kept, and all four again")
+            << "c1 c2 c3 d0 x c4 o e z z z z Z Z Z Z" << Colours{5, 6};
+        QTest::newRow("four back, the capture kept")
+            << "c1 c2 c3 d0 x c4 o e z z z z" << Colours{4, 3, 2, 1};
+    }
+
+    void undoRedo()
+    {
+        QFETCH(QString, actions);
+        QFETCH(Colours, rows);
+        QTemporaryDir dir;
+        Window w;
+        w.openName = dir.filePath(QStringLiteral("list.kvc"));
+        QVERIFY(writeBytes(w.openName, "7\r\n8\r\n"));
+        w.showAndWait();
+        QVERIFY(QTest::qWaitForWindowActive(&w.widget));
+        for (const QString &action : actions.split(u' ')) {
+            const int n = action.mid(1).toInt();
+            switch (action.at(0).unicode()) {
+            case u'c':
+                w.captureThrough(COLORREF(n));
+                break;
+            case u'd':
+                w.ui.ListBox->setFocus();
+                w.ui.ListBox->setCurrentIndex(w.state.List.index(n));
+                QTest::keyClick(w.ui.ListBox, Qt::Key_Delete);
+                break;
+            case u'x':
+                w.ui.Mclear->trigger();
+                break;
+            case u'o':
+                w.ui.Mopen->trigger();
+                break;
+            case u'e':
+                w.handlers->takeChangeFromElsewhere({5, 6});
+                break;
+            case u'z':
+                QTest::keyClick(&w.widget, Qt::Key_Z, Qt::ControlModifier);
+                break;
+            case u'Z':
+                QTest::keyClick(&w.widget, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+                break;
+            }
+        }
+        QCOMPARE(w.state.List.coloursTopFirst(), rows);
+        // Each row in the format, whether captured, restored or done again.
+        for (int row = 0; row < rows.size(); ++row)
+            QCOMPARE(w.state.List.rowText(row), ColorToValueText(rows.at(row), FormatRGB));
+    }
+
+    // The captures' count of the list says which rows came after a change.
+    void rowsChanged_tellsTheCapturesSoFar()
+    {
+        Window w;
+        QSignalSpy changed(w.handlers, &ColorListHandlers::rowsChanged);
+        w.captureThrough(1);
+        w.handlers->showHistory({8, 9});
+        w.captureThrough(2);
+        QCOMPARE(changed.size(), 3);
+        QCOMPARE(changed.at(1).at(0).value<Colours>(), (Colours{8, 9}));
+        QCOMPARE(changed.at(2).at(0).value<Colours>(), (Colours{2, 8, 9}));
+        QCOMPARE(changed.at(2).at(1).value<quint64>(), quint64(2));
+        // The kept history at start is nothing to undo.
+        QVERIFY(!w.handlers->undo().stack().canUndo());
     }
 
     void formatChange_rewritesValueBoxAndRows_data()

@@ -139,6 +139,7 @@ private slots:
     void dialogOk_unwritableSettings_reportsAndKeepsTheOldKey();
 
     void laterFailure_isReportedAsARefusalAtOnce();
+    void failedKey_captionSaysSoUntilAKeyHolds();
     void press_withoutLiveScreen_asksForTheFrozenPick();
     void dialog_saysWhenTheDesktopOwnsTheBinding();
 
@@ -523,6 +524,39 @@ void tst_HotkeyCapture::laterFailure_isReportedAsARefusalAtOnce()
     f.capture->unregisterAtShutdown();
     emit f.hotkey.registrationFailed(f.capture->hotkeyAtom(), reason);
     QCOMPARE(reported.size(), 2);
+}
+
+// The menu bar's caption names only a key that answers; the failure line is taken back once
+// the key holds again, or another one chosen holds.
+void tst_HotkeyCapture::failedKey_captionSaysSoUntilAKeyHolds()
+{
+    Fixture f(settingsPath());
+    QSignalSpy restored(f.capture.get(), &HotkeyCapture::registrationRestored);
+    QCOMPARE(f.ui.Minfo->text(), QStringLiteral("热键 ( Alt+C ) 取色"));
+    emit f.hotkey.registrationFailed(f.capture->hotkeyAtom(), QStringLiteral("taken"));
+    QCOMPARE(f.ui.Minfo->text(), QStringLiteral("热键 ( Alt+C ) 不可用"));
+    QVERIFY(!f.capture->registered());
+    // The drag method's caption names no key.
+    f.capture->MhotkeyClick(f.ui.MDrag);
+    QCOMPARE(f.ui.Minfo->text(), QStringLiteral("调色盘拖动取色"));
+    f.capture->MhotkeyClick(f.ui.Mhotkey);
+    QCOMPARE(f.ui.Minfo->text(), QStringLiteral("热键 ( Alt+C ) 不可用"));
+
+    // Free again (another program let it go): the same key holds.
+    emit f.hotkey.registrationRestored(f.capture->hotkeyAtom());
+    QCOMPARE(f.ui.Minfo->text(), QStringLiteral("热键 ( Alt+C ) 取色"));
+    QCOMPARE(restored.size(), 1);
+    QCOMPARE(restored.at(0).at(0).toString(),
+             QStringLiteral("the hot key Alt+C could not be registered: taken"));
+
+    // Refused at once, then another key chosen that holds.
+    f.hotkey.refuseWith(QStringLiteral("taken"));
+    f.capture->applyChosenHotkey(TextToShortCut(u"Alt+C"_s), u"Alt+C"_s);
+    QCOMPARE(f.ui.Minfo->text(), QStringLiteral("热键 ( Alt+C ) 不可用"));
+    f.hotkey.refuseWith(QString());
+    f.capture->applyChosenHotkey(TextToShortCut(u"Ctrl+Shift+F5"_s), u"Ctrl+Shift+F5"_s);
+    QCOMPARE(f.ui.Minfo->text(), QStringLiteral("热键 ( Ctrl+Shift+F5 ) 取色"));
+    QCOMPARE(restored.size(), 2);
 }
 
 void tst_HotkeyCapture::press_withoutLiveScreen_asksForTheFrozenPick()

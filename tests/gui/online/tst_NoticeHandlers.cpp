@@ -66,6 +66,7 @@ private slots:
     void statusBarClick_opensPanelLink();
     void helpMenuAndToast_openFixedLinks();
     void toast_slidesInAtDesktopCornerAndAway();
+    void linkThatCannotBeOpened_isSaid();
 
 private:
     void fetch();
@@ -118,14 +119,22 @@ void tst_NoticeHandlers::page_setsNoticeAndLink_fromRequestedAddress()
     QCOMPARE(m_notices->toast().phase(), MSNVersion::Phase::Hidden);
 }
 
+// The reminder opens at the corner of the main window's screen, the last one where there are
+// several (the test runs on two screens too).
 void tst_NoticeHandlers::newerBuild_remindsOnceWithLine4()
 {
+    QScreen *screen = QGuiApplication::screens().constLast();
+    m_window->move(screen->availableGeometry().topLeft() + QPoint(20, 20));
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    QCOMPARE(m_window->screen(), screen);
     m_server->page = "a@http://colvane.example/a<br><br>134<br>发现新版本点击这里";
     fetch();
     QVERIFY(!m_notices->versionNoticePending());
     QCOMPARE(m_notices->toast().text(), u"发现新版本点击这里"_s);
     QVERIFY(m_notices->toast().isVisible());
     QCOMPARE(m_notices->toast().phase(), MSNVersion::Phase::SlidingIn);
+    QVERIFY(screen->availableGeometry().contains(m_notices->toast().restingGeometry()));
 
     // A later page announcing an even newer build shows nothing more in this run.
     m_notices->toast().hide();
@@ -286,7 +295,8 @@ void tst_NoticeHandlers::statusBarClick_opensPanelLink_data()
     QTest::addColumn<QString>("noticeLink");
     QTest::addColumn<QString>("opened"); // empty: nothing opens
     const QString product = u"/derove/softurl/Colvane.htm"_s;
-    const QString mail = NoticeLines::feedbackMailUrl(SupportMail()).toString();
+    const QString mail =
+        NoticeLines::feedbackMailUrl(SupportMail(), NoticeHandlers::feedbackSubject()).toString();
     const QString link = u"http://colvane.example/news?id=1"_s;
     QTest::newRow("x 0: product page") << 0 << link << product;
     QTest::newRow("x 85: product page") << 85 << link << product;
@@ -329,8 +339,11 @@ void tst_NoticeHandlers::helpMenuAndToast_openFixedLinks()
     m_ui->N13->trigger();
     m_notices->toast().ShowPopUp();
     QTest::mouseClick(&m_notices->toast(), Qt::LeftButton, {}, QPoint(5, 5));
-    QCOMPARE(m_links->opened(),
-             (QList<QUrl>{product, NoticeLines::feedbackMailUrl(SupportMail()), product}));
+    QCOMPARE(
+        m_links->opened(),
+        (QList<QUrl>{product,
+                     NoticeLines::feedbackMailUrl(SupportMail(), NoticeHandlers::feedbackSubject()),
+                     product}));
     QCOMPARE(m_notices->toast().phase(), MSNVersion::Phase::Hidden);
     QVERIFY(!m_notices->toast().isVisible());
 }
@@ -365,6 +378,22 @@ void tst_NoticeHandlers::toast_slidesInAtDesktopCornerAndAway()
     QTRY_COMPARE(toast.phase(), MSNVersion::Phase::SlidingOut);
     QTRY_COMPARE(toast.phase(), MSNVersion::Phase::Hidden);
     QVERIFY(!toast.isVisible());
+}
+
+// A browser or mail program that cannot be found or started is said in one line: the
+// address, or the mail's recipient, and the opener's reason.
+void tst_NoticeHandlers::linkThatCannotBeOpened_isSaid()
+{
+    QSignalSpy said(m_notices.get(), &NoticeHandlers::message);
+    m_links->refuseWith(u"no program is set up to open it"_s);
+    m_ui->N12->trigger();
+    m_ui->N13->trigger();
+    QCOMPARE(said.size(), 2);
+    QCOMPARE(said.at(0).at(0).toString(), u"cannot open "_s + m_server->base() +
+                                              u"/derove/softurl/Colvane.htm: no program is set up "
+                                              u"to open it"_s);
+    QCOMPARE(said.at(1).at(0).toString(),
+             u"cannot write a mail to "_s + SupportMail() + u": no program is set up to open it"_s);
 }
 
 QTEST_MAIN(tst_NoticeHandlers)

@@ -48,7 +48,7 @@ struct MainWindowFixture
     QPoint followTarget() const
     {
         return FollowPosition(main.frameGeometry(), palette()->frameGeometry(),
-                              QGuiApplication::primaryScreen()->geometry().height());
+                              QGuiApplication::primaryScreen()->availableGeometry());
     }
 };
 
@@ -294,7 +294,9 @@ private slots:
         const int screenWidth = QGuiApplication::primaryScreen()->geometry().width();
         f.main.move(screenWidth - 200, 80); // no room on the right: palette on the left
         QTRY_COMPARE(window->pos(), QPoint(screenWidth - 200 - 394, 80));
-        f.main.move(100, 80); // nearer the left edge than the palette is wide
+        // Nearer the left edge than the palette is wide, narrow enough for both on the screen.
+        f.main.resize(380, 310);
+        f.main.move(10, 80);
         const QPoint besideRight(f.main.frameGeometry().right() + 1, 80);
         QTRY_COMPARE(window->pos(), besideRight);
 
@@ -305,8 +307,15 @@ private slots:
         QTRY_COMPARE(window->pos(), f.followTarget());
 
         window->hide(); // followed while hidden too
-        f.main.move(150, 90);
+        f.main.move(15, 90);
         QTRY_COMPARE(window->pos(), QPoint(f.main.frameGeometry().right() + 1, 90));
+
+        // Where it fits on neither side, it stays wholly on the screen, on the roomier side.
+        f.main.resize(433, 310);
+        f.main.move(300, 90);
+        QTRY_COMPARE(window->pos(), QPoint(0, 90));
+        f.main.move(100, 90);
+        QTRY_COMPARE(window->pos(), QPoint(screenWidth - 394, 90));
     }
 
     void mainWindow_ownsThePaletteWindow()

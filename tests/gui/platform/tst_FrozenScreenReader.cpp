@@ -32,7 +32,8 @@ FrozenDesktop gradient()
     return {
         image,
         {{QStringLiteral("A"), QRect(0, 0, 20, 30)}, {QStringLiteral("B"), QRect(20, 0, 20, 30)}},
-        std::nullopt};
+        std::nullopt,
+        {}};
 }
 
 } // namespace

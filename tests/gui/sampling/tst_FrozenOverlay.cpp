@@ -16,6 +16,9 @@
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
+#include <QWindow>
+
+#include <cmath>
 
 namespace {
 
@@ -54,6 +57,8 @@ private slots:
     void cleanup();
     void move_showsTheDevicePixelBesideThePointer();
     void leftClick_picksThePixelUnderThePointer();
+    void fractionalPointer_picksThePixelItIsIn_data();
+    void fractionalPointer_picksThePixelItIsIn();
     void hotkey_picksLikeAClick();
     void arrowKeys_moveOneDevicePixelAndEnterPicks();
     void storedHotkey_answersTheKeyItNames_data();
@@ -83,7 +88,8 @@ void tst_FrozenOverlay::init()
         for (int x = 0; x < device.width(); ++x)
             picture.setPixel(x, y, colourAt(x, y));
     m_snapshot = std::make_unique<StillSnapshot>();
-    m_snapshot->desktop = {picture, {{screen->name(), QRect(QPoint(0, 0), device)}}, std::nullopt};
+    m_snapshot->desktop = {
+        picture, {{screen->name(), QRect(QPoint(0, 0), device)}}, std::nullopt, {}};
     m_reader = std::make_unique<FrozenScreenReader>();
     m_picker = std::make_unique<FrozenPicker>(*m_snapshot, *m_reader);
     FrozenLook look;
@@ -205,6 +211,47 @@ void tst_FrozenOverlay::leftClick_picksThePixelUnderThePointer()
     QVERIFY(!m_picker->isActive());
     QVERIFY(!m_reader->isFrozen());
     QVERIFY(m_picker->overlays().isEmpty());
+}
+
+// The compositor's pointer sits between logical pixels; Qt's widget position rounds it. The
+// pixel the pointer is in is what the loupe centres, the first arrow starts from and a click
+// picks, at 1 and (the scaled run) 2 device pixels a logical one.
+void tst_FrozenOverlay::fractionalPointer_picksThePixelItIsIn_data()
+{
+    QTest::addColumn<QPointF>("local");
+    QTest::newRow("x.25") << QPointF(120.25, 70.25);
+    QTest::newRow("x.5") << QPointF(120.5, 70.5);
+    QTest::newRow("x.75") << QPointF(120.75, 70.75);
+    QTest::newRow("right and bottom edges")
+        << QPointF(QGuiApplication::primaryScreen()->geometry().size().width() - 0.25,
+                   QGuiApplication::primaryScreen()->geometry().size().height() - 0.25);
+}
+
+void tst_FrozenOverlay::fractionalPointer_picksThePixelItIsIn()
+{
+    QFETCH(QPointF, local);
+    FrozenOverlay *overlay = showOverlay();
+    QVERIFY(overlay);
+    QSignalSpy picked(m_picker.get(), &FrozenPicker::picked);
+    QWindow *window = overlay->windowHandle();
+    static int timestamp = 1000000;
+    const auto send = [&](QEvent::Type type, Qt::MouseButtons buttons, Qt::MouseButton button) {
+        qt_handleMouseEvent(window, local, window->mapToGlobal(local), buttons, button, type, {},
+                            timestamp += 500);
+    };
+    send(QEvent::MouseMove, Qt::NoButton, Qt::NoButton);
+    const QPoint device(int(std::floor(local.x() * m_ratio)), int(std::floor(local.y() * m_ratio)));
+    QCOMPARE(overlay->pointer(), std::optional<QPoint>(device));
+    QCOMPARE(overlay->coordinateText(), QStringLiteral("[%1, %2]").arg(device.x()).arg(device.y()));
+    QCOMPARE(overlay->magnifierImage(), Magnifier::render(m_reader->square(device, 21)));
+    QTest::keyClick(overlay, Qt::Key_Up);
+    QCOMPARE(*overlay->pointer(), device - QPoint(0, 1));
+
+    send(QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, Qt::NoButton, Qt::LeftButton);
+    QCOMPARE(picked.size(), 1);
+    QCOMPARE(picked.at(0).at(0).toPoint(), device);
+    QCOMPARE(picked.at(0).at(1).value<QRgb>(), colourAt(device.x(), device.y()));
 }
 
 void tst_FrozenOverlay::hotkey_picksLikeAClick()

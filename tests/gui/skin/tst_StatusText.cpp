@@ -101,6 +101,39 @@ private slots:
                  drawn<QLabel>(after, statusFont()).convertToFormat(QImage::Format_RGB32));
     }
 
+    // A value longer than its room (oklch() under the swatches) ends in "…" where it is cut,
+    // drawn as a label draws that cut text; the tool tip holds it whole, above any note.
+    void aTextTooWideIsCutWithTheWholeInTheToolTip_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("kept glyphs") << QStringLiteral("0.274510, 0.509804, 0.705882");
+        QTest::newRow("laid out") << QStringLiteral("oklch(0.5854 0.0960 245.74)");
+    }
+    void aTextTooWideIsCutWithTheWholeInTheToolTip()
+    {
+        QFETCH(QString, text);
+        OnParent<StatusText> shown(text, statusFont());
+        StatusText &status = *shown.widget;
+        const QString cut = status.fontMetrics().elidedText(text, Qt::ElideRight, status.width());
+        QVERIFY(cut.endsWith(u'…'));
+        QVERIFY(status.isCut());
+        QCOMPARE(shown.parent.grab().toImage(), drawn<QLabel>(cut, statusFont()));
+        QCOMPARE(status.toolTip(), text);
+        status.setNote(QStringLiteral("note"));
+        QCOMPARE(status.toolTip(), text + QStringLiteral("\nnote"));
+
+        // Once it fits, the text is whole again and the tool tip is the note alone.
+        status.setText(QStringLiteral("70,130,180"));
+        QVERIFY(!status.isCut());
+        QCOMPARE(status.toolTip(), QStringLiteral("note"));
+        status.setNote(QString());
+        QVERIFY(status.toolTip().isEmpty());
+        shown.parent.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&shown.parent));
+        status.resize(20, status.height());
+        QCOMPARE(status.toolTip(), QStringLiteral("70,130,180"));
+    }
+
     void aNewFontIsUsedAtOnce()
     {
         const QString text = QStringLiteral("[10, 20]");

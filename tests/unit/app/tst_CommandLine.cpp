@@ -50,6 +50,14 @@ void tst_CommandLine::parse_findsTheRequest_data()
         << QStringList{u"colvane"_s, u"-name"_s, u"--help"_s} << run;
     QTest::newRow("the program name is no option") << QStringList{u"--help"_s} << run;
     QTest::newRow("-- alone") << QStringList{u"colvane"_s, u"--"_s} << run;
+    QTest::newRow("--history") << QStringList{u"colvane"_s, u"--history"_s, u"--format"_s, u"hex"_s}
+                               << CommandLineRequest::History;
+    QTest::newRow("--import FILE")
+        << QStringList{u"colvane"_s, u"--import"_s, u"a.kvc"_s} << CommandLineRequest::Import;
+    QTest::newRow("--import=FILE")
+        << QStringList{u"colvane"_s, u"--import=a.kvc"_s} << CommandLineRequest::Import;
+    QTest::newRow("--import without its file")
+        << QStringList{u"colvane"_s, u"--import"_s} << CommandLineRequest::Refused;
 }
 
 void tst_CommandLine::parse_findsTheRequest()

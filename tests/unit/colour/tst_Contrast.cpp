@@ -93,6 +93,39 @@ private slots:
         QCOMPARE(int(ContrastGradeOf(ratio)), grade);
         QTEST(ContrastRatioText(ratio), "text");
     }
+
+    // A list row's text: its complement where that reads, else black or white.
+    void readableText_keepsComplementFromThreeToOne_data()
+    {
+        QTest::addColumn<QString>("fill");
+        QTest::addColumn<QString>("text");
+        auto row = [](const char *fill, const char *text, const char *why) {
+            QTest::addRow("%s: %s", fill, why)
+                << QString::fromUtf8(fill) << QString::fromUtf8(text);
+        };
+        row("#ffffff", "#000000", "the complement, 21:1");
+        row("#0000ff", "#ffff00", "the complement, 8:1");
+        row("#ff0000", "#00ffff", "the complement, 3.19:1");
+        row("#575757", "#a8a8a8", "the complement, 3.04:1");
+        row("#585858", "#ffffff", "complement 2.96:1; white 7.11:1");
+        row("#a7a7a7", "#000000", "complement 2.96:1; black 8.73:1");
+        row("#7f7f7f", "#000000", "complement 1.01:1; black 5.24:1, white 4:1");
+        row("#4682b4", "#000000", "steelblue: complement 1.19:1; black 5.11:1");
+        row("#008000", "#ffffff", "complement 2.38:1; white 5.14:1, black 4.09:1");
+        row("#767676", "#000000", "black 4.62:1 beats white 4.54:1");
+        row("#757575", "#ffffff", "white 4.61:1 beats black 4.56:1");
+    }
+    void readableText_keepsComplementFromThreeToOne()
+    {
+        QFETCH(QString, fill);
+        const COLORREF background = colourOf(fill);
+        const COLORREF text = ReadableTextColour(background, Complement(background));
+        QTEST(QStringLiteral("#%1%2%3")
+                  .arg(GetRValue(text), 2, 16, QLatin1Char('0'))
+                  .arg(GetGValue(text), 2, 16, QLatin1Char('0'))
+                  .arg(GetBValue(text), 2, 16, QLatin1Char('0')),
+              "text");
+    }
 };
 
 QTEST_GUILESS_MAIN(tst_Contrast)

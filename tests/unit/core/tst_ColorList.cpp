@@ -143,6 +143,84 @@ private slots:
         QCOMPARE(list.coloursTopFirst(), shown);
     }
 
+    void deleteRow_keepsEveryOtherRowOnItsColour_data()
+    {
+        QTest::addColumn<int>("row");
+        QTest::newRow("top") << 0;
+        QTest::newRow("middle") << 2;
+        QTest::newRow("bottom, entry 1") << 4;
+    }
+
+    void deleteRow_keepsEveryOtherRowOnItsColour()
+    {
+        QFETCH(int, row);
+        ColorList list;
+        QStringList texts;
+        for (int k = 1; k <= 5; ++k) {
+            list.insertTop(textOf(k), colourOf(k));
+            texts.prepend(textOf(k));
+        }
+        QSignalSpy removed(&list, &QAbstractItemModel::rowsRemoved);
+
+        list.deleteRow(row);
+        list.deleteRow(7); // no such row
+
+        texts.removeAt(row);
+        QCOMPARE(removed.size(), 1);
+        QCOMPARE(list.count(), 4);
+        for (int r = 0; r < list.count(); ++r) {
+            QCOMPARE(list.rowText(r), texts.at(r));
+            QCOMPARE(list.colorOfRow(r), colourOf(texts.at(r).toInt()));
+        }
+        verifyMapping(list);
+        // The next capture takes the entry above the rows, as ever.
+        list.insertTop(textOf(6), colourOf(6));
+        QCOMPARE(list.ListColors(5), colourOf(6));
+        verifyMapping(list);
+    }
+
+    void rowsUnderCaptures_data()
+    {
+        using Colours = QVector<COLORREF>;
+        QTest::addColumn<Colours>("now");
+        QTest::addColumn<int>("captured");
+        QTest::addColumn<Colours>("rows");
+        QTest::addColumn<Colours>("result");
+        QTest::newRow("no capture since: the rows alone")
+            << Colours{1, 2} << 0 << Colours{7, 8, 9} << Colours{7, 8, 9};
+        QTest::newRow("captures since stay on top")
+            << Colours{1, 2, 3} << 2 << Colours{7, 8} << Colours{1, 2, 7, 8};
+        QTest::newRow("more captures than rows now (a clear since)")
+            << Colours{1} << 5 << Colours{7} << Colours{1, 7};
+        Colours hundred, expected{1, 2};
+        for (int k = 0; k < ColorList::MaxEntries; ++k)
+            hundred.append(COLORREF(100 + k));
+        expected += hundred.mid(0, ColorList::MaxEntries - 2);
+        QTest::newRow("at most a hundred: the oldest go")
+            << Colours{1, 2, 3} << 2 << hundred << expected;
+    }
+
+    void rowsUnderCaptures()
+    {
+        using Colours = QVector<COLORREF>;
+        QFETCH(Colours, now);
+        QFETCH(int, captured);
+        QFETCH(Colours, rows);
+        QFETCH(Colours, result);
+        QCOMPARE(::rowsUnderCaptures(now, quint64(captured), rows), result);
+    }
+
+    void captureCount_countsCapturesOnly()
+    {
+        ColorList list;
+        list.insertTop(textOf(1), colourOf(1));
+        list.replaceAll({colourOf(2), colourOf(3)}, {textOf(2), textOf(3)});
+        list.deleteRow(0);
+        list.clear();
+        list.insertTop(textOf(4), colourOf(4));
+        QCOMPARE(list.captureCount(), quint64(2));
+    }
+
     void setRowText_changesTextOnly()
     {
         ColorList list;

@@ -157,7 +157,8 @@ void tst_NoticeLines::addresses_carryHostBuildAndEncodedSubject()
              u"http://colvane.example/derove/softurl/ColvaneAds.asp?id=133"_s);
     QCOMPARE(productPageAddress(base), u"http://colvane.example/derove/softurl/Colvane.htm"_s);
 
-    const QUrl mail = feedbackMailUrl(u"support@colvane.example"_s);
+    const QUrl mail =
+        feedbackMailUrl(u"support@colvane.example"_s, u"Kevra屏幕取色精灵软件用户意见或建议"_s);
     QVERIFY(mail.isValid());
     QCOMPARE(mail.scheme(), u"mailto"_s); // URL schemes are case-insensitive; Qt keeps them lower
     QCOMPARE(mail.path(), u"support@colvane.example"_s);

@@ -47,9 +47,32 @@ std::optional<StreamPixelFormat> pixelFormatOf(uint32_t spaFormat)
         return StreamPixelFormat::ARGB;
     case SPA_VIDEO_FORMAT_ABGR:
         return StreamPixelFormat::ABGR;
+    case SPA_VIDEO_FORMAT_xRGB_210LE:
+        return StreamPixelFormat::xRGB_210LE;
+    case SPA_VIDEO_FORMAT_xBGR_210LE:
+        return StreamPixelFormat::xBGR_210LE;
+    case SPA_VIDEO_FORMAT_ARGB_210LE:
+        return StreamPixelFormat::ARGB_210LE;
+    case SPA_VIDEO_FORMAT_ABGR_210LE:
+        return StreamPixelFormat::ABGR_210LE;
     default:
         return std::nullopt;
     }
+}
+
+// Whether the frames hold display values as an sRGB screen shows them. A desktop that tells
+// nothing means its screen's own; one that names other primaries or another curve (linear
+// light, an HDR one, which a newer PipeWire names by numbers this one does not know) sends
+// values that read as wrong colours.
+bool readsAsSrgb(const spa_video_info_raw &raw)
+{
+    const uint32_t transfer = raw.transfer_function, primaries = raw.color_primaries;
+    const bool srgbCurve =
+        transfer == SPA_VIDEO_TRANSFER_UNKNOWN || transfer == SPA_VIDEO_TRANSFER_SRGB ||
+        transfer == SPA_VIDEO_TRANSFER_BT709 || transfer == SPA_VIDEO_TRANSFER_GAMMA22;
+    const bool srgbPrimaries = primaries == SPA_VIDEO_COLOR_PRIMARIES_UNKNOWN ||
+                               primaries == SPA_VIDEO_COLOR_PRIMARIES_BT709;
+    return srgbCurve && srgbPrimaries;
 }
 
 QString errorText(int error)
@@ -223,6 +246,12 @@ void PipeWireScreenCast::onParamChanged(void *data, uint32_t id, const spa_pod *
         spa_format_video_raw_parse(param, &raw) >= 0) {
         s->format = pixelFormatOf(raw.format);
         s->size = QSize(int(raw.size.width), int(raw.size.height));
+        if (s->format && !readsAsSrgb(raw)) {
+            s->format.reset();
+            s->owner->events->castFailed(QCoreApplication::translate(
+                "PipeWireStream", "the desktop shares the screen in a colour space other than "
+                                  "sRGB (HDR or a wide gamut), whose values would be wrong here"));
+        }
     }
     s->owner->dropFrame(*s);
     if (!s->format)
@@ -429,10 +458,11 @@ QString PipeWireScreenCast::open(int fd, const QVector<StreamSource> &sources)
             &builder, SPA_TYPE_OBJECT_Format, SPA_PARAM_EnumFormat, SPA_FORMAT_mediaType,
             SPA_POD_Id(SPA_MEDIA_TYPE_video), SPA_FORMAT_mediaSubtype,
             SPA_POD_Id(SPA_MEDIA_SUBTYPE_raw), SPA_FORMAT_VIDEO_format,
-            SPA_POD_CHOICE_ENUM_Id(7, SPA_VIDEO_FORMAT_BGRx, SPA_VIDEO_FORMAT_BGRx,
-                                   SPA_VIDEO_FORMAT_BGRA, SPA_VIDEO_FORMAT_RGBx,
-                                   SPA_VIDEO_FORMAT_RGBA, SPA_VIDEO_FORMAT_xRGB,
-                                   SPA_VIDEO_FORMAT_xBGR),
+            SPA_POD_CHOICE_ENUM_Id(
+                11, SPA_VIDEO_FORMAT_BGRx, SPA_VIDEO_FORMAT_BGRx, SPA_VIDEO_FORMAT_BGRA,
+                SPA_VIDEO_FORMAT_RGBx, SPA_VIDEO_FORMAT_RGBA, SPA_VIDEO_FORMAT_xRGB,
+                SPA_VIDEO_FORMAT_xBGR, SPA_VIDEO_FORMAT_xRGB_210LE, SPA_VIDEO_FORMAT_xBGR_210LE,
+                SPA_VIDEO_FORMAT_ARGB_210LE, SPA_VIDEO_FORMAT_ABGR_210LE),
             SPA_FORMAT_VIDEO_size, SPA_POD_CHOICE_RANGE_Rectangle(&size, &minSize, &maxSize),
             SPA_FORMAT_VIDEO_framerate, SPA_POD_CHOICE_RANGE_Fraction(&rate, &minRate, &maxRate)));
         const int result = pw_stream_connect(s->stream, PW_DIRECTION_INPUT, s->node,

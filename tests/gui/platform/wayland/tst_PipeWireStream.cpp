@@ -20,6 +20,7 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <cstring>
 
 namespace {
@@ -32,13 +33,38 @@ QRgb pattern(int x, int y, int seed)
     return qRgb((x * 37 + y * 11 + seed) & 0xFF, x & 0xFF, y & 0xFF);
 }
 
-// A video source node as a desktop's screen cast is one: BGRx frames with rows wider than
-// the picture, and the pointer in cursor metadata.
+// The 10-bit channels of a desktop pixel, and the colour they read as.
+struct TenBits
+{
+    quint32 r, g, b;
+};
+
+TenBits tenBitPattern(int x, int y, int seed)
+{
+    return {quint32(x * 16 + 3 + seed) & 0x3ff, quint32(y * 21 + 2) & 0x3ff,
+            quint32(x * y + 1) & 0x3ff};
+}
+
+QRgb tenBitColour(int x, int y, int seed)
+{
+    const TenBits c = tenBitPattern(x, y, seed);
+    const auto eight = [](quint32 v) { return int(std::lround(v * 255.0 / 1023)); };
+    return qRgb(eight(c.r), eight(c.g), eight(c.b));
+}
+
+// A video source node as a desktop's screen cast is one: BGRx (or 10-bit xRGB) frames with
+// rows wider than the picture, and the pointer in cursor metadata; the colour primaries
+// where the desktop names them.
 class Source
 {
 public:
     static constexpr int Width = 64, Height = 48, Stride = Width * 4 + 16;
 
+    explicit Source(uint32_t format = SPA_VIDEO_FORMAT_BGRx,
+                    uint32_t primaries = SPA_VIDEO_COLOR_PRIMARIES_UNKNOWN)
+        : m_format(format), m_primaries(primaries)
+    {
+    }
     ~Source() { destroy(); }
 
     bool start()
@@ -87,12 +113,16 @@ public:
         spa_pod_builder b = SPA_POD_BUILDER_INIT(space, sizeof space);
         spa_rectangle size = SPA_RECTANGLE(Width, Height);
         spa_fraction rate = SPA_FRACTION(0, 1);
-        const spa_pod *format = static_cast<const spa_pod *>(spa_pod_builder_add_object(
-            &b, SPA_TYPE_OBJECT_Format, SPA_PARAM_EnumFormat, SPA_FORMAT_mediaType,
-            SPA_POD_Id(SPA_MEDIA_TYPE_video), SPA_FORMAT_mediaSubtype,
-            SPA_POD_Id(SPA_MEDIA_SUBTYPE_raw), SPA_FORMAT_VIDEO_format,
-            SPA_POD_Id(SPA_VIDEO_FORMAT_BGRx), SPA_FORMAT_VIDEO_size, SPA_POD_Rectangle(&size),
-            SPA_FORMAT_VIDEO_framerate, SPA_POD_Fraction(&rate)));
+        spa_pod_frame object;
+        spa_pod_builder_push_object(&b, &object, SPA_TYPE_OBJECT_Format, SPA_PARAM_EnumFormat);
+        spa_pod_builder_add(&b, SPA_FORMAT_mediaType, SPA_POD_Id(SPA_MEDIA_TYPE_video),
+                            SPA_FORMAT_mediaSubtype, SPA_POD_Id(SPA_MEDIA_SUBTYPE_raw),
+                            SPA_FORMAT_VIDEO_format, SPA_POD_Id(m_format), SPA_FORMAT_VIDEO_size,
+                            SPA_POD_Rectangle(&size), SPA_FORMAT_VIDEO_framerate,
+                            SPA_POD_Fraction(&rate), 0);
+        if (m_primaries != SPA_VIDEO_COLOR_PRIMARIES_UNKNOWN)
+            spa_pod_builder_add(&b, SPA_FORMAT_VIDEO_colorPrimaries, SPA_POD_Id(m_primaries), 0);
+        const auto *format = static_cast<const spa_pod *>(spa_pod_builder_pop(&b, &object));
         pw_stream_connect(m_stream, PW_DIRECTION_OUTPUT, PW_ID_ANY,
                           pw_stream_flags(PW_STREAM_FLAG_DRIVER | PW_STREAM_FLAG_MAP_BUFFERS |
                                           PW_STREAM_FLAG_RT_PROCESS),
@@ -218,8 +248,14 @@ private:
             auto *bytes = static_cast<uint8_t *>(data.data);
             for (int y = 0; y < Height; ++y) {
                 for (int x = 0; x < Width; ++x) {
-                    const QRgb c = pattern(x, y, m_seed);
                     uint8_t *p = bytes + y * Stride + x * 4;
+                    if (m_format == SPA_VIDEO_FORMAT_xRGB_210LE) {
+                        const TenBits c = tenBitPattern(x, y, m_seed);
+                        const quint32 word = 0xc0000000u | c.r << 20 | c.g << 10 | c.b;
+                        std::memcpy(p, &word, 4); // little-endian, as the format says
+                        continue;
+                    }
+                    const QRgb c = pattern(x, y, m_seed);
                     p[0] = uint8_t(qBlue(c));
                     p[1] = uint8_t(qGreen(c));
                     p[2] = uint8_t(qRed(c));
@@ -253,6 +289,8 @@ private:
     spa_hook m_streamListener{};
     pw_proxy *m_link = nullptr;
     uint32_t m_consumer = SPA_ID_INVALID;
+    uint32_t m_format;
+    uint32_t m_primaries;
     bool m_pixels = true;
     int m_seed = 0;
     std::optional<QPoint> m_cursor;
@@ -427,6 +465,45 @@ private slots:
         QVERIFY(!stream.isOpen());
         QCOMPARE(stream.pixel(origin), std::nullopt);
         QCOMPARE(stream.monitors(), QVector<QRect>());
+    }
+
+    // A desktop with a 10-bit screen may send 2:10:10:10 frames: each channel is rounded to
+    // 8 bits, as X11 reads a depth-30 screen, in the pixel read and the square alike.
+    void tenBitFrames_readRoundedToEightBits()
+    {
+        Source source(SPA_VIDEO_FORMAT_xRGB_210LE);
+        QVERIFY(source.start());
+        PipeWireStream stream;
+        QSignalSpy changed(&stream, &PipeWireStream::changed);
+        QVERIFY(stream.open(connectTo(m_socket), {StreamSource{source.node(), {}, {}}}));
+        QVERIFY(source.linkTo());
+        QVERIFY(QTest::qWaitFor([&] { return source.streaming(); }, 5000));
+        QVERIFY(source.deliver(changed, true, 0, QPoint(3, 4)));
+        for (const QPoint at : {QPoint(0, 0), QPoint(1, 0), QPoint(17, 29), QPoint(63, 47)})
+            QCOMPARE(stream.pixel(at), tenBitColour(at.x(), at.y(), 0));
+        const QImage square = stream.square(QPoint(10, 10), 2);
+        for (int y = 0; y < 4; ++y)
+            for (int x = 0; x < 4; ++x)
+                QCOMPARE(square.pixel(x, y), tenBitColour(8 + x, 8 + y, 0));
+    }
+
+    // Frames the desktop names in other primaries than sRGB's (a wide-gamut or HDR screen)
+    // would read as wrong colours: the share ends once, saying why, and nothing is read.
+    void notSrgbStream_failsSayingSo()
+    {
+        Source source(SPA_VIDEO_FORMAT_BGRx, SPA_VIDEO_COLOR_PRIMARIES_BT2020);
+        QVERIFY(source.start());
+        PipeWireStream stream;
+        QSignalSpy failed(&stream, &PipeWireStream::failed);
+        QVERIFY(stream.open(connectTo(m_socket), {StreamSource{source.node(), {}, {}}}));
+        QVERIFY(source.linkTo());
+        QVERIFY(failed.wait(5000));
+        QTest::qWait(100);
+        QCOMPARE(failed.size(), 1);
+        QVERIFY2(failed.at(0).at(0).toString().contains(u"sRGB"),
+                 qPrintable(failed.at(0).at(0).toString()));
+        QVERIFY(!stream.isOpen());
+        QCOMPARE(stream.pixel(QPoint()), std::nullopt);
     }
 
     // close() while frames arrive: nothing is delivered afterwards.

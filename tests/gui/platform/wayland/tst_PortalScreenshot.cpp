@@ -73,6 +73,8 @@ private slots:
     void cleanupTestCase();
     void localFileOf_acceptsOnlyLocalFileUris_data();
     void localFileOf_acceptsOnlyLocalFileUris();
+    void picturesShowCursor_onKde_data();
+    void picturesShowCursor_onKde();
     void noPortal_failsNamingThePackages();
     void answer_givesThePictureAndLeavesTheFile();
     void refusalOrBadPicture_failsWithItsReason_data();
@@ -101,6 +103,26 @@ void tst_PortalScreenshot::initTestCase()
 void tst_PortalScreenshot::cleanupTestCase()
 {
     m_portal.reset();
+}
+
+// KWin's Screenshot picture holds the pointer; GNOME's and xdg-desktop-portal-wlr's do not.
+void tst_PortalScreenshot::picturesShowCursor_onKde_data()
+{
+    QTest::addColumn<QString>("currentDesktop");
+    QTest::addColumn<bool>("shows");
+    QTest::newRow("KDE") << "KDE" << true;
+    QTest::newRow("among others") << "X-Custom:kde" << true;
+    QTest::newRow("GNOME") << "ubuntu:GNOME" << false;
+    QTest::newRow("sway") << "sway" << false;
+    QTest::newRow("a name holding it") << "KDE-like" << false;
+    QTest::newRow("unset") << "" << false;
+}
+
+void tst_PortalScreenshot::picturesShowCursor_onKde()
+{
+    QFETCH(QString, currentDesktop);
+    QFETCH(bool, shows);
+    QCOMPARE(PortalScreenshot::picturesShowCursor(currentDesktop), shows);
 }
 
 void tst_PortalScreenshot::localFileOf_acceptsOnlyLocalFileUris_data()

@@ -62,6 +62,36 @@ private slots:
         QTest::newRow("ARGB") << StreamPixelFormat::ARGB << 0xff223344u;
         QTest::newRow("xBGR") << StreamPixelFormat::xBGR << 0xff443322u;
         QTest::newRow("ABGR") << StreamPixelFormat::ABGR << 0xff443322u;
+        // The word 0x44332211: fields 67, 200 and 529 below the two top bits, rounded to 8 bits
+        // (67 is 16.7, which a cut would make 16).
+        QTest::newRow("xRGB_210LE") << StreamPixelFormat::xRGB_210LE << 0xff113284u;
+        QTest::newRow("ARGB_210LE") << StreamPixelFormat::ARGB_210LE << 0xff113284u;
+        QTest::newRow("xBGR_210LE") << StreamPixelFormat::xBGR_210LE << 0xff843211u;
+        QTest::newRow("ABGR_210LE") << StreamPixelFormat::ABGR_210LE << 0xff843211u;
+    }
+
+    // round(v · 255 / 1023), as the X11 reader takes a depth-30 screen.
+    void eightBitsOf_roundsTenBits_data()
+    {
+        QTest::addColumn<int>("tenBits");
+        QTest::addColumn<int>("eightBits");
+        QTest::newRow("black") << 0 << 0;
+        QTest::newRow("0.5 of a step is 0") << 2 << 0;
+        QTest::newRow("0.75 of a step is 1") << 3 << 1;
+        QTest::newRow("64 from 256") << 256 << 64; // 63.8
+        QTest::newRow("127 from 511") << 511 << 127;
+        QTest::newRow("128 from 512") << 512 << 128; // 127.6
+        QTest::newRow("191 from 768") << 768 << 191;
+        QTest::newRow("255 from 1021") << 1021 << 255; // 254.5015
+        QTest::newRow("254 from 1019") << 1019 << 254; // 254.003
+        QTest::newRow("white") << 1023 << 255;
+    }
+
+    void eightBitsOf_roundsTenBits()
+    {
+        QFETCH(int, tenBits);
+        QFETCH(int, eightBits);
+        QCOMPARE(eightBitsOf(tenBits), eightBits);
     }
 
     void formats_readAsOpaqueRgb()

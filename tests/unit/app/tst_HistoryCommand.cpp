@@ -1,0 +1,215 @@
+#include "app/HistoryCommand.h"
+#include "colour/ExColor.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cstdio>
+#include <unistd.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QByteArray contents(const QString &fileName)
+{
+    QFile file(fileName);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+}
+
+bool writeBytes(const QString &fileName, const QByteArray &bytes)
+{
+    QDir().mkpath(QFileInfo(fileName).absolutePath());
+    QFile file(fileName);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+// What the process writes to standard error while it lives.
+class StandardError
+{
+public:
+    StandardError() : m_saved(::dup(STDERR_FILENO))
+    {
+        std::fflush(stderr);
+        m_file.open();
+        ::dup2(m_file.handle(), STDERR_FILENO);
+    }
+    ~StandardError() { restore(); }
+    QString text()
+    {
+        restore();
+        m_file.seek(0);
+        return QString::fromLocal8Bit(m_file.readAll());
+    }
+
+private:
+    void restore()
+    {
+        if (m_saved < 0)
+            return;
+        std::fflush(stderr);
+        ::dup2(m_saved, STDERR_FILENO);
+        ::close(m_saved);
+        m_saved = -1;
+    }
+
+    int m_saved;
+    QTemporaryFile m_file;
+};
+
+// The settings and the history of a test of its own.
+struct Files
+{
+    QTemporaryDir dir;
+    HistoryCommandSetup setup{dir.filePath(u"Colvane.ini"_s),
+                              dir.filePath(u"data/Colvane/history.kvc"_s)};
+    QString colourFile(const QByteArray &bytes) const
+    {
+        const QString name = dir.filePath(u"import.kvc"_s);
+        return writeBytes(name, bytes) ? name : QString();
+    }
+};
+
+// Standard output as a file, read back after the command.
+QByteArray printed(const Files &files, int format, int *status)
+{
+    const QString name = files.dir.filePath(u"out.txt"_s);
+    std::FILE *out = std::fopen(QFile::encodeName(name).constData(), "w");
+    *status = printHistory(files.setup, TemplateFormats(), format, out);
+    std::fclose(out);
+    return contents(name);
+}
+
+} // namespace
+
+class tst_HistoryCommand : public QObject
+{
+    Q_OBJECT
+private slots:
+    void print_newestFirstInTheFormat_data()
+    {
+        QTest::addColumn<QByteArray>("history"); // "-": no file
+        QTest::addColumn<int>("format");
+        QTest::addColumn<QByteArray>("output");
+        QTest::newRow("RGB") << QByteArray("16711680\r\n255\r\n") << int(FormatRGB)
+                             << QByteArray("0,0,255\n255,0,0\n");
+        QTest::newRow("HTML") << QByteArray("255\r\n") << int(FormatHTML)
+                              << QByteArray("#FF0000\n");
+        QTest::newRow("no history yet") << QByteArray("-") << int(FormatRGB) << QByteArray();
+    }
+
+    void print_newestFirstInTheFormat()
+    {
+        QFETCH(QByteArray, history);
+        QFETCH(int, format);
+        QFETCH(QByteArray, output);
+        Files files;
+        if (history != "-")
+            QVERIFY(writeBytes(files.setup.historyPath, history));
+        int status = -1;
+        QCOMPARE(printed(files, format, &status), output);
+        QCOMPARE(status, 0);
+    }
+
+    // A script must not take a cut-short list for the whole one.
+    void print_failedWriteExitsOne()
+    {
+        Files files;
+        QVERIFY(writeBytes(files.setup.historyPath, "255\r\n"));
+        std::FILE *full = std::fopen("/dev/full", "w");
+        QVERIFY(full);
+        StandardError errors;
+        QCOMPARE(printHistory(files.setup, TemplateFormats(), FormatRGB, full), 1);
+        std::fclose(full);
+        QVERIFY2(errors.text().contains(u"standard output"_s), "the failure was not said");
+    }
+
+    void print_refusesAnUnkeptOrDamagedHistory_data()
+    {
+        QTest::addColumn<QByteArray>("settings");
+        QTest::addColumn<QByteArray>("history");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("turned off") << QByteArray("[Options]\r\nKeepHistory=0\r\n")
+                                    << QByteArray("255\r\n") << u"保存取色历史"_s;
+        QTest::newRow("damaged") << QByteArray() << QByteArray("255\r\nred\r\n") << u"'red'"_s;
+    }
+
+    void print_refusesAnUnkeptOrDamagedHistory()
+    {
+        QFETCH(QByteArray, settings);
+        QFETCH(QByteArray, history);
+        QFETCH(QString, said);
+        Files files;
+        QVERIFY(writeBytes(files.setup.settingsPath, settings));
+        QVERIFY(writeBytes(files.setup.historyPath, history));
+        int status = -1;
+        StandardError errors;
+        QCOMPARE(printed(files, FormatRGB, &status), QByteArray());
+        QCOMPARE(status, 1);
+        QVERIFY2(errors.text().contains(said), qPrintable(said));
+        // Only read: the window is the one that sets a damaged file aside.
+        QCOMPARE(contents(files.setup.historyPath), history);
+    }
+
+    void import_addsTheFileOnTop()
+    {
+        Files files;
+        QVERIFY(writeBytes(files.setup.historyPath, "1\r\n2\r\n"));
+        QCOMPARE(importIntoHistory(files.setup, files.colourFile("7\r\n$FF\r\n")), 0);
+        QCOMPARE(contents(files.setup.historyPath), QByteArray("7\r\n255\r\n1\r\n2\r\n"));
+        QVERIFY(!QFile::exists(files.setup.historyPath + u".lock"_s));
+    }
+
+    void import_intoNoHistoryYetMakesIt()
+    {
+        Files files;
+        QCOMPARE(importIntoHistory(files.setup, files.colourFile("7\r\n")), 0);
+        QCOMPARE(contents(files.setup.historyPath), QByteArray("7\r\n"));
+    }
+
+    void import_failureLeavesTheHistoryAsItWas_data()
+    {
+        QTest::addColumn<QByteArray>("settings");
+        QTest::addColumn<QString>("file"); // "bad": a damaged colour file, "": no name
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("damaged file") << QByteArray() << u"bad"_s << 1 << u"'white'"_s;
+        QTest::newRow("missing file")
+            << QByteArray() << u"/nonexistent/a.kvc"_s << 1 << u"/nonexistent/a.kvc"_s;
+        QTest::newRow("no file name") << QByteArray() << QString() << 2 << u"--import"_s;
+        QTest::newRow("history off")
+            << QByteArray("[Options]\r\nKeepHistory=0\r\n") << u"bad"_s << 1 << u"保存取色历史"_s;
+    }
+
+    void import_failureLeavesTheHistoryAsItWas()
+    {
+        QFETCH(QByteArray, settings);
+        QFETCH(QString, file);
+        QFETCH(int, status);
+        QFETCH(QString, said);
+        Files files;
+        QVERIFY(writeBytes(files.setup.settingsPath, settings));
+        QVERIFY(writeBytes(files.setup.historyPath, "1\r\n"));
+        const QString name = file == u"bad" ? files.colourFile("5\r\nwhite\r\n") : file;
+        StandardError errors;
+        QCOMPARE(importIntoHistory(files.setup, name), status);
+        QVERIFY2(errors.text().contains(said), qPrintable(said));
+        QCOMPARE(contents(files.setup.historyPath), QByteArray("1\r\n"));
+    }
+
+    void import_damagedHistoryIsKeptAsideAndBegunAnew()
+    {
+        Files files;
+        QVERIFY(writeBytes(files.setup.historyPath, "1\r\nx\r\n"));
+        StandardError errors;
+        QCOMPARE(importIntoHistory(files.setup, files.colourFile("7\r\n")), 0);
+        QVERIFY(errors.text().contains(u"history.kvc.bad"_s));
+        QCOMPARE(contents(files.setup.historyPath), QByteArray("7\r\n"));
+        QCOMPARE(contents(files.setup.historyPath + u".bad"_s), QByteArray("1\r\nx\r\n"));
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_HistoryCommand)
+#include "tst_HistoryCommand.moc"
