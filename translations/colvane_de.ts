@@ -80,6 +80,10 @@
         <source>Cannot create file &quot;%1&quot;. %2</source>
         <translation>Datei »%1« kann nicht erstellt werden. %2</translation>
     </message>
+    <message>
+        <source>删除</source>
+        <translation>Löschen</translation>
+    </message>
 </context>
 <context>
     <name>ColourManagement</name>
@@ -153,9 +157,14 @@ captures it with a hot key (Alt+C unless changed) or a swatch drag.
                  is asked to pick (exit 0); with none, click a pixel
                  and its value text, in the stored format, is printed
                  (exit 0); Escape or a right click cancels (exit 1)
+      --history  print the kept colour history, newest first, one
+                 value text a line in the stored format
+      --import FILE
+                 add the colours of a colour file (.kvc) to the
+                 history, on top; a running copy shows them at once
       --format NAME
-                 with --pick, print the value in this format instead;
-                 --format help lists the names
+                 with --pick or --history, print the values in this
+                 format instead; --format help lists the names
       --copy     with --pick, put the value on the clipboard as well; it
                  stays there after the command returns, until another
                  program takes the clipboard
@@ -164,7 +173,8 @@ captures it with a hot key (Alt+C unless changed) or a swatch drag.
   -h, --help     show this help and exit
   -v, --version  show the version and exit
 
-Settings are kept in $XDG_CONFIG_HOME/Colvane.ini (~/.config/Colvane.ini).
+Settings are kept in $XDG_CONFIG_HOME/Colvane.ini (~/.config/Colvane.ini),
+the history in $XDG_DATA_HOME/Colvane/history.kvc (~/.local/share/Colvane/).
 See colvane(1).
 </source>
         <translation>Aufruf: %1 [OPTION]
@@ -177,9 +187,14 @@ Farbfelds auf.
                  läuft keine, ein Pixel anklicken: sein Wert wird im
                  gespeicherten Format ausgegeben (Rückgabewert 0); Esc
                  oder ein Rechtsklick bricht ab (Rückgabewert 1)
+      --history  den gespeicherten Aufnahmeverlauf ausgeben, neueste Farbe
+                 zuerst, je Zeile ein Werttext im gespeicherten Format
+      --import DATEI
+                 die Farben einer Farbdatei (.kvc) oben zum Verlauf
+                 hinzufügen; eine laufende Instanz zeigt sie sofort an
       --format NAME
-                 mit --pick den Wert stattdessen in diesem Format ausgeben;
-                 --format help listet die Namen auf
+                 mit --pick oder --history die Werte stattdessen in diesem
+                 Format ausgeben; --format help listet die Namen auf
       --copy     mit --pick den Wert zusätzlich in die Zwischenablage legen;
                  er bleibt dort auch nach dem Ende des Befehls, bis ein
                  anderes Programm die Zwischenablage übernimmt
@@ -188,7 +203,8 @@ Farbfelds auf.
   -h, --help     diese Hilfe anzeigen und beenden
   -v, --version  die Version anzeigen und beenden
 
-Einstellungen liegen in $XDG_CONFIG_HOME/Colvane.ini (~/.config/Colvane.ini).
+Einstellungen liegen in $XDG_CONFIG_HOME/Colvane.ini (~/.config/Colvane.ini),
+der Verlauf in $XDG_DATA_HOME/Colvane/history.kvc (~/.local/share/Colvane/).
 Siehe colvane(1).
 </translation>
     </message>
@@ -210,6 +226,33 @@ Siehe colvane(1).
     <message>
         <source>Fail</source>
         <translation>Ungenügend</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopLinkOpener</name>
+    <message>
+        <source>no web browser or mail program was found</source>
+        <translation>es wurde weder ein Webbrowser noch ein E-Mail-Programm gefunden</translation>
+    </message>
+    <message>
+        <source>xdg-open cannot be started</source>
+        <translation>xdg-open kann nicht gestartet werden</translation>
+    </message>
+    <message>
+        <source>xdg-open was stopped</source>
+        <translation>xdg-open wurde abgebrochen</translation>
+    </message>
+    <message>
+        <source>no program is set up to open it</source>
+        <translation>es ist kein Programm zum Öffnen eingerichtet</translation>
+    </message>
+    <message>
+        <source>the program set up to open it failed</source>
+        <translation>das zum Öffnen eingerichtete Programm ist fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>xdg-open ended with status %1</source>
+        <translation>xdg-open wurde mit Status %1 beendet</translation>
     </message>
 </context>
 <context>
@@ -266,6 +309,18 @@ Siehe colvane(1).
         <source>the screenshot covers none of the screens</source>
         <translation>das Bildschirmfoto deckt keinen der Bildschirme ab</translation>
     </message>
+    <message>
+        <source>the desktop&apos;s screenshot shows %1 at another scale than its own: values there may be blends of neighbouring pixels</source>
+        <translation>das Bildschirmfoto des Desktops zeigt %1 in einem anderen Maßstab als dessen eigenem: Die Werte dort können Mischungen benachbarter Pixel sein</translation>
+    </message>
+    <message>
+        <source>the desktop&apos;s screenshot shows the pointer here: the value may be the pointer&apos;s own colour</source>
+        <translation>das Bildschirmfoto des Desktops zeigt hier den Zeiger: Der Wert kann die Farbe des Zeigers selbst sein</translation>
+    </message>
+    <message>
+        <source>no pixel was pointed at on the frozen screen; nothing was picked</source>
+        <translation>auf dem eingefrorenen Bildschirm wurde auf kein Pixel gezeigt; es wurde nichts aufgenommen</translation>
+    </message>
 </context>
 <context>
     <name>GimpPalette</name>
@@ -284,6 +339,66 @@ Siehe colvane(1).
     <message>
         <source>the channels must be RGB or RGBA</source>
         <translation>die Kanäle müssen RGB oder RGBA sein</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryCommand</name>
+    <message>
+        <source>no colour history is kept (设置 → 保存取色历史 is off)</source>
+        <translation>es wird kein Aufnahmeverlauf gespeichert (Einstellungen → Verlauf speichern ist ausgeschaltet)</translation>
+    </message>
+    <message>
+        <source>the colour history %1 cannot be read: %2</source>
+        <translation>der Aufnahmeverlauf %1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>--import needs the name of a colour file</source>
+        <translation>--import benötigt den Namen einer Farbdatei</translation>
+    </message>
+    <message>
+        <source>the history holds at most %1 colours: the first %1 lines of the file are added, the other %2 are not</source>
+        <translation>der Verlauf fasst höchstens %1 Farben: Die ersten %1 Zeilen der Datei werden hinzugefügt, die übrigen %2 nicht</translation>
+    </message>
+    <message>
+        <source>the colour history %1 cannot be written: %2</source>
+        <translation>der Aufnahmeverlauf %1 kann nicht geschrieben werden: %2</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryFile</name>
+    <message>
+        <source>it cannot be renamed to %1</source>
+        <translation>die Datei kann nicht in %1 umbenannt werden</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be made</source>
+        <translation>der Ordner %1 kann nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>The colour history cannot be read (%1), and %2: it is not kept this time.</source>
+        <translation>Der Aufnahmeverlauf kann nicht gelesen werden (%1), und %2: Er wird diesmal nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>The colour history cannot be read (%1): it is kept as %2, and a new one begun.</source>
+        <translation>Der Aufnahmeverlauf kann nicht gelesen werden (%1): Die Datei wird als %2 aufbewahrt, und ein neuer Verlauf wird begonnen.</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryKeeper</name>
+    <message>
+        <source>保存取色历史</source>
+        <translation>Verlauf speichern</translation>
+    </message>
+    <message>
+        <source>The colour history %1 cannot be removed: %2</source>
+        <translation>Der Aufnahmeverlauf %1 kann nicht entfernt werden: %2</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryStore</name>
+    <message>
+        <source>The colour history cannot be written (%1); its file keeps the list it had.</source>
+        <translation>Der Aufnahmeverlauf kann nicht geschrieben werden (%1); seine Datei behält die bisherige Liste.</translation>
     </message>
 </context>
 <context>
@@ -311,6 +426,10 @@ Siehe colvane(1).
     <message>
         <source>(none)</source>
         <translation>(keiner)</translation>
+    </message>
+    <message>
+        <source>热键 ( %1 ) 不可用</source>
+        <translation>Aufnahme: %1 nicht verfügbar</translation>
     </message>
 </context>
 <context>
@@ -341,6 +460,17 @@ Siehe colvane(1).
     <message>
         <source>entry %1 has no &quot;hex&quot; colour &quot;#rrggbb&quot; and no &quot;r&quot;, &quot;g&quot; and &quot;b&quot; from 0 to 255</source>
         <translation>Eintrag %1 hat weder eine »hex«-Farbe »#rrggbb« noch »r«, »g« und »b« von 0 bis 255</translation>
+    </message>
+</context>
+<context>
+    <name>ListUndo</name>
+    <message>
+        <source>撤销</source>
+        <translation>Rückgängig</translation>
+    </message>
+    <message>
+        <source>重做</source>
+        <translation>Wiederholen</translation>
     </message>
 </context>
 <context>
@@ -405,6 +535,18 @@ Siehe colvane(1).
     <message>
         <source>cannot load the page fetch library libcolvane-fetch.so: no notices are shown</source>
         <translation>die Bibliothek zum Abrufen von Seiten, libcolvane-fetch.so, kann nicht geladen werden: Es werden keine Mitteilungen angezeigt</translation>
+    </message>
+    <message>
+        <source>Kevra屏幕取色精灵软件用户意见或建议</source>
+        <translation>Kevra Bildschirm-Farbpipette: Benutzer-Feedback</translation>
+    </message>
+    <message>
+        <source>cannot write a mail to %1: %2</source>
+        <translation>an %1 kann keine E-Mail geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>cannot open %1: %2</source>
+        <translation>%1 kann nicht geöffnet werden: %2</translation>
     </message>
 </context>
 <context>
@@ -583,6 +725,10 @@ Siehe colvane(1).
     <message>
         <source>cannot load the screen share library libcolvane-pipewire.so</source>
         <translation>die Bildschirmfreigabe-Bibliothek libcolvane-pipewire.so kann nicht geladen werden</translation>
+    </message>
+    <message>
+        <source>the desktop shares the screen in a colour space other than sRGB (HDR or a wide gamut), whose values would be wrong here</source>
+        <translation>der Desktop gibt den Bildschirm in einem anderen Farbraum als sRGB frei (HDR oder ein großer Farbumfang), dessen Werte hier falsch wären</translation>
     </message>
 </context>
 <context>
@@ -819,6 +965,21 @@ Siehe colvane(1).
     </message>
 </context>
 <context>
+    <name>RowMenu</name>
+    <message>
+        <source>复制</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>复制为</source>
+        <translation>Kopieren als</translation>
+    </message>
+    <message>
+        <source>放入调色板</source>
+        <translation>Zum Mixer</translation>
+    </message>
+</context>
+<context>
     <name>SampleSizeChoice</name>
     <message>
         <source>取样大小</source>
@@ -894,8 +1055,12 @@ Siehe colvane(1).
 <context>
     <name>StandardStreams</name>
     <message>
-        <source>cannot write to standard output: the text did not arrive</source>
-        <translation>Schreiben in die Standardausgabe nicht möglich: Der Text ist nicht angekommen</translation>
+        <source>the text did not arrive</source>
+        <translation>der Text ist nicht angekommen</translation>
+    </message>
+    <message>
+        <source>cannot write to standard output: %1</source>
+        <translation>Schreiben in die Standardausgabe nicht möglich: %1</translation>
     </message>
 </context>
 <context>
@@ -988,14 +1153,6 @@ Siehe colvane(1).
     <message>
         <source>标准色盘</source>
         <translation>Standardpalette</translation>
-    </message>
-    <message>
-        <source>QComboBox { padding: 0px 0px 0px 3px; border: 1px solid #7a7a7a; background: white; }
-QComboBox::drop-down { width: 14px; border-left: 1px solid #a0a0a0; background: #e4e4e4; }
-QComboBox::down-arrow { width: 0px; height: 0px; border-left: 4px solid #e4e4e4; border-right: 4px solid #e4e4e4; border-top: 5px solid black; }</source>
-        <translation>QComboBox { padding: 0px 0px 0px 3px; border: 1px solid #7a7a7a; background: white; }
-QComboBox::drop-down { width: 14px; border-left: 1px solid #a0a0a0; background: #e4e4e4; }
-QComboBox::down-arrow { width: 0px; height: 0px; border-left: 4px solid #e4e4e4; border-right: 4px solid #e4e4e4; border-top: 5px solid black; }</translation>
     </message>
     <message>
         <source>安全色色盘</source>
@@ -1187,20 +1344,6 @@ So nehmen Sie eine Farbe auf: Einstellungen → Aus Standbild aufnehmen, ein Far
         <translation>%1 %2</translation>
     </message>
     <message>
-        <source>欢迎您使用Kevra屏幕取色精灵<byte value="xd"/>
-您可以有两种方法获取屏幕上任一点的颜色<byte value="xd"/>
-<byte value="xd"/>
-1,将鼠标移到屏幕一处,通过自定义的热键(缺省键Alt+C)取色.<byte value="xd"/>
-2,拖动调色盘上9个色块中的任一个到屏幕一处,<byte value="xd"/>
-释放鼠标取色.</source>
-        <translation>Willkommen bei Kevra Bildschirm-Farbpipette<byte value="xd"/>
-Sie können die Farbe jedes Punkts auf dem Bildschirm auf zwei Arten aufnehmen:<byte value="xd"/>
-<byte value="xd"/>
-1. Bewegen Sie die Maus auf einen Punkt des Bildschirms und drücken Sie Ihren Kurzbefehl (standardmäßig Alt+C).<byte value="xd"/>
-2. Ziehen Sie eines der 9 Farbfelder auf einen Punkt des Bildschirms<byte value="xd"/>
-und lassen Sie die Maustaste los, um die Farbe aufzunehmen.</translation>
-    </message>
-    <message>
         <source>取色面板</source>
         <translation>Farbaufnahme</translation>
     </message>
@@ -1256,6 +1399,20 @@ und lassen Sie die Maustaste los, um die Farbe aufzunehmen.</translation>
         <source>帮助</source>
         <comment>the help box&apos;s title</comment>
         <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>欢迎您使用Kevra屏幕取色精灵<byte value="xd"/>
+您可以有两种方法获取屏幕上任一点的颜色<byte value="xd"/>
+<byte value="xd"/>
+1,将鼠标移到屏幕一处,通过自定义的热键(缺省键Alt+C)取色.<byte value="xd"/>
+2,选择 设置 → 取色方式 → 调色盘拖动取色 后,拖动调色盘上9个色块中的任一个到屏幕一处,<byte value="xd"/>
+释放鼠标取色.</source>
+        <translation>Willkommen bei Kevra Bildschirm-Farbpipette<byte value="xd"/>
+Sie können die Farbe jedes Punkts auf dem Bildschirm auf zwei Arten aufnehmen:<byte value="xd"/>
+<byte value="xd"/>
+1. Bewegen Sie die Maus auf einen Punkt des Bildschirms und drücken Sie Ihren Kurzbefehl (standardmäßig Alt+C).<byte value="xd"/>
+2. Wählen Sie Einstellungen → Aufnahmeart → Farbfeld ziehen und ziehen Sie dann eines der 9 Farbfelder auf einen Punkt des Bildschirms<byte value="xd"/>
+und lassen Sie die Maustaste los, um die Farbe aufzunehmen.</translation>
     </message>
 </context>
 <context>

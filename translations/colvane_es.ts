@@ -80,6 +80,10 @@
         <source>Cannot create file &quot;%1&quot;. %2</source>
         <translation>No se puede crear el archivo «%1». %2</translation>
     </message>
+    <message>
+        <source>删除</source>
+        <translation>Eliminar</translation>
+    </message>
 </context>
 <context>
     <name>ColourManagement</name>
@@ -153,9 +157,14 @@ captures it with a hot key (Alt+C unless changed) or a swatch drag.
                  is asked to pick (exit 0); with none, click a pixel
                  and its value text, in the stored format, is printed
                  (exit 0); Escape or a right click cancels (exit 1)
+      --history  print the kept colour history, newest first, one
+                 value text a line in the stored format
+      --import FILE
+                 add the colours of a colour file (.kvc) to the
+                 history, on top; a running copy shows them at once
       --format NAME
-                 with --pick, print the value in this format instead;
-                 --format help lists the names
+                 with --pick or --history, print the values in this
+                 format instead; --format help lists the names
       --copy     with --pick, put the value on the clipboard as well; it
                  stays there after the command returns, until another
                  program takes the clipboard
@@ -164,7 +173,8 @@ captures it with a hot key (Alt+C unless changed) or a swatch drag.
   -h, --help     show this help and exit
   -v, --version  show the version and exit
 
-Settings are kept in $XDG_CONFIG_HOME/Colvane.ini (~/.config/Colvane.ini).
+Settings are kept in $XDG_CONFIG_HOME/Colvane.ini (~/.config/Colvane.ini),
+the history in $XDG_DATA_HOME/Colvane/history.kvc (~/.local/share/Colvane/).
 See colvane(1).
 </source>
         <translation>Uso: %1 [OPCIÓN]
@@ -177,9 +187,17 @@ muestra.
                  hay ninguna, haga clic en un píxel y se escribe el texto
                  de su valor en el formato guardado (salida 0); Esc o un
                  clic derecho cancela (salida 1)
+      --history  escribir el historial de colores guardado, los más
+                 recientes primero, un texto de valor por línea en el
+                 formato guardado
+      --import ARCHIVO
+                 añadir los colores de un archivo de colores (.kvc) al
+                 principio del historial; una instancia en ejecución los
+                 muestra al momento
       --format NOMBRE
-                 con --pick, escribir el valor en este formato en lugar
-                 del guardado; --format help muestra los nombres
+                 con --pick o --history, escribir los valores en este
+                 formato en lugar del guardado; --format help muestra los
+                 nombres
       --copy     con --pick, poner además el valor en el portapapeles;
                  permanece allí después de terminar la orden, hasta que
                  otro programa tome el portapapeles
@@ -189,7 +207,8 @@ muestra.
   -v, --version  mostrar la versión y salir
 
 La configuración se guarda en $XDG_CONFIG_HOME/Colvane.ini
-(~/.config/Colvane.ini).
+(~/.config/Colvane.ini), y el historial en
+$XDG_DATA_HOME/Colvane/history.kvc (~/.local/share/Colvane/).
 Consulte colvane(1).
 </translation>
     </message>
@@ -211,6 +230,33 @@ Consulte colvane(1).
     <message>
         <source>Fail</source>
         <translation>No cumple</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopLinkOpener</name>
+    <message>
+        <source>no web browser or mail program was found</source>
+        <translation>no se ha encontrado ningún navegador web ni programa de correo</translation>
+    </message>
+    <message>
+        <source>xdg-open cannot be started</source>
+        <translation>no se puede iniciar xdg-open</translation>
+    </message>
+    <message>
+        <source>xdg-open was stopped</source>
+        <translation>xdg-open se ha interrumpido</translation>
+    </message>
+    <message>
+        <source>no program is set up to open it</source>
+        <translation>no hay ningún programa configurado para abrirlo</translation>
+    </message>
+    <message>
+        <source>the program set up to open it failed</source>
+        <translation>el programa configurado para abrirlo ha fallado</translation>
+    </message>
+    <message>
+        <source>xdg-open ended with status %1</source>
+        <translation>xdg-open ha terminado con el estado %1</translation>
     </message>
 </context>
 <context>
@@ -267,6 +313,18 @@ Consulte colvane(1).
         <source>the screenshot covers none of the screens</source>
         <translation>la captura de pantalla no cubre ninguna de las pantallas</translation>
     </message>
+    <message>
+        <source>the desktop&apos;s screenshot shows %1 at another scale than its own: values there may be blends of neighbouring pixels</source>
+        <translation>la captura de pantalla del escritorio muestra %1 a una escala distinta de la suya: ahí los valores pueden ser mezclas de píxeles vecinos</translation>
+    </message>
+    <message>
+        <source>the desktop&apos;s screenshot shows the pointer here: the value may be the pointer&apos;s own colour</source>
+        <translation>la captura de pantalla del escritorio muestra aquí el puntero: el valor puede ser el color del propio puntero</translation>
+    </message>
+    <message>
+        <source>no pixel was pointed at on the frozen screen; nothing was picked</source>
+        <translation>no se ha señalado ningún píxel en la pantalla congelada; no se ha capturado nada</translation>
+    </message>
 </context>
 <context>
     <name>GimpPalette</name>
@@ -285,6 +343,66 @@ Consulte colvane(1).
     <message>
         <source>the channels must be RGB or RGBA</source>
         <translation>los canales deben ser RGB o RGBA</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryCommand</name>
+    <message>
+        <source>no colour history is kept (设置 → 保存取色历史 is off)</source>
+        <translation>no se guarda ningún historial de colores (Configuración → Guardar historial está desactivado)</translation>
+    </message>
+    <message>
+        <source>the colour history %1 cannot be read: %2</source>
+        <translation>no se puede leer el historial de colores %1: %2</translation>
+    </message>
+    <message>
+        <source>--import needs the name of a colour file</source>
+        <translation>--import necesita el nombre de un archivo de colores</translation>
+    </message>
+    <message>
+        <source>the history holds at most %1 colours: the first %1 lines of the file are added, the other %2 are not</source>
+        <translation>el historial admite como máximo %1 colores: se añaden las primeras %1 líneas del archivo; las otras %2, no</translation>
+    </message>
+    <message>
+        <source>the colour history %1 cannot be written: %2</source>
+        <translation>no se puede escribir el historial de colores %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryFile</name>
+    <message>
+        <source>it cannot be renamed to %1</source>
+        <translation>no se puede cambiar el nombre del archivo a %1</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be made</source>
+        <translation>no se puede crear la carpeta %1</translation>
+    </message>
+    <message>
+        <source>The colour history cannot be read (%1), and %2: it is not kept this time.</source>
+        <translation>No se puede leer el historial de colores (%1) y %2: esta vez no se guarda.</translation>
+    </message>
+    <message>
+        <source>The colour history cannot be read (%1): it is kept as %2, and a new one begun.</source>
+        <translation>No se puede leer el historial de colores (%1): se conserva como %2 y se empieza uno nuevo.</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryKeeper</name>
+    <message>
+        <source>保存取色历史</source>
+        <translation>Guardar historial</translation>
+    </message>
+    <message>
+        <source>The colour history %1 cannot be removed: %2</source>
+        <translation>No se puede eliminar el historial de colores %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryStore</name>
+    <message>
+        <source>The colour history cannot be written (%1); its file keeps the list it had.</source>
+        <translation>No se puede escribir el historial de colores (%1); su archivo conserva la lista que tenía.</translation>
     </message>
 </context>
 <context>
@@ -312,6 +430,10 @@ Consulte colvane(1).
     <message>
         <source>(none)</source>
         <translation>(ninguno)</translation>
+    </message>
+    <message>
+        <source>热键 ( %1 ) 不可用</source>
+        <translation>Captura: %1 no disponible</translation>
     </message>
 </context>
 <context>
@@ -342,6 +464,17 @@ Consulte colvane(1).
     <message>
         <source>entry %1 has no &quot;hex&quot; colour &quot;#rrggbb&quot; and no &quot;r&quot;, &quot;g&quot; and &quot;b&quot; from 0 to 255</source>
         <translation>la entrada %1 no tiene un color «hex» «#rrggbb» ni «r», «g» y «b» de 0 a 255</translation>
+    </message>
+</context>
+<context>
+    <name>ListUndo</name>
+    <message>
+        <source>撤销</source>
+        <translation>Deshacer</translation>
+    </message>
+    <message>
+        <source>重做</source>
+        <translation>Rehacer</translation>
     </message>
 </context>
 <context>
@@ -406,6 +539,18 @@ Consulte colvane(1).
     <message>
         <source>cannot load the page fetch library libcolvane-fetch.so: no notices are shown</source>
         <translation>no se puede cargar la biblioteca de descarga de páginas libcolvane-fetch.so: no se muestran avisos</translation>
+    </message>
+    <message>
+        <source>Kevra屏幕取色精灵软件用户意见或建议</source>
+        <translation>Kevra Selector de color de pantalla: opiniones y sugerencias de los usuarios</translation>
+    </message>
+    <message>
+        <source>cannot write a mail to %1: %2</source>
+        <translation>no se puede escribir un correo a %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot open %1: %2</source>
+        <translation>no se puede abrir %1: %2</translation>
     </message>
 </context>
 <context>
@@ -584,6 +729,10 @@ Consulte colvane(1).
     <message>
         <source>cannot load the screen share library libcolvane-pipewire.so</source>
         <translation>no se puede cargar la biblioteca de compartición de pantalla libcolvane-pipewire.so</translation>
+    </message>
+    <message>
+        <source>the desktop shares the screen in a colour space other than sRGB (HDR or a wide gamut), whose values would be wrong here</source>
+        <translation>el escritorio comparte la pantalla en un espacio de color distinto de sRGB (HDR o una gama amplia), cuyos valores aquí serían incorrectos</translation>
     </message>
 </context>
 <context>
@@ -820,6 +969,21 @@ Consulte colvane(1).
     </message>
 </context>
 <context>
+    <name>RowMenu</name>
+    <message>
+        <source>复制</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>复制为</source>
+        <translation>Copiar como</translation>
+    </message>
+    <message>
+        <source>放入调色板</source>
+        <translation>A la mezcla</translation>
+    </message>
+</context>
+<context>
     <name>SampleSizeChoice</name>
     <message>
         <source>取样大小</source>
@@ -895,8 +1059,12 @@ Consulte colvane(1).
 <context>
     <name>StandardStreams</name>
     <message>
-        <source>cannot write to standard output: the text did not arrive</source>
-        <translation>no se puede escribir en la salida estándar: el texto no ha llegado</translation>
+        <source>the text did not arrive</source>
+        <translation>el texto no ha llegado</translation>
+    </message>
+    <message>
+        <source>cannot write to standard output: %1</source>
+        <translation>no se puede escribir en la salida estándar: %1</translation>
     </message>
 </context>
 <context>
@@ -989,14 +1157,6 @@ Consulte colvane(1).
     <message>
         <source>标准色盘</source>
         <translation>Paleta estándar</translation>
-    </message>
-    <message>
-        <source>QComboBox { padding: 0px 0px 0px 3px; border: 1px solid #7a7a7a; background: white; }
-QComboBox::drop-down { width: 14px; border-left: 1px solid #a0a0a0; background: #e4e4e4; }
-QComboBox::down-arrow { width: 0px; height: 0px; border-left: 4px solid #e4e4e4; border-right: 4px solid #e4e4e4; border-top: 5px solid black; }</source>
-        <translation>QComboBox { padding: 0px 0px 0px 3px; border: 1px solid #7a7a7a; background: white; }
-QComboBox::drop-down { width: 14px; border-left: 1px solid #a0a0a0; background: #e4e4e4; }
-QComboBox::down-arrow { width: 0px; height: 0px; border-left: 4px solid #e4e4e4; border-right: 4px solid #e4e4e4; border-top: 5px solid black; }</translation>
     </message>
     <message>
         <source>安全色色盘</source>
@@ -1188,20 +1348,6 @@ Para capturar un color: Configuración → Congelar y capturar, arrastre una mue
         <translation>%1 %2</translation>
     </message>
     <message>
-        <source>欢迎您使用Kevra屏幕取色精灵<byte value="xd"/>
-您可以有两种方法获取屏幕上任一点的颜色<byte value="xd"/>
-<byte value="xd"/>
-1,将鼠标移到屏幕一处,通过自定义的热键(缺省键Alt+C)取色.<byte value="xd"/>
-2,拖动调色盘上9个色块中的任一个到屏幕一处,<byte value="xd"/>
-释放鼠标取色.</source>
-        <translation>Bienvenido a Kevra Selector de color de pantalla<byte value="xd"/>
-Puede capturar el color de cualquier punto de la pantalla de dos maneras:<byte value="xd"/>
-<byte value="xd"/>
-1. Mueva el ratón a un punto de la pantalla y pulse su atajo (Alt+C de forma predeterminada).<byte value="xd"/>
-2. Arrastre cualquiera de las 9 muestras a un punto de la pantalla<byte value="xd"/>
-y suelte el botón del ratón para capturar.</translation>
-    </message>
-    <message>
         <source>取色面板</source>
         <translation>Panel de captura</translation>
     </message>
@@ -1257,6 +1403,20 @@ y suelte el botón del ratón para capturar.</translation>
         <source>帮助</source>
         <comment>the help box&apos;s title</comment>
         <translation>Ayuda</translation>
+    </message>
+    <message>
+        <source>欢迎您使用Kevra屏幕取色精灵<byte value="xd"/>
+您可以有两种方法获取屏幕上任一点的颜色<byte value="xd"/>
+<byte value="xd"/>
+1,将鼠标移到屏幕一处,通过自定义的热键(缺省键Alt+C)取色.<byte value="xd"/>
+2,选择 设置 → 取色方式 → 调色盘拖动取色 后,拖动调色盘上9个色块中的任一个到屏幕一处,<byte value="xd"/>
+释放鼠标取色.</source>
+        <translation>Bienvenido a Kevra Selector de color de pantalla<byte value="xd"/>
+Puede capturar el color de cualquier punto de la pantalla de dos maneras:<byte value="xd"/>
+<byte value="xd"/>
+1. Mueva el ratón a un punto de la pantalla y pulse su atajo (Alt+C de forma predeterminada).<byte value="xd"/>
+2. Tras elegir Configuración → Modo de captura → Arrastrar muestra, arrastre cualquiera de las 9 muestras a un punto de la pantalla<byte value="xd"/>
+y suelte el botón del ratón para capturar.</translation>
     </message>
 </context>
 <context>

@@ -35,19 +35,19 @@
     <name>ColorFile</name>
     <message>
         <source>&apos;%1&apos; is not a valid integer value</source>
-        <translation>« %1 » n&apos;est pas un nombre entier valide</translation>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas un nombre entier valide</translation>
     </message>
     <message>
         <source>Cannot open file &quot;%1&quot;. %2</source>
-        <translation>Impossible d&apos;ouvrir le fichier « %1 ». %2</translation>
+        <translation>Impossible d&apos;ouvrir le fichier «&#xa0;%1&#xa0;». %2</translation>
     </message>
     <message>
         <source>Line %1: %2</source>
-        <translation>Ligne %1 : %2</translation>
+        <translation>Ligne %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>It is %1; a colour file is at most %2</source>
-        <translation>Le fichier fait %1 ; un fichier de couleurs fait au plus %2</translation>
+        <translation>Le fichier fait %1&#xa0;; un fichier de couleurs fait au plus %2</translation>
     </message>
 </context>
 <context>
@@ -66,19 +66,23 @@
     </message>
     <message>
         <source>列表最多容纳 %1 个颜色：已打开文件的前 %1 行，其余 %2 行未打开。</source>
-        <translation>La liste contient au plus %1 couleurs : les %1 premières lignes du fichier ont été ouvertes, les %2 autres ne l&apos;ont pas été.</translation>
+        <translation>La liste contient au plus %1 couleurs&#xa0;: les %1 premières lignes du fichier ont été ouvertes, les %2 autres ne l&apos;ont pas été.</translation>
     </message>
     <message>
         <source>%1已存在。要替换它吗？</source>
-        <translation>%1 existe déjà. Voulez-vous le remplacer ?</translation>
+        <translation>%1 existe déjà. Voulez-vous le remplacer&#xa0;?</translation>
     </message>
     <message>
         <source>Contrast with the next row: %1 %2</source>
-        <translation>Contraste avec la ligne suivante : %1 %2</translation>
+        <translation>Contraste avec la ligne suivante&#xa0;: %1 %2</translation>
     </message>
     <message>
         <source>Cannot create file &quot;%1&quot;. %2</source>
-        <translation>Impossible de créer le fichier « %1 ». %2</translation>
+        <translation>Impossible de créer le fichier «&#xa0;%1&#xa0;». %2</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Supprimer</translation>
     </message>
 </context>
 <context>
@@ -92,11 +96,11 @@
     <name>ColourTemplate</name>
     <message>
         <source>&apos;}&apos; closes nothing; write &apos;}}&apos; for a brace</source>
-        <translation>« } » ne ferme rien ; écrivez « }} » pour une accolade</translation>
+        <translation>«&#xa0;}&#xa0;» ne ferme rien&#xa0;; écrivez «&#xa0;}}&#xa0;» pour une accolade</translation>
     </message>
     <message>
         <source>&apos;{&apos; is not closed; write &apos;{{&apos; for a brace</source>
-        <translation>« { » n&apos;est pas fermée ; écrivez « {{ » pour une accolade</translation>
+        <translation>«&#xa0;{&#xa0;» n&apos;est pas fermée&#xa0;; écrivez «&#xa0;{{&#xa0;» pour une accolade</translation>
     </message>
     <message>
         <source>A token name is missing</source>
@@ -104,19 +108,19 @@
     </message>
     <message>
         <source>Unknown token &apos;%1&apos;</source>
-        <translation>Jeton inconnu « %1 »</translation>
+        <translation>Jeton inconnu «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>&apos;%1&apos; takes no decimals</source>
-        <translation>« %1 » n&apos;accepte pas de décimales</translation>
+        <translation>«&#xa0;%1&#xa0;» n&apos;accepte pas de décimales</translation>
     </message>
     <message>
         <source>Decimals are written &apos;:.N&apos; with N from 0 to 6</source>
-        <translation>Les décimales s&apos;écrivent « :.N », N allant de 0 à 6</translation>
+        <translation>Les décimales s&apos;écrivent «&#xa0;:.N&#xa0;», N allant de 0 à 6</translation>
     </message>
     <message>
         <source>&apos;}&apos; expected</source>
-        <translation>« } » attendue</translation>
+        <translation>«&#xa0;}&#xa0;» attendue</translation>
     </message>
 </context>
 <context>
@@ -127,22 +131,22 @@
     </message>
     <message>
         <source>no colour found: no #rgb, #rrggbb, #rrggbbaa or rgb()</source>
-        <translation>aucune couleur trouvée : ni #rgb, ni #rrggbb, ni #rrggbbaa, ni rgb()</translation>
+        <translation>aucune couleur trouvée&#xa0;: ni #rgb, ni #rrggbb, ni #rrggbbaa, ni rgb()</translation>
     </message>
 </context>
 <context>
     <name>CommandLine</name>
     <message>
         <source>unknown option &quot;%1&quot; (see colvane --help)</source>
-        <translation>option inconnue « %1 » (voir colvane --help)</translation>
+        <translation>option inconnue «&#xa0;%1&#xa0;» (voir colvane --help)</translation>
     </message>
     <message>
         <source>option &quot;%1&quot; needs a value (see colvane --help)</source>
-        <translation>l&apos;option « %1 » requiert une valeur (voir colvane --help)</translation>
+        <translation>l&apos;option «&#xa0;%1&#xa0;» requiert une valeur (voir colvane --help)</translation>
     </message>
     <message>
         <source>unexpected argument &quot;%1&quot; (see colvane --help)</source>
-        <translation>argument inattendu « %1 » (voir colvane --help)</translation>
+        <translation>argument inattendu «&#xa0;%1&#xa0;» (voir colvane --help)</translation>
     </message>
     <message>
         <source>Usage: %1 [OPTION]
@@ -153,9 +157,14 @@ captures it with a hot key (Alt+C unless changed) or a swatch drag.
                  is asked to pick (exit 0); with none, click a pixel
                  and its value text, in the stored format, is printed
                  (exit 0); Escape or a right click cancels (exit 1)
+      --history  print the kept colour history, newest first, one
+                 value text a line in the stored format
+      --import FILE
+                 add the colours of a colour file (.kvc) to the
+                 history, on top; a running copy shows them at once
       --format NAME
-                 with --pick, print the value in this format instead;
-                 --format help lists the names
+                 with --pick or --history, print the values in this
+                 format instead; --format help lists the names
       --copy     with --pick, put the value on the clipboard as well; it
                  stays there after the command returns, until another
                  program takes the clipboard
@@ -164,7 +173,8 @@ captures it with a hot key (Alt+C unless changed) or a swatch drag.
   -h, --help     show this help and exit
   -v, --version  show the version and exit
 
-Settings are kept in $XDG_CONFIG_HOME/Colvane.ini (~/.config/Colvane.ini).
+Settings are kept in $XDG_CONFIG_HOME/Colvane.ini (~/.config/Colvane.ini),
+the history in $XDG_DATA_HOME/Colvane/history.kvc (~/.local/share/Colvane/).
 See colvane(1).
 </source>
         <translation>Usage : %1 [OPTION]
@@ -177,9 +187,16 @@ faisant glisser un échantillon.
                  sinon, cliquez sur un pixel et le texte de sa valeur,
                  dans le format enregistré, est affiché (code de sortie 0) ;
                  Échap ou un clic droit annule (code de sortie 1)
+      --history  afficher l&apos;historique des couleurs conservé, les plus
+                 récentes en premier, un texte de valeur par ligne dans le
+                 format enregistré
+      --import FICHIER
+                 ajouter les couleurs d&apos;un fichier de couleurs (.kvc) en
+                 tête de l&apos;historique ; une instance en cours les affiche
+                 aussitôt
       --format NOM
-                 avec --pick, afficher plutôt la valeur dans ce format ;
-                 --format help liste les noms
+                 avec --pick ou --history, afficher plutôt les valeurs dans
+                 ce format ; --format help liste les noms
       --copy     avec --pick, placer aussi la valeur dans le presse-papiers ;
                  elle y reste après la fin de la commande, jusqu&apos;à ce
                  qu&apos;un autre programme prenne le presse-papiers
@@ -189,7 +206,8 @@ faisant glisser un échantillon.
   -v, --version  afficher la version et quitter
 
 Les paramètres sont conservés dans $XDG_CONFIG_HOME/Colvane.ini
-(~/.config/Colvane.ini).
+(~/.config/Colvane.ini), l&apos;historique dans
+$XDG_DATA_HOME/Colvane/history.kvc (~/.local/share/Colvane/).
 Voir colvane(1).
 </translation>
     </message>
@@ -214,10 +232,37 @@ Voir colvane(1).
     </message>
 </context>
 <context>
+    <name>DesktopLinkOpener</name>
+    <message>
+        <source>no web browser or mail program was found</source>
+        <translation>aucun navigateur web ni programme de messagerie n&apos;a été trouvé</translation>
+    </message>
+    <message>
+        <source>xdg-open cannot be started</source>
+        <translation>impossible de lancer xdg-open</translation>
+    </message>
+    <message>
+        <source>xdg-open was stopped</source>
+        <translation>xdg-open a été interrompu</translation>
+    </message>
+    <message>
+        <source>no program is set up to open it</source>
+        <translation>aucun programme n&apos;est configuré pour l&apos;ouvrir</translation>
+    </message>
+    <message>
+        <source>the program set up to open it failed</source>
+        <translation>le programme configuré pour l&apos;ouvrir a échoué</translation>
+    </message>
+    <message>
+        <source>xdg-open ended with status %1</source>
+        <translation>xdg-open s&apos;est terminé avec le code %1</translation>
+    </message>
+</context>
+<context>
     <name>DesktopNotifier</name>
     <message>
         <source>no notification server answers on the session bus: the colour is not shown in a notification</source>
-        <translation>aucun serveur de notifications ne répond sur le bus de session : la couleur n&apos;est pas affichée dans une notification</translation>
+        <translation>aucun serveur de notifications ne répond sur le bus de session&#xa0;: la couleur n&apos;est pas affichée dans une notification</translation>
     </message>
 </context>
 <context>
@@ -228,7 +273,7 @@ Voir colvane(1).
     </message>
     <message>
         <source>&amp;Header (before the first row):</source>
-        <translation>&amp;En-tête (avant la première ligne) :</translation>
+        <translation>&amp;En-tête (avant la première ligne)&#xa0;:</translation>
     </message>
     <message>
         <source>Header</source>
@@ -236,7 +281,7 @@ Voir colvane(1).
     </message>
     <message>
         <source>&amp;Footer (after the last row):</source>
-        <translation>&amp;Pied de page (après la dernière ligne) :</translation>
+        <translation>&amp;Pied de page (après la dernière ligne)&#xa0;:</translation>
     </message>
     <message>
         <source>Footer</source>
@@ -244,7 +289,7 @@ Voir colvane(1).
     </message>
     <message>
         <source>Export with the Template &quot;%1&quot;</source>
-        <translation>Exporter avec le modèle « %1 »</translation>
+        <translation>Exporter avec le modèle «&#xa0;%1&#xa0;»</translation>
     </message>
 </context>
 <context>
@@ -267,6 +312,18 @@ Voir colvane(1).
         <source>the screenshot covers none of the screens</source>
         <translation>la capture d&apos;écran ne couvre aucun des écrans</translation>
     </message>
+    <message>
+        <source>the desktop&apos;s screenshot shows %1 at another scale than its own: values there may be blends of neighbouring pixels</source>
+        <translation>la capture d&apos;écran du bureau montre %1 à une autre échelle que la sienne : les valeurs à cet endroit peuvent être des mélanges de pixels voisins</translation>
+    </message>
+    <message>
+        <source>the desktop&apos;s screenshot shows the pointer here: the value may be the pointer&apos;s own colour</source>
+        <translation>la capture d&apos;écran du bureau montre le pointeur à cet endroit : la valeur peut être la couleur du pointeur lui-même</translation>
+    </message>
+    <message>
+        <source>no pixel was pointed at on the frozen screen; nothing was picked</source>
+        <translation>aucun pixel n&apos;a été désigné sur l&apos;écran figé ; rien n&apos;a été prélevé</translation>
+    </message>
 </context>
 <context>
     <name>GimpPalette</name>
@@ -280,7 +337,7 @@ Voir colvane(1).
     </message>
     <message>
         <source>a GIMP palette begins with a line &quot;GIMP Palette&quot;</source>
-        <translation>une palette GIMP commence par une ligne « GIMP Palette »</translation>
+        <translation>une palette GIMP commence par une ligne «&#xa0;GIMP Palette&#xa0;»</translation>
     </message>
     <message>
         <source>the channels must be RGB or RGBA</source>
@@ -288,10 +345,70 @@ Voir colvane(1).
     </message>
 </context>
 <context>
+    <name>HistoryCommand</name>
+    <message>
+        <source>no colour history is kept (设置 → 保存取色历史 is off)</source>
+        <translation>aucun historique des couleurs n&apos;est conservé (Paramètres → Garder l&apos;historique est désactivé)</translation>
+    </message>
+    <message>
+        <source>the colour history %1 cannot be read: %2</source>
+        <translation>impossible de lire l&apos;historique des couleurs %1 : %2</translation>
+    </message>
+    <message>
+        <source>--import needs the name of a colour file</source>
+        <translation>--import nécessite le nom d&apos;un fichier de couleurs</translation>
+    </message>
+    <message>
+        <source>the history holds at most %1 colours: the first %1 lines of the file are added, the other %2 are not</source>
+        <translation>l&apos;historique contient au plus %1 couleurs : les %1 premières lignes du fichier sont ajoutées, les %2 autres ne le sont pas</translation>
+    </message>
+    <message>
+        <source>the colour history %1 cannot be written: %2</source>
+        <translation>impossible d&apos;écrire l&apos;historique des couleurs %1 : %2</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryFile</name>
+    <message>
+        <source>it cannot be renamed to %1</source>
+        <translation>le fichier ne peut pas être renommé en %1</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be made</source>
+        <translation>le dossier %1 ne peut pas être créé</translation>
+    </message>
+    <message>
+        <source>The colour history cannot be read (%1), and %2: it is not kept this time.</source>
+        <translation>Impossible de lire l&apos;historique des couleurs (%1), et %2 : il n&apos;est pas conservé cette fois-ci.</translation>
+    </message>
+    <message>
+        <source>The colour history cannot be read (%1): it is kept as %2, and a new one begun.</source>
+        <translation>Impossible de lire l&apos;historique des couleurs (%1) : il est mis de côté sous le nom %2, et un nouvel historique commence.</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryKeeper</name>
+    <message>
+        <source>保存取色历史</source>
+        <translation>Garder l&apos;historique</translation>
+    </message>
+    <message>
+        <source>The colour history %1 cannot be removed: %2</source>
+        <translation>Impossible de supprimer l&apos;historique des couleurs %1 : %2</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryStore</name>
+    <message>
+        <source>The colour history cannot be written (%1); its file keeps the list it had.</source>
+        <translation>Impossible d&apos;écrire l&apos;historique des couleurs (%1) ; son fichier garde la liste qu&apos;il contenait.</translation>
+    </message>
+</context>
+<context>
     <name>HotkeyCapture</name>
     <message>
         <source>the desktop asks you to approve the hot key %1: answer its dialog</source>
-        <translation>le bureau vous demande d&apos;approuver le raccourci %1 : répondez à sa boîte de dialogue</translation>
+        <translation>le bureau vous demande d&apos;approuver le raccourci %1&#xa0;: répondez à sa boîte de dialogue</translation>
     </message>
     <message>
         <source>热键设置(%1)</source>
@@ -299,19 +416,23 @@ Voir colvane(1).
     </message>
     <message>
         <source>调色盘拖动取色</source>
-        <translation>Prélever : glisser</translation>
+        <translation>Prélever&#xa0;: glisser</translation>
     </message>
     <message>
         <source>热键 ( %1 ) 取色</source>
-        <translation>Prélever : %1</translation>
+        <translation>Prélever&#xa0;: %1</translation>
     </message>
     <message>
         <source>the hot key %1 could not be registered: %2</source>
-        <translation>le raccourci %1 n&apos;a pas pu être enregistré : %2</translation>
+        <translation>le raccourci %1 n&apos;a pas pu être enregistré&#xa0;: %2</translation>
     </message>
     <message>
         <source>(none)</source>
         <translation>(aucun)</translation>
+    </message>
+    <message>
+        <source>热键 ( %1 ) 不可用</source>
+        <translation>Prélever : %1 indisponible</translation>
     </message>
 </context>
 <context>
@@ -326,7 +447,7 @@ Voir colvane(1).
     </message>
     <message>
         <source>Cannot read &quot;%1&quot;. %2. The default settings are used, and the file is left as it is.</source>
-        <translation>Impossible de lire « %1 ». %2. Les paramètres par défaut sont utilisés et le fichier est laissé tel quel.</translation>
+        <translation>Impossible de lire «&#xa0;%1&#xa0;». %2. Les paramètres par défaut sont utilisés et le fichier est laissé tel quel.</translation>
     </message>
     <message>
         <source>Unable to write to %1. %2</source>
@@ -341,7 +462,18 @@ Voir colvane(1).
     </message>
     <message>
         <source>entry %1 has no &quot;hex&quot; colour &quot;#rrggbb&quot; and no &quot;r&quot;, &quot;g&quot; and &quot;b&quot; from 0 to 255</source>
-        <translation>l&apos;entrée %1 n&apos;a ni couleur « hex » « #rrggbb », ni « r », « g » et « b » de 0 à 255</translation>
+        <translation>l&apos;entrée %1 n&apos;a ni couleur «&#xa0;hex&#xa0;» «&#xa0;#rrggbb&#xa0;», ni «&#xa0;r&#xa0;», «&#xa0;g&#xa0;» et «&#xa0;b&#xa0;» de 0 à 255</translation>
+    </message>
+</context>
+<context>
+    <name>ListUndo</name>
+    <message>
+        <source>撤销</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>重做</source>
+        <translation>Rétablir</translation>
     </message>
 </context>
 <context>
@@ -356,19 +488,19 @@ Voir colvane(1).
     </message>
     <message>
         <source>此桌面不能实时跟随指针：%1</source>
-        <translation>ce bureau ne peut pas suivre le pointeur en direct : %1</translation>
+        <translation>ce bureau ne peut pas suivre le pointeur en direct&#xa0;: %1</translation>
     </message>
     <message>
         <source>实时跟随指针不可用：%1</source>
-        <translation>le suivi du pointeur en direct n&apos;est pas disponible : %1</translation>
+        <translation>le suivi du pointeur en direct n&apos;est pas disponible&#xa0;: %1</translation>
     </message>
     <message>
         <source>实时跟随指针已停止：%1</source>
-        <translation>le suivi du pointeur en direct s&apos;est arrêté : %1</translation>
+        <translation>le suivi du pointeur en direct s&apos;est arrêté&#xa0;: %1</translation>
     </message>
     <message>
         <source>实时跟随指针已停止：显示器有变化，请重新开启</source>
-        <translation>le suivi du pointeur en direct s&apos;est arrêté : les moniteurs ont changé, réactivez-le</translation>
+        <translation>le suivi du pointeur en direct s&apos;est arrêté&#xa0;: les moniteurs ont changé, réactivez-le</translation>
     </message>
 </context>
 <context>
@@ -379,7 +511,7 @@ Voir colvane(1).
     </message>
     <message>
         <source>发现新版本点击下载</source>
-        <translation>Une nouvelle version est disponible : cliquez pour la télécharger</translation>
+        <translation>Une nouvelle version est disponible&#xa0;: cliquez pour la télécharger</translation>
     </message>
 </context>
 <context>
@@ -390,7 +522,7 @@ Voir colvane(1).
     </message>
     <message>
         <source>调出的颜色：%1</source>
-        <translation>Couleur mélangée : %1</translation>
+        <translation>Couleur mélangée&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -401,11 +533,23 @@ Voir colvane(1).
     </message>
     <message>
         <source>联系我们: %1</source>
-        <translation>Contact : %1</translation>
+        <translation>Contact&#xa0;: %1</translation>
     </message>
     <message>
         <source>cannot load the page fetch library libcolvane-fetch.so: no notices are shown</source>
-        <translation>impossible de charger la bibliothèque de récupération de pages libcolvane-fetch.so : aucune annonce n&apos;est affichée</translation>
+        <translation>impossible de charger la bibliothèque de récupération de pages libcolvane-fetch.so&#xa0;: aucune annonce n&apos;est affichée</translation>
+    </message>
+    <message>
+        <source>Kevra屏幕取色精灵软件用户意见或建议</source>
+        <translation>Kevra Pipette de couleurs d&apos;écran : avis et suggestions des utilisateurs</translation>
+    </message>
+    <message>
+        <source>cannot write a mail to %1: %2</source>
+        <translation>impossible d&apos;écrire un courriel à %1 : %2</translation>
+    </message>
+    <message>
+        <source>cannot open %1: %2</source>
+        <translation>impossible d&apos;ouvrir %1 : %2</translation>
     </message>
 </context>
 <context>
@@ -420,19 +564,19 @@ Voir colvane(1).
     </message>
     <message>
         <source>Template &quot;%1&quot; (*)</source>
-        <translation>Modèle « %1 » (*)</translation>
+        <translation>Modèle «&#xa0;%1&#xa0;» (*)</translation>
     </message>
     <message>
         <source>Cannot create file &quot;%1&quot;. %2</source>
-        <translation>Impossible de créer le fichier « %1 ». %2</translation>
+        <translation>Impossible de créer le fichier «&#xa0;%1&#xa0;». %2</translation>
     </message>
     <message>
         <source>&quot;%1&quot; holds no colour for the list.</source>
-        <translation>« %1 » ne contient aucune couleur pour la liste.</translation>
+        <translation>«&#xa0;%1&#xa0;» ne contient aucune couleur pour la liste.</translation>
     </message>
     <message>
         <source>The list holds %1 colours: the first %2 of the file were imported, the other %3 left out.</source>
-        <translation>La liste contient %1 couleurs : les %2 premières du fichier ont été importées, les %3 autres ont été ignorées.</translation>
+        <translation>La liste contient %1 couleurs&#xa0;: les %2 premières du fichier ont été importées, les %3 autres ont été ignorées.</translation>
     </message>
     <message>
         <source>%1 rows at the bottom of the list made room for them.</source>
@@ -440,7 +584,7 @@ Voir colvane(1).
     </message>
     <message>
         <source>%1 CMYK colours were skipped: without the printer&apos;s profile they have no screen colour.</source>
-        <translation>%1 couleurs CMYK ont été ignorées : sans le profil de l&apos;imprimante, elles n&apos;ont pas de couleur d&apos;écran.</translation>
+        <translation>%1 couleurs CMYK ont été ignorées&#xa0;: sans le profil de l&apos;imprimante, elles n&apos;ont pas de couleur d&apos;écran.</translation>
     </message>
     <message>
         <source>Export</source>
@@ -463,15 +607,15 @@ Voir colvane(1).
     <name>PaletteFile</name>
     <message>
         <source>&quot;%1&quot;, line %2: %3</source>
-        <translation>« %1 », ligne %2 : %3</translation>
+        <translation>«&#xa0;%1&#xa0;», ligne %2&#xa0;: %3</translation>
     </message>
     <message>
         <source>&quot;%1&quot;, byte %2: %3</source>
-        <translation>« %1 », octet %2 : %3</translation>
+        <translation>«&#xa0;%1&#xa0;», octet %2&#xa0;: %3</translation>
     </message>
     <message>
         <source>&quot;%1&quot;: %2</source>
-        <translation>« %1 » : %2</translation>
+        <translation>«&#xa0;%1&#xa0;»&#xa0;: %2</translation>
     </message>
     <message>
         <source>this is not a text file, nor a palette file of a format this program reads</source>
@@ -483,7 +627,7 @@ Voir colvane(1).
     </message>
     <message>
         <source>it is %1; a palette file is at most %2</source>
-        <translation>le fichier fait %1 ; un fichier de palette fait au plus %2</translation>
+        <translation>le fichier fait %1&#xa0;; un fichier de palette fait au plus %2</translation>
     </message>
 </context>
 <context>
@@ -517,29 +661,29 @@ Voir colvane(1).
     <name>PaletteTables</name>
     <message>
         <source>颜色名称：%1,颜色值：%2</source>
-        <translation>Nom de la couleur : %1, valeur de la couleur : %2</translation>
+        <translation>Nom de la couleur&#xa0;: %1, valeur de la couleur&#xa0;: %2</translation>
     </message>
 </context>
 <context>
     <name>PickCommand</name>
     <message>
         <source>sRGB (colour-managed) is on, but this monitor announces no colour profile: the value is the screen&apos;s own</source>
-        <translation>sRGB (couleurs gérées) est activé, mais ce moniteur n&apos;annonce aucun profil de couleur : la valeur est celle de l&apos;écran lui-même</translation>
+        <translation>sRGB (couleurs gérées) est activé, mais ce moniteur n&apos;annonce aucun profil de couleur&#xa0;: la valeur est celle de l&apos;écran lui-même</translation>
     </message>
     <message>
         <source>sRGB (colour-managed) is on, but this monitor&apos;s colour profile cannot be used (%1): the value is the screen&apos;s own</source>
-        <translation>sRGB (couleurs gérées) est activé, mais le profil de couleur de ce moniteur est inutilisable (%1) : la valeur est celle de l&apos;écran lui-même</translation>
+        <translation>sRGB (couleurs gérées) est activé, mais le profil de couleur de ce moniteur est inutilisable (%1)&#xa0;: la valeur est celle de l&apos;écran lui-même</translation>
     </message>
     <message>
         <source>≈ outside sRGB: the nearest sRGB value</source>
-        <translation>≈ hors sRGB : la valeur sRGB la plus proche</translation>
+        <translation>≈ hors sRGB&#xa0;: la valeur sRGB la plus proche</translation>
     </message>
 </context>
 <context>
     <name>PipeWireStream</name>
     <message>
         <source>the screen share&apos;s stream failed: %1</source>
-        <translation>le flux du partage d&apos;écran a échoué : %1</translation>
+        <translation>le flux du partage d&apos;écran a échoué&#xa0;: %1</translation>
     </message>
     <message>
         <source>unknown error</source>
@@ -551,7 +695,7 @@ Voir colvane(1).
     </message>
     <message>
         <source>PipeWire cannot be reached: %1</source>
-        <translation>PipeWire est injoignable : %1</translation>
+        <translation>PipeWire est injoignable&#xa0;: %1</translation>
     </message>
     <message>
         <source>PipeWire closed the screen share</source>
@@ -559,7 +703,7 @@ Voir colvane(1).
     </message>
     <message>
         <source>PipeWire ended the screen share: %1</source>
-        <translation>PipeWire a mis fin au partage d&apos;écran : %1</translation>
+        <translation>PipeWire a mis fin au partage d&apos;écran&#xa0;: %1</translation>
     </message>
     <message>
         <source>the shared screen is gone</source>
@@ -571,26 +715,30 @@ Voir colvane(1).
     </message>
     <message>
         <source>PipeWire cannot be started: %1</source>
-        <translation>impossible de démarrer PipeWire : %1</translation>
+        <translation>impossible de démarrer PipeWire&#xa0;: %1</translation>
     </message>
     <message>
         <source>the screen share&apos;s stream cannot be opened: %1</source>
-        <translation>impossible d&apos;ouvrir le flux du partage d&apos;écran : %1</translation>
+        <translation>impossible d&apos;ouvrir le flux du partage d&apos;écran&#xa0;: %1</translation>
     </message>
     <message>
         <source>PipeWire cannot be reached: no answer</source>
-        <translation>PipeWire est injoignable : pas de réponse</translation>
+        <translation>PipeWire est injoignable&#xa0;: pas de réponse</translation>
     </message>
     <message>
         <source>cannot load the screen share library libcolvane-pipewire.so</source>
         <translation>impossible de charger la bibliothèque de partage d&apos;écran libcolvane-pipewire.so</translation>
+    </message>
+    <message>
+        <source>the desktop shares the screen in a colour space other than sRGB (HDR or a wide gamut), whose values would be wrong here</source>
+        <translation>le bureau partage l&apos;écran dans un espace colorimétrique autre que sRGB (HDR ou gamut étendu), dont les valeurs seraient fausses ici</translation>
     </message>
 </context>
 <context>
     <name>PortalGlobalHotkey</name>
     <message>
         <source>Wayland gives programs no global hot key without it; bind a desktop shortcut to colvane --pick</source>
-        <translation>Sans cela, Wayland ne donne aux programmes aucun raccourci global ; associez un raccourci clavier du bureau à colvane --pick</translation>
+        <translation>Sans cela, Wayland ne donne aux programmes aucun raccourci global&#xa0;; associez un raccourci clavier du bureau à colvane --pick</translation>
     </message>
     <message>
         <source>no desktop portal answers on the session bus. %1</source>
@@ -606,11 +754,11 @@ Voir colvane(1).
     </message>
     <message>
         <source>the desktop portal refused the shortcut: %1</source>
-        <translation>le portail du bureau a refusé le raccourci : %1</translation>
+        <translation>le portail du bureau a refusé le raccourci&#xa0;: %1</translation>
     </message>
     <message>
         <source>the shortcut request failed: %1</source>
-        <translation>la demande de raccourci a échoué : %1</translation>
+        <translation>la demande de raccourci a échoué&#xa0;: %1</translation>
     </message>
     <message>
         <source>no key to bind</source>
@@ -618,7 +766,7 @@ Voir colvane(1).
     </message>
     <message>
         <source>no session D-Bus: the desktop portal cannot be asked for a global shortcut. %1</source>
-        <translation>pas de D-Bus de session : impossible de demander un raccourci global au portail du bureau. %1</translation>
+        <translation>pas de D-Bus de session&#xa0;: impossible de demander un raccourci global au portail du bureau. %1</translation>
     </message>
     <message>
         <source>Pick the colour under the pointer</source>
@@ -664,7 +812,7 @@ Voir colvane(1).
     <name>PortalRequest</name>
     <message>
         <source>no session D-Bus: the desktop portal cannot be asked (%1)</source>
-        <translation>pas de D-Bus de session : impossible d&apos;interroger le portail du bureau (%1)</translation>
+        <translation>pas de D-Bus de session&#xa0;: impossible d&apos;interroger le portail du bureau (%1)</translation>
     </message>
     <message>
         <source>no desktop portal answers on the session bus (install %1)</source>
@@ -672,7 +820,7 @@ Voir colvane(1).
     </message>
     <message>
         <source>the desktop portal offers no %1 (install %2)</source>
-        <translation>le portail du bureau ne propose pas « %1 » (installez %2)</translation>
+        <translation>le portail du bureau ne propose pas «&#xa0;%1&#xa0;» (installez %2)</translation>
     </message>
     <message>
         <source>the desktop portal did not answer (%1)</source>
@@ -680,7 +828,7 @@ Voir colvane(1).
     </message>
     <message>
         <source>the desktop portal refused %1: %2</source>
-        <translation>le portail du bureau a refusé « %1 » : %2</translation>
+        <translation>le portail du bureau a refusé «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
     </message>
     <message>
         <source>xdg-desktop-portal with xdg-desktop-portal-gnome, -kde, or -wlr and -gtk</source>
@@ -734,7 +882,7 @@ Voir colvane(1).
     <name>PortalScreenshot</name>
     <message>
         <source>waiting for the desktop: if it asks whether Colvane may take screenshots, answer there</source>
-        <translation>en attente du bureau : s&apos;il demande si Colvane peut faire des captures d&apos;écran, répondez-y</translation>
+        <translation>en attente du bureau&#xa0;: s&apos;il demande si Colvane peut faire des captures d&apos;écran, répondez-y</translation>
     </message>
     <message>
         <source>the screenshot was refused at the desktop</source>
@@ -820,6 +968,21 @@ Voir colvane(1).
     </message>
 </context>
 <context>
+    <name>RowMenu</name>
+    <message>
+        <source>复制</source>
+        <translation>Copier</translation>
+    </message>
+    <message>
+        <source>复制为</source>
+        <translation>Copier comme</translation>
+    </message>
+    <message>
+        <source>放入调色板</source>
+        <translation>Vers le mixage</translation>
+    </message>
+</context>
+<context>
     <name>SampleSizeChoice</name>
     <message>
         <source>取样大小</source>
@@ -854,19 +1017,19 @@ Voir colvane(1).
     <name>Sampler</name>
     <message>
         <source>sRGB (colour-managed) is on, but this monitor announces no colour profile: values are shown as the screen has them</source>
-        <translation>sRGB (couleurs gérées) est activé, mais ce moniteur n&apos;annonce aucun profil de couleur : les valeurs sont affichées telles que l&apos;écran les fournit</translation>
+        <translation>sRGB (couleurs gérées) est activé, mais ce moniteur n&apos;annonce aucun profil de couleur&#xa0;: les valeurs sont affichées telles que l&apos;écran les fournit</translation>
     </message>
     <message>
         <source>≈ outside sRGB: the nearest sRGB value</source>
-        <translation>≈ hors sRGB : la valeur sRGB la plus proche</translation>
+        <translation>≈ hors sRGB&#xa0;: la valeur sRGB la plus proche</translation>
     </message>
     <message>
         <source>sRGB (colour-managed) is on, but this monitor&apos;s colour profile cannot be used (%1): values are shown as the screen has them</source>
-        <translation>sRGB (couleurs gérées) est activé, mais le profil de couleur de ce moniteur est inutilisable (%1) : les valeurs sont affichées telles que l&apos;écran les fournit</translation>
+        <translation>sRGB (couleurs gérées) est activé, mais le profil de couleur de ce moniteur est inutilisable (%1)&#xa0;: les valeurs sont affichées telles que l&apos;écran les fournit</translation>
     </message>
     <message>
         <source>已取色 %1</source>
-        <translation>Couleur prélevée : %1</translation>
+        <translation>Couleur prélevée&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -895,8 +1058,12 @@ Voir colvane(1).
 <context>
     <name>StandardStreams</name>
     <message>
-        <source>cannot write to standard output: the text did not arrive</source>
-        <translation>impossible d&apos;écrire sur la sortie standard : le texte n&apos;est pas arrivé</translation>
+        <source>the text did not arrive</source>
+        <translation>le texte n&apos;est pas arrivé</translation>
+    </message>
+    <message>
+        <source>cannot write to standard output: %1</source>
+        <translation>impossible d&apos;écrire sur la sortie standard : %1</translation>
     </message>
 </context>
 <context>
@@ -907,11 +1074,11 @@ Voir colvane(1).
     </message>
     <message>
         <source>qt6-wayland is not installed: this window runs through XWayland. %1</source>
-        <translation>qt6-wayland n&apos;est pas installé : cette fenêtre fonctionne via XWayland. %1</translation>
+        <translation>qt6-wayland n&apos;est pas installé&#xa0;: cette fenêtre fonctionne via XWayland. %1</translation>
     </message>
     <message>
         <source>无法读取屏幕：取色需要 X11 会话。在 Wayland 会话中只能看到 X 程序的窗口，其余像素将显示为黑色。</source>
-        <translation>Impossible de lire l&apos;écran : le prélèvement nécessite une session X11. Dans une session Wayland, seules les fenêtres des programmes X sont visibles ; tous les autres pixels apparaissent en noir.</translation>
+        <translation>Impossible de lire l&apos;écran&#xa0;: le prélèvement nécessite une session X11. Dans une session Wayland, seules les fenêtres des programmes X sont visibles&#xa0;; tous les autres pixels apparaissent en noir.</translation>
     </message>
     <message>
         <source>cannot load the companion library libKVline.so</source>
@@ -919,18 +1086,18 @@ Voir colvane(1).
     </message>
     <message>
         <source>unknown format &quot;%1&quot; (colvane --format help lists the names)</source>
-        <translation>format inconnu « %1 » (colvane --format help liste les noms)</translation>
+        <translation>format inconnu «&#xa0;%1&#xa0;» (colvane --format help liste les noms)</translation>
     </message>
     <message>
         <source>no display found: neither DISPLAY nor WAYLAND_DISPLAY names one that answers</source>
-        <translation>aucun affichage trouvé : ni DISPLAY ni WAYLAND_DISPLAY n&apos;en désigne un qui réponde</translation>
+        <translation>aucun affichage trouvé&#xa0;: ni DISPLAY ni WAYLAND_DISPLAY n&apos;en désigne un qui réponde</translation>
     </message>
 </context>
 <context>
     <name>SwatchExchange</name>
     <message>
         <source>unknown colour model &quot;%1&quot;</source>
-        <translation>modèle de couleur inconnu « %1 »</translation>
+        <translation>modèle de couleur inconnu «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>a colour channel is not a number</source>
@@ -942,7 +1109,7 @@ Voir colvane(1).
     </message>
     <message>
         <source>an Adobe swatch file begins with &quot;ASEF&quot; and its version</source>
-        <translation>un fichier d&apos;échantillons Adobe commence par « ASEF » et sa version</translation>
+        <translation>un fichier d&apos;échantillons Adobe commence par «&#xa0;ASEF&#xa0;» et sa version</translation>
     </message>
     <message>
         <source>version %1 is not one this program reads</source>
@@ -973,15 +1140,15 @@ Voir colvane(1).
     </message>
     <message>
         <source>调色盘%1：跟随指针</source>
-        <translation>Échantillon %1 : suit le pointeur</translation>
+        <translation>Échantillon %1&#xa0;: suit le pointeur</translation>
     </message>
     <message>
         <source>调色盘%1：%2</source>
-        <translation>Échantillon %1 : %2</translation>
+        <translation>Échantillon %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>调色盘%1：空</source>
-        <translation>Échantillon %1 : vide</translation>
+        <translation>Échantillon %1&#xa0;: vide</translation>
     </message>
 </context>
 <context>
@@ -989,14 +1156,6 @@ Voir colvane(1).
     <message>
         <source>标准色盘</source>
         <translation>Palette standard</translation>
-    </message>
-    <message>
-        <source>QComboBox { padding: 0px 0px 0px 3px; border: 1px solid #7a7a7a; background: white; }
-QComboBox::drop-down { width: 14px; border-left: 1px solid #a0a0a0; background: #e4e4e4; }
-QComboBox::down-arrow { width: 0px; height: 0px; border-left: 4px solid #e4e4e4; border-right: 4px solid #e4e4e4; border-top: 5px solid black; }</source>
-        <translation>QComboBox { padding: 0px 0px 0px 3px; border: 1px solid #7a7a7a; background: white; }
-QComboBox::drop-down { width: 14px; border-left: 1px solid #a0a0a0; background: #e4e4e4; }
-QComboBox::down-arrow { width: 0px; height: 0px; border-left: 4px solid #e4e4e4; border-right: 4px solid #e4e4e4; border-top: 5px solid black; }</translation>
     </message>
     <message>
         <source>安全色色盘</source>
@@ -1016,7 +1175,7 @@ QComboBox::down-arrow { width: 0px; height: 0px; border-left: 4px solid #e4e4e4;
     </message>
     <message>
         <source>选择色盘类型</source>
-        <translation>Palette :</translation>
+        <translation>Palette&#xa0;:</translation>
     </message>
     <message>
         <source>Button1</source>
@@ -1171,35 +1330,21 @@ QComboBox::down-arrow { width: 0px; height: 0px; border-left: 4px solid #e4e4e4;
     </message>
     <message>
         <source>Wayland：窗口无法定位或置顶。取色：设置 → 实时跟随指针 (GNOME/KDE)、冻结屏幕取色，或为 colvane --pick 设桌面快捷键</source>
-        <translation>Wayland : la fenêtre ne peut ni se placer elle-même ni rester au premier plan. Pour prélever : Paramètres → Suivre le pointeur en direct (GNOME/KDE), Figer et prélever, ou un raccourci clavier du bureau pour colvane --pick</translation>
+        <translation>Wayland&#xa0;: la fenêtre ne peut ni se placer elle-même ni rester au premier plan. Pour prélever&#xa0;: Paramètres → Suivre le pointeur en direct (GNOME/KDE), Figer et prélever, ou un raccourci clavier du bureau pour colvane --pick</translation>
     </message>
     <message>
         <source>在 Wayland 下，本窗口无法自行定位，也无法保持在最前；窗口之外的指针位置只能通过屏幕共享获得：在 GNOME 和 KDE 中，设置 → 实时跟随指针 会向桌面请求一次（桌面会记住您的选择），之后即可实时跟随指针，共享期间桌面会显示共享提示。桌面通过门户提供全局快捷键时（KDE Plasma 5.27、GNOME 48）热键可用：绑定由桌面管理，也可在桌面中修改；未开启实时跟随时，按下热键会冻结屏幕后取色。
 取色方法：设置 → 冻结屏幕取色、拖动调色盘（拖动取色方式），或设置一个运行 colvane --pick 的桌面快捷键：
   sway：bindsym Mod4+c exec colvane --pick
   GNOME：设置 → 键盘 → 键盘快捷键 → 查看及自定义快捷键 → 自定义快捷键 → +，命令填 colvane --pick，再设置快捷键。</source>
-        <translation>Sous Wayland, cette fenêtre ne peut ni se placer elle-même ni rester au premier plan, et la position du pointeur hors de la fenêtre n&apos;est disponible que par le partage d&apos;écran : dans GNOME et KDE, « Paramètres → Suivre le pointeur en direct » le demande une fois au bureau (le bureau retient votre choix), et la couleur suit ensuite le pointeur en direct ; pendant que l&apos;écran est partagé, le bureau affiche un avis de partage. Là où le bureau propose des raccourcis globaux via son portail (KDE Plasma 5.27, GNOME 48), le raccourci fonctionne : le bureau gère son association, que vous pouvez aussi y modifier ; sans suivi en direct, le raccourci fige l&apos;écran puis prélève la couleur.
-Pour prélever une couleur : Paramètres → Figer et prélever, faire glisser un échantillon (mode « Glisser-déposer ») ou définir un raccourci clavier du bureau qui lance colvane --pick :
-  sway : bindsym Mod4+c exec colvane --pick
-  GNOME : Paramètres → Clavier → Raccourcis clavier → Voir et personnaliser les raccourcis → Raccourcis personnalisés → +, saisissez colvane --pick comme commande, puis définissez le raccourci.</translation>
+        <translation>Sous Wayland, cette fenêtre ne peut ni se placer elle-même ni rester au premier plan, et la position du pointeur hors de la fenêtre n&apos;est disponible que par le partage d&apos;écran&#xa0;: dans GNOME et KDE, «&#xa0;Paramètres → Suivre le pointeur en direct&#xa0;» le demande une fois au bureau (le bureau retient votre choix), et la couleur suit ensuite le pointeur en direct&#xa0;; pendant que l&apos;écran est partagé, le bureau affiche un avis de partage. Là où le bureau propose des raccourcis globaux via son portail (KDE Plasma 5.27, GNOME 48), le raccourci fonctionne&#xa0;: le bureau gère son association, que vous pouvez aussi y modifier&#xa0;; sans suivi en direct, le raccourci fige l&apos;écran puis prélève la couleur.
+Pour prélever une couleur&#xa0;: Paramètres → Figer et prélever, faire glisser un échantillon (mode «&#xa0;Glisser-déposer&#xa0;») ou définir un raccourci clavier du bureau qui lance colvane --pick&#xa0;:
+  sway&#xa0;: bindsym Mod4+c exec colvane --pick
+  GNOME&#xa0;: Paramètres → Clavier → Raccourcis clavier → Voir et personnaliser les raccourcis → Raccourcis personnalisés → +, saisissez colvane --pick comme commande, puis définissez le raccourci.</translation>
     </message>
     <message>
         <source>%1%2</source>
         <translation>%1 %2</translation>
-    </message>
-    <message>
-        <source>欢迎您使用Kevra屏幕取色精灵<byte value="xd"/>
-您可以有两种方法获取屏幕上任一点的颜色<byte value="xd"/>
-<byte value="xd"/>
-1,将鼠标移到屏幕一处,通过自定义的热键(缺省键Alt+C)取色.<byte value="xd"/>
-2,拖动调色盘上9个色块中的任一个到屏幕一处,<byte value="xd"/>
-释放鼠标取色.</source>
-        <translation>Bienvenue dans Kevra Pipette de couleurs d&apos;écran<byte value="xd"/>
-Vous pouvez prélever la couleur de n&apos;importe quel point de l&apos;écran de deux façons :<byte value="xd"/>
-<byte value="xd"/>
-1. Placez la souris sur un point de l&apos;écran et appuyez sur votre raccourci (Alt+C par défaut).<byte value="xd"/>
-2. Faites glisser l&apos;un des 9 échantillons sur un point de l&apos;écran<byte value="xd"/>
-et relâchez le bouton de la souris pour prélever.</translation>
     </message>
     <message>
         <source>取色面板</source>
@@ -1215,7 +1360,7 @@ et relâchez le bouton de la souris pour prélever.</translation>
     </message>
     <message>
         <source>指针周围的屏幕放大显示，十字线标出取样的像素</source>
-        <translation>L&apos;écran autour du pointeur, agrandi ; le réticule marque le pixel échantillonné</translation>
+        <translation>L&apos;écran autour du pointeur, agrandi&#xa0;; le réticule marque le pixel échantillonné</translation>
     </message>
     <message>
         <source>指针坐标</source>
@@ -1251,12 +1396,26 @@ et relâchez le bouton de la souris pour prélever.</translation>
     </message>
     <message>
         <source>方向键将指针移动一个像素（按住 Shift 移动十个），Enter 或空格取色</source>
-        <translation>Les touches fléchées déplacent le pointeur d&apos;un pixel (de dix avec Maj) ; Entrée ou Espace prélève la couleur</translation>
+        <translation>Les touches fléchées déplacent le pointeur d&apos;un pixel (de dix avec Maj)&#xa0;; Entrée ou Espace prélève la couleur</translation>
     </message>
     <message>
         <source>帮助</source>
         <comment>the help box&apos;s title</comment>
         <translation>Aide</translation>
+    </message>
+    <message>
+        <source>欢迎您使用Kevra屏幕取色精灵<byte value="xd"/>
+您可以有两种方法获取屏幕上任一点的颜色<byte value="xd"/>
+<byte value="xd"/>
+1,将鼠标移到屏幕一处,通过自定义的热键(缺省键Alt+C)取色.<byte value="xd"/>
+2,选择 设置 → 取色方式 → 调色盘拖动取色 后,拖动调色盘上9个色块中的任一个到屏幕一处,<byte value="xd"/>
+释放鼠标取色.</source>
+        <translation>Bienvenue dans Kevra Pipette de couleurs d&apos;écran<byte value="xd"/>
+Vous pouvez prélever la couleur de n&apos;importe quel point de l&apos;écran de deux façons :<byte value="xd"/>
+<byte value="xd"/>
+1. Placez la souris sur un point de l&apos;écran et appuyez sur votre raccourci (Alt+C par défaut).<byte value="xd"/>
+2. Après avoir choisi Paramètres → Mode de prélèvement → Glisser-déposer, faites glisser l&apos;un des 9 échantillons sur un point de l&apos;écran<byte value="xd"/>
+et relâchez le bouton de la souris pour prélever.</translation>
     </message>
 </context>
 <context>
@@ -1273,11 +1432,11 @@ ci-dessous</translation>
     </message>
     <message>
         <source>Wayland：热键由桌面管理</source>
-        <translation>Wayland : via le bureau</translation>
+        <translation>Wayland&#xa0;: via le bureau</translation>
     </message>
     <message>
         <source>On Wayland the desktop owns this shortcut: the key chosen here is only offered to it while it has no binding of its own. Change it in the desktop&apos;s shortcut settings (KDE: System Settings → Shortcuts).</source>
-        <translation>Sous Wayland, ce raccourci appartient au bureau : la touche choisie ici ne lui est proposée que tant qu&apos;il n&apos;a pas sa propre association. Modifiez-le dans les paramètres de raccourcis du bureau (KDE : Configuration du système → Raccourcis).</translation>
+        <translation>Sous Wayland, ce raccourci appartient au bureau&#xa0;: la touche choisie ici ne lui est proposée que tant qu&apos;il n&apos;a pas sa propre association. Modifiez-le dans les paramètres de raccourcis du bureau (KDE&#xa0;: Configuration du système → Raccourcis).</translation>
     </message>
     <message>
         <source>确定</source>
@@ -1296,11 +1455,11 @@ ci-dessous</translation>
     </message>
     <message>
         <source>&amp;Name:</source>
-        <translation>&amp;Nom :</translation>
+        <translation>&amp;Nom&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Template:</source>
-        <translation>&amp;Modèle :</translation>
+        <translation>&amp;Modèle&#xa0;:</translation>
     </message>
     <message>
         <source>{R} {G} {B}: 0–255
@@ -1311,14 +1470,14 @@ ci-dessous</translation>
 {okl} {okc} {okh}: OKLCH
 {labl} {laba} {labb}: Lab
 Decimals: {r:.2}; braces: {{ }}</source>
-        <translation>{R} {G} {B} : 0–255
-{RR} {GG} {BB}, {rr} {gg} {bb} : hexa
-{r} {g} {b} : 0–1
-{h} {s} {l} : HSL
-{hv} {sv} {v} : HSV
-{okl} {okc} {okh} : OKLCH
-{labl} {laba} {labb} : Lab
-Décimales : {r:.2} ; accolades : {{ }}</translation>
+        <translation>{R} {G} {B}&#xa0;: 0–255
+{RR} {GG} {BB}, {rr} {gg} {bb}&#xa0;: hexa
+{r} {g} {b}&#xa0;: 0–1
+{h} {s} {l}&#xa0;: HSL
+{hv} {sv} {v}&#xa0;: HSV
+{okl} {okc} {okh}&#xa0;: OKLCH
+{labl} {laba} {labb}&#xa0;: Lab
+Décimales&#xa0;: {r:.2}&#xa0;; accolades&#xa0;: {{ }}</translation>
     </message>
     <message>
         <source>&amp;Add</source>
@@ -1342,7 +1501,7 @@ Décimales : {r:.2} ; accolades : {{ }}</translation>
     </message>
     <message>
         <source>Steel blue: %1</source>
-        <translation>Bleu acier : %1</translation>
+        <translation>Bleu acier&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -1356,7 +1515,7 @@ Décimales : {r:.2} ; accolades : {{ }}</translation>
     <name>TemplateSettings</name>
     <message>
         <source>position %1: %2</source>
-        <translation>position %1 : %2</translation>
+        <translation>position %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>The template has no name</source>
@@ -1364,11 +1523,11 @@ Décimales : {r:.2} ; accolades : {{ }}</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is the name of a built-in format</source>
-        <translation>« %1 » est le nom d&apos;un format intégré</translation>
+        <translation>«&#xa0;%1&#xa0;» est le nom d&apos;un format intégré</translation>
     </message>
     <message>
         <source>A template named &quot;%1&quot; exists already</source>
-        <translation>Un modèle nommé « %1 » existe déjà</translation>
+        <translation>Un modèle nommé «&#xa0;%1&#xa0;» existe déjà</translation>
     </message>
     <message>
         <source>The template is empty</source>
@@ -1376,7 +1535,7 @@ Décimales : {r:.2} ; accolades : {{ }}</translation>
     </message>
     <message>
         <source>the template &quot;%1&quot; in the settings file is skipped: %2</source>
-        <translation>le modèle « %1 » du fichier de paramètres est ignoré : %2</translation>
+        <translation>le modèle «&#xa0;%1&#xa0;» du fichier de paramètres est ignoré&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -1413,7 +1572,7 @@ Décimales : {r:.2} ; accolades : {{ }}</translation>
     <name>XcbScreenWatcher</name>
     <message>
         <source>the X server has no %1 extension; the sampler looks every display frame instead of waiting for changes</source>
-        <translation>le serveur X n&apos;a pas l&apos;extension %1 ; l&apos;échantillonneur examine chaque image de l&apos;affichage au lieu d&apos;attendre des changements</translation>
+        <translation>le serveur X n&apos;a pas l&apos;extension %1&#xa0;; l&apos;échantillonneur examine chaque image de l&apos;affichage au lieu d&apos;attendre des changements</translation>
     </message>
 </context>
 </TS>

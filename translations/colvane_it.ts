@@ -80,6 +80,10 @@
         <source>Cannot create file &quot;%1&quot;. %2</source>
         <translation>Impossibile creare il file &quot;%1&quot;. %2</translation>
     </message>
+    <message>
+        <source>删除</source>
+        <translation>Elimina</translation>
+    </message>
 </context>
 <context>
     <name>ColourManagement</name>
@@ -153,9 +157,14 @@ captures it with a hot key (Alt+C unless changed) or a swatch drag.
                  is asked to pick (exit 0); with none, click a pixel
                  and its value text, in the stored format, is printed
                  (exit 0); Escape or a right click cancels (exit 1)
+      --history  print the kept colour history, newest first, one
+                 value text a line in the stored format
+      --import FILE
+                 add the colours of a colour file (.kvc) to the
+                 history, on top; a running copy shows them at once
       --format NAME
-                 with --pick, print the value in this format instead;
-                 --format help lists the names
+                 with --pick or --history, print the values in this
+                 format instead; --format help lists the names
       --copy     with --pick, put the value on the clipboard as well; it
                  stays there after the command returns, until another
                  program takes the clipboard
@@ -164,7 +173,8 @@ captures it with a hot key (Alt+C unless changed) or a swatch drag.
   -h, --help     show this help and exit
   -v, --version  show the version and exit
 
-Settings are kept in $XDG_CONFIG_HOME/Colvane.ini (~/.config/Colvane.ini).
+Settings are kept in $XDG_CONFIG_HOME/Colvane.ini (~/.config/Colvane.ini),
+the history in $XDG_DATA_HOME/Colvane/history.kvc (~/.local/share/Colvane/).
 See colvane(1).
 </source>
         <translation>Uso: %1 [OPZIONE]
@@ -177,9 +187,15 @@ trascinando un campione.
                  (uscita 0); altrimenti, fare clic su un pixel: viene stampato
                  il testo del suo valore, nel formato memorizzato (uscita 0);
                  Esc o un clic destro annulla (uscita 1)
+      --history  stampa la cronologia dei colori conservata, dal più
+                 recente, un testo del valore per riga nel formato
+                 memorizzato
+      --import FILE
+                 aggiunge i colori di un file di colori (.kvc) in cima
+                 alla cronologia; una copia in esecuzione li mostra subito
       --format NOME
-                 con --pick, stampa invece il valore in questo formato;
-                 --format help elenca i nomi
+                 con --pick o --history, stampa invece i valori in questo
+                 formato; --format help elenca i nomi
       --copy     con --pick, mette anche il valore negli appunti; vi resta
                  dopo la fine del comando, finché un altro programma non
                  prende gli appunti
@@ -189,7 +205,8 @@ trascinando un campione.
   -v, --version  mostra la versione ed esce
 
 Le impostazioni sono conservate in $XDG_CONFIG_HOME/Colvane.ini
-(~/.config/Colvane.ini).
+(~/.config/Colvane.ini), la cronologia in
+$XDG_DATA_HOME/Colvane/history.kvc (~/.local/share/Colvane/).
 Vedere colvane(1).
 </translation>
     </message>
@@ -211,6 +228,33 @@ Vedere colvane(1).
     <message>
         <source>Fail</source>
         <translation>Insufficiente</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopLinkOpener</name>
+    <message>
+        <source>no web browser or mail program was found</source>
+        <translation>non è stato trovato alcun browser web né programma di posta</translation>
+    </message>
+    <message>
+        <source>xdg-open cannot be started</source>
+        <translation>impossibile avviare xdg-open</translation>
+    </message>
+    <message>
+        <source>xdg-open was stopped</source>
+        <translation>xdg-open è stato interrotto</translation>
+    </message>
+    <message>
+        <source>no program is set up to open it</source>
+        <translation>nessun programma è configurato per aprirlo</translation>
+    </message>
+    <message>
+        <source>the program set up to open it failed</source>
+        <translation>il programma configurato per aprirlo non è riuscito</translation>
+    </message>
+    <message>
+        <source>xdg-open ended with status %1</source>
+        <translation>xdg-open è terminato con lo stato %1</translation>
     </message>
 </context>
 <context>
@@ -267,6 +311,18 @@ Vedere colvane(1).
         <source>the screenshot covers none of the screens</source>
         <translation>la schermata non copre nessuno degli schermi</translation>
     </message>
+    <message>
+        <source>the desktop&apos;s screenshot shows %1 at another scale than its own: values there may be blends of neighbouring pixels</source>
+        <translation>la schermata del desktop mostra %1 a una scala diversa dalla sua: lì i valori possono essere miscele di pixel vicini</translation>
+    </message>
+    <message>
+        <source>the desktop&apos;s screenshot shows the pointer here: the value may be the pointer&apos;s own colour</source>
+        <translation>la schermata del desktop mostra qui il puntatore: il valore potrebbe essere il colore del puntatore stesso</translation>
+    </message>
+    <message>
+        <source>no pixel was pointed at on the frozen screen; nothing was picked</source>
+        <translation>nessun pixel è stato indicato sullo schermo in fermo immagine; non è stato prelevato nulla</translation>
+    </message>
 </context>
 <context>
     <name>GimpPalette</name>
@@ -285,6 +341,66 @@ Vedere colvane(1).
     <message>
         <source>the channels must be RGB or RGBA</source>
         <translation>i canali devono essere RGB o RGBA</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryCommand</name>
+    <message>
+        <source>no colour history is kept (设置 → 保存取色历史 is off)</source>
+        <translation>non viene conservata alcuna cronologia dei colori (Impostazioni → Salva cronologia è disattivato)</translation>
+    </message>
+    <message>
+        <source>the colour history %1 cannot be read: %2</source>
+        <translation>impossibile leggere la cronologia dei colori %1: %2</translation>
+    </message>
+    <message>
+        <source>--import needs the name of a colour file</source>
+        <translation>--import richiede il nome di un file di colori</translation>
+    </message>
+    <message>
+        <source>the history holds at most %1 colours: the first %1 lines of the file are added, the other %2 are not</source>
+        <translation>la cronologia contiene al massimo %1 colori: vengono aggiunte le prime %1 righe del file, le altre %2 no</translation>
+    </message>
+    <message>
+        <source>the colour history %1 cannot be written: %2</source>
+        <translation>impossibile scrivere la cronologia dei colori %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryFile</name>
+    <message>
+        <source>it cannot be renamed to %1</source>
+        <translation>non è possibile rinominare il file in %1</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be made</source>
+        <translation>non è possibile creare la cartella %1</translation>
+    </message>
+    <message>
+        <source>The colour history cannot be read (%1), and %2: it is not kept this time.</source>
+        <translation>Impossibile leggere la cronologia dei colori (%1), e %2: questa volta non viene conservata.</translation>
+    </message>
+    <message>
+        <source>The colour history cannot be read (%1): it is kept as %2, and a new one begun.</source>
+        <translation>Impossibile leggere la cronologia dei colori (%1): viene conservata come %2 e ne viene iniziata una nuova.</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryKeeper</name>
+    <message>
+        <source>保存取色历史</source>
+        <translation>Salva cronologia</translation>
+    </message>
+    <message>
+        <source>The colour history %1 cannot be removed: %2</source>
+        <translation>Impossibile rimuovere la cronologia dei colori %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryStore</name>
+    <message>
+        <source>The colour history cannot be written (%1); its file keeps the list it had.</source>
+        <translation>Impossibile scrivere la cronologia dei colori (%1); il suo file mantiene l&apos;elenco che aveva.</translation>
     </message>
 </context>
 <context>
@@ -312,6 +428,10 @@ Vedere colvane(1).
     <message>
         <source>(none)</source>
         <translation>(nessuno)</translation>
+    </message>
+    <message>
+        <source>热键 ( %1 ) 不可用</source>
+        <translation>Preleva: %1 non disponibile</translation>
     </message>
 </context>
 <context>
@@ -342,6 +462,17 @@ Vedere colvane(1).
     <message>
         <source>entry %1 has no &quot;hex&quot; colour &quot;#rrggbb&quot; and no &quot;r&quot;, &quot;g&quot; and &quot;b&quot; from 0 to 255</source>
         <translation>la voce %1 non ha un colore &quot;hex&quot; &quot;#rrggbb&quot; né &quot;r&quot;, &quot;g&quot; e &quot;b&quot; da 0 a 255</translation>
+    </message>
+</context>
+<context>
+    <name>ListUndo</name>
+    <message>
+        <source>撤销</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>重做</source>
+        <translation>Ripeti</translation>
     </message>
 </context>
 <context>
@@ -406,6 +537,18 @@ Vedere colvane(1).
     <message>
         <source>cannot load the page fetch library libcolvane-fetch.so: no notices are shown</source>
         <translation>impossibile caricare la libreria di scaricamento delle pagine libcolvane-fetch.so: non vengono mostrati avvisi</translation>
+    </message>
+    <message>
+        <source>Kevra屏幕取色精灵软件用户意见或建议</source>
+        <translation>Kevra Selettore di colore dello schermo: commenti e suggerimenti degli utenti</translation>
+    </message>
+    <message>
+        <source>cannot write a mail to %1: %2</source>
+        <translation>impossibile scrivere un&apos;email a %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot open %1: %2</source>
+        <translation>impossibile aprire %1: %2</translation>
     </message>
 </context>
 <context>
@@ -584,6 +727,10 @@ Vedere colvane(1).
     <message>
         <source>cannot load the screen share library libcolvane-pipewire.so</source>
         <translation>impossibile caricare la libreria di condivisione dello schermo libcolvane-pipewire.so</translation>
+    </message>
+    <message>
+        <source>the desktop shares the screen in a colour space other than sRGB (HDR or a wide gamut), whose values would be wrong here</source>
+        <translation>il desktop condivide lo schermo in uno spazio colore diverso da sRGB (HDR o gamut esteso), i cui valori qui sarebbero errati</translation>
     </message>
 </context>
 <context>
@@ -820,6 +967,21 @@ Vedere colvane(1).
     </message>
 </context>
 <context>
+    <name>RowMenu</name>
+    <message>
+        <source>复制</source>
+        <translation>Copia</translation>
+    </message>
+    <message>
+        <source>复制为</source>
+        <translation>Copia come</translation>
+    </message>
+    <message>
+        <source>放入调色板</source>
+        <translation>Al mixer</translation>
+    </message>
+</context>
+<context>
     <name>SampleSizeChoice</name>
     <message>
         <source>取样大小</source>
@@ -895,8 +1057,12 @@ Vedere colvane(1).
 <context>
     <name>StandardStreams</name>
     <message>
-        <source>cannot write to standard output: the text did not arrive</source>
-        <translation>impossibile scrivere sull&apos;output standard: il testo non è arrivato</translation>
+        <source>the text did not arrive</source>
+        <translation>il testo non è arrivato</translation>
+    </message>
+    <message>
+        <source>cannot write to standard output: %1</source>
+        <translation>impossibile scrivere sull&apos;output standard: %1</translation>
     </message>
 </context>
 <context>
@@ -989,14 +1155,6 @@ Vedere colvane(1).
     <message>
         <source>标准色盘</source>
         <translation>Tavolozza standard</translation>
-    </message>
-    <message>
-        <source>QComboBox { padding: 0px 0px 0px 3px; border: 1px solid #7a7a7a; background: white; }
-QComboBox::drop-down { width: 14px; border-left: 1px solid #a0a0a0; background: #e4e4e4; }
-QComboBox::down-arrow { width: 0px; height: 0px; border-left: 4px solid #e4e4e4; border-right: 4px solid #e4e4e4; border-top: 5px solid black; }</source>
-        <translation>QComboBox { padding: 0px 0px 0px 3px; border: 1px solid #7a7a7a; background: white; }
-QComboBox::drop-down { width: 14px; border-left: 1px solid #a0a0a0; background: #e4e4e4; }
-QComboBox::down-arrow { width: 0px; height: 0px; border-left: 4px solid #e4e4e4; border-right: 4px solid #e4e4e4; border-top: 5px solid black; }</translation>
     </message>
     <message>
         <source>安全色色盘</source>
@@ -1188,20 +1346,6 @@ Per prelevare un colore: Impostazioni → Preleva da fermo immagine, trascinare 
         <translation>%1 %2</translation>
     </message>
     <message>
-        <source>欢迎您使用Kevra屏幕取色精灵<byte value="xd"/>
-您可以有两种方法获取屏幕上任一点的颜色<byte value="xd"/>
-<byte value="xd"/>
-1,将鼠标移到屏幕一处,通过自定义的热键(缺省键Alt+C)取色.<byte value="xd"/>
-2,拖动调色盘上9个色块中的任一个到屏幕一处,<byte value="xd"/>
-释放鼠标取色.</source>
-        <translation>Benvenuto in Kevra Selettore di colore dello schermo<byte value="xd"/>
-È possibile prelevare il colore di qualsiasi punto dello schermo in due modi:<byte value="xd"/>
-<byte value="xd"/>
-1. Spostare il mouse su un punto dello schermo e premere il tasto rapido (Alt+C, se non modificato).<byte value="xd"/>
-2. Trascinare uno dei 9 campioni su un punto dello schermo<byte value="xd"/>
-e rilasciare il pulsante del mouse per prelevare.</translation>
-    </message>
-    <message>
         <source>取色面板</source>
         <translation>Pannello di prelievo</translation>
     </message>
@@ -1257,6 +1401,20 @@ e rilasciare il pulsante del mouse per prelevare.</translation>
         <source>帮助</source>
         <comment>the help box&apos;s title</comment>
         <translation>Aiuto</translation>
+    </message>
+    <message>
+        <source>欢迎您使用Kevra屏幕取色精灵<byte value="xd"/>
+您可以有两种方法获取屏幕上任一点的颜色<byte value="xd"/>
+<byte value="xd"/>
+1,将鼠标移到屏幕一处,通过自定义的热键(缺省键Alt+C)取色.<byte value="xd"/>
+2,选择 设置 → 取色方式 → 调色盘拖动取色 后,拖动调色盘上9个色块中的任一个到屏幕一处,<byte value="xd"/>
+释放鼠标取色.</source>
+        <translation>Benvenuto in Kevra Selettore di colore dello schermo<byte value="xd"/>
+È possibile prelevare il colore di qualsiasi punto dello schermo in due modi:<byte value="xd"/>
+<byte value="xd"/>
+1. Spostare il mouse su un punto dello schermo e premere il tasto rapido (Alt+C, se non modificato).<byte value="xd"/>
+2. Dopo aver scelto Impostazioni → Metodo di prelievo → Trascina campione, trascinare uno dei 9 campioni su un punto dello schermo<byte value="xd"/>
+e rilasciare il pulsante del mouse per prelevare.</translation>
     </message>
 </context>
 <context>

@@ -80,6 +80,10 @@
         <source>Cannot create file &quot;%1&quot;. %2</source>
         <translation>ファイル &quot;%1&quot; を作成できません。%2</translation>
     </message>
+    <message>
+        <source>删除</source>
+        <translation>削除</translation>
+    </message>
 </context>
 <context>
     <name>ColourManagement</name>
@@ -153,9 +157,14 @@ captures it with a hot key (Alt+C unless changed) or a swatch drag.
                  is asked to pick (exit 0); with none, click a pixel
                  and its value text, in the stored format, is printed
                  (exit 0); Escape or a right click cancels (exit 1)
+      --history  print the kept colour history, newest first, one
+                 value text a line in the stored format
+      --import FILE
+                 add the colours of a colour file (.kvc) to the
+                 history, on top; a running copy shows them at once
       --format NAME
-                 with --pick, print the value in this format instead;
-                 --format help lists the names
+                 with --pick or --history, print the values in this
+                 format instead; --format help lists the names
       --copy     with --pick, put the value on the clipboard as well; it
                  stays there after the command returns, until another
                  program takes the clipboard
@@ -164,7 +173,8 @@ captures it with a hot key (Alt+C unless changed) or a swatch drag.
   -h, --help     show this help and exit
   -v, --version  show the version and exit
 
-Settings are kept in $XDG_CONFIG_HOME/Colvane.ini (~/.config/Colvane.ini).
+Settings are kept in $XDG_CONFIG_HOME/Colvane.ini (~/.config/Colvane.ini),
+the history in $XDG_DATA_HOME/Colvane/history.kvc (~/.local/share/Colvane/).
 See colvane(1).
 </source>
         <translation>使い方: %1 [オプション]
@@ -175,9 +185,14 @@ See colvane(1).
                  あればそれに取得させる (終了値 0)。なければピクセルを
                  クリックすると、その値のテキストが保存済みの形式で出力
                  される (終了値 0)。Escape か右クリックで取り消す (終了値 1)
+      --history  保存されている色の履歴を新しい順に、1 行に 1 つずつ
+                 保存済みの形式の値テキストで出力する
+      --import ファイル
+                 カラーファイル (.kvc) の色を履歴の先頭に追加する。
+                 実行中のコピーがあれば、すぐにそれらを表示する
       --format 名前
-                 --pick と共に使い、代わりにこの形式で値を出力する。
-                 --format help で形式名の一覧を表示する
+                 --pick または --history と共に使い、代わりにこの形式で
+                 値を出力する。--format help で形式名の一覧を表示する
       --copy     --pick と共に使い、値をクリップボードにも置く。値は
                  コマンドの終了後も、別のプログラムがクリップボードを
                  取得するまで残る
@@ -186,7 +201,8 @@ See colvane(1).
   -h, --help     このヘルプを表示して終了する
   -v, --version  バージョンを表示して終了する
 
-設定は $XDG_CONFIG_HOME/Colvane.ini (~/.config/Colvane.ini) に保存される。
+設定は $XDG_CONFIG_HOME/Colvane.ini (~/.config/Colvane.ini) に、履歴は
+$XDG_DATA_HOME/Colvane/history.kvc (~/.local/share/Colvane/) に保存される。
 詳しくは colvane(1) を参照。
 </translation>
     </message>
@@ -208,6 +224,33 @@ See colvane(1).
     <message>
         <source>Fail</source>
         <translation>不合格</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopLinkOpener</name>
+    <message>
+        <source>no web browser or mail program was found</source>
+        <translation>Web ブラウザーもメールプログラムも見つかりませんでした</translation>
+    </message>
+    <message>
+        <source>xdg-open cannot be started</source>
+        <translation>xdg-open を起動できません</translation>
+    </message>
+    <message>
+        <source>xdg-open was stopped</source>
+        <translation>xdg-open が中断されました</translation>
+    </message>
+    <message>
+        <source>no program is set up to open it</source>
+        <translation>これを開くよう設定されたプログラムがありません</translation>
+    </message>
+    <message>
+        <source>the program set up to open it failed</source>
+        <translation>これを開くよう設定されたプログラムが失敗しました</translation>
+    </message>
+    <message>
+        <source>xdg-open ended with status %1</source>
+        <translation>xdg-open がステータス %1 で終了しました</translation>
     </message>
 </context>
 <context>
@@ -264,6 +307,18 @@ See colvane(1).
         <source>the screenshot covers none of the screens</source>
         <translation>スクリーンショットがどの画面も含んでいません</translation>
     </message>
+    <message>
+        <source>the desktop&apos;s screenshot shows %1 at another scale than its own: values there may be blends of neighbouring pixels</source>
+        <translation>デスクトップのスクリーンショットは %1 を本来とは異なる倍率で写しています: そこの値は隣接するピクセルが混ざったものかもしれません</translation>
+    </message>
+    <message>
+        <source>the desktop&apos;s screenshot shows the pointer here: the value may be the pointer&apos;s own colour</source>
+        <translation>デスクトップのスクリーンショットではここにポインターが写っています: 値はポインター自体の色かもしれません</translation>
+    </message>
+    <message>
+        <source>no pixel was pointed at on the frozen screen; nothing was picked</source>
+        <translation>静止した画面上でピクセルが指されませんでした。何も取得していません</translation>
+    </message>
 </context>
 <context>
     <name>GimpPalette</name>
@@ -282,6 +337,66 @@ See colvane(1).
     <message>
         <source>the channels must be RGB or RGBA</source>
         <translation>チャンネルは RGB または RGBA でなければなりません</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryCommand</name>
+    <message>
+        <source>no colour history is kept (设置 → 保存取色历史 is off)</source>
+        <translation>色の履歴は保存されていません (設定 → 履歴を保存 がオフです)</translation>
+    </message>
+    <message>
+        <source>the colour history %1 cannot be read: %2</source>
+        <translation>色の履歴 %1 を読み込めません: %2</translation>
+    </message>
+    <message>
+        <source>--import needs the name of a colour file</source>
+        <translation>--import にはカラーファイルの名前が必要です</translation>
+    </message>
+    <message>
+        <source>the history holds at most %1 colours: the first %1 lines of the file are added, the other %2 are not</source>
+        <translation>履歴に入る色は最大 %1 色です: ファイルの最初の %1 行を追加し、残りの %2 行は追加しません</translation>
+    </message>
+    <message>
+        <source>the colour history %1 cannot be written: %2</source>
+        <translation>色の履歴 %1 に書き込めません: %2</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryFile</name>
+    <message>
+        <source>it cannot be renamed to %1</source>
+        <translation>ファイルの名前を %1 に変更できません</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be made</source>
+        <translation>フォルダー %1 を作成できません</translation>
+    </message>
+    <message>
+        <source>The colour history cannot be read (%1), and %2: it is not kept this time.</source>
+        <translation>色の履歴を読み込めません (%1)。また、%2: 今回は履歴を保存しません。</translation>
+    </message>
+    <message>
+        <source>The colour history cannot be read (%1): it is kept as %2, and a new one begun.</source>
+        <translation>色の履歴を読み込めません (%1): ファイルを %2 として残し、新しい履歴を始めます。</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryKeeper</name>
+    <message>
+        <source>保存取色历史</source>
+        <translation>履歴を保存</translation>
+    </message>
+    <message>
+        <source>The colour history %1 cannot be removed: %2</source>
+        <translation>色の履歴 %1 を削除できません: %2</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryStore</name>
+    <message>
+        <source>The colour history cannot be written (%1); its file keeps the list it had.</source>
+        <translation>色の履歴に書き込めません (%1)。ファイルには以前のリストが残っています。</translation>
     </message>
 </context>
 <context>
@@ -309,6 +424,10 @@ See colvane(1).
     <message>
         <source>(none)</source>
         <translation>(なし)</translation>
+    </message>
+    <message>
+        <source>热键 ( %1 ) 不可用</source>
+        <translation>取得: %1 使用不可</translation>
     </message>
 </context>
 <context>
@@ -339,6 +458,17 @@ See colvane(1).
     <message>
         <source>entry %1 has no &quot;hex&quot; colour &quot;#rrggbb&quot; and no &quot;r&quot;, &quot;g&quot; and &quot;b&quot; from 0 to 255</source>
         <translation>エントリー %1 には &quot;hex&quot; の色 &quot;#rrggbb&quot; も、0～255 の &quot;r&quot;、&quot;g&quot;、&quot;b&quot; もありません</translation>
+    </message>
+</context>
+<context>
+    <name>ListUndo</name>
+    <message>
+        <source>撤销</source>
+        <translation>元に戻す</translation>
+    </message>
+    <message>
+        <source>重做</source>
+        <translation>やり直す</translation>
     </message>
 </context>
 <context>
@@ -403,6 +533,18 @@ See colvane(1).
     <message>
         <source>cannot load the page fetch library libcolvane-fetch.so: no notices are shown</source>
         <translation>ページ取得ライブラリ libcolvane-fetch.so を読み込めません: お知らせは表示されません</translation>
+    </message>
+    <message>
+        <source>Kevra屏幕取色精灵软件用户意见或建议</source>
+        <translation>Kevra スクリーンカラーピッカー: ユーザーからのご意見・ご要望</translation>
+    </message>
+    <message>
+        <source>cannot write a mail to %1: %2</source>
+        <translation>%1 宛てのメールを作成できません: %2</translation>
+    </message>
+    <message>
+        <source>cannot open %1: %2</source>
+        <translation>%1 を開けません: %2</translation>
     </message>
 </context>
 <context>
@@ -581,6 +723,10 @@ See colvane(1).
     <message>
         <source>cannot load the screen share library libcolvane-pipewire.so</source>
         <translation>画面共有ライブラリ libcolvane-pipewire.so を読み込めません</translation>
+    </message>
+    <message>
+        <source>the desktop shares the screen in a colour space other than sRGB (HDR or a wide gamut), whose values would be wrong here</source>
+        <translation>デスクトップが sRGB 以外の色空間 (HDR または広色域) で画面を共有しています。その値はここでは正しくなりません</translation>
     </message>
 </context>
 <context>
@@ -817,6 +963,21 @@ See colvane(1).
     </message>
 </context>
 <context>
+    <name>RowMenu</name>
+    <message>
+        <source>复制</source>
+        <translation>コピー</translation>
+    </message>
+    <message>
+        <source>复制为</source>
+        <translation>次の形式でコピー</translation>
+    </message>
+    <message>
+        <source>放入调色板</source>
+        <translation>調色へ送る</translation>
+    </message>
+</context>
+<context>
     <name>SampleSizeChoice</name>
     <message>
         <source>取样大小</source>
@@ -892,8 +1053,12 @@ See colvane(1).
 <context>
     <name>StandardStreams</name>
     <message>
-        <source>cannot write to standard output: the text did not arrive</source>
-        <translation>標準出力に書き込めません: テキストは届きませんでした</translation>
+        <source>the text did not arrive</source>
+        <translation>テキストが届きませんでした</translation>
+    </message>
+    <message>
+        <source>cannot write to standard output: %1</source>
+        <translation>標準出力に書き込めません: %1</translation>
     </message>
 </context>
 <context>
@@ -986,14 +1151,6 @@ See colvane(1).
     <message>
         <source>标准色盘</source>
         <translation>標準パレット</translation>
-    </message>
-    <message>
-        <source>QComboBox { padding: 0px 0px 0px 3px; border: 1px solid #7a7a7a; background: white; }
-QComboBox::drop-down { width: 14px; border-left: 1px solid #a0a0a0; background: #e4e4e4; }
-QComboBox::down-arrow { width: 0px; height: 0px; border-left: 4px solid #e4e4e4; border-right: 4px solid #e4e4e4; border-top: 5px solid black; }</source>
-        <translation>QComboBox { padding: 0px 0px 0px 3px; border: 1px solid #7a7a7a; background: white; }
-QComboBox::drop-down { width: 14px; border-left: 1px solid #a0a0a0; background: #e4e4e4; }
-QComboBox::down-arrow { width: 0px; height: 0px; border-left: 4px solid #e4e4e4; border-right: 4px solid #e4e4e4; border-top: 5px solid black; }</translation>
     </message>
     <message>
         <source>安全色色盘</source>
@@ -1185,20 +1342,6 @@ QComboBox::down-arrow { width: 0px; height: 0px; border-left: 4px solid #e4e4e4;
         <translation>%1 %2</translation>
     </message>
     <message>
-        <source>欢迎您使用Kevra屏幕取色精灵<byte value="xd"/>
-您可以有两种方法获取屏幕上任一点的颜色<byte value="xd"/>
-<byte value="xd"/>
-1,将鼠标移到屏幕一处,通过自定义的热键(缺省键Alt+C)取色.<byte value="xd"/>
-2,拖动调色盘上9个色块中的任一个到屏幕一处,<byte value="xd"/>
-释放鼠标取色.</source>
-        <translation>Kevra スクリーンカラーピッカーへようこそ<byte value="xd"/>
-画面上の任意の点の色を 2 つの方法で取得できます:<byte value="xd"/>
-<byte value="xd"/>
-1. マウスを画面上の点に移動し、ホットキー (既定は Alt+C) を押します。<byte value="xd"/>
-2. 9 個のスウォッチのいずれかを画面上の点までドラッグし、<byte value="xd"/>
-マウスボタンを離すと取得します。</translation>
-    </message>
-    <message>
         <source>取色面板</source>
         <translation>取得パネル</translation>
     </message>
@@ -1254,6 +1397,20 @@ QComboBox::down-arrow { width: 0px; height: 0px; border-left: 4px solid #e4e4e4;
         <source>帮助</source>
         <comment>the help box&apos;s title</comment>
         <translation>ヘルプ</translation>
+    </message>
+    <message>
+        <source>欢迎您使用Kevra屏幕取色精灵<byte value="xd"/>
+您可以有两种方法获取屏幕上任一点的颜色<byte value="xd"/>
+<byte value="xd"/>
+1,将鼠标移到屏幕一处,通过自定义的热键(缺省键Alt+C)取色.<byte value="xd"/>
+2,选择 设置 → 取色方式 → 调色盘拖动取色 后,拖动调色盘上9个色块中的任一个到屏幕一处,<byte value="xd"/>
+释放鼠标取色.</source>
+        <translation>Kevra スクリーンカラーピッカーへようこそ<byte value="xd"/>
+画面上の任意の点の色を 2 つの方法で取得できます:<byte value="xd"/>
+<byte value="xd"/>
+1. マウスを画面上の点に移動し、ホットキー (既定は Alt+C) を押します。<byte value="xd"/>
+2. 「設定 → 取得方法 → スウォッチをドラッグ」を選んでから、9 個のスウォッチのいずれかを画面上の点までドラッグし、<byte value="xd"/>
+マウスボタンを離すと取得します。</translation>
     </message>
 </context>
 <context>

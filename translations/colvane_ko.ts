@@ -80,6 +80,10 @@
         <source>Cannot create file &quot;%1&quot;. %2</source>
         <translation>&quot;%1&quot; 파일을 만들 수 없습니다. %2</translation>
     </message>
+    <message>
+        <source>删除</source>
+        <translation>삭제</translation>
+    </message>
 </context>
 <context>
     <name>ColourManagement</name>
@@ -153,9 +157,14 @@ captures it with a hot key (Alt+C unless changed) or a swatch drag.
                  is asked to pick (exit 0); with none, click a pixel
                  and its value text, in the stored format, is printed
                  (exit 0); Escape or a right click cancels (exit 1)
+      --history  print the kept colour history, newest first, one
+                 value text a line in the stored format
+      --import FILE
+                 add the colours of a colour file (.kvc) to the
+                 history, on top; a running copy shows them at once
       --format NAME
-                 with --pick, print the value in this format instead;
-                 --format help lists the names
+                 with --pick or --history, print the values in this
+                 format instead; --format help lists the names
       --copy     with --pick, put the value on the clipboard as well; it
                  stays there after the command returns, until another
                  program takes the clipboard
@@ -164,7 +173,8 @@ captures it with a hot key (Alt+C unless changed) or a swatch drag.
   -h, --help     show this help and exit
   -v, --version  show the version and exit
 
-Settings are kept in $XDG_CONFIG_HOME/Colvane.ini (~/.config/Colvane.ini).
+Settings are kept in $XDG_CONFIG_HOME/Colvane.ini (~/.config/Colvane.ini),
+the history in $XDG_DATA_HOME/Colvane/history.kvc (~/.local/share/Colvane/).
 See colvane(1).
 </source>
         <translation>사용법: %1 [옵션]
@@ -175,9 +185,15 @@ See colvane(1).
                  사본이 있으면 그 사본이 추출하고(종료 코드 0), 없으면
                  클릭한 픽셀의 값을 저장된 형식의 텍스트로 출력합니다
                  (종료 코드 0). Escape나 오른쪽 클릭으로 취소(종료 코드 1)
+      --history  보관된 색상 기록을 최신순으로, 한 줄에 값 텍스트
+                 하나씩 저장된 형식으로 출력합니다
+      --import 파일
+                 색상 파일(.kvc)의 색상을 기록의 맨 위에 추가합니다.
+                 실행 중인 사본이 있으면 바로 표시합니다
       --format 이름
-                 --pick과 함께 쓰면 값을 이 형식으로 대신 출력합니다.
-                 --format help는 형식 이름 목록을 표시합니다
+                 --pick이나 --history와 함께 쓰면 값을 이 형식으로
+                 대신 출력합니다. --format help는 형식 이름 목록을
+                 표시합니다
       --copy     --pick과 함께 쓰면 값을 클립보드에도 넣습니다. 값은
                  명령이 끝난 뒤에도 다른 프로그램이 클립보드를
                  가져갈 때까지 남아 있습니다
@@ -186,7 +202,8 @@ See colvane(1).
   -h, --help     이 도움말을 표시하고 종료합니다
   -v, --version  버전을 표시하고 종료합니다
 
-설정은 $XDG_CONFIG_HOME/Colvane.ini(~/.config/Colvane.ini)에 저장됩니다.
+설정은 $XDG_CONFIG_HOME/Colvane.ini(~/.config/Colvane.ini)에, 기록은
+$XDG_DATA_HOME/Colvane/history.kvc(~/.local/share/Colvane/)에 저장됩니다.
 자세한 내용은 colvane(1)을 참조하십시오.
 </translation>
     </message>
@@ -208,6 +225,33 @@ See colvane(1).
     <message>
         <source>Fail</source>
         <translation>불합격</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopLinkOpener</name>
+    <message>
+        <source>no web browser or mail program was found</source>
+        <translation>웹 브라우저나 메일 프로그램을 찾을 수 없습니다</translation>
+    </message>
+    <message>
+        <source>xdg-open cannot be started</source>
+        <translation>xdg-open을 시작할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>xdg-open was stopped</source>
+        <translation>xdg-open이 중단되었습니다</translation>
+    </message>
+    <message>
+        <source>no program is set up to open it</source>
+        <translation>이를 열도록 설정된 프로그램이 없습니다</translation>
+    </message>
+    <message>
+        <source>the program set up to open it failed</source>
+        <translation>이를 열도록 설정된 프로그램이 실패했습니다</translation>
+    </message>
+    <message>
+        <source>xdg-open ended with status %1</source>
+        <translation>xdg-open이 상태 %1(으)로 종료되었습니다</translation>
     </message>
 </context>
 <context>
@@ -264,6 +308,18 @@ See colvane(1).
         <source>the screenshot covers none of the screens</source>
         <translation>스크린샷에 포함된 화면이 없습니다</translation>
     </message>
+    <message>
+        <source>the desktop&apos;s screenshot shows %1 at another scale than its own: values there may be blends of neighbouring pixels</source>
+        <translation>데스크톱의 스크린샷이 %1을(를) 원래와 다른 배율로 보여 줍니다: 그곳의 값은 이웃한 픽셀이 섞인 것일 수 있습니다</translation>
+    </message>
+    <message>
+        <source>the desktop&apos;s screenshot shows the pointer here: the value may be the pointer&apos;s own colour</source>
+        <translation>데스크톱의 스크린샷에 이곳의 포인터가 찍혀 있습니다: 값이 포인터 자체의 색상일 수 있습니다</translation>
+    </message>
+    <message>
+        <source>no pixel was pointed at on the frozen screen; nothing was picked</source>
+        <translation>고정된 화면에서 가리킨 픽셀이 없습니다. 아무것도 추출하지 않았습니다</translation>
+    </message>
 </context>
 <context>
     <name>GimpPalette</name>
@@ -282,6 +338,66 @@ See colvane(1).
     <message>
         <source>the channels must be RGB or RGBA</source>
         <translation>채널은 RGB 또는 RGBA여야 합니다</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryCommand</name>
+    <message>
+        <source>no colour history is kept (设置 → 保存取色历史 is off)</source>
+        <translation>색상 기록을 보관하지 않습니다(설정 → 기록 저장이 꺼져 있음)</translation>
+    </message>
+    <message>
+        <source>the colour history %1 cannot be read: %2</source>
+        <translation>색상 기록 %1을(를) 읽을 수 없습니다: %2</translation>
+    </message>
+    <message>
+        <source>--import needs the name of a colour file</source>
+        <translation>--import에는 색상 파일의 이름이 필요합니다</translation>
+    </message>
+    <message>
+        <source>the history holds at most %1 colours: the first %1 lines of the file are added, the other %2 are not</source>
+        <translation>기록에는 최대 %1개의 색상을 담을 수 있습니다: 파일의 처음 %1줄은 추가하고, 나머지 %2줄은 추가하지 않습니다</translation>
+    </message>
+    <message>
+        <source>the colour history %1 cannot be written: %2</source>
+        <translation>색상 기록 %1에 쓸 수 없습니다: %2</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryFile</name>
+    <message>
+        <source>it cannot be renamed to %1</source>
+        <translation>파일 이름을 %1(으)로 바꿀 수 없습니다</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be made</source>
+        <translation>%1 폴더를 만들 수 없습니다</translation>
+    </message>
+    <message>
+        <source>The colour history cannot be read (%1), and %2: it is not kept this time.</source>
+        <translation>색상 기록을 읽을 수 없습니다(%1). 또한 %2: 이번에는 기록을 보관하지 않습니다.</translation>
+    </message>
+    <message>
+        <source>The colour history cannot be read (%1): it is kept as %2, and a new one begun.</source>
+        <translation>색상 기록을 읽을 수 없습니다(%1): 파일을 %2(으)로 보관하고 새 기록을 시작합니다.</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryKeeper</name>
+    <message>
+        <source>保存取色历史</source>
+        <translation>기록 저장</translation>
+    </message>
+    <message>
+        <source>The colour history %1 cannot be removed: %2</source>
+        <translation>색상 기록 %1을(를) 제거할 수 없습니다: %2</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryStore</name>
+    <message>
+        <source>The colour history cannot be written (%1); its file keeps the list it had.</source>
+        <translation>색상 기록에 쓸 수 없습니다(%1). 파일에는 이전 목록이 그대로 남아 있습니다.</translation>
     </message>
 </context>
 <context>
@@ -309,6 +425,10 @@ See colvane(1).
     <message>
         <source>(none)</source>
         <translation>(없음)</translation>
+    </message>
+    <message>
+        <source>热键 ( %1 ) 不可用</source>
+        <translation>추출: %1 사용 불가</translation>
     </message>
 </context>
 <context>
@@ -339,6 +459,17 @@ See colvane(1).
     <message>
         <source>entry %1 has no &quot;hex&quot; colour &quot;#rrggbb&quot; and no &quot;r&quot;, &quot;g&quot; and &quot;b&quot; from 0 to 255</source>
         <translation>항목 %1에 &quot;hex&quot; 색상 &quot;#rrggbb&quot;도, 0~255의 &quot;r&quot;, &quot;g&quot;, &quot;b&quot;도 없습니다</translation>
+    </message>
+</context>
+<context>
+    <name>ListUndo</name>
+    <message>
+        <source>撤销</source>
+        <translation>실행 취소</translation>
+    </message>
+    <message>
+        <source>重做</source>
+        <translation>다시 실행</translation>
     </message>
 </context>
 <context>
@@ -403,6 +534,18 @@ See colvane(1).
     <message>
         <source>cannot load the page fetch library libcolvane-fetch.so: no notices are shown</source>
         <translation>페이지 가져오기 라이브러리 libcolvane-fetch.so를 불러올 수 없습니다: 공지가 표시되지 않습니다</translation>
+    </message>
+    <message>
+        <source>Kevra屏幕取色精灵软件用户意见或建议</source>
+        <translation>Kevra 화면 색상 선택기: 사용자 의견 및 제안</translation>
+    </message>
+    <message>
+        <source>cannot write a mail to %1: %2</source>
+        <translation>%1 주소로 메일을 쓸 수 없습니다: %2</translation>
+    </message>
+    <message>
+        <source>cannot open %1: %2</source>
+        <translation>%1을(를) 열 수 없습니다: %2</translation>
     </message>
 </context>
 <context>
@@ -581,6 +724,10 @@ See colvane(1).
     <message>
         <source>cannot load the screen share library libcolvane-pipewire.so</source>
         <translation>화면 공유 라이브러리 libcolvane-pipewire.so를 불러올 수 없습니다</translation>
+    </message>
+    <message>
+        <source>the desktop shares the screen in a colour space other than sRGB (HDR or a wide gamut), whose values would be wrong here</source>
+        <translation>데스크톱이 sRGB가 아닌 색 공간(HDR 또는 넓은 색역)으로 화면을 공유합니다. 이 색 공간의 값은 여기서 올바르지 않습니다</translation>
     </message>
 </context>
 <context>
@@ -817,6 +964,21 @@ See colvane(1).
     </message>
 </context>
 <context>
+    <name>RowMenu</name>
+    <message>
+        <source>复制</source>
+        <translation>복사</translation>
+    </message>
+    <message>
+        <source>复制为</source>
+        <translation>다른 형식으로 복사</translation>
+    </message>
+    <message>
+        <source>放入调色板</source>
+        <translation>믹서에 넣기</translation>
+    </message>
+</context>
+<context>
     <name>SampleSizeChoice</name>
     <message>
         <source>取样大小</source>
@@ -892,8 +1054,12 @@ See colvane(1).
 <context>
     <name>StandardStreams</name>
     <message>
-        <source>cannot write to standard output: the text did not arrive</source>
-        <translation>표준 출력에 쓸 수 없습니다: 텍스트가 전달되지 않았습니다</translation>
+        <source>the text did not arrive</source>
+        <translation>텍스트가 전달되지 않았습니다</translation>
+    </message>
+    <message>
+        <source>cannot write to standard output: %1</source>
+        <translation>표준 출력에 쓸 수 없습니다: %1</translation>
     </message>
 </context>
 <context>
@@ -986,14 +1152,6 @@ See colvane(1).
     <message>
         <source>标准色盘</source>
         <translation>표준 팔레트</translation>
-    </message>
-    <message>
-        <source>QComboBox { padding: 0px 0px 0px 3px; border: 1px solid #7a7a7a; background: white; }
-QComboBox::drop-down { width: 14px; border-left: 1px solid #a0a0a0; background: #e4e4e4; }
-QComboBox::down-arrow { width: 0px; height: 0px; border-left: 4px solid #e4e4e4; border-right: 4px solid #e4e4e4; border-top: 5px solid black; }</source>
-        <translation>QComboBox { padding: 0px 0px 0px 3px; border: 1px solid #7a7a7a; background: white; }
-QComboBox::drop-down { width: 14px; border-left: 1px solid #a0a0a0; background: #e4e4e4; }
-QComboBox::down-arrow { width: 0px; height: 0px; border-left: 4px solid #e4e4e4; border-right: 4px solid #e4e4e4; border-top: 5px solid black; }</translation>
     </message>
     <message>
         <source>安全色色盘</source>
@@ -1185,20 +1343,6 @@ QComboBox::down-arrow { width: 0px; height: 0px; border-left: 4px solid #e4e4e4;
         <translation>%1 %2</translation>
     </message>
     <message>
-        <source>欢迎您使用Kevra屏幕取色精灵<byte value="xd"/>
-您可以有两种方法获取屏幕上任一点的颜色<byte value="xd"/>
-<byte value="xd"/>
-1,将鼠标移到屏幕一处,通过自定义的热键(缺省键Alt+C)取色.<byte value="xd"/>
-2,拖动调色盘上9个色块中的任一个到屏幕一处,<byte value="xd"/>
-释放鼠标取色.</source>
-        <translation>Kevra 화면 색상 선택기에 오신 것을 환영합니다<byte value="xd"/>
-화면의 어느 지점이든 두 가지 방법으로 색상을 추출할 수 있습니다:<byte value="xd"/>
-<byte value="xd"/>
-1. 마우스를 화면의 한 지점으로 옮기고 핫키(기본값 Alt+C)를 누릅니다.<byte value="xd"/>
-2. 9개의 견본 중 하나를 화면의 한 지점으로 끈 다음<byte value="xd"/>
-마우스 버튼을 놓으면 색상이 추출됩니다.</translation>
-    </message>
-    <message>
         <source>取色面板</source>
         <translation>추출 패널</translation>
     </message>
@@ -1254,6 +1398,20 @@ QComboBox::down-arrow { width: 0px; height: 0px; border-left: 4px solid #e4e4e4;
         <source>帮助</source>
         <comment>the help box&apos;s title</comment>
         <translation>도움말</translation>
+    </message>
+    <message>
+        <source>欢迎您使用Kevra屏幕取色精灵<byte value="xd"/>
+您可以有两种方法获取屏幕上任一点的颜色<byte value="xd"/>
+<byte value="xd"/>
+1,将鼠标移到屏幕一处,通过自定义的热键(缺省键Alt+C)取色.<byte value="xd"/>
+2,选择 设置 → 取色方式 → 调色盘拖动取色 后,拖动调色盘上9个色块中的任一个到屏幕一处,<byte value="xd"/>
+释放鼠标取色.</source>
+        <translation>Kevra 화면 색상 선택기에 오신 것을 환영합니다<byte value="xd"/>
+화면의 어느 지점이든 두 가지 방법으로 색상을 추출할 수 있습니다:<byte value="xd"/>
+<byte value="xd"/>
+1. 마우스를 화면의 한 지점으로 옮기고 핫키(기본값 Alt+C)를 누릅니다.<byte value="xd"/>
+2. [설정 → 추출 방식 → 견본 끌기]를 선택한 뒤 9개의 견본 중 하나를 화면의 한 지점으로 끈 다음<byte value="xd"/>
+마우스 버튼을 놓으면 색상이 추출됩니다.</translation>
     </message>
 </context>
 <context>

@@ -80,6 +80,10 @@
         <source>Cannot create file &quot;%1&quot;. %2</source>
         <translation>Kan bestand &quot;%1&quot; niet aanmaken. %2</translation>
     </message>
+    <message>
+        <source>删除</source>
+        <translation>Verwijderen</translation>
+    </message>
 </context>
 <context>
     <name>ColourManagement</name>
@@ -153,9 +157,14 @@ captures it with a hot key (Alt+C unless changed) or a swatch drag.
                  is asked to pick (exit 0); with none, click a pixel
                  and its value text, in the stored format, is printed
                  (exit 0); Escape or a right click cancels (exit 1)
+      --history  print the kept colour history, newest first, one
+                 value text a line in the stored format
+      --import FILE
+                 add the colours of a colour file (.kvc) to the
+                 history, on top; a running copy shows them at once
       --format NAME
-                 with --pick, print the value in this format instead;
-                 --format help lists the names
+                 with --pick or --history, print the values in this
+                 format instead; --format help lists the names
       --copy     with --pick, put the value on the clipboard as well; it
                  stays there after the command returns, until another
                  program takes the clipboard
@@ -164,7 +173,8 @@ captures it with a hot key (Alt+C unless changed) or a swatch drag.
   -h, --help     show this help and exit
   -v, --version  show the version and exit
 
-Settings are kept in $XDG_CONFIG_HOME/Colvane.ini (~/.config/Colvane.ini).
+Settings are kept in $XDG_CONFIG_HOME/Colvane.ini (~/.config/Colvane.ini),
+the history in $XDG_DATA_HOME/Colvane/history.kvc (~/.local/share/Colvane/).
 See colvane(1).
 </source>
         <translation>Gebruik: %1 [OPTIE]
@@ -176,9 +186,15 @@ een sneltoets (Alt+C, tenzij gewijzigd) of door een staal te slepen.
                  er geen, klik dan op een pixel, waarna de waardetekst ervan
                  in de opgeslagen indeling wordt afgedrukt (afsluitcode 0);
                  Esc of een rechtermuisklik annuleert (afsluitcode 1)
+      --history  de bewaarde kleurgeschiedenis afdrukken, nieuwste eerst,
+                 één waardetekst per regel in de opgeslagen indeling
+      --import BESTAND
+                 de kleuren van een kleurbestand (.kvc) bovenaan aan de
+                 geschiedenis toevoegen; een draaiend exemplaar toont ze
+                 meteen
       --format NAAM
-                 met --pick de waarde in plaats daarvan in deze indeling
-                 afdrukken; --format help toont de namen
+                 met --pick of --history de waarden in plaats daarvan in
+                 deze indeling afdrukken; --format help toont de namen
       --copy     met --pick de waarde ook op het klembord zetten; ze blijft
                  daar nadat de opdracht is beëindigd, tot een ander programma
                  het klembord overneemt
@@ -188,7 +204,8 @@ een sneltoets (Alt+C, tenzij gewijzigd) of door een staal te slepen.
   -v, --version  de versie tonen en afsluiten
 
 Instellingen worden bewaard in $XDG_CONFIG_HOME/Colvane.ini
-(~/.config/Colvane.ini).
+(~/.config/Colvane.ini), de geschiedenis in
+$XDG_DATA_HOME/Colvane/history.kvc (~/.local/share/Colvane/).
 Zie colvane(1).
 </translation>
     </message>
@@ -210,6 +227,33 @@ Zie colvane(1).
     <message>
         <source>Fail</source>
         <translation>Onvoldoende</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopLinkOpener</name>
+    <message>
+        <source>no web browser or mail program was found</source>
+        <translation>er is geen webbrowser of e-mailprogramma gevonden</translation>
+    </message>
+    <message>
+        <source>xdg-open cannot be started</source>
+        <translation>xdg-open kan niet worden gestart</translation>
+    </message>
+    <message>
+        <source>xdg-open was stopped</source>
+        <translation>xdg-open is afgebroken</translation>
+    </message>
+    <message>
+        <source>no program is set up to open it</source>
+        <translation>er is geen programma ingesteld om het te openen</translation>
+    </message>
+    <message>
+        <source>the program set up to open it failed</source>
+        <translation>het programma dat is ingesteld om het te openen, is mislukt</translation>
+    </message>
+    <message>
+        <source>xdg-open ended with status %1</source>
+        <translation>xdg-open is beëindigd met status %1</translation>
     </message>
 </context>
 <context>
@@ -266,6 +310,18 @@ Zie colvane(1).
         <source>the screenshot covers none of the screens</source>
         <translation>de schermafdruk bedekt geen van de schermen</translation>
     </message>
+    <message>
+        <source>the desktop&apos;s screenshot shows %1 at another scale than its own: values there may be blends of neighbouring pixels</source>
+        <translation>de schermafdruk van het bureaublad toont %1 op een andere schaal dan de eigen schaal: de waarden daar kunnen mengsels van naburige pixels zijn</translation>
+    </message>
+    <message>
+        <source>the desktop&apos;s screenshot shows the pointer here: the value may be the pointer&apos;s own colour</source>
+        <translation>de schermafdruk van het bureaublad toont hier de aanwijzer: de waarde kan de eigen kleur van de aanwijzer zijn</translation>
+    </message>
+    <message>
+        <source>no pixel was pointed at on the frozen screen; nothing was picked</source>
+        <translation>er is op het bevroren scherm naar geen enkele pixel gewezen; er is niets opgenomen</translation>
+    </message>
 </context>
 <context>
     <name>GimpPalette</name>
@@ -284,6 +340,66 @@ Zie colvane(1).
     <message>
         <source>the channels must be RGB or RGBA</source>
         <translation>de kanalen moeten RGB of RGBA zijn</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryCommand</name>
+    <message>
+        <source>no colour history is kept (设置 → 保存取色历史 is off)</source>
+        <translation>er wordt geen kleurgeschiedenis bewaard (Instellingen → Geschiedenis bewaren staat uit)</translation>
+    </message>
+    <message>
+        <source>the colour history %1 cannot be read: %2</source>
+        <translation>de kleurgeschiedenis %1 kan niet worden gelezen: %2</translation>
+    </message>
+    <message>
+        <source>--import needs the name of a colour file</source>
+        <translation>--import heeft de naam van een kleurbestand nodig</translation>
+    </message>
+    <message>
+        <source>the history holds at most %1 colours: the first %1 lines of the file are added, the other %2 are not</source>
+        <translation>de geschiedenis bevat hoogstens %1 kleuren: de eerste %1 regels van het bestand worden toegevoegd, de overige %2 niet</translation>
+    </message>
+    <message>
+        <source>the colour history %1 cannot be written: %2</source>
+        <translation>de kleurgeschiedenis %1 kan niet worden geschreven: %2</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryFile</name>
+    <message>
+        <source>it cannot be renamed to %1</source>
+        <translation>het bestand kan niet worden hernoemd naar %1</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be made</source>
+        <translation>de map %1 kan niet worden aangemaakt</translation>
+    </message>
+    <message>
+        <source>The colour history cannot be read (%1), and %2: it is not kept this time.</source>
+        <translation>De kleurgeschiedenis kan niet worden gelezen (%1), en %2: ze wordt deze keer niet bewaard.</translation>
+    </message>
+    <message>
+        <source>The colour history cannot be read (%1): it is kept as %2, and a new one begun.</source>
+        <translation>De kleurgeschiedenis kan niet worden gelezen (%1): ze wordt bewaard als %2, en er wordt een nieuwe begonnen.</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryKeeper</name>
+    <message>
+        <source>保存取色历史</source>
+        <translation>Geschiedenis bewaren</translation>
+    </message>
+    <message>
+        <source>The colour history %1 cannot be removed: %2</source>
+        <translation>De kleurgeschiedenis %1 kan niet worden verwijderd: %2</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryStore</name>
+    <message>
+        <source>The colour history cannot be written (%1); its file keeps the list it had.</source>
+        <translation>De kleurgeschiedenis kan niet worden geschreven (%1); het bestand behoudt de lijst die het had.</translation>
     </message>
 </context>
 <context>
@@ -311,6 +427,10 @@ Zie colvane(1).
     <message>
         <source>(none)</source>
         <translation>(geen)</translation>
+    </message>
+    <message>
+        <source>热键 ( %1 ) 不可用</source>
+        <translation>Opnemen: %1 niet beschikbaar</translation>
     </message>
 </context>
 <context>
@@ -341,6 +461,17 @@ Zie colvane(1).
     <message>
         <source>entry %1 has no &quot;hex&quot; colour &quot;#rrggbb&quot; and no &quot;r&quot;, &quot;g&quot; and &quot;b&quot; from 0 to 255</source>
         <translation>item %1 heeft geen &quot;hex&quot;-kleur &quot;#rrggbb&quot; en geen &quot;r&quot;, &quot;g&quot; en &quot;b&quot; van 0 tot 255</translation>
+    </message>
+</context>
+<context>
+    <name>ListUndo</name>
+    <message>
+        <source>撤销</source>
+        <translation>Ongedaan maken</translation>
+    </message>
+    <message>
+        <source>重做</source>
+        <translation>Opnieuw</translation>
     </message>
 </context>
 <context>
@@ -405,6 +536,18 @@ Zie colvane(1).
     <message>
         <source>cannot load the page fetch library libcolvane-fetch.so: no notices are shown</source>
         <translation>kan de bibliotheek voor het ophalen van pagina&apos;s libcolvane-fetch.so niet laden: er worden geen berichten getoond</translation>
+    </message>
+    <message>
+        <source>Kevra屏幕取色精灵软件用户意见或建议</source>
+        <translation>Kevra Schermkleurkiezer: feedback van gebruikers</translation>
+    </message>
+    <message>
+        <source>cannot write a mail to %1: %2</source>
+        <translation>kan geen e-mail aan %1 schrijven: %2</translation>
+    </message>
+    <message>
+        <source>cannot open %1: %2</source>
+        <translation>kan %1 niet openen: %2</translation>
     </message>
 </context>
 <context>
@@ -583,6 +726,10 @@ Zie colvane(1).
     <message>
         <source>cannot load the screen share library libcolvane-pipewire.so</source>
         <translation>kan de schermdelingsbibliotheek libcolvane-pipewire.so niet laden</translation>
+    </message>
+    <message>
+        <source>the desktop shares the screen in a colour space other than sRGB (HDR or a wide gamut), whose values would be wrong here</source>
+        <translation>het bureaublad deelt het scherm in een andere kleurruimte dan sRGB (HDR of een breed gamma), waarvan de waarden hier onjuist zouden zijn</translation>
     </message>
 </context>
 <context>
@@ -819,6 +966,21 @@ Zie colvane(1).
     </message>
 </context>
 <context>
+    <name>RowMenu</name>
+    <message>
+        <source>复制</source>
+        <translation>Kopiëren</translation>
+    </message>
+    <message>
+        <source>复制为</source>
+        <translation>Kopiëren als</translation>
+    </message>
+    <message>
+        <source>放入调色板</source>
+        <translation>Naar mixer</translation>
+    </message>
+</context>
+<context>
     <name>SampleSizeChoice</name>
     <message>
         <source>取样大小</source>
@@ -894,8 +1056,12 @@ Zie colvane(1).
 <context>
     <name>StandardStreams</name>
     <message>
-        <source>cannot write to standard output: the text did not arrive</source>
-        <translation>kan niet naar de standaarduitvoer schrijven: de tekst is niet aangekomen</translation>
+        <source>the text did not arrive</source>
+        <translation>de tekst is niet aangekomen</translation>
+    </message>
+    <message>
+        <source>cannot write to standard output: %1</source>
+        <translation>kan niet naar de standaarduitvoer schrijven: %1</translation>
     </message>
 </context>
 <context>
@@ -988,14 +1154,6 @@ Zie colvane(1).
     <message>
         <source>标准色盘</source>
         <translation>Standaardpalet</translation>
-    </message>
-    <message>
-        <source>QComboBox { padding: 0px 0px 0px 3px; border: 1px solid #7a7a7a; background: white; }
-QComboBox::drop-down { width: 14px; border-left: 1px solid #a0a0a0; background: #e4e4e4; }
-QComboBox::down-arrow { width: 0px; height: 0px; border-left: 4px solid #e4e4e4; border-right: 4px solid #e4e4e4; border-top: 5px solid black; }</source>
-        <translation>QComboBox { padding: 0px 0px 0px 3px; border: 1px solid #7a7a7a; background: white; }
-QComboBox::drop-down { width: 14px; border-left: 1px solid #a0a0a0; background: #e4e4e4; }
-QComboBox::down-arrow { width: 0px; height: 0px; border-left: 4px solid #e4e4e4; border-right: 4px solid #e4e4e4; border-top: 5px solid black; }</translation>
     </message>
     <message>
         <source>安全色色盘</source>
@@ -1187,20 +1345,6 @@ Een kleur opnemen: Instellingen → Opnemen uit bevroren scherm, een staal slepe
         <translation>%1 %2</translation>
     </message>
     <message>
-        <source>欢迎您使用Kevra屏幕取色精灵<byte value="xd"/>
-您可以有两种方法获取屏幕上任一点的颜色<byte value="xd"/>
-<byte value="xd"/>
-1,将鼠标移到屏幕一处,通过自定义的热键(缺省键Alt+C)取色.<byte value="xd"/>
-2,拖动调色盘上9个色块中的任一个到屏幕一处,<byte value="xd"/>
-释放鼠标取色.</source>
-        <translation>Welkom bij Kevra Schermkleurkiezer<byte value="xd"/>
-U kunt de kleur van elk punt op het scherm op twee manieren opnemen:<byte value="xd"/>
-<byte value="xd"/>
-1. Beweeg de muis naar een punt op het scherm en druk op uw sneltoets (standaard Alt+C).<byte value="xd"/>
-2. Sleep een van de 9 stalen naar een punt op het scherm<byte value="xd"/>
-en laat de muisknop los om de kleur op te nemen.</translation>
-    </message>
-    <message>
         <source>取色面板</source>
         <translation>Opnamepaneel</translation>
     </message>
@@ -1256,6 +1400,20 @@ en laat de muisknop los om de kleur op te nemen.</translation>
         <source>帮助</source>
         <comment>the help box&apos;s title</comment>
         <translation>Help</translation>
+    </message>
+    <message>
+        <source>欢迎您使用Kevra屏幕取色精灵<byte value="xd"/>
+您可以有两种方法获取屏幕上任一点的颜色<byte value="xd"/>
+<byte value="xd"/>
+1,将鼠标移到屏幕一处,通过自定义的热键(缺省键Alt+C)取色.<byte value="xd"/>
+2,选择 设置 → 取色方式 → 调色盘拖动取色 后,拖动调色盘上9个色块中的任一个到屏幕一处,<byte value="xd"/>
+释放鼠标取色.</source>
+        <translation>Welkom bij Kevra Schermkleurkiezer<byte value="xd"/>
+U kunt de kleur van elk punt op het scherm op twee manieren opnemen:<byte value="xd"/>
+<byte value="xd"/>
+1. Beweeg de muis naar een punt op het scherm en druk op uw sneltoets (standaard Alt+C).<byte value="xd"/>
+2. Kies Instellingen → Opnamemethode → Staal slepen en sleep dan een van de 9 stalen naar een punt op het scherm<byte value="xd"/>
+en laat de muisknop los om de kleur op te nemen.</translation>
     </message>
 </context>
 <context>

@@ -80,6 +80,10 @@
         <source>Cannot create file &quot;%1&quot;. %2</source>
         <translation>Nie można utworzyć pliku &quot;%1&quot;. %2</translation>
     </message>
+    <message>
+        <source>删除</source>
+        <translation>Usuń</translation>
+    </message>
 </context>
 <context>
     <name>ColourManagement</name>
@@ -153,9 +157,14 @@ captures it with a hot key (Alt+C unless changed) or a swatch drag.
                  is asked to pick (exit 0); with none, click a pixel
                  and its value text, in the stored format, is printed
                  (exit 0); Escape or a right click cancels (exit 1)
+      --history  print the kept colour history, newest first, one
+                 value text a line in the stored format
+      --import FILE
+                 add the colours of a colour file (.kvc) to the
+                 history, on top; a running copy shows them at once
       --format NAME
-                 with --pick, print the value in this format instead;
-                 --format help lists the names
+                 with --pick or --history, print the values in this
+                 format instead; --format help lists the names
       --copy     with --pick, put the value on the clipboard as well; it
                  stays there after the command returns, until another
                  program takes the clipboard
@@ -164,7 +173,8 @@ captures it with a hot key (Alt+C unless changed) or a swatch drag.
   -h, --help     show this help and exit
   -v, --version  show the version and exit
 
-Settings are kept in $XDG_CONFIG_HOME/Colvane.ini (~/.config/Colvane.ini).
+Settings are kept in $XDG_CONFIG_HOME/Colvane.ini (~/.config/Colvane.ini),
+the history in $XDG_DATA_HOME/Colvane/history.kvc (~/.local/share/Colvane/).
 See colvane(1).
 </source>
         <translation>Użycie: %1 [OPCJA]
@@ -176,9 +186,14 @@ skrótem klawiszowym (Alt+C, jeśli nie zmieniono) lub przeciągnięciem próbki
                  żadna nie działa, kliknij piksel, a tekst jego wartości
                  zostanie wypisany w zapisanym formacie (kod wyjścia 0); Esc
                  lub kliknięcie prawym przyciskiem anuluje (kod wyjścia 1)
+      --history  wypisuje zachowaną historię kolorów, od najnowszego, po
+                 jednym tekście wartości w wierszu, w zapisanym formacie
+      --import PLIK
+                 dodaje kolory z pliku kolorów (.kvc) na początek historii;
+                 uruchomiona kopia programu od razu je pokazuje
       --format NAZWA
-                 z --pick wypisuje wartość w tym formacie zamiast w zapisanym;
-                 --format help wyświetla nazwy
+                 z --pick lub --history wypisuje wartości w tym formacie
+                 zamiast w zapisanym; --format help wyświetla nazwy
       --copy     z --pick umieszcza wartość także w schowku; pozostaje ona tam
                  po zakończeniu polecenia, dopóki inny program nie przejmie
                  schowka
@@ -188,7 +203,8 @@ skrótem klawiszowym (Alt+C, jeśli nie zmieniono) lub przeciągnięciem próbki
   -v, --version  wyświetla wersję i kończy działanie
 
 Ustawienia są przechowywane w $XDG_CONFIG_HOME/Colvane.ini
-(~/.config/Colvane.ini).
+(~/.config/Colvane.ini), historia w
+$XDG_DATA_HOME/Colvane/history.kvc (~/.local/share/Colvane/).
 Zobacz colvane(1).
 </translation>
     </message>
@@ -210,6 +226,33 @@ Zobacz colvane(1).
     <message>
         <source>Fail</source>
         <translation>Nie spełnia</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopLinkOpener</name>
+    <message>
+        <source>no web browser or mail program was found</source>
+        <translation>nie znaleziono przeglądarki internetowej ani programu pocztowego</translation>
+    </message>
+    <message>
+        <source>xdg-open cannot be started</source>
+        <translation>nie można uruchomić xdg-open</translation>
+    </message>
+    <message>
+        <source>xdg-open was stopped</source>
+        <translation>xdg-open został przerwany</translation>
+    </message>
+    <message>
+        <source>no program is set up to open it</source>
+        <translation>nie ustawiono programu do otwierania tego odnośnika</translation>
+    </message>
+    <message>
+        <source>the program set up to open it failed</source>
+        <translation>program ustawiony do otwierania tego odnośnika zakończył się błędem</translation>
+    </message>
+    <message>
+        <source>xdg-open ended with status %1</source>
+        <translation>xdg-open zakończył działanie z kodem wyjścia %1</translation>
     </message>
 </context>
 <context>
@@ -266,6 +309,18 @@ Zobacz colvane(1).
         <source>the screenshot covers none of the screens</source>
         <translation>zrzut ekranu nie obejmuje żadnego z ekranów</translation>
     </message>
+    <message>
+        <source>the desktop&apos;s screenshot shows %1 at another scale than its own: values there may be blends of neighbouring pixels</source>
+        <translation>zrzut ekranu pulpitu pokazuje %1 w innej skali niż jego własna: wartości w tym miejscu mogą być mieszaniną sąsiednich pikseli</translation>
+    </message>
+    <message>
+        <source>the desktop&apos;s screenshot shows the pointer here: the value may be the pointer&apos;s own colour</source>
+        <translation>zrzut ekranu pulpitu pokazuje w tym miejscu wskaźnik: wartość może być kolorem samego wskaźnika</translation>
+    </message>
+    <message>
+        <source>no pixel was pointed at on the frozen screen; nothing was picked</source>
+        <translation>na zamrożonym ekranie nie wskazano żadnego piksela; nic nie pobrano</translation>
+    </message>
 </context>
 <context>
     <name>GimpPalette</name>
@@ -284,6 +339,66 @@ Zobacz colvane(1).
     <message>
         <source>the channels must be RGB or RGBA</source>
         <translation>kanały muszą mieć wartość RGB lub RGBA</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryCommand</name>
+    <message>
+        <source>no colour history is kept (设置 → 保存取色历史 is off)</source>
+        <translation>historia kolorów nie jest zachowywana (Ustawienia → Zapisuj historię jest wyłączone)</translation>
+    </message>
+    <message>
+        <source>the colour history %1 cannot be read: %2</source>
+        <translation>nie można odczytać historii kolorów %1: %2</translation>
+    </message>
+    <message>
+        <source>--import needs the name of a colour file</source>
+        <translation>--import wymaga nazwy pliku kolorów</translation>
+    </message>
+    <message>
+        <source>the history holds at most %1 colours: the first %1 lines of the file are added, the other %2 are not</source>
+        <translation>historia mieści najwyżej %1 kolorów: dodano pierwsze %1 wierszy pliku, pozostałych %2 nie</translation>
+    </message>
+    <message>
+        <source>the colour history %1 cannot be written: %2</source>
+        <translation>nie można zapisać historii kolorów %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryFile</name>
+    <message>
+        <source>it cannot be renamed to %1</source>
+        <translation>nie można zmienić nazwy pliku na %1</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be made</source>
+        <translation>nie można utworzyć katalogu %1</translation>
+    </message>
+    <message>
+        <source>The colour history cannot be read (%1), and %2: it is not kept this time.</source>
+        <translation>Nie można odczytać historii kolorów (%1), a %2: tym razem nie będzie ona zachowywana.</translation>
+    </message>
+    <message>
+        <source>The colour history cannot be read (%1): it is kept as %2, and a new one begun.</source>
+        <translation>Nie można odczytać historii kolorów (%1): zachowano ją jako %2 i rozpoczęto nową.</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryKeeper</name>
+    <message>
+        <source>保存取色历史</source>
+        <translation>Zapisuj historię</translation>
+    </message>
+    <message>
+        <source>The colour history %1 cannot be removed: %2</source>
+        <translation>Nie można usunąć historii kolorów %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryStore</name>
+    <message>
+        <source>The colour history cannot be written (%1); its file keeps the list it had.</source>
+        <translation>Nie można zapisać historii kolorów (%1); jej plik zachowuje dotychczasową listę.</translation>
     </message>
 </context>
 <context>
@@ -311,6 +426,10 @@ Zobacz colvane(1).
     <message>
         <source>(none)</source>
         <translation>(brak)</translation>
+    </message>
+    <message>
+        <source>热键 ( %1 ) 不可用</source>
+        <translation>Pobierz: %1 niedostępny</translation>
     </message>
 </context>
 <context>
@@ -341,6 +460,17 @@ Zobacz colvane(1).
     <message>
         <source>entry %1 has no &quot;hex&quot; colour &quot;#rrggbb&quot; and no &quot;r&quot;, &quot;g&quot; and &quot;b&quot; from 0 to 255</source>
         <translation>wpis %1 nie ma koloru &quot;hex&quot; &quot;#rrggbb&quot; ani wartości &quot;r&quot;, &quot;g&quot; i &quot;b&quot; od 0 do 255</translation>
+    </message>
+</context>
+<context>
+    <name>ListUndo</name>
+    <message>
+        <source>撤销</source>
+        <translation>Cofnij</translation>
+    </message>
+    <message>
+        <source>重做</source>
+        <translation>Ponów</translation>
     </message>
 </context>
 <context>
@@ -405,6 +535,18 @@ Zobacz colvane(1).
     <message>
         <source>cannot load the page fetch library libcolvane-fetch.so: no notices are shown</source>
         <translation>nie można wczytać biblioteki pobierania stron libcolvane-fetch.so: komunikaty nie będą wyświetlane</translation>
+    </message>
+    <message>
+        <source>Kevra屏幕取色精灵软件用户意见或建议</source>
+        <translation>Kevra Próbnik kolorów ekranu: opinie i sugestie użytkowników</translation>
+    </message>
+    <message>
+        <source>cannot write a mail to %1: %2</source>
+        <translation>nie można napisać wiadomości e-mail do %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot open %1: %2</source>
+        <translation>nie można otworzyć %1: %2</translation>
     </message>
 </context>
 <context>
@@ -583,6 +725,10 @@ Zobacz colvane(1).
     <message>
         <source>cannot load the screen share library libcolvane-pipewire.so</source>
         <translation>nie można wczytać biblioteki udostępniania ekranu libcolvane-pipewire.so</translation>
+    </message>
+    <message>
+        <source>the desktop shares the screen in a colour space other than sRGB (HDR or a wide gamut), whose values would be wrong here</source>
+        <translation>pulpit udostępnia ekran w przestrzeni barw innej niż sRGB (HDR lub szeroki gamut), której wartości byłyby tu błędne</translation>
     </message>
 </context>
 <context>
@@ -819,6 +965,21 @@ Zobacz colvane(1).
     </message>
 </context>
 <context>
+    <name>RowMenu</name>
+    <message>
+        <source>复制</source>
+        <translation>Kopiuj</translation>
+    </message>
+    <message>
+        <source>复制为</source>
+        <translation>Kopiuj jako</translation>
+    </message>
+    <message>
+        <source>放入调色板</source>
+        <translation>Do miksera</translation>
+    </message>
+</context>
+<context>
     <name>SampleSizeChoice</name>
     <message>
         <source>取样大小</source>
@@ -894,8 +1055,12 @@ Zobacz colvane(1).
 <context>
     <name>StandardStreams</name>
     <message>
-        <source>cannot write to standard output: the text did not arrive</source>
-        <translation>nie można zapisać na standardowe wyjście: tekst nie dotarł</translation>
+        <source>the text did not arrive</source>
+        <translation>tekst nie dotarł</translation>
+    </message>
+    <message>
+        <source>cannot write to standard output: %1</source>
+        <translation>nie można zapisać na standardowe wyjście: %1</translation>
     </message>
 </context>
 <context>
@@ -988,14 +1153,6 @@ Zobacz colvane(1).
     <message>
         <source>标准色盘</source>
         <translation>Paleta standardowa</translation>
-    </message>
-    <message>
-        <source>QComboBox { padding: 0px 0px 0px 3px; border: 1px solid #7a7a7a; background: white; }
-QComboBox::drop-down { width: 14px; border-left: 1px solid #a0a0a0; background: #e4e4e4; }
-QComboBox::down-arrow { width: 0px; height: 0px; border-left: 4px solid #e4e4e4; border-right: 4px solid #e4e4e4; border-top: 5px solid black; }</source>
-        <translation>QComboBox { padding: 0px 0px 0px 3px; border: 1px solid #7a7a7a; background: white; }
-QComboBox::drop-down { width: 14px; border-left: 1px solid #a0a0a0; background: #e4e4e4; }
-QComboBox::down-arrow { width: 0px; height: 0px; border-left: 4px solid #e4e4e4; border-right: 4px solid #e4e4e4; border-top: 5px solid black; }</translation>
     </message>
     <message>
         <source>安全色色盘</source>
@@ -1187,20 +1344,6 @@ Aby pobrać kolor: Ustawienia → Pobierz ze stopklatki, przeciągnij próbkę (
         <translation>%1 %2</translation>
     </message>
     <message>
-        <source>欢迎您使用Kevra屏幕取色精灵<byte value="xd"/>
-您可以有两种方法获取屏幕上任一点的颜色<byte value="xd"/>
-<byte value="xd"/>
-1,将鼠标移到屏幕一处,通过自定义的热键(缺省键Alt+C)取色.<byte value="xd"/>
-2,拖动调色盘上9个色块中的任一个到屏幕一处,<byte value="xd"/>
-释放鼠标取色.</source>
-        <translation>Witamy w programie Kevra Próbnik kolorów ekranu<byte value="xd"/>
-Kolor dowolnego punktu ekranu można pobrać na dwa sposoby:<byte value="xd"/>
-<byte value="xd"/>
-1. Przesuń mysz na punkt ekranu i naciśnij skrót klawiszowy (domyślnie Alt+C).<byte value="xd"/>
-2. Przeciągnij dowolną z 9 próbek na punkt ekranu<byte value="xd"/>
-i zwolnij przycisk myszy, aby pobrać kolor.</translation>
-    </message>
-    <message>
         <source>取色面板</source>
         <translation>Panel pobierania</translation>
     </message>
@@ -1256,6 +1399,20 @@ i zwolnij przycisk myszy, aby pobrać kolor.</translation>
         <source>帮助</source>
         <comment>the help box&apos;s title</comment>
         <translation>Pomoc</translation>
+    </message>
+    <message>
+        <source>欢迎您使用Kevra屏幕取色精灵<byte value="xd"/>
+您可以有两种方法获取屏幕上任一点的颜色<byte value="xd"/>
+<byte value="xd"/>
+1,将鼠标移到屏幕一处,通过自定义的热键(缺省键Alt+C)取色.<byte value="xd"/>
+2,选择 设置 → 取色方式 → 调色盘拖动取色 后,拖动调色盘上9个色块中的任一个到屏幕一处,<byte value="xd"/>
+释放鼠标取色.</source>
+        <translation>Witamy w programie Kevra Próbnik kolorów ekranu<byte value="xd"/>
+Kolor dowolnego punktu ekranu można pobrać na dwa sposoby:<byte value="xd"/>
+<byte value="xd"/>
+1. Przesuń mysz na punkt ekranu i naciśnij skrót klawiszowy (domyślnie Alt+C).<byte value="xd"/>
+2. Po wybraniu Ustawienia → Metoda pobierania → Przeciąganie próbki przeciągnij dowolną z 9 próbek na punkt ekranu<byte value="xd"/>
+i zwolnij przycisk myszy, aby pobrać kolor.</translation>
     </message>
 </context>
 <context>

@@ -80,6 +80,10 @@
         <source>Cannot create file &quot;%1&quot;. %2</source>
         <translation>Não foi possível criar o arquivo &quot;%1&quot;. %2</translation>
     </message>
+    <message>
+        <source>删除</source>
+        <translation>Excluir</translation>
+    </message>
 </context>
 <context>
     <name>ColourManagement</name>
@@ -153,9 +157,14 @@ captures it with a hot key (Alt+C unless changed) or a swatch drag.
                  is asked to pick (exit 0); with none, click a pixel
                  and its value text, in the stored format, is printed
                  (exit 0); Escape or a right click cancels (exit 1)
+      --history  print the kept colour history, newest first, one
+                 value text a line in the stored format
+      --import FILE
+                 add the colours of a colour file (.kvc) to the
+                 history, on top; a running copy shows them at once
       --format NAME
-                 with --pick, print the value in this format instead;
-                 --format help lists the names
+                 with --pick or --history, print the values in this
+                 format instead; --format help lists the names
       --copy     with --pick, put the value on the clipboard as well; it
                  stays there after the command returns, until another
                  program takes the clipboard
@@ -164,7 +173,8 @@ captures it with a hot key (Alt+C unless changed) or a swatch drag.
   -h, --help     show this help and exit
   -v, --version  show the version and exit
 
-Settings are kept in $XDG_CONFIG_HOME/Colvane.ini (~/.config/Colvane.ini).
+Settings are kept in $XDG_CONFIG_HOME/Colvane.ini (~/.config/Colvane.ini),
+the history in $XDG_DATA_HOME/Colvane/history.kvc (~/.local/share/Colvane/).
 See colvane(1).
 </source>
         <translation>Uso: %1 [OPÇÃO]
@@ -176,9 +186,14 @@ com um atalho (Alt+C, salvo alteração) ou arrastando uma amostra.
                  nenhuma, clique em um pixel e o texto do valor dele, no
                  formato salvo, é exibido (saída 0); Esc ou um clique com
                  o botão direito cancela (saída 1)
+      --history  exibe o histórico de cores mantido, as mais recentes
+                 primeiro, um texto de valor por linha no formato salvo
+      --import ARQUIVO
+                 adiciona as cores de um arquivo de cores (.kvc) ao topo
+                 do histórico; uma instância em execução as mostra na hora
       --format NOME
-                 com --pick, exibe o valor neste formato em vez do salvo;
-                 --format help lista os nomes
+                 com --pick ou --history, exibe os valores neste formato
+                 em vez do salvo; --format help lista os nomes
       --copy     com --pick, coloca também o valor na área de
                  transferência; ele fica lá depois que o comando termina,
                  até que outro programa assuma a área de transferência
@@ -188,7 +203,8 @@ com um atalho (Alt+C, salvo alteração) ou arrastando uma amostra.
   -v, --version  mostra a versão e sai
 
 As configurações ficam em $XDG_CONFIG_HOME/Colvane.ini
-(~/.config/Colvane.ini).
+(~/.config/Colvane.ini), e o histórico em
+$XDG_DATA_HOME/Colvane/history.kvc (~/.local/share/Colvane/).
 Veja colvane(1).
 </translation>
     </message>
@@ -210,6 +226,33 @@ Veja colvane(1).
     <message>
         <source>Fail</source>
         <translation>Reprovado</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopLinkOpener</name>
+    <message>
+        <source>no web browser or mail program was found</source>
+        <translation>nenhum navegador web ou programa de e-mail foi encontrado</translation>
+    </message>
+    <message>
+        <source>xdg-open cannot be started</source>
+        <translation>não foi possível iniciar o xdg-open</translation>
+    </message>
+    <message>
+        <source>xdg-open was stopped</source>
+        <translation>o xdg-open foi interrompido</translation>
+    </message>
+    <message>
+        <source>no program is set up to open it</source>
+        <translation>nenhum programa está configurado para abri-lo</translation>
+    </message>
+    <message>
+        <source>the program set up to open it failed</source>
+        <translation>o programa configurado para abri-lo falhou</translation>
+    </message>
+    <message>
+        <source>xdg-open ended with status %1</source>
+        <translation>o xdg-open terminou com o status %1</translation>
     </message>
 </context>
 <context>
@@ -266,6 +309,18 @@ Veja colvane(1).
         <source>the screenshot covers none of the screens</source>
         <translation>a captura de tela não cobre nenhuma das telas</translation>
     </message>
+    <message>
+        <source>the desktop&apos;s screenshot shows %1 at another scale than its own: values there may be blends of neighbouring pixels</source>
+        <translation>a captura de tela da área de trabalho mostra %1 em uma escala diferente da sua: os valores ali podem ser misturas de pixels vizinhos</translation>
+    </message>
+    <message>
+        <source>the desktop&apos;s screenshot shows the pointer here: the value may be the pointer&apos;s own colour</source>
+        <translation>a captura de tela da área de trabalho mostra o ponteiro aqui: o valor pode ser a cor do próprio ponteiro</translation>
+    </message>
+    <message>
+        <source>no pixel was pointed at on the frozen screen; nothing was picked</source>
+        <translation>nenhum pixel foi apontado na tela congelada; nada foi capturado</translation>
+    </message>
 </context>
 <context>
     <name>GimpPalette</name>
@@ -284,6 +339,66 @@ Veja colvane(1).
     <message>
         <source>the channels must be RGB or RGBA</source>
         <translation>os canais devem ser RGB ou RGBA</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryCommand</name>
+    <message>
+        <source>no colour history is kept (设置 → 保存取色历史 is off)</source>
+        <translation>nenhum histórico de cores é mantido (Configurações → Manter histórico está desativado)</translation>
+    </message>
+    <message>
+        <source>the colour history %1 cannot be read: %2</source>
+        <translation>não foi possível ler o histórico de cores %1: %2</translation>
+    </message>
+    <message>
+        <source>--import needs the name of a colour file</source>
+        <translation>--import precisa do nome de um arquivo de cores</translation>
+    </message>
+    <message>
+        <source>the history holds at most %1 colours: the first %1 lines of the file are added, the other %2 are not</source>
+        <translation>o histórico comporta no máximo %1 cores: as primeiras %1 linhas do arquivo são adicionadas, as outras %2 não</translation>
+    </message>
+    <message>
+        <source>the colour history %1 cannot be written: %2</source>
+        <translation>não foi possível gravar o histórico de cores %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryFile</name>
+    <message>
+        <source>it cannot be renamed to %1</source>
+        <translation>não foi possível renomear o arquivo para %1</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be made</source>
+        <translation>não foi possível criar a pasta %1</translation>
+    </message>
+    <message>
+        <source>The colour history cannot be read (%1), and %2: it is not kept this time.</source>
+        <translation>Não foi possível ler o histórico de cores (%1), e %2: desta vez ele não será mantido.</translation>
+    </message>
+    <message>
+        <source>The colour history cannot be read (%1): it is kept as %2, and a new one begun.</source>
+        <translation>Não foi possível ler o histórico de cores (%1): ele foi guardado como %2, e um novo foi iniciado.</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryKeeper</name>
+    <message>
+        <source>保存取色历史</source>
+        <translation>Manter histórico</translation>
+    </message>
+    <message>
+        <source>The colour history %1 cannot be removed: %2</source>
+        <translation>Não foi possível remover o histórico de cores %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryStore</name>
+    <message>
+        <source>The colour history cannot be written (%1); its file keeps the list it had.</source>
+        <translation>Não foi possível gravar o histórico de cores (%1); o arquivo dele mantém a lista que tinha.</translation>
     </message>
 </context>
 <context>
@@ -311,6 +426,10 @@ Veja colvane(1).
     <message>
         <source>(none)</source>
         <translation>(nenhum)</translation>
+    </message>
+    <message>
+        <source>热键 ( %1 ) 不可用</source>
+        <translation>Captura: %1 indisponível</translation>
     </message>
 </context>
 <context>
@@ -341,6 +460,17 @@ Veja colvane(1).
     <message>
         <source>entry %1 has no &quot;hex&quot; colour &quot;#rrggbb&quot; and no &quot;r&quot;, &quot;g&quot; and &quot;b&quot; from 0 to 255</source>
         <translation>a entrada %1 não tem uma cor &quot;hex&quot; &quot;#rrggbb&quot; nem &quot;r&quot;, &quot;g&quot; e &quot;b&quot; de 0 a 255</translation>
+    </message>
+</context>
+<context>
+    <name>ListUndo</name>
+    <message>
+        <source>撤销</source>
+        <translation>Desfazer</translation>
+    </message>
+    <message>
+        <source>重做</source>
+        <translation>Refazer</translation>
     </message>
 </context>
 <context>
@@ -405,6 +535,18 @@ Veja colvane(1).
     <message>
         <source>cannot load the page fetch library libcolvane-fetch.so: no notices are shown</source>
         <translation>não foi possível carregar a biblioteca de busca de páginas libcolvane-fetch.so: nenhum aviso é mostrado</translation>
+    </message>
+    <message>
+        <source>Kevra屏幕取色精灵软件用户意见或建议</source>
+        <translation>Kevra Seletor de cores da tela: opiniões e sugestões de usuários</translation>
+    </message>
+    <message>
+        <source>cannot write a mail to %1: %2</source>
+        <translation>não foi possível escrever um e-mail para %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot open %1: %2</source>
+        <translation>não foi possível abrir %1: %2</translation>
     </message>
 </context>
 <context>
@@ -583,6 +725,10 @@ Veja colvane(1).
     <message>
         <source>cannot load the screen share library libcolvane-pipewire.so</source>
         <translation>não foi possível carregar a biblioteca de compartilhamento de tela libcolvane-pipewire.so</translation>
+    </message>
+    <message>
+        <source>the desktop shares the screen in a colour space other than sRGB (HDR or a wide gamut), whose values would be wrong here</source>
+        <translation>a área de trabalho compartilha a tela em um espaço de cores diferente de sRGB (HDR ou gama ampla), cujos valores estariam errados aqui</translation>
     </message>
 </context>
 <context>
@@ -819,6 +965,21 @@ Veja colvane(1).
     </message>
 </context>
 <context>
+    <name>RowMenu</name>
+    <message>
+        <source>复制</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>复制为</source>
+        <translation>Copiar como</translation>
+    </message>
+    <message>
+        <source>放入调色板</source>
+        <translation>Para a mistura</translation>
+    </message>
+</context>
+<context>
     <name>SampleSizeChoice</name>
     <message>
         <source>取样大小</source>
@@ -894,8 +1055,12 @@ Veja colvane(1).
 <context>
     <name>StandardStreams</name>
     <message>
-        <source>cannot write to standard output: the text did not arrive</source>
-        <translation>não foi possível gravar na saída padrão: o texto não chegou</translation>
+        <source>the text did not arrive</source>
+        <translation>o texto não chegou</translation>
+    </message>
+    <message>
+        <source>cannot write to standard output: %1</source>
+        <translation>não foi possível gravar na saída padrão: %1</translation>
     </message>
 </context>
 <context>
@@ -988,14 +1153,6 @@ Veja colvane(1).
     <message>
         <source>标准色盘</source>
         <translation>Paleta padrão</translation>
-    </message>
-    <message>
-        <source>QComboBox { padding: 0px 0px 0px 3px; border: 1px solid #7a7a7a; background: white; }
-QComboBox::drop-down { width: 14px; border-left: 1px solid #a0a0a0; background: #e4e4e4; }
-QComboBox::down-arrow { width: 0px; height: 0px; border-left: 4px solid #e4e4e4; border-right: 4px solid #e4e4e4; border-top: 5px solid black; }</source>
-        <translation>QComboBox { padding: 0px 0px 0px 3px; border: 1px solid #7a7a7a; background: white; }
-QComboBox::drop-down { width: 14px; border-left: 1px solid #a0a0a0; background: #e4e4e4; }
-QComboBox::down-arrow { width: 0px; height: 0px; border-left: 4px solid #e4e4e4; border-right: 4px solid #e4e4e4; border-top: 5px solid black; }</translation>
     </message>
     <message>
         <source>安全色色盘</source>
@@ -1187,20 +1344,6 @@ Para capturar uma cor: Configurações → Congelar e capturar, arraste uma amos
         <translation>%1 %2</translation>
     </message>
     <message>
-        <source>欢迎您使用Kevra屏幕取色精灵<byte value="xd"/>
-您可以有两种方法获取屏幕上任一点的颜色<byte value="xd"/>
-<byte value="xd"/>
-1,将鼠标移到屏幕一处,通过自定义的热键(缺省键Alt+C)取色.<byte value="xd"/>
-2,拖动调色盘上9个色块中的任一个到屏幕一处,<byte value="xd"/>
-释放鼠标取色.</source>
-        <translation>Bem-vindo ao Kevra Seletor de cores da tela<byte value="xd"/>
-Você pode capturar a cor de qualquer ponto da tela de duas formas:<byte value="xd"/>
-<byte value="xd"/>
-1. Mova o mouse até um ponto da tela e pressione o seu atalho (Alt+C por padrão).<byte value="xd"/>
-2. Arraste qualquer uma das 9 amostras até um ponto da tela<byte value="xd"/>
-e solte o botão do mouse para capturar.</translation>
-    </message>
-    <message>
         <source>取色面板</source>
         <translation>Painel de captura</translation>
     </message>
@@ -1256,6 +1399,20 @@ e solte o botão do mouse para capturar.</translation>
         <source>帮助</source>
         <comment>the help box&apos;s title</comment>
         <translation>Ajuda</translation>
+    </message>
+    <message>
+        <source>欢迎您使用Kevra屏幕取色精灵<byte value="xd"/>
+您可以有两种方法获取屏幕上任一点的颜色<byte value="xd"/>
+<byte value="xd"/>
+1,将鼠标移到屏幕一处,通过自定义的热键(缺省键Alt+C)取色.<byte value="xd"/>
+2,选择 设置 → 取色方式 → 调色盘拖动取色 后,拖动调色盘上9个色块中的任一个到屏幕一处,<byte value="xd"/>
+释放鼠标取色.</source>
+        <translation>Bem-vindo ao Kevra Seletor de cores da tela<byte value="xd"/>
+Você pode capturar a cor de qualquer ponto da tela de duas formas:<byte value="xd"/>
+<byte value="xd"/>
+1. Mova o mouse até um ponto da tela e pressione o seu atalho (Alt+C por padrão).<byte value="xd"/>
+2. Depois de escolher Configurações → Modo de captura → Arrastar amostra, arraste qualquer uma das 9 amostras até um ponto da tela<byte value="xd"/>
+e solte o botão do mouse para capturar.</translation>
     </message>
 </context>
 <context>

@@ -80,6 +80,10 @@
         <source>Cannot create file &quot;%1&quot;. %2</source>
         <translation>Не удалось создать файл «%1». %2</translation>
     </message>
+    <message>
+        <source>删除</source>
+        <translation>Удалить</translation>
+    </message>
 </context>
 <context>
     <name>ColourManagement</name>
@@ -153,9 +157,14 @@ captures it with a hot key (Alt+C unless changed) or a swatch drag.
                  is asked to pick (exit 0); with none, click a pixel
                  and its value text, in the stored format, is printed
                  (exit 0); Escape or a right click cancels (exit 1)
+      --history  print the kept colour history, newest first, one
+                 value text a line in the stored format
+      --import FILE
+                 add the colours of a colour file (.kvc) to the
+                 history, on top; a running copy shows them at once
       --format NAME
-                 with --pick, print the value in this format instead;
-                 --format help lists the names
+                 with --pick or --history, print the values in this
+                 format instead; --format help lists the names
       --copy     with --pick, put the value on the clipboard as well; it
                  stays there after the command returns, until another
                  program takes the clipboard
@@ -164,7 +173,8 @@ captures it with a hot key (Alt+C unless changed) or a swatch drag.
   -h, --help     show this help and exit
   -v, --version  show the version and exit
 
-Settings are kept in $XDG_CONFIG_HOME/Colvane.ini (~/.config/Colvane.ini).
+Settings are kept in $XDG_CONFIG_HOME/Colvane.ini (~/.config/Colvane.ini),
+the history in $XDG_DATA_HOME/Colvane/history.kvc (~/.local/share/Colvane/).
 See colvane(1).
 </source>
         <translation>Использование: %1 [ПАРАМЕТР]
@@ -176,9 +186,15 @@ See colvane(1).
                  запущена, щёлкните по пикселю, и текст его значения будет
                  выведен в сохранённом формате (код выхода 0); Esc или щелчок
                  правой кнопкой отменяет захват (код выхода 1)
+      --history  вывести сохранённую историю цветов, начиная с новейших,
+                 по одному тексту значения в строке в сохранённом формате
+      --import ФАЙЛ
+                 добавить цвета из файла цветов (.kvc) в начало истории;
+                 уже запущенная копия сразу их покажет
       --format ИМЯ
-                 вместе с --pick вывести значение в этом формате вместо
-                 сохранённого; --format help выводит список имён
+                 вместе с --pick или --history вывести значения в этом
+                 формате вместо сохранённого; --format help выводит список
+                 имён
       --copy     вместе с --pick также поместить значение в буфер обмена; оно
                  остаётся там и после завершения команды, пока буфер обмена не
                  займёт другая программа
@@ -187,7 +203,8 @@ See colvane(1).
   -h, --help     показать эту справку и выйти
   -v, --version  показать версию и выйти
 
-Настройки хранятся в $XDG_CONFIG_HOME/Colvane.ini (~/.config/Colvane.ini).
+Настройки хранятся в $XDG_CONFIG_HOME/Colvane.ini (~/.config/Colvane.ini),
+история — в $XDG_DATA_HOME/Colvane/history.kvc (~/.local/share/Colvane/).
 См. colvane(1).
 </translation>
     </message>
@@ -209,6 +226,33 @@ See colvane(1).
     <message>
         <source>Fail</source>
         <translation>Не соответствует</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopLinkOpener</name>
+    <message>
+        <source>no web browser or mail program was found</source>
+        <translation>не найден ни веб-браузер, ни почтовая программа</translation>
+    </message>
+    <message>
+        <source>xdg-open cannot be started</source>
+        <translation>не удаётся запустить xdg-open</translation>
+    </message>
+    <message>
+        <source>xdg-open was stopped</source>
+        <translation>xdg-open был прерван</translation>
+    </message>
+    <message>
+        <source>no program is set up to open it</source>
+        <translation>не настроена программа для открытия этой ссылки</translation>
+    </message>
+    <message>
+        <source>the program set up to open it failed</source>
+        <translation>программа, настроенная для открытия этой ссылки, завершилась с ошибкой</translation>
+    </message>
+    <message>
+        <source>xdg-open ended with status %1</source>
+        <translation>xdg-open завершился с кодом %1</translation>
     </message>
 </context>
 <context>
@@ -265,6 +309,18 @@ See colvane(1).
         <source>the screenshot covers none of the screens</source>
         <translation>снимок экрана не охватывает ни одного экрана</translation>
     </message>
+    <message>
+        <source>the desktop&apos;s screenshot shows %1 at another scale than its own: values there may be blends of neighbouring pixels</source>
+        <translation>снимок экрана рабочего стола показывает %1 в масштабе, отличном от его собственного: значения там могут быть смесью соседних пикселей</translation>
+    </message>
+    <message>
+        <source>the desktop&apos;s screenshot shows the pointer here: the value may be the pointer&apos;s own colour</source>
+        <translation>снимок экрана рабочего стола показывает здесь указатель: значение может оказаться цветом самого указателя</translation>
+    </message>
+    <message>
+        <source>no pixel was pointed at on the frozen screen; nothing was picked</source>
+        <translation>на замороженном экране не указан ни один пиксель; ничего не захвачено</translation>
+    </message>
 </context>
 <context>
     <name>GimpPalette</name>
@@ -283,6 +339,66 @@ See colvane(1).
     <message>
         <source>the channels must be RGB or RGBA</source>
         <translation>каналы должны быть RGB или RGBA</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryCommand</name>
+    <message>
+        <source>no colour history is kept (设置 → 保存取色历史 is off)</source>
+        <translation>история цветов не сохраняется (выключен параметр Настройки → Сохранять историю)</translation>
+    </message>
+    <message>
+        <source>the colour history %1 cannot be read: %2</source>
+        <translation>не удалось прочитать историю цветов %1: %2</translation>
+    </message>
+    <message>
+        <source>--import needs the name of a colour file</source>
+        <translation>для --import нужно имя файла цветов</translation>
+    </message>
+    <message>
+        <source>the history holds at most %1 colours: the first %1 lines of the file are added, the other %2 are not</source>
+        <translation>история вмещает не более %1 цветов: добавлены первые %1 строк файла, остальные %2 — нет</translation>
+    </message>
+    <message>
+        <source>the colour history %1 cannot be written: %2</source>
+        <translation>не удалось записать историю цветов %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryFile</name>
+    <message>
+        <source>it cannot be renamed to %1</source>
+        <translation>файл не удаётся переименовать в %1</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be made</source>
+        <translation>не удаётся создать папку %1</translation>
+    </message>
+    <message>
+        <source>The colour history cannot be read (%1), and %2: it is not kept this time.</source>
+        <translation>Не удалось прочитать историю цветов (%1), и %2: на этот раз история не сохраняется.</translation>
+    </message>
+    <message>
+        <source>The colour history cannot be read (%1): it is kept as %2, and a new one begun.</source>
+        <translation>Не удалось прочитать историю цветов (%1): файл сохранён как %2, начата новая история.</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryKeeper</name>
+    <message>
+        <source>保存取色历史</source>
+        <translation>Сохранять историю</translation>
+    </message>
+    <message>
+        <source>The colour history %1 cannot be removed: %2</source>
+        <translation>Не удалось удалить историю цветов %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryStore</name>
+    <message>
+        <source>The colour history cannot be written (%1); its file keeps the list it had.</source>
+        <translation>Не удалось записать историю цветов (%1); в её файле остался прежний список.</translation>
     </message>
 </context>
 <context>
@@ -310,6 +426,10 @@ See colvane(1).
     <message>
         <source>(none)</source>
         <translation>(нет)</translation>
+    </message>
+    <message>
+        <source>热键 ( %1 ) 不可用</source>
+        <translation>Захват: %1 недоступна</translation>
     </message>
 </context>
 <context>
@@ -340,6 +460,17 @@ See colvane(1).
     <message>
         <source>entry %1 has no &quot;hex&quot; colour &quot;#rrggbb&quot; and no &quot;r&quot;, &quot;g&quot; and &quot;b&quot; from 0 to 255</source>
         <translation>у записи %1 нет ни цвета «hex» вида «#rrggbb», ни «r», «g» и «b» от 0 до 255</translation>
+    </message>
+</context>
+<context>
+    <name>ListUndo</name>
+    <message>
+        <source>撤销</source>
+        <translation>Отменить</translation>
+    </message>
+    <message>
+        <source>重做</source>
+        <translation>Повторить</translation>
     </message>
 </context>
 <context>
@@ -404,6 +535,18 @@ See colvane(1).
     <message>
         <source>cannot load the page fetch library libcolvane-fetch.so: no notices are shown</source>
         <translation>не удалось загрузить библиотеку получения страниц libcolvane-fetch.so: сообщения не показываются</translation>
+    </message>
+    <message>
+        <source>Kevra屏幕取色精灵软件用户意见或建议</source>
+        <translation>Kevra Пипетка цвета экрана: отзывы и предложения пользователей</translation>
+    </message>
+    <message>
+        <source>cannot write a mail to %1: %2</source>
+        <translation>не удалось написать письмо на %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot open %1: %2</source>
+        <translation>не удалось открыть %1: %2</translation>
     </message>
 </context>
 <context>
@@ -582,6 +725,10 @@ See colvane(1).
     <message>
         <source>cannot load the screen share library libcolvane-pipewire.so</source>
         <translation>не удалось загрузить библиотеку демонстрации экрана libcolvane-pipewire.so</translation>
+    </message>
+    <message>
+        <source>the desktop shares the screen in a colour space other than sRGB (HDR or a wide gamut), whose values would be wrong here</source>
+        <translation>рабочий стол демонстрирует экран в цветовом пространстве, отличном от sRGB (HDR или широкий цветовой охват), значения в котором здесь были бы неверны</translation>
     </message>
 </context>
 <context>
@@ -818,6 +965,21 @@ See colvane(1).
     </message>
 </context>
 <context>
+    <name>RowMenu</name>
+    <message>
+        <source>复制</source>
+        <translation>Копировать</translation>
+    </message>
+    <message>
+        <source>复制为</source>
+        <translation>Копировать как</translation>
+    </message>
+    <message>
+        <source>放入调色板</source>
+        <translation>В смесь</translation>
+    </message>
+</context>
+<context>
     <name>SampleSizeChoice</name>
     <message>
         <source>取样大小</source>
@@ -893,8 +1055,12 @@ See colvane(1).
 <context>
     <name>StandardStreams</name>
     <message>
-        <source>cannot write to standard output: the text did not arrive</source>
-        <translation>не удалось записать в стандартный вывод: текст не дошёл</translation>
+        <source>the text did not arrive</source>
+        <translation>текст не дошёл</translation>
+    </message>
+    <message>
+        <source>cannot write to standard output: %1</source>
+        <translation>не удалось записать в стандартный вывод: %1</translation>
     </message>
 </context>
 <context>
@@ -987,14 +1153,6 @@ See colvane(1).
     <message>
         <source>标准色盘</source>
         <translation>Стандартная палитра</translation>
-    </message>
-    <message>
-        <source>QComboBox { padding: 0px 0px 0px 3px; border: 1px solid #7a7a7a; background: white; }
-QComboBox::drop-down { width: 14px; border-left: 1px solid #a0a0a0; background: #e4e4e4; }
-QComboBox::down-arrow { width: 0px; height: 0px; border-left: 4px solid #e4e4e4; border-right: 4px solid #e4e4e4; border-top: 5px solid black; }</source>
-        <translation>QComboBox { padding: 0px 0px 0px 3px; border: 1px solid #7a7a7a; background: white; }
-QComboBox::drop-down { width: 14px; border-left: 1px solid #a0a0a0; background: #e4e4e4; }
-QComboBox::down-arrow { width: 0px; height: 0px; border-left: 4px solid #e4e4e4; border-right: 4px solid #e4e4e4; border-top: 5px solid black; }</translation>
     </message>
     <message>
         <source>安全色色盘</source>
@@ -1186,20 +1344,6 @@ QComboBox::down-arrow { width: 0px; height: 0px; border-left: 4px solid #e4e4e4;
         <translation>%1 %2</translation>
     </message>
     <message>
-        <source>欢迎您使用Kevra屏幕取色精灵<byte value="xd"/>
-您可以有两种方法获取屏幕上任一点的颜色<byte value="xd"/>
-<byte value="xd"/>
-1,将鼠标移到屏幕一处,通过自定义的热键(缺省键Alt+C)取色.<byte value="xd"/>
-2,拖动调色盘上9个色块中的任一个到屏幕一处,<byte value="xd"/>
-释放鼠标取色.</source>
-        <translation>Добро пожаловать в «Kevra Пипетка цвета экрана»<byte value="xd"/>
-Цвет любой точки экрана можно захватить двумя способами:<byte value="xd"/>
-<byte value="xd"/>
-1. Наведите мышь на точку экрана и нажмите горячую клавишу (по умолчанию Alt+C).<byte value="xd"/>
-2. Перетащите любой из 9 образцов на точку экрана<byte value="xd"/>
-и отпустите кнопку мыши, чтобы захватить цвет.</translation>
-    </message>
-    <message>
         <source>取色面板</source>
         <translation>Панель захвата</translation>
     </message>
@@ -1255,6 +1399,20 @@ QComboBox::down-arrow { width: 0px; height: 0px; border-left: 4px solid #e4e4e4;
         <source>帮助</source>
         <comment>the help box&apos;s title</comment>
         <translation>Справка</translation>
+    </message>
+    <message>
+        <source>欢迎您使用Kevra屏幕取色精灵<byte value="xd"/>
+您可以有两种方法获取屏幕上任一点的颜色<byte value="xd"/>
+<byte value="xd"/>
+1,将鼠标移到屏幕一处,通过自定义的热键(缺省键Alt+C)取色.<byte value="xd"/>
+2,选择 设置 → 取色方式 → 调色盘拖动取色 后,拖动调色盘上9个色块中的任一个到屏幕一处,<byte value="xd"/>
+释放鼠标取色.</source>
+        <translation>Добро пожаловать в «Kevra Пипетка цвета экрана»<byte value="xd"/>
+Цвет любой точки экрана можно захватить двумя способами:<byte value="xd"/>
+<byte value="xd"/>
+1. Наведите мышь на точку экрана и нажмите горячую клавишу (по умолчанию Alt+C).<byte value="xd"/>
+2. Выбрав Настройки → Способ захвата → Перетаскивание образца, перетащите любой из 9 образцов на точку экрана<byte value="xd"/>
+и отпустите кнопку мыши, чтобы захватить цвет.</translation>
     </message>
 </context>
 <context>

@@ -80,6 +80,10 @@
         <source>Cannot create file &quot;%1&quot;. %2</source>
         <translation>&quot;%1&quot; dosyası oluşturulamıyor. %2</translation>
     </message>
+    <message>
+        <source>删除</source>
+        <translation>Sil</translation>
+    </message>
 </context>
 <context>
     <name>ColourManagement</name>
@@ -153,9 +157,14 @@ captures it with a hot key (Alt+C unless changed) or a swatch drag.
                  is asked to pick (exit 0); with none, click a pixel
                  and its value text, in the stored format, is printed
                  (exit 0); Escape or a right click cancels (exit 1)
+      --history  print the kept colour history, newest first, one
+                 value text a line in the stored format
+      --import FILE
+                 add the colours of a colour file (.kvc) to the
+                 history, on top; a running copy shows them at once
       --format NAME
-                 with --pick, print the value in this format instead;
-                 --format help lists the names
+                 with --pick or --history, print the values in this
+                 format instead; --format help lists the names
       --copy     with --pick, put the value on the clipboard as well; it
                  stays there after the command returns, until another
                  program takes the clipboard
@@ -164,7 +173,8 @@ captures it with a hot key (Alt+C unless changed) or a swatch drag.
   -h, --help     show this help and exit
   -v, --version  show the version and exit
 
-Settings are kept in $XDG_CONFIG_HOME/Colvane.ini (~/.config/Colvane.ini).
+Settings are kept in $XDG_CONFIG_HOME/Colvane.ini (~/.config/Colvane.ini),
+the history in $XDG_DATA_HOME/Colvane/history.kvc (~/.local/share/Colvane/).
 See colvane(1).
 </source>
         <translation>Kullanım: %1 [SEÇENEK]
@@ -175,9 +185,15 @@ kısayol tuşuyla (değiştirilmediyse Alt+C) ya da örnek sürükleyerek yakala
                  seçim ondan istenir (çıkış 0); yoksa tıkladığınız pikselin
                  değeri, kayıtlı biçimde metin olarak yazdırılır (çıkış 0);
                  Escape ya da sağ tıklama iptal eder (çıkış 1)
+      --history  saklanan renk geçmişini, en yenisi başta olmak üzere
+                 satır başına bir değer metni olarak kayıtlı biçimde
+                 yazdırır
+      --import DOSYA
+                 bir renk dosyasının (.kvc) renklerini geçmişin en üstüne
+                 ekler; çalışan bir kopya bunları hemen gösterir
       --format AD
-                 --pick ile, değeri bunun yerine bu biçimde yazdırır;
-                 --format help biçim adlarını listeler
+                 --pick ya da --history ile, değerleri bunun yerine bu
+                 biçimde yazdırır; --format help biçim adlarını listeler
       --copy     --pick ile, değeri ayrıca panoya koyar; değer, komut
                  döndükten sonra da başka bir program panoyu alana dek
                  orada kalır
@@ -186,7 +202,9 @@ kısayol tuşuyla (değiştirilmediyse Alt+C) ya da örnek sürükleyerek yakala
   -h, --help     bu yardımı gösterir ve çıkar
   -v, --version  sürümü gösterir ve çıkar
 
-Ayarlar şurada tutulur: $XDG_CONFIG_HOME/Colvane.ini (~/.config/Colvane.ini).
+Ayarlar $XDG_CONFIG_HOME/Colvane.ini (~/.config/Colvane.ini) dosyasında,
+geçmiş $XDG_DATA_HOME/Colvane/history.kvc (~/.local/share/Colvane/)
+dosyasında tutulur.
 Ayrıntılar için colvane(1) sayfasına bakın.
 </translation>
     </message>
@@ -208,6 +226,33 @@ Ayrıntılar için colvane(1) sayfasına bakın.
     <message>
         <source>Fail</source>
         <translation>Başarısız</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopLinkOpener</name>
+    <message>
+        <source>no web browser or mail program was found</source>
+        <translation>web tarayıcısı ya da e-posta programı bulunamadı</translation>
+    </message>
+    <message>
+        <source>xdg-open cannot be started</source>
+        <translation>xdg-open başlatılamıyor</translation>
+    </message>
+    <message>
+        <source>xdg-open was stopped</source>
+        <translation>xdg-open durduruldu</translation>
+    </message>
+    <message>
+        <source>no program is set up to open it</source>
+        <translation>bunu açmak için ayarlanmış bir program yok</translation>
+    </message>
+    <message>
+        <source>the program set up to open it failed</source>
+        <translation>bunu açmak için ayarlanan program başarısız oldu</translation>
+    </message>
+    <message>
+        <source>xdg-open ended with status %1</source>
+        <translation>xdg-open %1 durum koduyla sonlandı</translation>
     </message>
 </context>
 <context>
@@ -264,6 +309,18 @@ Ayrıntılar için colvane(1) sayfasına bakın.
         <source>the screenshot covers none of the screens</source>
         <translation>ekran görüntüsü ekranların hiçbirini kapsamıyor</translation>
     </message>
+    <message>
+        <source>the desktop&apos;s screenshot shows %1 at another scale than its own: values there may be blends of neighbouring pixels</source>
+        <translation>masaüstünün ekran görüntüsü %1 ekranını kendi ölçeğinden farklı bir ölçekte gösteriyor: oradaki değerler komşu piksellerin karışımı olabilir</translation>
+    </message>
+    <message>
+        <source>the desktop&apos;s screenshot shows the pointer here: the value may be the pointer&apos;s own colour</source>
+        <translation>masaüstünün ekran görüntüsü burada işaretçiyi gösteriyor: değer, işaretçinin kendi rengi olabilir</translation>
+    </message>
+    <message>
+        <source>no pixel was pointed at on the frozen screen; nothing was picked</source>
+        <translation>dondurulmuş ekranda hiçbir piksel gösterilmedi; hiçbir şey seçilmedi</translation>
+    </message>
 </context>
 <context>
     <name>GimpPalette</name>
@@ -282,6 +339,66 @@ Ayrıntılar için colvane(1) sayfasına bakın.
     <message>
         <source>the channels must be RGB or RGBA</source>
         <translation>kanallar RGB ya da RGBA olmalıdır</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryCommand</name>
+    <message>
+        <source>no colour history is kept (设置 → 保存取色历史 is off)</source>
+        <translation>renk geçmişi tutulmuyor (Ayarlar → Geçmişi Sakla kapalı)</translation>
+    </message>
+    <message>
+        <source>the colour history %1 cannot be read: %2</source>
+        <translation>%1 renk geçmişi okunamıyor: %2</translation>
+    </message>
+    <message>
+        <source>--import needs the name of a colour file</source>
+        <translation>--import bir renk dosyasının adını gerektirir</translation>
+    </message>
+    <message>
+        <source>the history holds at most %1 colours: the first %1 lines of the file are added, the other %2 are not</source>
+        <translation>geçmiş en fazla %1 renk alabilir: dosyanın ilk %1 satırı eklenir, kalan %2 satır eklenmez</translation>
+    </message>
+    <message>
+        <source>the colour history %1 cannot be written: %2</source>
+        <translation>%1 renk geçmişi yazılamıyor: %2</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryFile</name>
+    <message>
+        <source>it cannot be renamed to %1</source>
+        <translation>dosya %1 olarak yeniden adlandırılamıyor</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be made</source>
+        <translation>%1 klasörü oluşturulamıyor</translation>
+    </message>
+    <message>
+        <source>The colour history cannot be read (%1), and %2: it is not kept this time.</source>
+        <translation>Renk geçmişi okunamıyor (%1) ve %2: bu sefer geçmiş tutulmuyor.</translation>
+    </message>
+    <message>
+        <source>The colour history cannot be read (%1): it is kept as %2, and a new one begun.</source>
+        <translation>Renk geçmişi okunamıyor (%1): dosya %2 olarak saklandı ve yeni bir geçmiş başlatıldı.</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryKeeper</name>
+    <message>
+        <source>保存取色历史</source>
+        <translation>Geçmişi Sakla</translation>
+    </message>
+    <message>
+        <source>The colour history %1 cannot be removed: %2</source>
+        <translation>%1 renk geçmişi kaldırılamıyor: %2</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryStore</name>
+    <message>
+        <source>The colour history cannot be written (%1); its file keeps the list it had.</source>
+        <translation>Renk geçmişi yazılamıyor (%1); dosyası önceki listeyi koruyor.</translation>
     </message>
 </context>
 <context>
@@ -309,6 +426,10 @@ Ayrıntılar için colvane(1) sayfasına bakın.
     <message>
         <source>(none)</source>
         <translation>(yok)</translation>
+    </message>
+    <message>
+        <source>热键 ( %1 ) 不可用</source>
+        <translation>Seçim: %1 kullanılamıyor</translation>
     </message>
 </context>
 <context>
@@ -339,6 +460,17 @@ Ayrıntılar için colvane(1) sayfasına bakın.
     <message>
         <source>entry %1 has no &quot;hex&quot; colour &quot;#rrggbb&quot; and no &quot;r&quot;, &quot;g&quot; and &quot;b&quot; from 0 to 255</source>
         <translation>%1 numaralı girdide ne &quot;hex&quot; rengi &quot;#rrggbb&quot; ne de 0 ile 255 arasında &quot;r&quot;, &quot;g&quot; ve &quot;b&quot; var</translation>
+    </message>
+</context>
+<context>
+    <name>ListUndo</name>
+    <message>
+        <source>撤销</source>
+        <translation>Geri Al</translation>
+    </message>
+    <message>
+        <source>重做</source>
+        <translation>Yinele</translation>
     </message>
 </context>
 <context>
@@ -403,6 +535,18 @@ Ayrıntılar için colvane(1) sayfasına bakın.
     <message>
         <source>cannot load the page fetch library libcolvane-fetch.so: no notices are shown</source>
         <translation>sayfa getirme kitaplığı libcolvane-fetch.so yüklenemiyor: duyurular gösterilmiyor</translation>
+    </message>
+    <message>
+        <source>Kevra屏幕取色精灵软件用户意见或建议</source>
+        <translation>Kevra Ekran Renk Seçici: kullanıcı görüş ve önerileri</translation>
+    </message>
+    <message>
+        <source>cannot write a mail to %1: %2</source>
+        <translation>%1 adresine e-posta yazılamıyor: %2</translation>
+    </message>
+    <message>
+        <source>cannot open %1: %2</source>
+        <translation>%1 açılamıyor: %2</translation>
     </message>
 </context>
 <context>
@@ -581,6 +725,10 @@ Ayrıntılar için colvane(1) sayfasına bakın.
     <message>
         <source>cannot load the screen share library libcolvane-pipewire.so</source>
         <translation>ekran paylaşımı kitaplığı libcolvane-pipewire.so yüklenemiyor</translation>
+    </message>
+    <message>
+        <source>the desktop shares the screen in a colour space other than sRGB (HDR or a wide gamut), whose values would be wrong here</source>
+        <translation>masaüstü ekranı sRGB dışında bir renk uzayında (HDR ya da geniş renk gamı) paylaşıyor; bu uzayın değerleri burada yanlış olur</translation>
     </message>
 </context>
 <context>
@@ -817,6 +965,21 @@ Ayrıntılar için colvane(1) sayfasına bakın.
     </message>
 </context>
 <context>
+    <name>RowMenu</name>
+    <message>
+        <source>复制</source>
+        <translation>Kopyala</translation>
+    </message>
+    <message>
+        <source>复制为</source>
+        <translation>Farklı Kopyala</translation>
+    </message>
+    <message>
+        <source>放入调色板</source>
+        <translation>Miksere Ekle</translation>
+    </message>
+</context>
+<context>
     <name>SampleSizeChoice</name>
     <message>
         <source>取样大小</source>
@@ -892,8 +1055,12 @@ Ayrıntılar için colvane(1) sayfasına bakın.
 <context>
     <name>StandardStreams</name>
     <message>
-        <source>cannot write to standard output: the text did not arrive</source>
-        <translation>standart çıktıya yazılamıyor: metin ulaşmadı</translation>
+        <source>the text did not arrive</source>
+        <translation>metin ulaşmadı</translation>
+    </message>
+    <message>
+        <source>cannot write to standard output: %1</source>
+        <translation>standart çıktıya yazılamıyor: %1</translation>
     </message>
 </context>
 <context>
@@ -986,14 +1153,6 @@ Ayrıntılar için colvane(1) sayfasına bakın.
     <message>
         <source>标准色盘</source>
         <translation>Standart Palet</translation>
-    </message>
-    <message>
-        <source>QComboBox { padding: 0px 0px 0px 3px; border: 1px solid #7a7a7a; background: white; }
-QComboBox::drop-down { width: 14px; border-left: 1px solid #a0a0a0; background: #e4e4e4; }
-QComboBox::down-arrow { width: 0px; height: 0px; border-left: 4px solid #e4e4e4; border-right: 4px solid #e4e4e4; border-top: 5px solid black; }</source>
-        <translation>QComboBox { padding: 0px 0px 0px 3px; border: 1px solid #7a7a7a; background: white; }
-QComboBox::drop-down { width: 14px; border-left: 1px solid #a0a0a0; background: #e4e4e4; }
-QComboBox::down-arrow { width: 0px; height: 0px; border-left: 4px solid #e4e4e4; border-right: 4px solid #e4e4e4; border-top: 5px solid black; }</translation>
     </message>
     <message>
         <source>安全色色盘</source>
@@ -1185,20 +1344,6 @@ Renk seçmek için: Ayarlar → Donmuş Ekrandan Seç, bir renk örneğini sür�
         <translation>%1 %2</translation>
     </message>
     <message>
-        <source>欢迎您使用Kevra屏幕取色精灵<byte value="xd"/>
-您可以有两种方法获取屏幕上任一点的颜色<byte value="xd"/>
-<byte value="xd"/>
-1,将鼠标移到屏幕一处,通过自定义的热键(缺省键Alt+C)取色.<byte value="xd"/>
-2,拖动调色盘上9个色块中的任一个到屏幕一处,<byte value="xd"/>
-释放鼠标取色.</source>
-        <translation>Kevra Ekran Renk Seçici&apos;ye hoş geldiniz<byte value="xd"/>
-Ekrandaki herhangi bir noktanın rengini iki yolla seçebilirsiniz:<byte value="xd"/>
-<byte value="xd"/>
-1. Fareyi ekranda bir noktaya götürün ve kısayol tuşunuza basın (varsayılan: Alt+C).<byte value="xd"/>
-2. 9 renk örneğinden herhangi birini ekranda bir noktaya sürükleyin<byte value="xd"/>
-ve seçmek için fare düğmesini bırakın.</translation>
-    </message>
-    <message>
         <source>取色面板</source>
         <translation>Seçim paneli</translation>
     </message>
@@ -1254,6 +1399,20 @@ ve seçmek için fare düğmesini bırakın.</translation>
         <source>帮助</source>
         <comment>the help box&apos;s title</comment>
         <translation>Yardım</translation>
+    </message>
+    <message>
+        <source>欢迎您使用Kevra屏幕取色精灵<byte value="xd"/>
+您可以有两种方法获取屏幕上任一点的颜色<byte value="xd"/>
+<byte value="xd"/>
+1,将鼠标移到屏幕一处,通过自定义的热键(缺省键Alt+C)取色.<byte value="xd"/>
+2,选择 设置 → 取色方式 → 调色盘拖动取色 后,拖动调色盘上9个色块中的任一个到屏幕一处,<byte value="xd"/>
+释放鼠标取色.</source>
+        <translation>Kevra Ekran Renk Seçici&apos;ye hoş geldiniz<byte value="xd"/>
+Ekrandaki herhangi bir noktanın rengini iki yolla seçebilirsiniz:<byte value="xd"/>
+<byte value="xd"/>
+1. Fareyi ekranda bir noktaya götürün ve kısayol tuşunuza basın (varsayılan: Alt+C).<byte value="xd"/>
+2. Ayarlar → Seçim Yöntemi → Örnek Sürükleme&apos;yi seçtikten sonra 9 renk örneğinden herhangi birini ekranda bir noktaya sürükleyin<byte value="xd"/>
+ve seçmek için fare düğmesini bırakın.</translation>
     </message>
 </context>
 <context>

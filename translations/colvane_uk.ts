@@ -80,6 +80,10 @@
         <source>Cannot create file &quot;%1&quot;. %2</source>
         <translation>Не вдалося створити файл «%1». %2</translation>
     </message>
+    <message>
+        <source>删除</source>
+        <translation>Видалити</translation>
+    </message>
 </context>
 <context>
     <name>ColourManagement</name>
@@ -153,9 +157,14 @@ captures it with a hot key (Alt+C unless changed) or a swatch drag.
                  is asked to pick (exit 0); with none, click a pixel
                  and its value text, in the stored format, is printed
                  (exit 0); Escape or a right click cancels (exit 1)
+      --history  print the kept colour history, newest first, one
+                 value text a line in the stored format
+      --import FILE
+                 add the colours of a colour file (.kvc) to the
+                 history, on top; a running copy shows them at once
       --format NAME
-                 with --pick, print the value in this format instead;
-                 --format help lists the names
+                 with --pick or --history, print the values in this
+                 format instead; --format help lists the names
       --copy     with --pick, put the value on the clipboard as well; it
                  stays there after the command returns, until another
                  program takes the clipboard
@@ -164,7 +173,8 @@ captures it with a hot key (Alt+C unless changed) or a swatch drag.
   -h, --help     show this help and exit
   -v, --version  show the version and exit
 
-Settings are kept in $XDG_CONFIG_HOME/Colvane.ini (~/.config/Colvane.ini).
+Settings are kept in $XDG_CONFIG_HOME/Colvane.ini (~/.config/Colvane.ini),
+the history in $XDG_DATA_HOME/Colvane/history.kvc (~/.local/share/Colvane/).
 See colvane(1).
 </source>
         <translation>Використання: %1 [ПАРАМЕТР]
@@ -176,9 +186,15 @@ See colvane(1).
                  не запущено, клацніть піксель, і текст його значення буде
                  виведено у збереженому форматі (код виходу 0); Esc або
                  клацання правою кнопкою скасовує захоплення (код виходу 1)
+      --history  вивести збережену історію кольорів, починаючи з найновіших,
+                 по одному тексту значення в рядку у збереженому форматі
+      --import ФАЙЛ
+                 додати кольори з файла кольорів (.kvc) на початок історії;
+                 уже запущена копія одразу їх покаже
       --format НАЗВА
-                 разом із --pick вивести значення в цьому форматі замість
-                 збереженого; --format help виводить список назв
+                 разом із --pick або --history вивести значення в цьому
+                 форматі замість збереженого; --format help виводить список
+                 назв
       --copy     разом із --pick також помістити значення в буфер обміну; воно
                  залишається там і після завершення команди, доки буфер обміну
                  не займе інша програма
@@ -188,7 +204,8 @@ See colvane(1).
   -v, --version  показати версію і вийти
 
 Налаштування зберігаються в $XDG_CONFIG_HOME/Colvane.ini
-(~/.config/Colvane.ini).
+(~/.config/Colvane.ini), історія — в
+$XDG_DATA_HOME/Colvane/history.kvc (~/.local/share/Colvane/).
 Див. colvane(1).
 </translation>
     </message>
@@ -210,6 +227,33 @@ See colvane(1).
     <message>
         <source>Fail</source>
         <translation>Не відповідає</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopLinkOpener</name>
+    <message>
+        <source>no web browser or mail program was found</source>
+        <translation>не знайдено ні веббраузера, ні поштової програми</translation>
+    </message>
+    <message>
+        <source>xdg-open cannot be started</source>
+        <translation>не вдається запустити xdg-open</translation>
+    </message>
+    <message>
+        <source>xdg-open was stopped</source>
+        <translation>xdg-open було перервано</translation>
+    </message>
+    <message>
+        <source>no program is set up to open it</source>
+        <translation>не налаштовано програму для відкриття цього посилання</translation>
+    </message>
+    <message>
+        <source>the program set up to open it failed</source>
+        <translation>програма, налаштована для відкриття цього посилання, завершилася з помилкою</translation>
+    </message>
+    <message>
+        <source>xdg-open ended with status %1</source>
+        <translation>xdg-open завершився з кодом %1</translation>
     </message>
 </context>
 <context>
@@ -266,6 +310,18 @@ See colvane(1).
         <source>the screenshot covers none of the screens</source>
         <translation>знімок екрана не охоплює жодного з екранів</translation>
     </message>
+    <message>
+        <source>the desktop&apos;s screenshot shows %1 at another scale than its own: values there may be blends of neighbouring pixels</source>
+        <translation>знімок екрана стільниці показує %1 в масштабі, відмінному від його власного: значення там можуть бути сумішшю сусідніх пікселів</translation>
+    </message>
+    <message>
+        <source>the desktop&apos;s screenshot shows the pointer here: the value may be the pointer&apos;s own colour</source>
+        <translation>знімок екрана стільниці показує тут вказівник: значення може виявитися кольором самого вказівника</translation>
+    </message>
+    <message>
+        <source>no pixel was pointed at on the frozen screen; nothing was picked</source>
+        <translation>на замороженому екрані не вказано жодного пікселя; нічого не захоплено</translation>
+    </message>
 </context>
 <context>
     <name>GimpPalette</name>
@@ -284,6 +340,66 @@ See colvane(1).
     <message>
         <source>the channels must be RGB or RGBA</source>
         <translation>канали мають бути RGB або RGBA</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryCommand</name>
+    <message>
+        <source>no colour history is kept (设置 → 保存取色历史 is off)</source>
+        <translation>історія кольорів не зберігається (вимкнено параметр Налаштування → Зберігати історію)</translation>
+    </message>
+    <message>
+        <source>the colour history %1 cannot be read: %2</source>
+        <translation>не вдалося прочитати історію кольорів %1: %2</translation>
+    </message>
+    <message>
+        <source>--import needs the name of a colour file</source>
+        <translation>для --import потрібна назва файла кольорів</translation>
+    </message>
+    <message>
+        <source>the history holds at most %1 colours: the first %1 lines of the file are added, the other %2 are not</source>
+        <translation>історія вміщує не більше %1 кольорів: додано перші %1 рядків файла, решту %2 — ні</translation>
+    </message>
+    <message>
+        <source>the colour history %1 cannot be written: %2</source>
+        <translation>не вдалося записати історію кольорів %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryFile</name>
+    <message>
+        <source>it cannot be renamed to %1</source>
+        <translation>файл не вдається перейменувати на %1</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be made</source>
+        <translation>не вдається створити теку %1</translation>
+    </message>
+    <message>
+        <source>The colour history cannot be read (%1), and %2: it is not kept this time.</source>
+        <translation>Не вдалося прочитати історію кольорів (%1), і %2: цього разу історія не зберігається.</translation>
+    </message>
+    <message>
+        <source>The colour history cannot be read (%1): it is kept as %2, and a new one begun.</source>
+        <translation>Не вдалося прочитати історію кольорів (%1): файл збережено як %2, розпочато нову історію.</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryKeeper</name>
+    <message>
+        <source>保存取色历史</source>
+        <translation>Зберігати історію</translation>
+    </message>
+    <message>
+        <source>The colour history %1 cannot be removed: %2</source>
+        <translation>Не вдалося видалити історію кольорів %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryStore</name>
+    <message>
+        <source>The colour history cannot be written (%1); its file keeps the list it had.</source>
+        <translation>Не вдалося записати історію кольорів (%1); у її файлі залишився попередній список.</translation>
     </message>
 </context>
 <context>
@@ -311,6 +427,10 @@ See colvane(1).
     <message>
         <source>(none)</source>
         <translation>(немає)</translation>
+    </message>
+    <message>
+        <source>热键 ( %1 ) 不可用</source>
+        <translation>Захоплення: %1 недоступна</translation>
     </message>
 </context>
 <context>
@@ -341,6 +461,17 @@ See colvane(1).
     <message>
         <source>entry %1 has no &quot;hex&quot; colour &quot;#rrggbb&quot; and no &quot;r&quot;, &quot;g&quot; and &quot;b&quot; from 0 to 255</source>
         <translation>запис %1 не має ні кольору «hex» у вигляді «#rrggbb», ні «r», «g» і «b» від 0 до 255</translation>
+    </message>
+</context>
+<context>
+    <name>ListUndo</name>
+    <message>
+        <source>撤销</source>
+        <translation>Скасувати</translation>
+    </message>
+    <message>
+        <source>重做</source>
+        <translation>Повторити</translation>
     </message>
 </context>
 <context>
@@ -405,6 +536,18 @@ See colvane(1).
     <message>
         <source>cannot load the page fetch library libcolvane-fetch.so: no notices are shown</source>
         <translation>не вдалося завантажити бібліотеку отримання сторінок libcolvane-fetch.so: повідомлення не показуються</translation>
+    </message>
+    <message>
+        <source>Kevra屏幕取色精灵软件用户意见或建议</source>
+        <translation>Kevra Піпетка кольору екрана: відгуки та пропозиції користувачів</translation>
+    </message>
+    <message>
+        <source>cannot write a mail to %1: %2</source>
+        <translation>не вдалося написати листа на %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot open %1: %2</source>
+        <translation>не вдалося відкрити %1: %2</translation>
     </message>
 </context>
 <context>
@@ -583,6 +726,10 @@ See colvane(1).
     <message>
         <source>cannot load the screen share library libcolvane-pipewire.so</source>
         <translation>не вдалося завантажити бібліотеку спільного доступу до екрана libcolvane-pipewire.so</translation>
+    </message>
+    <message>
+        <source>the desktop shares the screen in a colour space other than sRGB (HDR or a wide gamut), whose values would be wrong here</source>
+        <translation>стільниця надає спільний доступ до екрана в колірному просторі, відмінному від sRGB (HDR або широке колірне охоплення), значення в якому тут були б неправильними</translation>
     </message>
 </context>
 <context>
@@ -819,6 +966,21 @@ See colvane(1).
     </message>
 </context>
 <context>
+    <name>RowMenu</name>
+    <message>
+        <source>复制</source>
+        <translation>Копіювати</translation>
+    </message>
+    <message>
+        <source>复制为</source>
+        <translation>Копіювати як</translation>
+    </message>
+    <message>
+        <source>放入调色板</source>
+        <translation>До міксу</translation>
+    </message>
+</context>
+<context>
     <name>SampleSizeChoice</name>
     <message>
         <source>取样大小</source>
@@ -894,8 +1056,12 @@ See colvane(1).
 <context>
     <name>StandardStreams</name>
     <message>
-        <source>cannot write to standard output: the text did not arrive</source>
-        <translation>не вдалося записати до стандартного виводу: текст не дійшов</translation>
+        <source>the text did not arrive</source>
+        <translation>текст не дійшов</translation>
+    </message>
+    <message>
+        <source>cannot write to standard output: %1</source>
+        <translation>не вдалося записати до стандартного виводу: %1</translation>
     </message>
 </context>
 <context>
@@ -988,14 +1154,6 @@ See colvane(1).
     <message>
         <source>标准色盘</source>
         <translation>Стандартна палітра</translation>
-    </message>
-    <message>
-        <source>QComboBox { padding: 0px 0px 0px 3px; border: 1px solid #7a7a7a; background: white; }
-QComboBox::drop-down { width: 14px; border-left: 1px solid #a0a0a0; background: #e4e4e4; }
-QComboBox::down-arrow { width: 0px; height: 0px; border-left: 4px solid #e4e4e4; border-right: 4px solid #e4e4e4; border-top: 5px solid black; }</source>
-        <translation>QComboBox { padding: 0px 0px 0px 3px; border: 1px solid #7a7a7a; background: white; }
-QComboBox::drop-down { width: 14px; border-left: 1px solid #a0a0a0; background: #e4e4e4; }
-QComboBox::down-arrow { width: 0px; height: 0px; border-left: 4px solid #e4e4e4; border-right: 4px solid #e4e4e4; border-top: 5px solid black; }</translation>
     </message>
     <message>
         <source>安全色色盘</source>
@@ -1187,20 +1345,6 @@ QComboBox::down-arrow { width: 0px; height: 0px; border-left: 4px solid #e4e4e4;
         <translation>%1 %2</translation>
     </message>
     <message>
-        <source>欢迎您使用Kevra屏幕取色精灵<byte value="xd"/>
-您可以有两种方法获取屏幕上任一点的颜色<byte value="xd"/>
-<byte value="xd"/>
-1,将鼠标移到屏幕一处,通过自定义的热键(缺省键Alt+C)取色.<byte value="xd"/>
-2,拖动调色盘上9个色块中的任一个到屏幕一处,<byte value="xd"/>
-释放鼠标取色.</source>
-        <translation>Ласкаво просимо до «Kevra Піпетка кольору екрана»<byte value="xd"/>
-Колір будь-якої точки екрана можна захопити двома способами:<byte value="xd"/>
-<byte value="xd"/>
-1. Наведіть мишу на точку екрана і натисніть гарячу клавішу (типово Alt+C).<byte value="xd"/>
-2. Перетягніть будь-який із 9 зразків на точку екрана<byte value="xd"/>
-і відпустіть кнопку миші, щоб захопити колір.</translation>
-    </message>
-    <message>
         <source>取色面板</source>
         <translation>Панель захоплення</translation>
     </message>
@@ -1256,6 +1400,20 @@ QComboBox::down-arrow { width: 0px; height: 0px; border-left: 4px solid #e4e4e4;
         <source>帮助</source>
         <comment>the help box&apos;s title</comment>
         <translation>Довідка</translation>
+    </message>
+    <message>
+        <source>欢迎您使用Kevra屏幕取色精灵<byte value="xd"/>
+您可以有两种方法获取屏幕上任一点的颜色<byte value="xd"/>
+<byte value="xd"/>
+1,将鼠标移到屏幕一处,通过自定义的热键(缺省键Alt+C)取色.<byte value="xd"/>
+2,选择 设置 → 取色方式 → 调色盘拖动取色 后,拖动调色盘上9个色块中的任一个到屏幕一处,<byte value="xd"/>
+释放鼠标取色.</source>
+        <translation>Ласкаво просимо до «Kevra Піпетка кольору екрана»<byte value="xd"/>
+Колір будь-якої точки екрана можна захопити двома способами:<byte value="xd"/>
+<byte value="xd"/>
+1. Наведіть мишу на точку екрана і натисніть гарячу клавішу (типово Alt+C).<byte value="xd"/>
+2. Вибравши Налаштування → Спосіб захоплення → Перетягування зразка, перетягніть будь-який із 9 зразків на точку екрана<byte value="xd"/>
+і відпустіть кнопку миші, щоб захопити колір.</translation>
     </message>
 </context>
 <context>

@@ -80,6 +80,10 @@
         <source>Cannot create file &quot;%1&quot;. %2</source>
         <translation>無法建立檔案「%1」。%2</translation>
     </message>
+    <message>
+        <source>删除</source>
+        <translation>刪除</translation>
+    </message>
 </context>
 <context>
     <name>ColourManagement</name>
@@ -153,9 +157,14 @@ captures it with a hot key (Alt+C unless changed) or a swatch drag.
                  is asked to pick (exit 0); with none, click a pixel
                  and its value text, in the stored format, is printed
                  (exit 0); Escape or a right click cancels (exit 1)
+      --history  print the kept colour history, newest first, one
+                 value text a line in the stored format
+      --import FILE
+                 add the colours of a colour file (.kvc) to the
+                 history, on top; a running copy shows them at once
       --format NAME
-                 with --pick, print the value in this format instead;
-                 --format help lists the names
+                 with --pick or --history, print the values in this
+                 format instead; --format help lists the names
       --copy     with --pick, put the value on the clipboard as well; it
                  stays there after the command returns, until another
                  program takes the clipboard
@@ -164,7 +173,8 @@ captures it with a hot key (Alt+C unless changed) or a swatch drag.
   -h, --help     show this help and exit
   -v, --version  show the version and exit
 
-Settings are kept in $XDG_CONFIG_HOME/Colvane.ini (~/.config/Colvane.ini).
+Settings are kept in $XDG_CONFIG_HOME/Colvane.ini (~/.config/Colvane.ini),
+the history in $XDG_DATA_HOME/Colvane/history.kvc (~/.local/share/Colvane/).
 See colvane(1).
 </source>
         <translation>用法：%1 [選項]
@@ -175,8 +185,13 @@ See colvane(1).
                  則交由它取色（結束碼 0）；若無，點選一個像素後，
                  會以儲存的格式輸出其數值文字（結束碼 0）；按 Escape
                  或按右鍵則取消（結束碼 1）
+      --history  以儲存的格式輸出保留的取色記錄，最新的在前，
+                 每行一個數值文字
+      --import 檔案
+                 將顏色檔案（.kvc）中的顏色加到取色記錄的最上方；
+                 執行中的 colvane 會立即顯示這些顏色
       --format 名稱
-                 搭配 --pick 使用，改以此格式輸出數值；
+                 搭配 --pick 或 --history 使用，改以此格式輸出數值；
                  --format help 會列出各格式名稱
       --copy     搭配 --pick 使用，同時將數值放到剪貼簿；
                  命令結束後數值仍會留在剪貼簿中，
@@ -186,7 +201,8 @@ See colvane(1).
   -h, --help     顯示此說明並結束
   -v, --version  顯示版本並結束
 
-設定儲存於 $XDG_CONFIG_HOME/Colvane.ini（~/.config/Colvane.ini）。
+設定儲存於 $XDG_CONFIG_HOME/Colvane.ini（~/.config/Colvane.ini），
+取色記錄儲存於 $XDG_DATA_HOME/Colvane/history.kvc（~/.local/share/Colvane/）。
 請參閱 colvane(1)。
 </translation>
     </message>
@@ -208,6 +224,33 @@ See colvane(1).
     <message>
         <source>Fail</source>
         <translation>不合格</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopLinkOpener</name>
+    <message>
+        <source>no web browser or mail program was found</source>
+        <translation>找不到網頁瀏覽器或郵件程式</translation>
+    </message>
+    <message>
+        <source>xdg-open cannot be started</source>
+        <translation>無法啟動 xdg-open</translation>
+    </message>
+    <message>
+        <source>xdg-open was stopped</source>
+        <translation>xdg-open 已被中止</translation>
+    </message>
+    <message>
+        <source>no program is set up to open it</source>
+        <translation>沒有設定可開啟它的程式</translation>
+    </message>
+    <message>
+        <source>the program set up to open it failed</source>
+        <translation>設定用來開啟它的程式執行失敗</translation>
+    </message>
+    <message>
+        <source>xdg-open ended with status %1</source>
+        <translation>xdg-open 已結束，狀態碼為 %1</translation>
     </message>
 </context>
 <context>
@@ -264,6 +307,18 @@ See colvane(1).
         <source>the screenshot covers none of the screens</source>
         <translation>螢幕擷圖未涵蓋任何螢幕</translation>
     </message>
+    <message>
+        <source>the desktop&apos;s screenshot shows %1 at another scale than its own: values there may be blends of neighbouring pixels</source>
+        <translation>桌面的螢幕擷圖以不同於 %1 本身的比例顯示它：該處的數值可能混合了相鄰的像素</translation>
+    </message>
+    <message>
+        <source>the desktop&apos;s screenshot shows the pointer here: the value may be the pointer&apos;s own colour</source>
+        <translation>桌面的螢幕擷圖在此處顯示了指標：數值可能是指標本身的顏色</translation>
+    </message>
+    <message>
+        <source>no pixel was pointed at on the frozen screen; nothing was picked</source>
+        <translation>未在凍結的螢幕上指向任何像素；未取得任何顏色</translation>
+    </message>
 </context>
 <context>
     <name>GimpPalette</name>
@@ -282,6 +337,66 @@ See colvane(1).
     <message>
         <source>the channels must be RGB or RGBA</source>
         <translation>色版必須是 RGB 或 RGBA</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryCommand</name>
+    <message>
+        <source>no colour history is kept (设置 → 保存取色历史 is off)</source>
+        <translation>未保留取色記錄（設定 → 保留取色記錄 已關閉）</translation>
+    </message>
+    <message>
+        <source>the colour history %1 cannot be read: %2</source>
+        <translation>無法讀取取色記錄 %1：%2</translation>
+    </message>
+    <message>
+        <source>--import needs the name of a colour file</source>
+        <translation>--import 需要顏色檔案的名稱</translation>
+    </message>
+    <message>
+        <source>the history holds at most %1 colours: the first %1 lines of the file are added, the other %2 are not</source>
+        <translation>取色記錄最多容納 %1 個顏色：已加入檔案的前 %1 行，其餘 %2 行未加入</translation>
+    </message>
+    <message>
+        <source>the colour history %1 cannot be written: %2</source>
+        <translation>無法寫入取色記錄 %1：%2</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryFile</name>
+    <message>
+        <source>it cannot be renamed to %1</source>
+        <translation>無法將檔案重新命名為 %1</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be made</source>
+        <translation>無法建立資料夾 %1</translation>
+    </message>
+    <message>
+        <source>The colour history cannot be read (%1), and %2: it is not kept this time.</source>
+        <translation>無法讀取取色記錄（%1），且%2：本次不保留取色記錄。</translation>
+    </message>
+    <message>
+        <source>The colour history cannot be read (%1): it is kept as %2, and a new one begun.</source>
+        <translation>無法讀取取色記錄（%1）：已將其保留為 %2，並開始新的記錄。</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryKeeper</name>
+    <message>
+        <source>保存取色历史</source>
+        <translation>保留取色記錄</translation>
+    </message>
+    <message>
+        <source>The colour history %1 cannot be removed: %2</source>
+        <translation>無法移除取色記錄 %1：%2</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryStore</name>
+    <message>
+        <source>The colour history cannot be written (%1); its file keeps the list it had.</source>
+        <translation>無法寫入取色記錄（%1）；其檔案仍保有原先的清單。</translation>
     </message>
 </context>
 <context>
@@ -309,6 +424,10 @@ See colvane(1).
     <message>
         <source>(none)</source>
         <translation>（無）</translation>
+    </message>
+    <message>
+        <source>热键 ( %1 ) 不可用</source>
+        <translation>熱鍵 ( %1 ) 無法使用</translation>
     </message>
 </context>
 <context>
@@ -339,6 +458,17 @@ See colvane(1).
     <message>
         <source>entry %1 has no &quot;hex&quot; colour &quot;#rrggbb&quot; and no &quot;r&quot;, &quot;g&quot; and &quot;b&quot; from 0 to 255</source>
         <translation>第 %1 筆項目沒有「hex」顏色「#rrggbb」，也沒有 0 到 255 的「r」、「g」、「b」</translation>
+    </message>
+</context>
+<context>
+    <name>ListUndo</name>
+    <message>
+        <source>撤销</source>
+        <translation>復原</translation>
+    </message>
+    <message>
+        <source>重做</source>
+        <translation>重做</translation>
     </message>
 </context>
 <context>
@@ -403,6 +533,18 @@ See colvane(1).
     <message>
         <source>cannot load the page fetch library libcolvane-fetch.so: no notices are shown</source>
         <translation>無法載入網頁擷取函式庫 libcolvane-fetch.so：將不顯示公告</translation>
+    </message>
+    <message>
+        <source>Kevra屏幕取色精灵软件用户意见或建议</source>
+        <translation>Kevra螢幕取色精靈軟體使用者意見或建議</translation>
+    </message>
+    <message>
+        <source>cannot write a mail to %1: %2</source>
+        <translation>無法撰寫寄給 %1 的郵件：%2</translation>
+    </message>
+    <message>
+        <source>cannot open %1: %2</source>
+        <translation>無法開啟 %1：%2</translation>
     </message>
 </context>
 <context>
@@ -581,6 +723,10 @@ See colvane(1).
     <message>
         <source>cannot load the screen share library libcolvane-pipewire.so</source>
         <translation>無法載入螢幕分享函式庫 libcolvane-pipewire.so</translation>
+    </message>
+    <message>
+        <source>the desktop shares the screen in a colour space other than sRGB (HDR or a wide gamut), whose values would be wrong here</source>
+        <translation>桌面以 sRGB 以外的色彩空間（HDR 或廣色域）分享螢幕，其數值在此處會是錯誤的</translation>
     </message>
 </context>
 <context>
@@ -817,6 +963,21 @@ See colvane(1).
     </message>
 </context>
 <context>
+    <name>RowMenu</name>
+    <message>
+        <source>复制</source>
+        <translation>複製</translation>
+    </message>
+    <message>
+        <source>复制为</source>
+        <translation>複製為</translation>
+    </message>
+    <message>
+        <source>放入调色板</source>
+        <translation>放入調色板</translation>
+    </message>
+</context>
+<context>
     <name>SampleSizeChoice</name>
     <message>
         <source>取样大小</source>
@@ -892,8 +1053,12 @@ See colvane(1).
 <context>
     <name>StandardStreams</name>
     <message>
-        <source>cannot write to standard output: the text did not arrive</source>
-        <translation>無法寫入標準輸出：文字沒有送達</translation>
+        <source>the text did not arrive</source>
+        <translation>文字沒有送達</translation>
+    </message>
+    <message>
+        <source>cannot write to standard output: %1</source>
+        <translation>無法寫入標準輸出：%1</translation>
     </message>
 </context>
 <context>
@@ -986,14 +1151,6 @@ See colvane(1).
     <message>
         <source>标准色盘</source>
         <translation>標準色盤</translation>
-    </message>
-    <message>
-        <source>QComboBox { padding: 0px 0px 0px 3px; border: 1px solid #7a7a7a; background: white; }
-QComboBox::drop-down { width: 14px; border-left: 1px solid #a0a0a0; background: #e4e4e4; }
-QComboBox::down-arrow { width: 0px; height: 0px; border-left: 4px solid #e4e4e4; border-right: 4px solid #e4e4e4; border-top: 5px solid black; }</source>
-        <translation>QComboBox { padding: 0px 0px 0px 3px; border: 1px solid #7a7a7a; background: white; }
-QComboBox::drop-down { width: 14px; border-left: 1px solid #a0a0a0; background: #e4e4e4; }
-QComboBox::down-arrow { width: 0px; height: 0px; border-left: 4px solid #e4e4e4; border-right: 4px solid #e4e4e4; border-top: 5px solid black; }</translation>
     </message>
     <message>
         <source>安全色色盘</source>
@@ -1185,20 +1342,6 @@ QComboBox::down-arrow { width: 0px; height: 0px; border-left: 4px solid #e4e4e4;
         <translation>%1%2</translation>
     </message>
     <message>
-        <source>欢迎您使用Kevra屏幕取色精灵<byte value="xd"/>
-您可以有两种方法获取屏幕上任一点的颜色<byte value="xd"/>
-<byte value="xd"/>
-1,将鼠标移到屏幕一处,通过自定义的热键(缺省键Alt+C)取色.<byte value="xd"/>
-2,拖动调色盘上9个色块中的任一个到屏幕一处,<byte value="xd"/>
-释放鼠标取色.</source>
-        <translation>歡迎使用Kevra螢幕取色精靈<byte value="xd"/>
-您可以用兩種方法取得螢幕上任一點的顏色：<byte value="xd"/>
-<byte value="xd"/>
-1. 將滑鼠移到螢幕上的某一點，按下您的熱鍵（預設為 Alt+C）取色。<byte value="xd"/>
-2. 將調色盤上 9 個色塊中的任一個拖曳到螢幕上的某一點，<byte value="xd"/>
-放開滑鼠按鍵即可取色。</translation>
-    </message>
-    <message>
         <source>取色面板</source>
         <translation>取色面板</translation>
     </message>
@@ -1254,6 +1397,20 @@ QComboBox::down-arrow { width: 0px; height: 0px; border-left: 4px solid #e4e4e4;
         <source>帮助</source>
         <comment>the help box&apos;s title</comment>
         <translation>說明</translation>
+    </message>
+    <message>
+        <source>欢迎您使用Kevra屏幕取色精灵<byte value="xd"/>
+您可以有两种方法获取屏幕上任一点的颜色<byte value="xd"/>
+<byte value="xd"/>
+1,将鼠标移到屏幕一处,通过自定义的热键(缺省键Alt+C)取色.<byte value="xd"/>
+2,选择 设置 → 取色方式 → 调色盘拖动取色 后,拖动调色盘上9个色块中的任一个到屏幕一处,<byte value="xd"/>
+释放鼠标取色.</source>
+        <translation>歡迎使用Kevra螢幕取色精靈<byte value="xd"/>
+您可以用兩種方法取得螢幕上任一點的顏色：<byte value="xd"/>
+<byte value="xd"/>
+1. 將滑鼠移到螢幕上的某一點，按下您的熱鍵（預設為 Alt+C）取色。<byte value="xd"/>
+2. 選擇 設定 → 取色方式 → 調色盤拖曳取色 後，將調色盤上 9 個色塊中的任一個拖曳到螢幕上的某一點，<byte value="xd"/>
+放開滑鼠按鍵即可取色。</translation>
     </message>
 </context>
 <context>
