@@ -56,8 +56,6 @@ void tst_CommandLine::parse_findsTheRequest_data()
         << QStringList{u"colvane"_s, u"--import"_s, u"a.kvc"_s} << CommandLineRequest::Import;
     QTest::newRow("--import=FILE")
         << QStringList{u"colvane"_s, u"--import=a.kvc"_s} << CommandLineRequest::Import;
-    QTest::newRow("--import without its file")
-        << QStringList{u"colvane"_s, u"--import"_s} << CommandLineRequest::Refused;
 }
 
 void tst_CommandLine::parse_findsTheRequest()
@@ -91,6 +89,9 @@ void tst_CommandLine::parse_refusesWhatNobodyTakes_data()
     QTest::newRow("--format= without its name")
         << QStringList{u"colvane"_s, u"--pick"_s, u"--format="_s}
         << u"option \"--format\" needs a value (see colvane --help)"_s;
+    QTest::newRow("--import without its file")
+        << QStringList{u"colvane"_s, u"--import"_s}
+        << u"option \"--import\" needs a value (see colvane --help)"_s;
     QTest::newRow("Qt's option without its value")
         << QStringList{u"colvane"_s, u"-display"_s}
         << u"option \"-display\" needs a value (see colvane --help)"_s;
