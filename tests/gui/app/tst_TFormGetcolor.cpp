@@ -862,10 +862,7 @@ void tst_TFormGetcolor::openedWindows_lieWhollyOnTheMainWindowsScreen()
     const int left[] = {area.left(), area.center().x() - size.width() / 2,
                         area.right() + 1 - size.width()};
     const QPoint place(left[across], bottom ? area.bottom() + 1 - size.height() : area.top());
-    const QPoint stored = place + QPoint(across == 0   ? -60
-                                         : across == 2 ? 60
-                                                       : 0,
-                                         bottom ? 40 : 0);
+    const QPoint stored = place + QPoint(across == 0 ? -60 : across == 2 ? 60 : 0, bottom ? 40 : 0);
     {
         IniSettings settings(m_dir.filePath(QStringLiteral("Colvane.ini")));
         QVERIFY(settings.WriteInteger(SettingsKeys::Left, stored.x()));
