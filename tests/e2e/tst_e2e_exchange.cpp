@@ -1,6 +1,7 @@
 // 文件 → 导出… and 导入… in the real program, through the menus and Qt's file dialogs; the
 // exported palettes are read by GIMP and by an ASE decoder of its own.
 #include "E2e.h"
+#include "FileBytes.h"
 
 #include <QDir>
 #include <QFile>
@@ -28,12 +29,6 @@ QStringList rowTexts(const QJsonObject &probe)
     for (const QJsonValue &row : rows(probe))
         texts << row.toObject().value(QStringLiteral("text")).toString();
     return texts;
-}
-
-bool writeBytes(const QString &fileName, const QByteArray &bytes)
-{
-    QFile file(fileName);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
 bool nonEmptyFile(const QString &fileName)

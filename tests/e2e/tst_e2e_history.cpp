@@ -1,6 +1,7 @@
 // The history the list keeps from one run to the next, read and added to from the command
 // line, and the list's undo, driven through the real program.
 #include "E2e.h"
+#include "FileBytes.h"
 
 #include <QDir>
 #include <QFile>
@@ -27,19 +28,6 @@ QStringList rowTexts(const QJsonObject &probe)
     for (const QJsonValue &row : probe.value(QStringLiteral("rows")).toArray())
         texts << row.toObject().value(QStringLiteral("text")).toString();
     return texts;
-}
-
-QByteArray contents(const QString &fileName)
-{
-    QFile file(fileName);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
-
-bool writeBytes(const QString &fileName, const QByteArray &bytes)
-{
-    QDir().mkpath(QFileInfo(fileName).absolutePath());
-    QFile file(fileName);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 // The colour list, its files and the mixer, driven through the real menus and dialogs.
 #include "E2e.h"
+#include "FileBytes.h"
 
 #include <QDir>
 #include <QFile>
@@ -31,18 +32,6 @@ QStringList rowTexts(const QJsonObject &probe)
     for (const QJsonValue &row : rows(probe))
         texts << row.toObject().value(QStringLiteral("text")).toString();
     return texts;
-}
-
-QByteArray contents(const QString &fileName)
-{
-    QFile file(fileName);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
-
-bool writeBytes(const QString &fileName, const QByteArray &bytes)
-{
-    QFile file(fileName);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
 void saveShot(const XServer &x, const QRect &area, const QString &name)
