@@ -1,4 +1,5 @@
 #include "FileBytes.h"
+#include "StandardErrorCapture.h"
 #include "app/HistoryCommand.h"
 #include "colour/ExColor.h"
 
@@ -8,44 +9,10 @@
 #include <QTest>
 
 #include <cstdio>
-#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// What the process writes to standard error while it lives.
-class StandardError
-{
-public:
-    StandardError() : m_saved(::dup(STDERR_FILENO))
-    {
-        std::fflush(stderr);
-        m_file.open();
-        ::dup2(m_file.handle(), STDERR_FILENO);
-    }
-    ~StandardError() { restore(); }
-    QString text()
-    {
-        restore();
-        m_file.seek(0);
-        return QString::fromLocal8Bit(m_file.readAll());
-    }
-
-private:
-    void restore()
-    {
-        if (m_saved < 0)
-            return;
-        std::fflush(stderr);
-        ::dup2(m_saved, STDERR_FILENO);
-        ::close(m_saved);
-        m_saved = -1;
-    }
-
-    int m_saved;
-    QTemporaryFile m_file;
-};
 
 // The settings and the history of a test of its own.
 struct Files
@@ -108,7 +75,7 @@ private slots:
         QVERIFY(writeBytes(files.setup.historyPath, "255\r\n"));
         std::FILE *full = std::fopen("/dev/full", "w");
         QVERIFY(full);
-        StandardError errors;
+        StandardErrorCapture errors;
         QCOMPARE(printHistory(files.setup, TemplateFormats(), FormatRGB, full), 1);
         std::fclose(full);
         QVERIFY2(errors.text().contains(u"standard output"_s), "the failure was not said");
@@ -133,7 +100,7 @@ private slots:
         QVERIFY(writeBytes(files.setup.settingsPath, settings));
         QVERIFY(writeBytes(files.setup.historyPath, history));
         int status = -1;
-        StandardError errors;
+        StandardErrorCapture errors;
         QCOMPARE(printed(files, FormatRGB, &status), QByteArray());
         QCOMPARE(status, 1);
         QVERIFY2(errors.text().contains(said), qPrintable(said));
@@ -181,7 +148,7 @@ private slots:
         QVERIFY(writeBytes(files.setup.settingsPath, settings));
         QVERIFY(writeBytes(files.setup.historyPath, "1\r\n"));
         const QString name = file == u"bad" ? files.colourFile("5\r\nwhite\r\n") : file;
-        StandardError errors;
+        StandardErrorCapture errors;
         QCOMPARE(importIntoHistory(files.setup, name), status);
         QVERIFY2(errors.text().contains(said), qPrintable(said));
         QCOMPARE(contents(files.setup.historyPath), QByteArray("1\r\n"));
@@ -191,7 +158,7 @@ private slots:
     {
         Files files;
         QVERIFY(writeBytes(files.setup.historyPath, "1\r\nx\r\n"));
-        StandardError errors;
+        StandardErrorCapture errors;
         QCOMPARE(importIntoHistory(files.setup, files.colourFile("7\r\n")), 0);
         QVERIFY(errors.text().contains(u"history.kvc.bad"_s));
         QCOMPARE(contents(files.setup.historyPath), QByteArray("7\r\n"));
