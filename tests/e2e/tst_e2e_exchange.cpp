@@ -23,14 +23,6 @@ QJsonArray rows(const QJsonObject &probe)
     return probe.value(QStringLiteral("rows")).toArray();
 }
 
-QStringList rowTexts(const QJsonObject &probe)
-{
-    QStringList texts;
-    for (const QJsonValue &row : rows(probe))
-        texts << row.toObject().value(QStringLiteral("text")).toString();
-    return texts;
-}
-
 bool nonEmptyFile(const QString &fileName)
 {
     return QFileInfo(fileName).size() > 0;
@@ -105,19 +97,6 @@ private:
         }
         return !visibleWindows(pattern).contains(dialog);
     }
-    bool capture(Colvane &program, const QRect &tile, const QString &rgb)
-    {
-        const int before = int(rows(program.probe()).size());
-        return xdotool(*m_x, {QStringLiteral("mousemove"), QString::number(tile.center().x()),
-                              QString::number(tile.center().y())}) &&
-               program.waitForProbe([&](const QJsonObject &p) {
-                   return p.value(QStringLiteral("lab_rgb")).toString() == rgb;
-               }) &&
-               key(QStringLiteral("alt+c")) && program.waitForProbe([&](const QJsonObject &p) {
-                   return rows(p).size() == before + 1;
-               });
-    }
-
     std::unique_ptr<XServer> m_x;
     std::unique_ptr<ColourBoard> m_board;
 };
@@ -139,9 +118,9 @@ void tst_e2e_exchange::exportedPalettes_areReadByGimpAndAnAseDecoder()
     Colvane program(*m_x);
     QVERIFY(program.start());
     QVERIFY(program.waitForWindow());
-    QVERIFY(capture(program, RedTile, QStringLiteral("255,0,0")));
-    QVERIFY(capture(program, GreenTile, QStringLiteral("0,128,0")));
-    QVERIFY(capture(program, BlueTile, QStringLiteral("0,0,255")));
+    QVERIFY(program.captureByHotKey(RedTile.center(), QStringLiteral("255,0,0")));
+    QVERIFY(program.captureByHotKey(GreenTile.center(), QStringLiteral("0,128,0")));
+    QVERIFY(program.captureByHotKey(BlueTile.center(), QStringLiteral("0,0,255")));
 
     const QString gpl = QDir(program.workDir()).filePath(QStringLiteral("colours.gpl"));
     QVERIFY(fileMenu(program, 4));
@@ -168,7 +147,7 @@ void tst_e2e_exchange::import_putsRowsOnTopAndADamagedFileChangesNothing()
     Colvane program(*m_x);
     QVERIFY(program.start());
     QVERIFY(program.waitForWindow());
-    QVERIFY(capture(program, RedTile, QStringLiteral("255,0,0")));
+    QVERIFY(program.captureByHotKey(RedTile.center(), QStringLiteral("255,0,0")));
     const QString box = QStringLiteral("^Kevra屏幕取色精灵$");
 
     const QString damaged = QDir(program.workDir()).filePath(QStringLiteral("damaged.gpl"));

@@ -22,14 +22,6 @@ const QRect BlueTile(180, 20, 60, 60);
 const QStringList ThreeRows{u"0,0,255"_s, u"0,128,0"_s, u"255,0,0"_s};
 const QByteArray ThreeInFile("16711680\r\n32768\r\n255\r\n");
 
-QStringList rowTexts(const QJsonObject &probe)
-{
-    QStringList texts;
-    for (const QJsonValue &row : probe.value(QStringLiteral("rows")).toArray())
-        texts << row.toObject().value(QStringLiteral("text")).toString();
-    return texts;
-}
-
 } // namespace
 
 class tst_e2e_history : public QObject
@@ -48,15 +40,7 @@ private:
     bool key(const QString &combination) { return xdotool(*m_x, {u"key"_s, combination}); }
     bool capture(Colvane &program, const QRect &tile, const QString &rgb)
     {
-        const qsizetype before = rowTexts(program.probe()).size();
-        return xdotool(*m_x, {u"mousemove"_s, QString::number(tile.center().x()),
-                              QString::number(tile.center().y())}) &&
-               program.waitForProbe([&](const QJsonObject &p) {
-                   return p.value(QStringLiteral("lab_rgb")).toString() == rgb;
-               }) &&
-               key(u"alt+c"_s) && program.waitForProbe([&](const QJsonObject &p) {
-                   return rowTexts(p).size() == before + 1;
-               });
+        return program.captureByHotKey(tile.center(), rgb);
     }
     bool captureThree(Colvane &program)
     {

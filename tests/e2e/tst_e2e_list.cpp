@@ -26,14 +26,6 @@ QJsonArray rows(const QJsonObject &probe)
     return probe.value(QStringLiteral("rows")).toArray();
 }
 
-QStringList rowTexts(const QJsonObject &probe)
-{
-    QStringList texts;
-    for (const QJsonValue &row : rows(probe))
-        texts << row.toObject().value(QStringLiteral("text")).toString();
-    return texts;
-}
-
 void saveShot(const XServer &x, const QRect &area, const QString &name)
 {
     if (const QString dir = qEnvironmentVariable("COLVANE_E2E_SHOTS"); !dir.isEmpty())
@@ -108,16 +100,6 @@ private:
         }
         return !visibleWindows(pattern).contains(dialog);
     }
-    bool capture(Colvane &program, const QRect &tile, const QString &rgb)
-    {
-        const int before = int(rows(program.probe()).size());
-        return pointTo(tile.center()) && program.waitForProbe([&](const QJsonObject &p) {
-            return text(p, "lab_rgb") == rgb;
-        }) && key(QStringLiteral("alt+c")) &&
-               program.waitForProbe(
-                   [&](const QJsonObject &p) { return rows(p).size() == before + 1; });
-    }
-
     std::unique_ptr<XServer> m_x;
     std::unique_ptr<ColourBoard> m_board;
 };
@@ -138,9 +120,9 @@ void tst_e2e_list::captureSaveClearOpen_throughTheDialogs()
     Colvane program(*m_x);
     QVERIFY(program.start());
     QVERIFY(program.waitForWindow());
-    QVERIFY(capture(program, RedTile, QStringLiteral("255,0,0")));
-    QVERIFY(capture(program, GreenTile, QStringLiteral("0,128,0")));
-    QVERIFY(capture(program, BlueTile, QStringLiteral("0,0,255")));
+    QVERIFY(program.captureByHotKey(RedTile.center(), QStringLiteral("255,0,0")));
+    QVERIFY(program.captureByHotKey(GreenTile.center(), QStringLiteral("0,128,0")));
+    QVERIFY(program.captureByHotKey(BlueTile.center(), QStringLiteral("0,0,255")));
     QCOMPARE(rowTexts(program.probe()),
              (QStringList{QStringLiteral("0,0,255"), QStringLiteral("0,128,0"),
                           QStringLiteral("255,0,0")}));
@@ -157,7 +139,7 @@ void tst_e2e_list::captureSaveClearOpen_throughTheDialogs()
     QVERIFY(waitFor([&] { return contents(saved) == bytes; }));
 
     // Saving over it again asks; Escape answers No and the file stays as it was.
-    QVERIFY(capture(program, RedTile, QStringLiteral("255,0,0")));
+    QVERIFY(program.captureByHotKey(RedTile.center(), QStringLiteral("255,0,0")));
     QVERIFY(fileMenu(program, 2));
     QVERIFY(typeIntoDialog(QStringLiteral("另存为"), saved));
     QVERIFY(waitFor([&] { return visibleWindow(QStringLiteral("^另存为")); }));
@@ -217,7 +199,7 @@ void tst_e2e_list::button2_expandsAndCollapsesTheMixer()
     Colvane program(*m_x);
     QVERIFY(program.start());
     QVERIFY(program.waitForWindow());
-    QVERIFY(capture(program, GreenTile, QStringLiteral("0,128,0")));
+    QVERIFY(program.captureByHotKey(GreenTile.center(), QStringLiteral("0,128,0")));
     QCOMPARE(program.frame().height(), 246);
     QVERIFY(!program.probe().value(QStringLiteral("bevel")).toBool());
     saveShot(*m_x, program.frame(), QStringLiteral("mixer-collapsed.png"));

@@ -74,6 +74,14 @@ QString programCopy(const QTemporaryDir &dir, const QString &fixture)
     return target;
 }
 
+QStringList rowTexts(const QJsonObject &probe)
+{
+    QStringList texts;
+    for (const QJsonValue &row : probe.value(QStringLiteral("rows")).toArray())
+        texts << row.toObject().value(QStringLiteral("text")).toString();
+    return texts;
+}
+
 bool waitFor(const std::function<bool()> &condition, int timeoutMs)
 {
     return QTest::qWaitFor(condition, timeoutMs);
@@ -450,6 +458,18 @@ bool Colvane::clickClient(QPoint clientPos, int button) const
     return xdotool(m_x,
                    {QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y()),
                     QStringLiteral("click"), QString::number(button)});
+}
+
+bool Colvane::captureByHotKey(QPoint at, const QString &rgb) const
+{
+    const qsizetype before = rowTexts(probe()).size();
+    return xdotool(m_x, {QStringLiteral("mousemove"), QString::number(at.x()),
+                         QString::number(at.y())}) &&
+           waitForProbe([&](const QJsonObject &p) {
+               return p.value(QStringLiteral("lab_rgb")).toString() == rgb;
+           }) &&
+           xdotool(m_x, {QStringLiteral("key"), QStringLiteral("alt+c")}) &&
+           waitForProbe([&](const QJsonObject &p) { return rowTexts(p).size() == before + 1; });
 }
 
 bool Colvane::openHotkeyDialog() const

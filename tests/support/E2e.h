@@ -117,6 +117,9 @@ public:
     bool clickClient(QPoint clientPos, int button = 1) const;
     // 设置 > 热键设置(…) through the menu; true once the dialog shows.
     bool openHotkeyDialog() const;
+    // Points at a screen point, waits until the window shows its value rgb ("R,G,B") and
+    // captures it with the hot key (Alt+C); true once the list has one row more.
+    bool captureByHotKey(QPoint at, const QString &rgb) const;
     bool terminate(int timeoutMs = 10000); // SIGTERM: closes the ordinary way
     bool waitForExit(int timeoutMs = 10000);
     int exitCode() const { return m_process.exitCode(); }
@@ -145,6 +148,9 @@ QString programCopy(const QTemporaryDir &dir, const QString &fixture);
 QString translated(const QString &language, const char *context, const char *source);
 // The same without a locale: the program as designed, in Chinese.
 QString designed(const char *context, const char *source);
+
+// The texts of the list's rows in a probe report, the top row first.
+QStringList rowTexts(const QJsonObject &probe);
 
 // Waits for a condition while the event loop runs.
 bool waitFor(const std::function<bool()> &condition, int timeoutMs = 5000);
