@@ -269,6 +269,37 @@ QString clipboardText(const XServer &x)
                3000);
 }
 
+QStringList visibleWindows(const XServer &x, const QString &namePattern)
+{
+    return run(x, QStringLiteral("xdotool"),
+               {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
+                namePattern})
+        .split(u'\n', Qt::SkipEmptyParts);
+}
+
+bool typeIntoDialog(const XServer &x, const QString &title, const QString &fileName)
+{
+    const QString pattern = u'^' + title;
+    QString dialog;
+    if (!waitFor([&] {
+            dialog = visibleWindows(x, pattern).value(0);
+            return !dialog.isEmpty();
+        }))
+        return false;
+    QTest::qWait(300);
+    if (!xdotool(
+            x, {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("5"), fileName}))
+        return false;
+    QTest::qWait(200);
+    // A completion list may take the first Return; a question box of the same title that
+    // follows is not this dialog.
+    for (int attempt = 0; attempt < 3 && visibleWindows(x, pattern).contains(dialog); ++attempt) {
+        xdotool(x, {QStringLiteral("key"), QStringLiteral("Return")});
+        QTest::qWait(300);
+    }
+    return !visibleWindows(x, pattern).contains(dialog);
+}
+
 bool waitForWindowNamed(const XServer &x, const QString &pattern, int timeoutMs)
 {
     return waitFor(
@@ -470,6 +501,18 @@ bool Colvane::captureByHotKey(QPoint at, const QString &rgb) const
            }) &&
            xdotool(m_x, {QStringLiteral("key"), QStringLiteral("alt+c")}) &&
            waitForProbe([&](const QJsonObject &p) { return rowTexts(p).size() == before + 1; });
+}
+
+bool Colvane::fileMenu(int item) const
+{
+    if (!clickClient(QPoint(16, 11)))
+        return false;
+    QTest::qWait(400);
+    for (int i = 0; i < item; ++i) {
+        if (!xdotool(m_x, {QStringLiteral("key"), QStringLiteral("Down")}))
+            return false;
+    }
+    return xdotool(m_x, {QStringLiteral("key"), QStringLiteral("Return")});
 }
 
 bool Colvane::openHotkeyDialog() const
