@@ -1,6 +1,7 @@
 // The history the list keeps from one run to the next, read, added to and exported from the
 // command line, and the list's undo, driven through the real program.
 #include "E2e.h"
+#include "FileBytes.h"
 
 #include <QDir>
 #include <QFile>
@@ -20,27 +21,6 @@ const QRect BlueTile(180, 20, 60, 60);
 // The three captured in that order: the newest on top.
 const QStringList ThreeRows{u"0,0,255"_s, u"0,128,0"_s, u"255,0,0"_s};
 const QByteArray ThreeInFile("16711680\r\n32768\r\n255\r\n");
-
-QStringList rowTexts(const QJsonObject &probe)
-{
-    QStringList texts;
-    for (const QJsonValue &row : probe.value(QStringLiteral("rows")).toArray())
-        texts << row.toObject().value(QStringLiteral("text")).toString();
-    return texts;
-}
-
-QByteArray contents(const QString &fileName)
-{
-    QFile file(fileName);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
-
-bool writeBytes(const QString &fileName, const QByteArray &bytes)
-{
-    QDir().mkpath(QFileInfo(fileName).absolutePath());
-    QFile file(fileName);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
 
 } // namespace
 
@@ -64,15 +44,7 @@ private:
     bool key(const QString &combination) { return xdotool(*m_x, {u"key"_s, combination}); }
     bool capture(Colvane &program, const QRect &tile, const QString &rgb)
     {
-        const qsizetype before = rowTexts(program.probe()).size();
-        return xdotool(*m_x, {u"mousemove"_s, QString::number(tile.center().x()),
-                              QString::number(tile.center().y())}) &&
-               program.waitForProbe([&](const QJsonObject &p) {
-                   return p.value(QStringLiteral("lab_rgb")).toString() == rgb;
-               }) &&
-               key(u"alt+c"_s) && program.waitForProbe([&](const QJsonObject &p) {
-                   return rowTexts(p).size() == before + 1;
-               });
+        return program.captureByHotKey(tile.center(), rgb);
     }
     bool captureThree(Colvane &program)
     {

@@ -1,3 +1,5 @@
+#include "FileBytes.h"
+#include "StandardErrorCapture.h"
 #include "app/HistoryCommand.h"
 #include "colour/ExColor.h"
 
@@ -7,57 +9,10 @@
 #include <QTest>
 
 #include <cstdio>
-#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
 namespace {
-
-QByteArray contents(const QString &fileName)
-{
-    QFile file(fileName);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
-
-bool writeBytes(const QString &fileName, const QByteArray &bytes)
-{
-    QDir().mkpath(QFileInfo(fileName).absolutePath());
-    QFile file(fileName);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
-// What the process writes to standard error while it lives.
-class StandardError
-{
-public:
-    StandardError() : m_saved(::dup(STDERR_FILENO))
-    {
-        std::fflush(stderr);
-        m_file.open();
-        ::dup2(m_file.handle(), STDERR_FILENO);
-    }
-    ~StandardError() { restore(); }
-    QString text()
-    {
-        restore();
-        m_file.seek(0);
-        return QString::fromLocal8Bit(m_file.readAll());
-    }
-
-private:
-    void restore()
-    {
-        if (m_saved < 0)
-            return;
-        std::fflush(stderr);
-        ::dup2(m_saved, STDERR_FILENO);
-        ::close(m_saved);
-        m_saved = -1;
-    }
-
-    int m_saved;
-    QTemporaryFile m_file;
-};
 
 // The settings and the history of a test of its own.
 struct Files
@@ -120,7 +75,7 @@ private slots:
         QVERIFY(writeBytes(files.setup.historyPath, "255\r\n"));
         std::FILE *full = std::fopen("/dev/full", "w");
         QVERIFY(full);
-        StandardError errors;
+        StandardErrorCapture errors;
         QCOMPARE(printHistory(files.setup, TemplateFormats(), FormatRGB, full), 1);
         std::fclose(full);
         QVERIFY2(errors.text().contains(u"standard output"_s), "the failure was not said");
@@ -145,7 +100,7 @@ private slots:
         QVERIFY(writeBytes(files.setup.settingsPath, settings));
         QVERIFY(writeBytes(files.setup.historyPath, history));
         int status = -1;
-        StandardError errors;
+        StandardErrorCapture errors;
         QCOMPARE(printed(files, FormatRGB, &status), QByteArray());
         QCOMPARE(status, 1);
         QVERIFY2(errors.text().contains(said), qPrintable(said));
@@ -223,7 +178,7 @@ private slots:
         const QString name = file == u"bad"       ? files.colourFile("5\r\nwhite\r\n")
                              : file == u"bad.gpl" ? files.colourFile("GIMP Palette\n1 2\n", file)
                                                   : file;
-        StandardError errors;
+        StandardErrorCapture errors;
         QCOMPARE(importIntoHistory(files.setup, name), status);
         QVERIFY2(errors.text().contains(said), qPrintable(said));
         QCOMPARE(contents(files.setup.historyPath), QByteArray("1\r\n"));
@@ -233,7 +188,7 @@ private slots:
     {
         Files files;
         QVERIFY(writeBytes(files.setup.historyPath, "1\r\nx\r\n"));
-        StandardError errors;
+        StandardErrorCapture errors;
         QCOMPARE(importIntoHistory(files.setup, files.colourFile("7\r\n")), 0);
         QVERIFY(errors.text().contains(u"history.kvc.bad"_s));
         QCOMPARE(contents(files.setup.historyPath), QByteArray("7\r\n"));
@@ -280,7 +235,7 @@ private slots:
         earlier.close();
         const HistoryExport request{
             target, templateName.isEmpty() ? std::nullopt : std::optional(templateName), FormatRGB};
-        StandardError errors;
+        StandardErrorCapture errors;
         QCOMPARE(exportHistory(files.setup, swiftTemplate(), request), status);
         QVERIFY2(errors.text().contains(said), qPrintable(said));
         QCOMPARE(QFileInfo::exists(target), there);
