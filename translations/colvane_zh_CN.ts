@@ -160,11 +160,20 @@ captures it with a hot key (Alt+C unless changed) or a swatch drag.
       --history  print the kept colour history, newest first, one
                  value text a line in the stored format
       --import FILE
-                 add the colours of a colour file (.kvc) to the
-                 history, on top; a running copy shows them at once
+                 add the colours of a colour file (.kvc) or a palette
+                 (.gpl, .ase, .json, any text with #rrggbb or rgb())
+                 to the history, on top; a running copy shows them at once
+      --export FILE
+                 write the kept history, top row first, as the palette
+                 its extension names: .gpl, .ase, .css, .scss, .json
+                 or .txt (one value text a line, in the stored format)
+      --template NAME
+                 with --export, write a row of this format template for
+                 each colour, between the last export&apos;s header and footer
       --format NAME
                  with --pick or --history, print the values in this
-                 format instead; --format help lists the names
+                 format instead, and with --export write .txt in it;
+                 --format help lists the names
       --copy     with --pick, put the value on the clipboard as well; it
                  stays there after the command returns, until another
                  program takes the clipboard
@@ -188,11 +197,20 @@ See colvane(1).
       --history  输出保存的取色历史，最新的在前，每行一个颜色值文本，
                  按已保存的格式
       --import FILE
-                 将颜色文件（.kvc）中的颜色加入取色历史的顶部；
-                 正在运行的实例会立即显示它们
+                 将颜色文件（.kvc）或调色板（.gpl、.ase、.json，
+                 或含 #rrggbb、rgb() 颜色的任何文本）中的颜色加入
+                 取色历史的顶部；正在运行的实例会立即显示它们
+      --export FILE
+                 将保存的取色历史（顶行在前）写成扩展名所指的调色板：
+                 .gpl、.ase、.css、.scss、.json 或 .txt（每行一个
+                 颜色值文本，按已保存的格式）
+      --template NAME
+                 与 --export 一起使用时，每个颜色写成此格式模板的
+                 一行，置于上次导出的开头与结尾之间
       --format NAME
                  与 --pick 或 --history 一起使用时，改用此格式输出
-                 颜色值；--format help 列出所有格式名
+                 颜色值；与 --export 一起使用时，按此格式写 .txt；
+                 --format help 列出所有格式名
       --copy     与 --pick 一起使用时，同时把颜色值放到剪贴板；
                  命令返回后颜色值仍留在剪贴板上，直到其他程序
                  占用剪贴板
@@ -354,12 +372,28 @@ See colvane(1).
         <translation>--import 需要一个颜色文件名</translation>
     </message>
     <message>
-        <source>the history holds at most %1 colours: the first %1 lines of the file are added, the other %2 are not</source>
-        <translation>取色历史最多容纳 %1 个颜色：已加入文件的前 %1 行，其余 %2 行未加入</translation>
-    </message>
-    <message>
         <source>the colour history %1 cannot be written: %2</source>
         <translation>无法写入取色历史 %1：%2</translation>
+    </message>
+    <message>
+        <source>unknown template &quot;%1&quot; (colvane --format help lists the names)</source>
+        <translation>未知模板“%1”（colvane --format help 可列出所有名称）</translation>
+    </message>
+    <message>
+        <source>the extension of &quot;%1&quot; names no palette format (%2; or --template NAME)</source>
+        <translation>“%1”的扩展名不对应任何调色板格式（%2；或使用 --template NAME）</translation>
+    </message>
+    <message>
+        <source>cannot write &quot;%1&quot;: %2</source>
+        <translation>无法写入“%1”：%2</translation>
+    </message>
+    <message>
+        <source>the history holds at most %1 colours: the first %1 colours of the file are added, the other %2 are not</source>
+        <translation>取色历史最多容纳 %1 个颜色：已加入文件的前 %1 个颜色，其余 %2 个未加入</translation>
+    </message>
+    <message>
+        <source>%1 CMYK colours are skipped: without the printer&apos;s profile they have no screen colour</source>
+        <translation>已跳过 %1 个 CMYK 颜色：没有打印机的色彩配置文件，它们没有屏幕颜色</translation>
     </message>
 </context>
 <context>

@@ -84,6 +84,20 @@ ParsedCommandLine ParseCommandLine(const QStringList &arguments)
         } else if (argument.startsWith(u"--import=")) {
             line.request = CommandLineRequest::Import;
             line.importFile = argument.mid(9);
+        } else if (argument == u"--export" || argument == u"--export=") {
+            if (argument == u"--export=" || !hasNext)
+                return refused(MissingValue, QStringLiteral("--export"));
+            line.request = CommandLineRequest::Export;
+            line.exportFile = arguments.at(++i);
+        } else if (argument.startsWith(u"--export=")) {
+            line.request = CommandLineRequest::Export;
+            line.exportFile = argument.mid(9);
+        } else if (argument == u"--template" || argument == u"--template=") {
+            if (argument == u"--template=" || !hasNext)
+                return refused(MissingValue, QStringLiteral("--template"));
+            line.templateName = arguments.at(++i);
+        } else if (argument.startsWith(u"--template=")) {
+            line.templateName = argument.mid(11);
         } else if (argument == u"--copy") {
             line.delivery.copy = true;
         } else if (argument == u"--notify") {
@@ -124,11 +138,20 @@ QString HelpText(const QString &programName)
                "      --history  print the kept colour history, newest first, one\n"
                "                 value text a line in the stored format\n"
                "      --import FILE\n"
-               "                 add the colours of a colour file (.kvc) to the\n"
-               "                 history, on top; a running copy shows them at once\n"
+               "                 add the colours of a colour file (.kvc) or a palette\n"
+               "                 (.gpl, .ase, .json, any text with #rrggbb or rgb())\n"
+               "                 to the history, on top; a running copy shows them at once\n"
+               "      --export FILE\n"
+               "                 write the kept history, top row first, as the palette\n"
+               "                 its extension names: .gpl, .ase, .css, .scss, .json\n"
+               "                 or .txt (one value text a line, in the stored format)\n"
+               "      --template NAME\n"
+               "                 with --export, write a row of this format template for\n"
+               "                 each colour, between the last export's header and footer\n"
                "      --format NAME\n"
                "                 with --pick or --history, print the values in this\n"
-               "                 format instead; --format help lists the names\n"
+               "                 format instead, and with --export write .txt in it;\n"
+               "                 --format help lists the names\n"
                "      --copy     with --pick, put the value on the clipboard as well; it\n"
                "                 stays there after the command returns, until another\n"
                "                 program takes the clipboard\n"

@@ -15,6 +15,7 @@ enum class CommandLineRequest
     Pick,
     History,
     Import,
+    Export,
     Refused // an option nobody knows, a missing value or an argument the program takes none of
 };
 
@@ -37,6 +38,9 @@ struct ParsedCommandLine
     PickDelivery delivery;
     // The FILE of `--import FILE` or `--import=FILE`.
     QString importFile;
+    // The FILE of `--export FILE` and the NAME of `--template NAME`, each also joined by "=".
+    QString exportFile;
+    std::optional<QString> templateName;
     // Qt's -platform and -display, which say which display the program will need.
     QString platform;
     QString display;

@@ -134,7 +134,7 @@ int unknownFormat(const QString &name)
     return 2;
 }
 
-// --history and --import: the kept history, without a display.
+// --history, --import and --export: the kept history, without a display.
 int runHistoryRequest(const ParsedCommandLine &line)
 {
     const HistoryCommandSetup setup{IniSettings::defaultFilePath(), HistoryFile::defaultPath()};
@@ -150,6 +150,9 @@ int runHistoryRequest(const ParsedCommandLine &line)
             return unknownFormat(*line.format);
         format = *named;
     }
+    if (line.request == CommandLineRequest::Export)
+        return exportHistory(setup, templates,
+                             HistoryExport{line.exportFile, line.templateName, format});
     return printHistory(setup, templates, format, stdout);
 }
 
@@ -193,6 +196,7 @@ std::optional<int> answerWithoutDisplay(int argc, char *argv[], const ParsedComm
         return answer(VersionText(FileVersionText()));
     case CommandLineRequest::History:
     case CommandLineRequest::Import:
+    case CommandLineRequest::Export:
         return runHistoryRequest(line);
     case CommandLineRequest::Run:
     case CommandLineRequest::Pick:

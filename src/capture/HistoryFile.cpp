@@ -37,6 +37,15 @@ std::optional<QByteArray> readBytes(const QString &path, QString *fault)
     return std::nullopt;
 }
 
+PaletteFile::ImportResult fromColourFile(const ColorFile::ReadResult &file)
+{
+    PaletteFile::ImportResult result;
+    result.colours = file.colours;
+    result.leftOut = file.leftOut;
+    result.error = file.error;
+    return result;
+}
+
 } // namespace
 
 QString defaultPath()
@@ -105,9 +114,16 @@ WriteResult writeIfUnchanged(const QString &path, const std::optional<QByteArray
     return {Outcome::Written, {}};
 }
 
-ColorFile::ReadResult readImport(const QString &fileName)
+PaletteFile::ImportResult readImport(const QString &fileName)
 {
-    return ColorFile::read(fileName);
+    if (fileName.endsWith(QStringLiteral(".kvc"), Qt::CaseInsensitive))
+        return fromColourFile(ColorFile::read(fileName));
+    const PaletteFile::ImportResult palette = PaletteFile::read(fileName);
+    if (palette.ok())
+        return palette;
+    // Numbers alone are no palette's colours, but they are a colour file's, whatever its name.
+    const ColorFile::ReadResult numbers = ColorFile::read(fileName);
+    return numbers.ok() && !numbers.colours.isEmpty() ? fromColourFile(numbers) : palette;
 }
 
 QVector<COLORREF> withImported(const QVector<COLORREF> &imported, const QVector<COLORREF> &history)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ColorFile.h"
+#include "exchange/PaletteFile.h"
 
 #include <QByteArray>
 #include <QLockFile>
@@ -68,9 +69,9 @@ struct WriteResult
 WriteResult writeIfUnchanged(const QString &path, const std::optional<QByteArray> &expected,
                              const QByteArray &bytes);
 
-// The colours of a file to import, top row first. The one place that reads one, so that
-// another kind of palette file is read here too.
-ColorFile::ReadResult readImport(const QString &fileName);
+// The colours of a file to import, top row first: a colour file (a .kvc, or numbers alone by
+// any name) or any palette file the window's 导入… reads. The one place that reads one.
+PaletteFile::ImportResult readImport(const QString &fileName);
 
 // Imported colours on top of the history, in their file's order; the oldest rows of the
 // history make room, as they do for captures.

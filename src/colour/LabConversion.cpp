@@ -1,41 +1,11 @@
 #include "LabConversion.h"
-
-#include <lcms2.h>
+#include "LcmsTransform.h"
 
 #include <cmath>
 
-namespace {
-
-// Beyond half an 8-bit step outside 0 ... 1 the clamp changes the value; less is the
-// rounding of the profiles' fixed-point numbers.
-int toEight(float value, bool &clipped)
+// The Lab to sRGB transform and its context.
+struct LabConversion::Private : LcmsTransform
 {
-    const double scaled = double(value) * 255.0;
-    if (!(scaled >= -0.5)) { // NaN too
-        clipped = true;
-        return 0;
-    }
-    if (scaled >= 255.5) {
-        clipped = true;
-        return 255;
-    }
-    return int(scaled + 0.5);
-}
-
-} // namespace
-
-struct LabConversion::Private
-{
-    cmsContext context = nullptr;
-    cmsHTRANSFORM transform = nullptr;
-
-    ~Private()
-    {
-        if (transform)
-            cmsDeleteTransform(transform);
-        if (context)
-            cmsDeleteContext(context);
-    }
 };
 
 LabConversion::LabConversion() : d(std::make_unique<Private>())
@@ -62,12 +32,7 @@ LabConversion::Result LabConversion::convert(double l, double a, double b) const
     if (!d->transform || !std::isfinite(l) || !std::isfinite(a) || !std::isfinite(b))
         return {0, true};
     const cmsCIELab in{l, a, b};
-    float out[3];
-    cmsDoTransform(d->transform, &in, out, 1);
     Result result;
-    const int red = toEight(out[0], result.clipped);
-    const int green = toEight(out[1], result.clipped);
-    const int blue = toEight(out[2], result.clipped);
-    result.srgb = RGB(red, green, blue);
+    result.srgb = d->toSrgb(&in, result.clipped);
     return result;
 }

@@ -1,8 +1,7 @@
 #include "ProfileConversion.h"
+#include "LcmsTransform.h"
 
 #include <QCoreApplication>
-
-#include <lcms2.h>
 
 #include <array>
 #include <limits>
@@ -15,23 +14,6 @@ namespace {
 constexpr quint64 UsedBit = quint64(1) << 31;
 constexpr quint64 ClippedBit = quint64(1) << 24;
 constexpr int CacheBits = 12;
-
-// A channel of the unclamped float result to 8 bits. Beyond half a step outside 0 ... 1 the
-// clamp changes the 8-bit value; less than that is rounding noise of the profile's fixed-point
-// numbers (white comes out at 1.00001), not a colour outside sRGB.
-int toEight(float value, bool &clipped)
-{
-    const double scaled = double(value) * 255.0;
-    if (!(scaled >= -0.5)) { // NaN too
-        clipped = true;
-        return 0;
-    }
-    if (scaled >= 255.5) {
-        clipped = true;
-        return 255;
-    }
-    return int(scaled + 0.5);
-}
 
 // Keeps the library's first complaint, as the detail of the reason.
 void logError(cmsContext context, cmsUInt32Number, const char *text)
@@ -65,23 +47,13 @@ QString descriptionOf(cmsHPROFILE profile)
 
 } // namespace
 
-struct ProfileConversion::Private
+struct ProfileConversion::Private : LcmsTransform
 {
-    cmsContext context = nullptr;
-    cmsHTRANSFORM transform = nullptr;
     QString description;
     QString error;
     QString lcmsMessage;
     bool identity = false;
     std::array<quint64, 1 << CacheBits> cache{};
-
-    ~Private()
-    {
-        if (transform)
-            cmsDeleteTransform(transform);
-        if (context)
-            cmsDeleteContext(context);
-    }
 
     // The library's words, when it had any, follow ours as a detail.
     void fail(const QString &reason)
@@ -99,13 +71,8 @@ struct ProfileConversion::Private
     {
         const uchar in[3] = {uchar(GetRValue(device)), uchar(GetGValue(device)),
                              uchar(GetBValue(device))};
-        float out[3];
-        cmsDoTransform(transform, in, out, 1);
         Result result;
-        const int r = toEight(out[0], result.clipped);
-        const int g = toEight(out[1], result.clipped);
-        const int b = toEight(out[2], result.clipped);
-        result.srgb = RGB(r, g, b);
+        result.srgb = toSrgb(in, result.clipped);
         return result;
     }
 

@@ -1,6 +1,7 @@
 // 文件 → 导出… and 导入… in the real program, through the menus and Qt's file dialogs; the
 // exported palettes are read by GIMP and by an ASE decoder of its own.
 #include "E2e.h"
+#include "FileBytes.h"
 
 #include <QDir>
 #include <QFile>
@@ -20,20 +21,6 @@ const QRect BlueTile(180, 20, 60, 60);
 QJsonArray rows(const QJsonObject &probe)
 {
     return probe.value(QStringLiteral("rows")).toArray();
-}
-
-QStringList rowTexts(const QJsonObject &probe)
-{
-    QStringList texts;
-    for (const QJsonValue &row : rows(probe))
-        texts << row.toObject().value(QStringLiteral("text")).toString();
-    return texts;
-}
-
-bool writeBytes(const QString &fileName, const QByteArray &bytes)
-{
-    QFile file(fileName);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
 bool nonEmptyFile(const QString &fileName)
@@ -68,61 +55,6 @@ private:
     {
         return xdotool(*m_x, {QStringLiteral("key"), combination});
     }
-    QStringList visibleWindows(const QString &namePattern) const
-    {
-        return run(*m_x, QStringLiteral("xdotool"),
-                   {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
-                    QStringLiteral("--name"), namePattern})
-            .split(u'\n', Qt::SkipEmptyParts);
-    }
-    // 文件 > the item'th command: 1 打开, 2 另存为, 3 全部清除, 4 导出…, 5 导入… (the arrow keys
-    // pass over the separators).
-    bool fileMenu(Colvane &program, int item)
-    {
-        if (!program.clickClient(QPoint(16, 11)))
-            return false;
-        QTest::qWait(400);
-        for (int i = 0; i < item; ++i) {
-            if (!key(QStringLiteral("Down")))
-                return false;
-        }
-        return key(QStringLiteral("Return"));
-    }
-    // Types a file name into the dialog whose title starts with title.
-    bool typeIntoDialog(const QString &title, const QString &fileName)
-    {
-        const QString pattern = u'^' + title;
-        QString dialog;
-        if (!waitFor([&] {
-                dialog = visibleWindows(pattern).value(0);
-                return !dialog.isEmpty();
-            }))
-            return false;
-        QTest::qWait(300);
-        if (!xdotool(*m_x, {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("5"),
-                            fileName}))
-            return false;
-        QTest::qWait(200);
-        // A completion list may take the first Return.
-        for (int attempt = 0; attempt < 3 && visibleWindows(pattern).contains(dialog); ++attempt) {
-            key(QStringLiteral("Return"));
-            QTest::qWait(300);
-        }
-        return !visibleWindows(pattern).contains(dialog);
-    }
-    bool capture(Colvane &program, const QRect &tile, const QString &rgb)
-    {
-        const int before = int(rows(program.probe()).size());
-        return xdotool(*m_x, {QStringLiteral("mousemove"), QString::number(tile.center().x()),
-                              QString::number(tile.center().y())}) &&
-               program.waitForProbe([&](const QJsonObject &p) {
-                   return p.value(QStringLiteral("lab_rgb")).toString() == rgb;
-               }) &&
-               key(QStringLiteral("alt+c")) && program.waitForProbe([&](const QJsonObject &p) {
-                   return rows(p).size() == before + 1;
-               });
-    }
-
     std::unique_ptr<XServer> m_x;
     std::unique_ptr<ColourBoard> m_board;
 };
@@ -144,13 +76,13 @@ void tst_e2e_exchange::exportedPalettes_areReadByGimpAndAnAseDecoder()
     Colvane program(*m_x);
     QVERIFY(program.start());
     QVERIFY(program.waitForWindow());
-    QVERIFY(capture(program, RedTile, QStringLiteral("255,0,0")));
-    QVERIFY(capture(program, GreenTile, QStringLiteral("0,128,0")));
-    QVERIFY(capture(program, BlueTile, QStringLiteral("0,0,255")));
+    QVERIFY(program.captureByHotKey(RedTile.center(), QStringLiteral("255,0,0")));
+    QVERIFY(program.captureByHotKey(GreenTile.center(), QStringLiteral("0,128,0")));
+    QVERIFY(program.captureByHotKey(BlueTile.center(), QStringLiteral("0,0,255")));
 
     const QString gpl = QDir(program.workDir()).filePath(QStringLiteral("colours.gpl"));
-    QVERIFY(fileMenu(program, 4));
-    QVERIFY(typeIntoDialog(QStringLiteral("导出"), gpl));
+    QVERIFY(program.fileMenu(4));
+    QVERIFY(typeIntoDialog(*m_x, QStringLiteral("导出"), gpl));
     QVERIFY(waitFor([&] { return nonEmptyFile(gpl); }));
     QCOMPARE(readerOutput(QStringLiteral("sh"),
                           {QStringLiteral(COLVANE_READERS "/gimp_palette.sh"), gpl}),
@@ -158,8 +90,8 @@ void tst_e2e_exchange::exportedPalettes_areReadByGimpAndAnAseDecoder()
                             "entry red 255 0 0"));
 
     const QString ase = QDir(program.workDir()).filePath(QStringLiteral("colours.ase"));
-    QVERIFY(fileMenu(program, 4));
-    QVERIFY(typeIntoDialog(QStringLiteral("导出"), ase));
+    QVERIFY(program.fileMenu(4));
+    QVERIFY(typeIntoDialog(*m_x, QStringLiteral("导出"), ase));
     QVERIFY(waitFor([&] { return nonEmptyFile(ase); }));
     QCOMPARE(readerOutput(QStringLiteral("node"), {QStringLiteral(COLVANE_READERS "/ase_decode.js"),
                                                    QStringLiteral(COLVANE_NPM_MODULES), ase}),
@@ -173,27 +105,28 @@ void tst_e2e_exchange::import_putsRowsOnTopAndADamagedFileChangesNothing()
     Colvane program(*m_x);
     QVERIFY(program.start());
     QVERIFY(program.waitForWindow());
-    QVERIFY(capture(program, RedTile, QStringLiteral("255,0,0")));
+    QVERIFY(program.captureByHotKey(RedTile.center(), QStringLiteral("255,0,0")));
     const QString box = QStringLiteral("^Kevra屏幕取色精灵$");
 
     const QString damaged = QDir(program.workDir()).filePath(QStringLiteral("damaged.gpl"));
     QVERIFY(writeBytes(damaged, "GIMP Palette\n1 2 3\n1 2\n"));
-    QVERIFY(fileMenu(program, 5));
-    QVERIFY(typeIntoDialog(QStringLiteral("导入"), damaged));
-    QVERIFY2(waitFor([&] { return !visibleWindows(box).isEmpty(); }), "the bad line was not said");
+    QVERIFY(program.fileMenu(5));
+    QVERIFY(typeIntoDialog(*m_x, QStringLiteral("导入"), damaged));
+    QVERIFY2(waitFor([&] { return !visibleWindows(*m_x, box).isEmpty(); }),
+             "the bad line was not said");
     QVERIFY(key(QStringLiteral("Return")));
-    QVERIFY(waitFor([&] { return visibleWindows(box).isEmpty(); }));
+    QVERIFY(waitFor([&] { return visibleWindows(*m_x, box).isEmpty(); }));
     QCOMPARE(rowTexts(program.probe()), QStringList{QStringLiteral("255,0,0")});
 
     const QString sheet = QDir(program.workDir()).filePath(QStringLiteral("theme.css"));
     QVERIFY(writeBytes(sheet, ":root {\n  --paper: #ffffff;\n  --ink: rgb(0 0 0 / 80%);\n}\n"));
-    QVERIFY(fileMenu(program, 5));
-    QVERIFY(typeIntoDialog(QStringLiteral("导入"), sheet));
+    QVERIFY(program.fileMenu(5));
+    QVERIFY(typeIntoDialog(*m_x, QStringLiteral("导入"), sheet));
     QVERIFY(program.waitForProbe([](const QJsonObject &p) { return rows(p).size() == 3; }));
     QCOMPARE(rowTexts(program.probe()),
              (QStringList{QStringLiteral("255,255,255"), QStringLiteral("0,0,0"),
                           QStringLiteral("255,0,0")}));
-    QVERIFY(visibleWindows(box).isEmpty());
+    QVERIFY(visibleWindows(*m_x, box).isEmpty());
     QVERIFY(program.terminate());
 }
 

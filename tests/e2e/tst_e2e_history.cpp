@@ -1,6 +1,7 @@
-// The history the list keeps from one run to the next, read and added to from the command
-// line, and the list's undo, driven through the real program.
+// The history the list keeps from one run to the next, read, added to and exported from the
+// command line, and the list's undo, driven through the real program.
 #include "E2e.h"
+#include "FileBytes.h"
 
 #include <QDir>
 #include <QFile>
@@ -21,27 +22,6 @@ const QRect BlueTile(180, 20, 60, 60);
 const QStringList ThreeRows{u"0,0,255"_s, u"0,128,0"_s, u"255,0,0"_s};
 const QByteArray ThreeInFile("16711680\r\n32768\r\n255\r\n");
 
-QStringList rowTexts(const QJsonObject &probe)
-{
-    QStringList texts;
-    for (const QJsonValue &row : probe.value(QStringLiteral("rows")).toArray())
-        texts << row.toObject().value(QStringLiteral("text")).toString();
-    return texts;
-}
-
-QByteArray contents(const QString &fileName)
-{
-    QFile file(fileName);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
-
-bool writeBytes(const QString &fileName, const QByteArray &bytes)
-{
-    QDir().mkpath(QFileInfo(fileName).absolutePath());
-    QFile file(fileName);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
 } // namespace
 
 class tst_e2e_history : public QObject
@@ -55,20 +35,16 @@ private slots:
     void damagedHistory_isSaidOnceAndKeptAside();
     void fullStandardOutput_exitsOne_data();
     void fullStandardOutput_exitsOne();
+    void exportedPalette_importsBackTheSameColours_data();
+    void exportedPalette_importsBackTheSameColours();
+    void exportMistake_exitsTwoAndWritesNothing_data();
+    void exportMistake_exitsTwoAndWritesNothing();
 
 private:
     bool key(const QString &combination) { return xdotool(*m_x, {u"key"_s, combination}); }
     bool capture(Colvane &program, const QRect &tile, const QString &rgb)
     {
-        const qsizetype before = rowTexts(program.probe()).size();
-        return xdotool(*m_x, {u"mousemove"_s, QString::number(tile.center().x()),
-                              QString::number(tile.center().y())}) &&
-               program.waitForProbe([&](const QJsonObject &p) {
-                   return p.value(QStringLiteral("lab_rgb")).toString() == rgb;
-               }) &&
-               key(u"alt+c"_s) && program.waitForProbe([&](const QJsonObject &p) {
-                   return rowTexts(p).size() == before + 1;
-               });
+        return program.captureByHotKey(tile.center(), rgb);
     }
     bool captureThree(Colvane &program)
     {
@@ -226,6 +202,86 @@ void tst_e2e_history::fullStandardOutput_exitsOne()
     QByteArray errors;
     QCOMPARE(program.runCommand(arguments, nullptr, &errors, u"/dev/full"_s), 1);
     QVERIFY2(errors.contains("No space left on device"), errors.constData());
+}
+
+void tst_e2e_history::exportedPalette_importsBackTheSameColours_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QByteArray>("start"); // of what is written
+    QTest::newRow("gpl") << u"colours.gpl"_s << QStringList() << QByteArray("GIMP Palette\n");
+    QTest::newRow("ase") << u"colours.ase"_s << QStringList() << QByteArray("ASEF");
+    QTest::newRow("css") << u"colours.css"_s << QStringList()
+                         << QByteArray(":root {\n  --colour-1-darkgoldenrod: #b48246;");
+    QTest::newRow("scss") << u"colours.scss"_s << QStringList()
+                          << QByteArray("$colour-1-darkgoldenrod: #b48246;");
+    QTest::newRow("json") << u"colours.json"_s << QStringList()
+                          << QByteArray("[\n  {\"hex\": \"#b48246\"");
+    QTest::newRow("txt") << u"colours.txt"_s << QStringList() << QByteArray("#B48246\n#FF0000\n");
+    QTest::newRow("txt --format") << u"colours.txt"_s << QStringList{u"--format"_s, u"css-rgb"_s}
+                                  << QByteArray("rgb(180 130 70)\n");
+    // Whatever the extension, read back by its content.
+    QTest::newRow("--template") << u"colours.swift"_s << QStringList{u"--template"_s, u"Swift"_s}
+                                << QByteArray("let palette = [\nUIColor(#b48246)\n");
+}
+
+// Each palette read back by --import into an empty history gives the list it was written from.
+void tst_e2e_history::exportedPalette_importsBackTheSameColours()
+{
+    QFETCH(QString, file);
+    QFETCH(QStringList, options);
+    QFETCH(QByteArray, start);
+    Colvane program(*m_x);
+    // The stored format is HTML: a text of RGB values holds no colours to read back.
+    program.writeSettings("[Options]\r\nComboxIndex=1\r\n[Templates]\r\nName1=Swift\r\n"
+                          "Text1=UIColor(#{rr}{gg}{bb})\r\n[Export]\r\n"
+                          "TemplateHeader=let palette = [\r\nTemplateFooter=]\r\n");
+    const QString seed = QDir(program.workDir()).filePath(u"seed.kvc"_s);
+    // Colours with a CSS name and without one, and one channel far from the others.
+    QVERIFY(writeBytes(seed, "4620980\r\n255\r\n32768\r\n197121\r\n"));
+    QCOMPARE(program.runCommand({u"--import"_s, seed}), 0);
+    QByteArray kept;
+    QCOMPARE(program.runCommand({u"--history"_s}, &kept), 0);
+    QCOMPARE(kept, QByteArray("#B48246\n#FF0000\n#008000\n#010203\n"));
+
+    const QString exported = QDir(program.workDir()).filePath(file);
+    QByteArray errors;
+    QCOMPARE(program.runCommand(QStringList{u"--export"_s, exported} + options, nullptr, &errors),
+             0);
+    QCOMPARE(errors, QByteArray());
+    QVERIFY2(contents(exported).startsWith(start), contents(exported).constData());
+
+    QVERIFY(QFile::remove(program.historyPath()));
+    QCOMPARE(program.runCommand({u"--import"_s, exported}, nullptr, &errors), 0);
+    QCOMPARE(errors, QByteArray());
+    QByteArray again;
+    QCOMPARE(program.runCommand({u"--history"_s}, &again), 0);
+    QCOMPARE(again, kept);
+}
+
+void tst_e2e_history::exportMistake_exitsTwoAndWritesNothing_data()
+{
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QByteArray>("said");
+    QTest::newRow("unknown extension")
+        << QStringList{u"colours.pdf"_s} << QByteArray(".gpl, .ase, .css, .scss, .json, .txt");
+    QTest::newRow("unknown template")
+        << QStringList{u"colours.txt"_s, u"--template"_s, u"Kotlin"_s} << QByteArray("Kotlin");
+}
+
+void tst_e2e_history::exportMistake_exitsTwoAndWritesNothing()
+{
+    QFETCH(QStringList, options);
+    QFETCH(QByteArray, said);
+    Colvane program(*m_x);
+    QVERIFY(writeBytes(program.historyPath(), "255\r\n"));
+    const QString exported = QDir(program.workDir()).filePath(options.takeFirst());
+    QByteArray errors;
+    QCOMPARE(program.runCommand(QStringList{u"--export"_s, exported} + options, nullptr, &errors),
+             2);
+    QVERIFY2(errors.contains(said), errors.constData());
+    QCOMPARE(errors.count('\n'), 1);
+    QVERIFY(!QFile::exists(exported));
 }
 
 QTEST_GUILESS_MAIN(tst_e2e_history)

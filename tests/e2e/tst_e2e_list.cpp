@@ -1,5 +1,6 @@
 // The colour list, its files and the mixer, driven through the real menus and dialogs.
 #include "E2e.h"
+#include "FileBytes.h"
 
 #include <QDir>
 #include <QFile>
@@ -23,26 +24,6 @@ QString text(const QJsonObject &probe, const char *key)
 QJsonArray rows(const QJsonObject &probe)
 {
     return probe.value(QStringLiteral("rows")).toArray();
-}
-
-QStringList rowTexts(const QJsonObject &probe)
-{
-    QStringList texts;
-    for (const QJsonValue &row : rows(probe))
-        texts << row.toObject().value(QStringLiteral("text")).toString();
-    return texts;
-}
-
-QByteArray contents(const QString &fileName)
-{
-    QFile file(fileName);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
-
-bool writeBytes(const QString &fileName, const QByteArray &bytes)
-{
-    QFile file(fileName);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
 void saveShot(const XServer &x, const QRect &area, const QString &name)
@@ -72,63 +53,10 @@ private:
         return xdotool(
             *m_x, {QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y())});
     }
-    QStringList visibleWindows(const QString &namePattern) const
-    {
-        return run(*m_x, QStringLiteral("xdotool"),
-                   {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
-                    QStringLiteral("--name"), namePattern})
-            .split(u'\n', Qt::SkipEmptyParts);
-    }
     bool visibleWindow(const QString &namePattern) const
     {
-        return !visibleWindows(namePattern).isEmpty();
+        return !visibleWindows(*m_x, namePattern).isEmpty();
     }
-    // 文件 > the item'th command (1 打开, 2 另存为, 3 全部清除).
-    bool fileMenu(Colvane &program, int item)
-    {
-        if (!program.clickClient(QPoint(16, 11)))
-            return false;
-        QTest::qWait(400);
-        for (int i = 0; i < item; ++i) {
-            if (!key(QStringLiteral("Down")))
-                return false;
-        }
-        return key(QStringLiteral("Return"));
-    }
-    // Types a file name into the open or save dialog whose title starts with title.
-    bool typeIntoDialog(const QString &title, const QString &fileName)
-    {
-        const QString pattern = u'^' + title;
-        QString dialog;
-        if (!waitFor([&] {
-                const QStringList found = visibleWindows(pattern);
-                dialog = found.value(0);
-                return !dialog.isEmpty();
-            }))
-            return false;
-        QTest::qWait(300);
-        if (!xdotool(*m_x, {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("5"),
-                            fileName}))
-            return false;
-        QTest::qWait(200);
-        // A completion list may take the first Return; a question box of the same title
-        // that follows is not this dialog.
-        for (int attempt = 0; attempt < 3 && visibleWindows(pattern).contains(dialog); ++attempt) {
-            key(QStringLiteral("Return"));
-            QTest::qWait(300);
-        }
-        return !visibleWindows(pattern).contains(dialog);
-    }
-    bool capture(Colvane &program, const QRect &tile, const QString &rgb)
-    {
-        const int before = int(rows(program.probe()).size());
-        return pointTo(tile.center()) && program.waitForProbe([&](const QJsonObject &p) {
-            return text(p, "lab_rgb") == rgb;
-        }) && key(QStringLiteral("alt+c")) &&
-               program.waitForProbe(
-                   [&](const QJsonObject &p) { return rows(p).size() == before + 1; });
-    }
-
     std::unique_ptr<XServer> m_x;
     std::unique_ptr<ColourBoard> m_board;
 };
@@ -149,9 +77,9 @@ void tst_e2e_list::captureSaveClearOpen_throughTheDialogs()
     Colvane program(*m_x);
     QVERIFY(program.start());
     QVERIFY(program.waitForWindow());
-    QVERIFY(capture(program, RedTile, QStringLiteral("255,0,0")));
-    QVERIFY(capture(program, GreenTile, QStringLiteral("0,128,0")));
-    QVERIFY(capture(program, BlueTile, QStringLiteral("0,0,255")));
+    QVERIFY(program.captureByHotKey(RedTile.center(), QStringLiteral("255,0,0")));
+    QVERIFY(program.captureByHotKey(GreenTile.center(), QStringLiteral("0,128,0")));
+    QVERIFY(program.captureByHotKey(BlueTile.center(), QStringLiteral("0,0,255")));
     QCOMPARE(rowTexts(program.probe()),
              (QStringList{QStringLiteral("0,0,255"), QStringLiteral("0,128,0"),
                           QStringLiteral("255,0,0")}));
@@ -163,14 +91,14 @@ void tst_e2e_list::captureSaveClearOpen_throughTheDialogs()
     const QString typed = QDir(program.workDir()).filePath(QStringLiteral("mylist"));
     const QString saved = typed + QStringLiteral(".kvc");
     const QByteArray bytes("16711680\r\n32768\r\n255\r\n");
-    QVERIFY(fileMenu(program, 2));
-    QVERIFY(typeIntoDialog(QStringLiteral("另存为"), typed));
+    QVERIFY(program.fileMenu(2));
+    QVERIFY(typeIntoDialog(*m_x, QStringLiteral("另存为"), typed));
     QVERIFY(waitFor([&] { return contents(saved) == bytes; }));
 
     // Saving over it again asks; Escape answers No and the file stays as it was.
-    QVERIFY(capture(program, RedTile, QStringLiteral("255,0,0")));
-    QVERIFY(fileMenu(program, 2));
-    QVERIFY(typeIntoDialog(QStringLiteral("另存为"), saved));
+    QVERIFY(program.captureByHotKey(RedTile.center(), QStringLiteral("255,0,0")));
+    QVERIFY(program.fileMenu(2));
+    QVERIFY(typeIntoDialog(*m_x, QStringLiteral("另存为"), saved));
     QVERIFY(waitFor([&] { return visibleWindow(QStringLiteral("^另存为")); }));
     QTest::qWait(300);
     QVERIFY(key(QStringLiteral("Escape")));
@@ -178,11 +106,11 @@ void tst_e2e_list::captureSaveClearOpen_throughTheDialogs()
     QCOMPARE(contents(saved), bytes);
 
     // 全部清除, then 打开 brings the three colours back in file order.
-    QVERIFY(fileMenu(program, 3));
+    QVERIFY(program.fileMenu(3));
     QVERIFY(program.waitForProbe(
         [](const QJsonObject &p) { return rows(p).isEmpty() && text(p, "edt_rgb").isEmpty(); }));
-    QVERIFY(fileMenu(program, 1));
-    QVERIFY(typeIntoDialog(QStringLiteral("打开"), saved));
+    QVERIFY(program.fileMenu(1));
+    QVERIFY(typeIntoDialog(*m_x, QStringLiteral("打开"), saved));
     QVERIFY(program.waitForProbe([](const QJsonObject &p) { return rows(p).size() == 3; }));
     const QJsonArray opened = rows(program.probe());
     QCOMPARE(opened.at(0).toObject().value(QStringLiteral("colour")).toInteger(), 16711680);
@@ -205,8 +133,8 @@ void tst_e2e_list::longAndBadFiles_areReportedAndBadOnesChangeNothing()
     QVERIFY(writeBytes(badFile, "255\r\n\r\n"));
 
     const QString box = QStringLiteral("^Kevra屏幕取色精灵$");
-    QVERIFY(fileMenu(program, 1));
-    QVERIFY(typeIntoDialog(QStringLiteral("打开"), longFile));
+    QVERIFY(program.fileMenu(1));
+    QVERIFY(typeIntoDialog(*m_x, QStringLiteral("打开"), longFile));
     QVERIFY(program.waitForProbe([](const QJsonObject &p) { return rows(p).size() == 100; }));
     QVERIFY2(waitFor([&] { return visibleWindow(box); }), "no note of the lines left out");
     QVERIFY(key(QStringLiteral("Return")));
@@ -214,8 +142,8 @@ void tst_e2e_list::longAndBadFiles_areReportedAndBadOnesChangeNothing()
     QCOMPARE(rows(program.probe()).at(99).toObject().value(QStringLiteral("colour")).toInteger(),
              (99 * 100000) & 0xFFFFFF);
 
-    QVERIFY(fileMenu(program, 1));
-    QVERIFY(typeIntoDialog(QStringLiteral("打开"), badFile));
+    QVERIFY(program.fileMenu(1));
+    QVERIFY(typeIntoDialog(*m_x, QStringLiteral("打开"), badFile));
     QVERIFY2(waitFor([&] { return visibleWindow(box); }), "the bad line was not reported");
     QVERIFY(key(QStringLiteral("Return")));
     QVERIFY(waitFor([&] { return !visibleWindow(box); }));
@@ -228,7 +156,7 @@ void tst_e2e_list::button2_expandsAndCollapsesTheMixer()
     Colvane program(*m_x);
     QVERIFY(program.start());
     QVERIFY(program.waitForWindow());
-    QVERIFY(capture(program, GreenTile, QStringLiteral("0,128,0")));
+    QVERIFY(program.captureByHotKey(GreenTile.center(), QStringLiteral("0,128,0")));
     QCOMPARE(program.frame().height(), 246);
     QVERIFY(!program.probe().value(QStringLiteral("bevel")).toBool());
     saveShot(*m_x, program.frame(), QStringLiteral("mixer-collapsed.png"));

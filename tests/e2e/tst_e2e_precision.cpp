@@ -52,14 +52,6 @@ QString text(const QJsonObject &probe, const char *key)
     return probe.value(QString::fromLatin1(key)).toString();
 }
 
-QStringList rowTexts(const QJsonObject &probe)
-{
-    QStringList texts;
-    for (const QJsonValue &row : probe.value(QStringLiteral("rows")).toArray())
-        texts.append(row.toObject().value(QStringLiteral("text")).toString());
-    return texts;
-}
-
 QString xy(QPoint at)
 {
     return QStringLiteral("[%1, %2]").arg(at.x()).arg(at.y());

@@ -386,6 +386,9 @@ void tst_e2e_wayland::pickCommandCopy_toRunningCopy_theWindowKeepsIt()
     const auto probe = [&] { return harness::readProbe(probePath); };
     QProcessEnvironment env = environment();
     env.insert(QStringLiteral("COLVANE_TEST_PROBE"), probePath);
+    // A history of its own: the list starts empty whatever the tests before it captured.
+    QTemporaryDir data;
+    env.insert(QStringLiteral("XDG_DATA_HOME"), data.path());
     QProcess program;
     program.setProcessEnvironment(env);
     program.start(QStringLiteral(COLVANE_BIN), {});

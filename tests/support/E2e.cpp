@@ -74,6 +74,14 @@ QString programCopy(const QTemporaryDir &dir, const QString &fixture)
     return target;
 }
 
+QStringList rowTexts(const QJsonObject &probe)
+{
+    QStringList texts;
+    for (const QJsonValue &row : probe.value(QStringLiteral("rows")).toArray())
+        texts << row.toObject().value(QStringLiteral("text")).toString();
+    return texts;
+}
+
 bool waitFor(const std::function<bool()> &condition, int timeoutMs)
 {
     return QTest::qWaitFor(condition, timeoutMs);
@@ -259,6 +267,37 @@ QString clipboardText(const XServer &x)
     return run(x, QStringLiteral("xclip"),
                {QStringLiteral("-o"), QStringLiteral("-selection"), QStringLiteral("clipboard")},
                3000);
+}
+
+QStringList visibleWindows(const XServer &x, const QString &namePattern)
+{
+    return run(x, QStringLiteral("xdotool"),
+               {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
+                namePattern})
+        .split(u'\n', Qt::SkipEmptyParts);
+}
+
+bool typeIntoDialog(const XServer &x, const QString &title, const QString &fileName)
+{
+    const QString pattern = u'^' + title;
+    QString dialog;
+    if (!waitFor([&] {
+            dialog = visibleWindows(x, pattern).value(0);
+            return !dialog.isEmpty();
+        }))
+        return false;
+    QTest::qWait(300);
+    if (!xdotool(
+            x, {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("5"), fileName}))
+        return false;
+    QTest::qWait(200);
+    // A completion list may take the first Return; a question box of the same title that
+    // follows is not this dialog.
+    for (int attempt = 0; attempt < 3 && visibleWindows(x, pattern).contains(dialog); ++attempt) {
+        xdotool(x, {QStringLiteral("key"), QStringLiteral("Return")});
+        QTest::qWait(300);
+    }
+    return !visibleWindows(x, pattern).contains(dialog);
 }
 
 bool waitForWindowNamed(const XServer &x, const QString &pattern, int timeoutMs)
@@ -450,6 +489,30 @@ bool Colvane::clickClient(QPoint clientPos, int button) const
     return xdotool(m_x,
                    {QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y()),
                     QStringLiteral("click"), QString::number(button)});
+}
+
+bool Colvane::captureByHotKey(QPoint at, const QString &rgb) const
+{
+    const qsizetype before = rowTexts(probe()).size();
+    return xdotool(m_x, {QStringLiteral("mousemove"), QString::number(at.x()),
+                         QString::number(at.y())}) &&
+           waitForProbe([&](const QJsonObject &p) {
+               return p.value(QStringLiteral("lab_rgb")).toString() == rgb;
+           }) &&
+           xdotool(m_x, {QStringLiteral("key"), QStringLiteral("alt+c")}) &&
+           waitForProbe([&](const QJsonObject &p) { return rowTexts(p).size() == before + 1; });
+}
+
+bool Colvane::fileMenu(int item) const
+{
+    if (!clickClient(QPoint(16, 11)))
+        return false;
+    QTest::qWait(400);
+    for (int i = 0; i < item; ++i) {
+        if (!xdotool(m_x, {QStringLiteral("key"), QStringLiteral("Down")}))
+            return false;
+    }
+    return xdotool(m_x, {QStringLiteral("key"), QStringLiteral("Return")});
 }
 
 bool Colvane::openHotkeyDialog() const

@@ -60,6 +60,11 @@ QString clipboardText(const XServer &x);
 // Sets a property of 8-bit CARDINALs on the root window, as a colour manager sets a monitor's
 // profile; empty bytes delete it. Returns once the server has done it.
 bool setRootProperty(const XServer &x, const QByteArray &name, const QByteArray &bytes);
+// The visible windows whose titles match the regular expression.
+QStringList visibleWindows(const XServer &x, const QString &namePattern);
+// Types a file name into the open or save dialog whose title starts with title, and Return;
+// true once that dialog has gone.
+bool typeIntoDialog(const XServer &x, const QString &title, const QString &fileName);
 // Waits until a visible window's title matches the regular expression.
 bool waitForWindowNamed(const XServer &x, const QString &pattern, int timeoutMs = 5000);
 
@@ -115,8 +120,14 @@ public:
     QRect frame() const; // the main window's outer rectangle
     // Clicks at a point of the main window's client area (below the caption bar).
     bool clickClient(QPoint clientPos, int button = 1) const;
+    // 文件 > the item'th command: 1 打开, 2 另存为, 3 全部清除, 4 导出…, 5 导入… (the arrow
+    // keys pass over the separators).
+    bool fileMenu(int item) const;
     // 设置 > 热键设置(…) through the menu; true once the dialog shows.
     bool openHotkeyDialog() const;
+    // Points at a screen point, waits until the window shows its value rgb ("R,G,B") and
+    // captures it with the hot key (Alt+C); true once the list has one row more.
+    bool captureByHotKey(QPoint at, const QString &rgb) const;
     bool terminate(int timeoutMs = 10000); // SIGTERM: closes the ordinary way
     bool waitForExit(int timeoutMs = 10000);
     int exitCode() const { return m_process.exitCode(); }
@@ -145,6 +156,9 @@ QString programCopy(const QTemporaryDir &dir, const QString &fixture);
 QString translated(const QString &language, const char *context, const char *source);
 // The same without a locale: the program as designed, in Chinese.
 QString designed(const char *context, const char *source);
+
+// The texts of the list's rows in a probe report, the top row first.
+QStringList rowTexts(const QJsonObject &probe);
 
 // Waits for a condition while the event loop runs.
 bool waitFor(const std::function<bool()> &condition, int timeoutMs = 5000);

@@ -848,7 +848,8 @@ void tst_TFormGetcolor::openedWindows_lieWhollyOnTheMainWindowsScreen_data()
     }
 }
 
-// The main window, stored past an edge of a screen, comes up at that edge; the palette
+// The main window, stored past a side or the bottom of a screen with its caption bar still
+// in reach, comes up at that edge (out of reach, it takes its designed place); the palette
 // window, from the button and from the menu, and the dialogs open wholly on its screen.
 void tst_TFormGetcolor::openedWindows_lieWhollyOnTheMainWindowsScreen()
 {
@@ -861,10 +862,7 @@ void tst_TFormGetcolor::openedWindows_lieWhollyOnTheMainWindowsScreen()
     const int left[] = {area.left(), area.center().x() - size.width() / 2,
                         area.right() + 1 - size.width()};
     const QPoint place(left[across], bottom ? area.bottom() + 1 - size.height() : area.top());
-    const QPoint stored = place + QPoint(across == 0   ? -60
-                                         : across == 2 ? 60
-                                                       : 0,
-                                         bottom ? 40 : -40);
+    const QPoint stored = place + QPoint(across == 0 ? -60 : across == 2 ? 60 : 0, bottom ? 40 : 0);
     {
         IniSettings settings(m_dir.filePath(QStringLiteral("Colvane.ini")));
         QVERIFY(settings.WriteInteger(SettingsKeys::Left, stored.x()));

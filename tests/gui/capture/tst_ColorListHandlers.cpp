@@ -1,3 +1,4 @@
+#include "FileBytes.h"
 #include "LoopWatch.h"
 #include "app/FormWidgets.h"
 #include "capture/ColorListHandlers.h"
@@ -38,18 +39,6 @@ void typeFileName(QFileDialog *dialog, const QString &name)
     edit->clear();
     QTest::keyClicks(edit, name);
     QTest::keyClick(edit, Qt::Key_Return);
-}
-
-QByteArray contents(const QString &fileName)
-{
-    QFile file(fileName);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
-
-bool writeBytes(const QString &fileName, const QByteArray &bytes)
-{
-    QFile file(fileName);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
 // The main window's list, value box, mixer and swatches, with the dialogs answered by

@@ -1,3 +1,4 @@
+#include "FileBytes.h"
 #include "capture/HistoryKeeper.h"
 #include "core/IniSettings.h"
 
@@ -13,19 +14,6 @@ using Colours = QVector<COLORREF>;
 using namespace Qt::StringLiterals;
 
 namespace {
-
-QByteArray contents(const QString &fileName)
-{
-    QFile file(fileName);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
-
-bool writeBytes(const QString &fileName, const QByteArray &bytes)
-{
-    QDir().mkpath(QFileInfo(fileName).absolutePath());
-    QFile file(fileName);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
 
 // 设置 with the keeper's item, over settings and a history of the test's own.
 struct Fixture

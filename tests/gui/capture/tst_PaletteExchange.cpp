@@ -1,3 +1,4 @@
+#include "FileBytes.h"
 #include "app/FormWidgets.h"
 #include "capture/ColorListHandlers.h"
 #include "capture/PaletteExchange.h"
@@ -20,18 +21,6 @@
 using Colours = QVector<COLORREF>;
 
 namespace {
-
-QByteArray contents(const QString &fileName)
-{
-    QFile file(fileName);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
-
-bool writeBytes(const QString &fileName, const QByteArray &bytes)
-{
-    QFile file(fileName);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
 
 // In Qt's own file dialog, as a user: a filter chosen, a name typed, Enter.
 void answerFileDialog(const QString &folder, const QString &name, int filter = -1)

@@ -17,6 +17,8 @@ private slots:
     void formatOption_givesItsName();
     void deliveryOptions_sayWhereThePickGoes_data();
     void deliveryOptions_sayWhereThePickGoes();
+    void exportOptions_giveTheFileAndTemplate_data();
+    void exportOptions_giveTheFileAndTemplate();
 };
 
 void tst_CommandLine::parse_findsTheRequest_data()
@@ -56,8 +58,11 @@ void tst_CommandLine::parse_findsTheRequest_data()
         << QStringList{u"colvane"_s, u"--import"_s, u"a.kvc"_s} << CommandLineRequest::Import;
     QTest::newRow("--import=FILE")
         << QStringList{u"colvane"_s, u"--import=a.kvc"_s} << CommandLineRequest::Import;
-    QTest::newRow("--import without its file")
-        << QStringList{u"colvane"_s, u"--import"_s} << CommandLineRequest::Refused;
+    QTest::newRow("--export FILE")
+        << QStringList{u"colvane"_s, u"--export"_s, u"a.gpl"_s} << CommandLineRequest::Export;
+    QTest::newRow("--export=FILE --template NAME")
+        << QStringList{u"colvane"_s, u"--export=a.txt"_s, u"--template"_s, u"Swift"_s}
+        << CommandLineRequest::Export;
 }
 
 void tst_CommandLine::parse_findsTheRequest()
@@ -91,6 +96,21 @@ void tst_CommandLine::parse_refusesWhatNobodyTakes_data()
     QTest::newRow("--format= without its name")
         << QStringList{u"colvane"_s, u"--pick"_s, u"--format="_s}
         << u"option \"--format\" needs a value (see colvane --help)"_s;
+    QTest::newRow("--import without its file")
+        << QStringList{u"colvane"_s, u"--import"_s}
+        << u"option \"--import\" needs a value (see colvane --help)"_s;
+    QTest::newRow("--export without its file")
+        << QStringList{u"colvane"_s, u"--export"_s}
+        << u"option \"--export\" needs a value (see colvane --help)"_s;
+    QTest::newRow("--export= without its file")
+        << QStringList{u"colvane"_s, u"--export="_s, u"a.gpl"_s}
+        << u"option \"--export\" needs a value (see colvane --help)"_s;
+    QTest::newRow("--template without its name")
+        << QStringList{u"colvane"_s, u"--export"_s, u"a.txt"_s, u"--template"_s}
+        << u"option \"--template\" needs a value (see colvane --help)"_s;
+    QTest::newRow("--template= without its name")
+        << QStringList{u"colvane"_s, u"--template="_s, u"--export"_s, u"a.txt"_s}
+        << u"option \"--template\" needs a value (see colvane --help)"_s;
     QTest::newRow("Qt's option without its value")
         << QStringList{u"colvane"_s, u"-display"_s}
         << u"option \"-display\" needs a value (see colvane --help)"_s;
@@ -115,6 +135,7 @@ void tst_CommandLine::texts_nameTheOptionsAndTheVersion()
     QVERIFY(help.startsWith(u"Usage: colvane "_s));
     QVERIFY(help.contains(u"--help"_s) && help.contains(u"--version"_s));
     QVERIFY(help.contains(u"--copy"_s) && help.contains(u"--notify"_s));
+    QVERIFY(help.contains(u"--export FILE"_s) && help.contains(u"--template NAME"_s));
     QVERIFY(help.endsWith(u'\n'));
     QCOMPARE(VersionText(u"1.4.6.133"_s), u"colvane 1.4.6.133\n"_s);
     QCOMPARE(VersionText(QString()), u"colvane\n"_s);
@@ -170,6 +191,35 @@ void tst_CommandLine::deliveryOptions_sayWhereThePickGoes()
     const PickDelivery delivery = ParseCommandLine(arguments).delivery;
     QCOMPARE(delivery.copy, copy);
     QCOMPARE(delivery.notify, notify);
+}
+
+void tst_CommandLine::exportOptions_giveTheFileAndTemplate_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<std::optional<QString>>("templateName");
+    QTest::newRow("separate") << QStringList{u"colvane"_s, u"--export"_s, u"a.gpl"_s} << u"a.gpl"_s
+                              << std::optional<QString>();
+    QTest::newRow("joined, template first")
+        << QStringList{u"colvane"_s, u"--template=Swift UI"_s, u"--export=b.swift"_s}
+        << u"b.swift"_s << std::optional<QString>(u"Swift UI"_s);
+    // A file or template name that looks like an option is the value all the same.
+    QTest::newRow("values like options")
+        << QStringList{u"colvane"_s, u"--export"_s, u"--help"_s, u"--template"_s, u"--pick"_s}
+        << u"--help"_s << std::optional<QString>(u"--pick"_s);
+    QTest::newRow("an equals sign in the value") << QStringList{u"colvane"_s, u"--export=a=b.css"_s}
+                                                 << u"a=b.css"_s << std::optional<QString>();
+}
+
+void tst_CommandLine::exportOptions_giveTheFileAndTemplate()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, file);
+    QFETCH(std::optional<QString>, templateName);
+    const ParsedCommandLine line = ParseCommandLine(arguments);
+    QCOMPARE(line.request, CommandLineRequest::Export);
+    QCOMPARE(line.exportFile, file);
+    QCOMPARE(line.templateName, templateName);
 }
 
 QTEST_GUILESS_MAIN(tst_CommandLine)

@@ -1,3 +1,5 @@
+#include "FileBytes.h"
+#include "StandardErrorCapture.h"
 #include "app/HistoryCommand.h"
 #include "colour/ExColor.h"
 
@@ -7,57 +9,10 @@
 #include <QTest>
 
 #include <cstdio>
-#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
 namespace {
-
-QByteArray contents(const QString &fileName)
-{
-    QFile file(fileName);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
-
-bool writeBytes(const QString &fileName, const QByteArray &bytes)
-{
-    QDir().mkpath(QFileInfo(fileName).absolutePath());
-    QFile file(fileName);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
-// What the process writes to standard error while it lives.
-class StandardError
-{
-public:
-    StandardError() : m_saved(::dup(STDERR_FILENO))
-    {
-        std::fflush(stderr);
-        m_file.open();
-        ::dup2(m_file.handle(), STDERR_FILENO);
-    }
-    ~StandardError() { restore(); }
-    QString text()
-    {
-        restore();
-        m_file.seek(0);
-        return QString::fromLocal8Bit(m_file.readAll());
-    }
-
-private:
-    void restore()
-    {
-        if (m_saved < 0)
-            return;
-        std::fflush(stderr);
-        ::dup2(m_saved, STDERR_FILENO);
-        ::close(m_saved);
-        m_saved = -1;
-    }
-
-    int m_saved;
-    QTemporaryFile m_file;
-};
 
 // The settings and the history of a test of its own.
 struct Files
@@ -65,9 +20,9 @@ struct Files
     QTemporaryDir dir;
     HistoryCommandSetup setup{dir.filePath(u"Colvane.ini"_s),
                               dir.filePath(u"data/Colvane/history.kvc"_s)};
-    QString colourFile(const QByteArray &bytes) const
+    QString colourFile(const QByteArray &bytes, const QString &baseName = u"import.kvc"_s) const
     {
-        const QString name = dir.filePath(u"import.kvc"_s);
+        const QString name = dir.filePath(baseName);
         return writeBytes(name, bytes) ? name : QString();
     }
 };
@@ -120,7 +75,7 @@ private slots:
         QVERIFY(writeBytes(files.setup.historyPath, "255\r\n"));
         std::FILE *full = std::fopen("/dev/full", "w");
         QVERIFY(full);
-        StandardError errors;
+        StandardErrorCapture errors;
         QCOMPARE(printHistory(files.setup, TemplateFormats(), FormatRGB, full), 1);
         std::fclose(full);
         QVERIFY2(errors.text().contains(u"standard output"_s), "the failure was not said");
@@ -145,7 +100,7 @@ private slots:
         QVERIFY(writeBytes(files.setup.settingsPath, settings));
         QVERIFY(writeBytes(files.setup.historyPath, history));
         int status = -1;
-        StandardError errors;
+        StandardErrorCapture errors;
         QCOMPARE(printed(files, FormatRGB, &status), QByteArray());
         QCOMPARE(status, 1);
         QVERIFY2(errors.text().contains(said), qPrintable(said));
@@ -162,6 +117,33 @@ private slots:
         QVERIFY(!QFile::exists(files.setup.historyPath + u".lock"_s));
     }
 
+    void import_readsPalettesAndNumbersByAnyName_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QByteArray>("history");
+        QTest::newRow("GIMP palette")
+            << u"a.gpl"_s << QByteArray("GIMP Palette\n0 0 255 blue\n7 0 0\n")
+            << QByteArray("16711680\r\n7\r\n1\r\n");
+        QTest::newRow("style sheet")
+            << u"a.css"_s << QByteArray(":root { --a: #f00; }\n") << QByteArray("255\r\n1\r\n");
+        // The window's Delphi format, one value a line.
+        QTest::newRow("numbers by another name")
+            << u"a.txt"_s << QByteArray("$00FF0000\n$00000007\n")
+            << QByteArray("16711680\r\n7\r\n1\r\n");
+    }
+
+    void import_readsPalettesAndNumbersByAnyName()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, file);
+        QFETCH(QByteArray, history);
+        Files files;
+        QVERIFY(writeBytes(files.setup.historyPath, "1\r\n"));
+        QCOMPARE(importIntoHistory(files.setup, files.colourFile(file, name)), 0);
+        QCOMPARE(contents(files.setup.historyPath), history);
+    }
+
     void import_intoNoHistoryYetMakesIt()
     {
         Files files;
@@ -176,6 +158,7 @@ private slots:
         QTest::addColumn<int>("status");
         QTest::addColumn<QString>("said");
         QTest::newRow("damaged file") << QByteArray() << u"bad"_s << 1 << u"'white'"_s;
+        QTest::newRow("damaged palette") << QByteArray() << u"bad.gpl"_s << 1 << u"line 2"_s;
         QTest::newRow("missing file")
             << QByteArray() << u"/nonexistent/a.kvc"_s << 1 << u"/nonexistent/a.kvc"_s;
         QTest::newRow("no file name") << QByteArray() << QString() << 2 << u"--import"_s;
@@ -192,8 +175,10 @@ private slots:
         Files files;
         QVERIFY(writeBytes(files.setup.settingsPath, settings));
         QVERIFY(writeBytes(files.setup.historyPath, "1\r\n"));
-        const QString name = file == u"bad" ? files.colourFile("5\r\nwhite\r\n") : file;
-        StandardError errors;
+        const QString name = file == u"bad"       ? files.colourFile("5\r\nwhite\r\n")
+                             : file == u"bad.gpl" ? files.colourFile("GIMP Palette\n1 2\n", file)
+                                                  : file;
+        StandardErrorCapture errors;
         QCOMPARE(importIntoHistory(files.setup, name), status);
         QVERIFY2(errors.text().contains(said), qPrintable(said));
         QCOMPARE(contents(files.setup.historyPath), QByteArray("1\r\n"));
@@ -203,11 +188,68 @@ private slots:
     {
         Files files;
         QVERIFY(writeBytes(files.setup.historyPath, "1\r\nx\r\n"));
-        StandardError errors;
+        StandardErrorCapture errors;
         QCOMPARE(importIntoHistory(files.setup, files.colourFile("7\r\n")), 0);
         QVERIFY(errors.text().contains(u"history.kvc.bad"_s));
         QCOMPARE(contents(files.setup.historyPath), QByteArray("7\r\n"));
         QCOMPARE(contents(files.setup.historyPath + u".bad"_s), QByteArray("1\r\nx\r\n"));
+    }
+
+    void export_failureWritesNothing_data()
+    {
+        QTest::addColumn<QByteArray>("settings");
+        QTest::addColumn<QByteArray>("history");
+        QTest::addColumn<QString>("file");         // in the test's folder
+        QTest::addColumn<QString>("templateName"); // empty: none
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("said");
+        const QByteArray kept("255\r\n"), off("[Options]\r\nKeepHistory=0\r\n");
+        QTest::newRow("unknown extension") << QByteArray() << kept << u"out.pdf"_s << QString() << 2
+                                           << u".gpl, .ase, .css, .scss, .json, .txt"_s;
+        QTest::newRow("no extension")
+            << QByteArray() << kept << u"out"_s << QString() << 2 << u"/out\""_s;
+        QTest::newRow("template name in another case")
+            << QByteArray() << kept << u"out.txt"_s << u"swift"_s << 2 << u"\"swift\""_s;
+        QTest::newRow("history off")
+            << off << kept << u"out.gpl"_s << QString() << 1 << u"保存取色历史"_s;
+        QTest::newRow("damaged history") << QByteArray() << QByteArray("255\r\nred\r\n")
+                                         << u"out.gpl"_s << QString() << 1 << u"'red'"_s;
+        QTest::newRow("no such folder") << QByteArray() << kept << u"missing/out.gpl"_s
+                                        << u"Swift"_s << 1 << u"missing/out.gpl"_s;
+    }
+
+    void export_failureWritesNothing()
+    {
+        QFETCH(QByteArray, settings);
+        QFETCH(QByteArray, history);
+        QFETCH(QString, file);
+        QFETCH(QString, templateName);
+        QFETCH(int, status);
+        QFETCH(QString, said);
+        Files files;
+        QVERIFY(writeBytes(files.setup.settingsPath, settings));
+        QVERIFY(writeBytes(files.setup.historyPath, history));
+        const QString target = files.dir.filePath(file);
+        QFile earlier(target);
+        const bool there = earlier.open(QIODevice::WriteOnly) && earlier.write("earlier") == 7;
+        earlier.close();
+        const HistoryExport request{
+            target, templateName.isEmpty() ? std::nullopt : std::optional(templateName), FormatRGB};
+        StandardErrorCapture errors;
+        QCOMPARE(exportHistory(files.setup, swiftTemplate(), request), status);
+        QVERIFY2(errors.text().contains(said), qPrintable(said));
+        QCOMPARE(QFileInfo::exists(target), there);
+        if (there)
+            QCOMPARE(contents(target), QByteArray("earlier"));
+    }
+
+private:
+    static TemplateFormats swiftTemplate()
+    {
+        std::vector<TemplateFormats::Template> templates;
+        templates.push_back(
+            {u"Swift"_s, u"{RR}"_s, std::get<ColourTemplate>(ColourTemplate::compile(u"{RR}"))});
+        return TemplateFormats(std::move(templates));
     }
 };
 

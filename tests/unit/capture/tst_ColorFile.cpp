@@ -1,3 +1,4 @@
+#include "FileBytes.h"
 #include "FileSizeLimit.h"
 #include "OddFiles.h"
 #include "capture/ColorFile.h"
@@ -27,18 +28,6 @@ Colours firstHundred()
     for (int k = 0; k < ColorFile::MaxColours; ++k)
         colours.append(COLORREF(k));
     return colours;
-}
-
-QByteArray contents(const QString &fileName)
-{
-    QFile file(fileName);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
-
-bool writeBytes(const QString &fileName, const QByteArray &bytes)
-{
-    QFile file(fileName);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
 // The rows of what may stand at a colour file's name, and the reason a read or write gives.

@@ -1,3 +1,4 @@
+#include "FileBytes.h"
 #include "FileSizeLimit.h"
 #include "capture/HistoryFile.h"
 
@@ -10,18 +11,6 @@ using Colours = QVector<COLORREF>;
 using namespace Qt::StringLiterals;
 
 namespace {
-
-QByteArray contents(const QString &fileName)
-{
-    QFile file(fileName);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
-
-bool writeBytes(const QString &fileName, const QByteArray &bytes)
-{
-    QFile file(fileName);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
 
 // Puts in place of the history what a test asks for: nothing, bytes, a folder, or a link to
 // itself, which not even root can read (the tests run as root, past every permission).

@@ -1,3 +1,4 @@
+#include "FileBytes.h"
 #include "FileSizeLimit.h"
 #include "capture/HistoryStore.h"
 #include "core/ReplaceFile.h"
@@ -12,12 +13,6 @@ using Colours = QVector<COLORREF>;
 using namespace Qt::StringLiterals;
 
 namespace {
-
-QByteArray contents(const QString &fileName)
-{
-    QFile file(fileName);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
 
 // A history folder of its own and a store over it.
 struct Fixture

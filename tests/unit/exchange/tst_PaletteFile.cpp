@@ -1,3 +1,4 @@
+#include "FileBytes.h"
 #include "FileSizeLimit.h"
 #include "colour/ExColor.h"
 #include "exchange/PaletteFile.h"
@@ -12,12 +13,6 @@
 using Colours = QVector<COLORREF>;
 
 namespace {
-
-bool writeBytes(const QString &fileName, const QByteArray &bytes)
-{
-    QFile file(fileName);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
 
 const Colours someColours{RGB(70, 130, 180), RGB(255, 0, 0), 0, RGB(1, 2, 3)};
 
