@@ -160,11 +160,20 @@ captures it with a hot key (Alt+C unless changed) or a swatch drag.
       --history  print the kept colour history, newest first, one
                  value text a line in the stored format
       --import FILE
-                 add the colours of a colour file (.kvc) to the
-                 history, on top; a running copy shows them at once
+                 add the colours of a colour file (.kvc) or a palette
+                 (.gpl, .ase, .json, any text with #rrggbb or rgb())
+                 to the history, on top; a running copy shows them at once
+      --export FILE
+                 write the kept history, top row first, as the palette
+                 its extension names: .gpl, .ase, .css, .scss, .json
+                 or .txt (one value text a line, in the stored format)
+      --template NAME
+                 with --export, write a row of this format template for
+                 each colour, between the last export&apos;s header and footer
       --format NAME
                  with --pick or --history, print the values in this
-                 format instead; --format help lists the names
+                 format instead, and with --export write .txt in it;
+                 --format help lists the names
       --copy     with --pick, put the value on the clipboard as well; it
                  stays there after the command returns, until another
                  program takes the clipboard
@@ -190,11 +199,21 @@ Farbfelds auf.
       --history  den gespeicherten Aufnahmeverlauf ausgeben, neueste Farbe
                  zuerst, je Zeile ein Werttext im gespeicherten Format
       --import DATEI
-                 die Farben einer Farbdatei (.kvc) oben zum Verlauf
-                 hinzufügen; eine laufende Instanz zeigt sie sofort an
+                 die Farben einer Farbdatei (.kvc) oder einer Palette (.gpl,
+                 .ase, .json, jeder Text mit #rrggbb oder rgb()) oben zum
+                 Verlauf hinzufügen; eine laufende Instanz zeigt sie sofort an
+      --export DATEI
+                 den gespeicherten Verlauf, oberste Zeile zuerst, als Palette
+                 in dem Format schreiben, das die Dateiendung angibt: .gpl,
+                 .ase, .css, .scss, .json oder .txt (je Zeile ein Werttext
+                 im gespeicherten Format)
+      --template NAME
+                 mit --export für jede Farbe eine Zeile dieser Formatvorlage
+                 schreiben, zwischen Kopf- und Fußteil des letzten Exports
       --format NAME
                  mit --pick oder --history die Werte stattdessen in diesem
-                 Format ausgeben; --format help listet die Namen auf
+                 Format ausgeben, mit --export die .txt-Datei in diesem
+                 Format schreiben; --format help listet die Namen auf
       --copy     mit --pick den Wert zusätzlich in die Zwischenablage legen;
                  er bleibt dort auch nach dem Ende des Befehls, bis ein
                  anderes Programm die Zwischenablage übernimmt
@@ -356,12 +375,28 @@ Siehe colvane(1).
         <translation>--import benötigt den Namen einer Farbdatei</translation>
     </message>
     <message>
-        <source>the history holds at most %1 colours: the first %1 lines of the file are added, the other %2 are not</source>
-        <translation>der Verlauf fasst höchstens %1 Farben: Die ersten %1 Zeilen der Datei werden hinzugefügt, die übrigen %2 nicht</translation>
-    </message>
-    <message>
         <source>the colour history %1 cannot be written: %2</source>
         <translation>der Aufnahmeverlauf %1 kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>unknown template &quot;%1&quot; (colvane --format help lists the names)</source>
+        <translation>unbekannte Vorlage »%1« (colvane --format help listet die Namen auf)</translation>
+    </message>
+    <message>
+        <source>the extension of &quot;%1&quot; names no palette format (%2; or --template NAME)</source>
+        <translation>die Endung von »%1« bezeichnet kein Palettenformat (%2; oder --template NAME)</translation>
+    </message>
+    <message>
+        <source>the history holds at most %1 colours: the first %1 colours of the file are added, the other %2 are not</source>
+        <translation>der Verlauf fasst höchstens %1 Farben: Die ersten %1 Farben der Datei werden hinzugefügt, die übrigen %2 nicht</translation>
+    </message>
+    <message>
+        <source>%1 CMYK colours are skipped: without the printer&apos;s profile they have no screen colour</source>
+        <translation>%1 CMYK-Farben werden übersprungen: Ohne das Profil des Druckers haben sie keine Bildschirmfarbe</translation>
+    </message>
+    <message>
+        <source>cannot write &quot;%1&quot;: %2</source>
+        <translation>»%1« kann nicht geschrieben werden: %2</translation>
     </message>
 </context>
 <context>

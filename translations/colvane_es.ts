@@ -160,11 +160,20 @@ captures it with a hot key (Alt+C unless changed) or a swatch drag.
       --history  print the kept colour history, newest first, one
                  value text a line in the stored format
       --import FILE
-                 add the colours of a colour file (.kvc) to the
-                 history, on top; a running copy shows them at once
+                 add the colours of a colour file (.kvc) or a palette
+                 (.gpl, .ase, .json, any text with #rrggbb or rgb())
+                 to the history, on top; a running copy shows them at once
+      --export FILE
+                 write the kept history, top row first, as the palette
+                 its extension names: .gpl, .ase, .css, .scss, .json
+                 or .txt (one value text a line, in the stored format)
+      --template NAME
+                 with --export, write a row of this format template for
+                 each colour, between the last export&apos;s header and footer
       --format NAME
                  with --pick or --history, print the values in this
-                 format instead; --format help lists the names
+                 format instead, and with --export write .txt in it;
+                 --format help lists the names
       --copy     with --pick, put the value on the clipboard as well; it
                  stays there after the command returns, until another
                  program takes the clipboard
@@ -191,13 +200,23 @@ muestra.
                  recientes primero, un texto de valor por línea en el
                  formato guardado
       --import ARCHIVO
-                 añadir los colores de un archivo de colores (.kvc) al
-                 principio del historial; una instancia en ejecución los
-                 muestra al momento
+                 añadir los colores de un archivo de colores (.kvc) o de
+                 una paleta (.gpl, .ase, .json, cualquier texto con
+                 #rrggbb o rgb()) al principio del historial; una
+                 instancia en ejecución los muestra al momento
+      --export ARCHIVO
+                 escribir el historial guardado, empezando por la fila
+                 superior, en el formato de paleta que indica su extensión:
+                 .gpl, .ase, .css, .scss, .json o .txt (un texto de valor
+                 por línea, en el formato guardado)
+      --template NOMBRE
+                 con --export, escribir una fila de esta plantilla de
+                 formato por cada color, entre el encabezado y el pie de
+                 la última exportación
       --format NOMBRE
                  con --pick o --history, escribir los valores en este
-                 formato en lugar del guardado; --format help muestra los
-                 nombres
+                 formato en lugar del guardado, y con --export, escribir
+                 en él el .txt; --format help muestra los nombres
       --copy     con --pick, poner además el valor en el portapapeles;
                  permanece allí después de terminar la orden, hasta que
                  otro programa tome el portapapeles
@@ -360,12 +379,28 @@ Consulte colvane(1).
         <translation>--import necesita el nombre de un archivo de colores</translation>
     </message>
     <message>
-        <source>the history holds at most %1 colours: the first %1 lines of the file are added, the other %2 are not</source>
-        <translation>el historial admite como máximo %1 colores: se añaden las primeras %1 líneas del archivo; las otras %2, no</translation>
-    </message>
-    <message>
         <source>the colour history %1 cannot be written: %2</source>
         <translation>no se puede escribir el historial de colores %1: %2</translation>
+    </message>
+    <message>
+        <source>unknown template &quot;%1&quot; (colvane --format help lists the names)</source>
+        <translation>plantilla «%1» desconocida (colvane --format help muestra los nombres)</translation>
+    </message>
+    <message>
+        <source>the extension of &quot;%1&quot; names no palette format (%2; or --template NAME)</source>
+        <translation>la extensión de «%1» no corresponde a ningún formato de paleta (%2; o --template NOMBRE)</translation>
+    </message>
+    <message>
+        <source>the history holds at most %1 colours: the first %1 colours of the file are added, the other %2 are not</source>
+        <translation>el historial admite como máximo %1 colores: se añaden los primeros %1 colores del archivo; los otros %2, no</translation>
+    </message>
+    <message>
+        <source>%1 CMYK colours are skipped: without the printer&apos;s profile they have no screen colour</source>
+        <translation>se omiten %1 colores CMYK: sin el perfil de la impresora no tienen color de pantalla</translation>
+    </message>
+    <message>
+        <source>cannot write &quot;%1&quot;: %2</source>
+        <translation>no se puede escribir «%1»: %2</translation>
     </message>
 </context>
 <context>

@@ -160,11 +160,20 @@ captures it with a hot key (Alt+C unless changed) or a swatch drag.
       --history  print the kept colour history, newest first, one
                  value text a line in the stored format
       --import FILE
-                 add the colours of a colour file (.kvc) to the
-                 history, on top; a running copy shows them at once
+                 add the colours of a colour file (.kvc) or a palette
+                 (.gpl, .ase, .json, any text with #rrggbb or rgb())
+                 to the history, on top; a running copy shows them at once
+      --export FILE
+                 write the kept history, top row first, as the palette
+                 its extension names: .gpl, .ase, .css, .scss, .json
+                 or .txt (one value text a line, in the stored format)
+      --template NAME
+                 with --export, write a row of this format template for
+                 each colour, between the last export&apos;s header and footer
       --format NAME
                  with --pick or --history, print the values in this
-                 format instead; --format help lists the names
+                 format instead, and with --export write .txt in it;
+                 --format help lists the names
       --copy     with --pick, put the value on the clipboard as well; it
                  stays there after the command returns, until another
                  program takes the clipboard
@@ -191,12 +200,23 @@ faisant glisser un échantillon.
                  récentes en premier, un texte de valeur par ligne dans le
                  format enregistré
       --import FICHIER
-                 ajouter les couleurs d&apos;un fichier de couleurs (.kvc) en
-                 tête de l&apos;historique ; une instance en cours les affiche
-                 aussitôt
+                 ajouter les couleurs d&apos;un fichier de couleurs (.kvc) ou
+                 d&apos;une palette (.gpl, .ase, .json, tout texte contenant
+                 #rrggbb ou rgb()) en tête de l&apos;historique ; une instance
+                 en cours les affiche aussitôt
+      --export FICHIER
+                 écrire l&apos;historique conservé, en commençant par la ligne du
+                 haut, dans le format de palette que désigne son extension :
+                 .gpl, .ase, .css, .scss, .json ou .txt (un texte de valeur
+                 par ligne, dans le format enregistré)
+      --template NOM
+                 avec --export, écrire pour chaque couleur une ligne de ce
+                 modèle de format, entre l&apos;en-tête et le pied de page du
+                 dernier export
       --format NOM
                  avec --pick ou --history, afficher plutôt les valeurs dans
-                 ce format ; --format help liste les noms
+                 ce format, et avec --export, écrire le .txt dans ce
+                 format ; --format help liste les noms
       --copy     avec --pick, placer aussi la valeur dans le presse-papiers ;
                  elle y reste après la fin de la commande, jusqu&apos;à ce
                  qu&apos;un autre programme prenne le presse-papiers
@@ -359,12 +379,28 @@ Voir colvane(1).
         <translation>--import nécessite le nom d&apos;un fichier de couleurs</translation>
     </message>
     <message>
-        <source>the history holds at most %1 colours: the first %1 lines of the file are added, the other %2 are not</source>
-        <translation>l&apos;historique contient au plus %1 couleurs : les %1 premières lignes du fichier sont ajoutées, les %2 autres ne le sont pas</translation>
-    </message>
-    <message>
         <source>the colour history %1 cannot be written: %2</source>
         <translation>impossible d&apos;écrire l&apos;historique des couleurs %1 : %2</translation>
+    </message>
+    <message>
+        <source>unknown template &quot;%1&quot; (colvane --format help lists the names)</source>
+        <translation>modèle « %1 » inconnu (colvane --format help liste les noms)</translation>
+    </message>
+    <message>
+        <source>the extension of &quot;%1&quot; names no palette format (%2; or --template NAME)</source>
+        <translation>l&apos;extension de « %1 » ne désigne aucun format de palette (%2 ; ou --template NOM)</translation>
+    </message>
+    <message>
+        <source>the history holds at most %1 colours: the first %1 colours of the file are added, the other %2 are not</source>
+        <translation>l&apos;historique contient au plus %1 couleurs : les %1 premières couleurs du fichier sont ajoutées, les %2 autres ne le sont pas</translation>
+    </message>
+    <message>
+        <source>%1 CMYK colours are skipped: without the printer&apos;s profile they have no screen colour</source>
+        <translation>%1 couleurs CMYK sont ignorées : sans le profil de l&apos;imprimante, elles n&apos;ont pas de couleur d&apos;écran</translation>
+    </message>
+    <message>
+        <source>cannot write &quot;%1&quot;: %2</source>
+        <translation>impossible d&apos;écrire « %1 » : %2</translation>
     </message>
 </context>
 <context>
@@ -1411,7 +1447,7 @@ Pour prélever une couleur&#xa0;: Paramètres → Figer et prélever, faire glis
 2,选择 设置 → 取色方式 → 调色盘拖动取色 后,拖动调色盘上9个色块中的任一个到屏幕一处,<byte value="xd"/>
 释放鼠标取色.</source>
         <translation>Bienvenue dans Kevra Pipette de couleurs d&apos;écran<byte value="xd"/>
-Vous pouvez prélever la couleur de n&apos;importe quel point de l&apos;écran de deux façons :<byte value="xd"/>
+Vous pouvez prélever la couleur de n&apos;importe quel point de l&apos;écran de deux façons&#xa0;:<byte value="xd"/>
 <byte value="xd"/>
 1. Placez la souris sur un point de l&apos;écran et appuyez sur votre raccourci (Alt+C par défaut).<byte value="xd"/>
 2. Après avoir choisi Paramètres → Mode de prélèvement → Glisser-déposer, faites glisser l&apos;un des 9 échantillons sur un point de l&apos;écran<byte value="xd"/>

@@ -160,11 +160,20 @@ captures it with a hot key (Alt+C unless changed) or a swatch drag.
       --history  print the kept colour history, newest first, one
                  value text a line in the stored format
       --import FILE
-                 add the colours of a colour file (.kvc) to the
-                 history, on top; a running copy shows them at once
+                 add the colours of a colour file (.kvc) or a palette
+                 (.gpl, .ase, .json, any text with #rrggbb or rgb())
+                 to the history, on top; a running copy shows them at once
+      --export FILE
+                 write the kept history, top row first, as the palette
+                 its extension names: .gpl, .ase, .css, .scss, .json
+                 or .txt (one value text a line, in the stored format)
+      --template NAME
+                 with --export, write a row of this format template for
+                 each colour, between the last export&apos;s header and footer
       --format NAME
                  with --pick or --history, print the values in this
-                 format instead; --format help lists the names
+                 format instead, and with --export write .txt in it;
+                 --format help lists the names
       --copy     with --pick, put the value on the clipboard as well; it
                  stays there after the command returns, until another
                  program takes the clipboard
@@ -191,11 +200,23 @@ trascinando un campione.
                  recente, un testo del valore per riga nel formato
                  memorizzato
       --import FILE
-                 aggiunge i colori di un file di colori (.kvc) in cima
-                 alla cronologia; una copia in esecuzione li mostra subito
+                 aggiunge i colori di un file di colori (.kvc) o di una
+                 tavolozza (.gpl, .ase, .json, qualsiasi testo con #rrggbb
+                 o rgb()) in cima alla cronologia; una copia in esecuzione
+                 li mostra subito
+      --export FILE
+                 scrive la cronologia conservata, dalla riga in cima, nel
+                 formato di tavolozza indicato dall&apos;estensione: .gpl, .ase,
+                 .css, .scss, .json o .txt (un testo del valore per riga,
+                 nel formato memorizzato)
+      --template NOME
+                 con --export, scrive per ogni colore una riga di questo
+                 modello di formato, tra l&apos;intestazione e il piè di pagina
+                 dell&apos;ultima esportazione
       --format NOME
                  con --pick o --history, stampa invece i valori in questo
-                 formato; --format help elenca i nomi
+                 formato, e con --export scrive il .txt in questo formato;
+                 --format help elenca i nomi
       --copy     con --pick, mette anche il valore negli appunti; vi resta
                  dopo la fine del comando, finché un altro programma non
                  prende gli appunti
@@ -358,12 +379,28 @@ Vedere colvane(1).
         <translation>--import richiede il nome di un file di colori</translation>
     </message>
     <message>
-        <source>the history holds at most %1 colours: the first %1 lines of the file are added, the other %2 are not</source>
-        <translation>la cronologia contiene al massimo %1 colori: vengono aggiunte le prime %1 righe del file, le altre %2 no</translation>
-    </message>
-    <message>
         <source>the colour history %1 cannot be written: %2</source>
         <translation>impossibile scrivere la cronologia dei colori %1: %2</translation>
+    </message>
+    <message>
+        <source>unknown template &quot;%1&quot; (colvane --format help lists the names)</source>
+        <translation>modello &quot;%1&quot; sconosciuto (colvane --format help elenca i nomi)</translation>
+    </message>
+    <message>
+        <source>the extension of &quot;%1&quot; names no palette format (%2; or --template NAME)</source>
+        <translation>l&apos;estensione di &quot;%1&quot; non indica alcun formato di tavolozza (%2; oppure --template NOME)</translation>
+    </message>
+    <message>
+        <source>the history holds at most %1 colours: the first %1 colours of the file are added, the other %2 are not</source>
+        <translation>la cronologia contiene al massimo %1 colori: vengono aggiunti i primi %1 colori del file, gli altri %2 no</translation>
+    </message>
+    <message>
+        <source>%1 CMYK colours are skipped: without the printer&apos;s profile they have no screen colour</source>
+        <translation>%1 colori CMYK vengono saltati: senza il profilo della stampante non hanno un colore a schermo</translation>
+    </message>
+    <message>
+        <source>cannot write &quot;%1&quot;: %2</source>
+        <translation>impossibile scrivere &quot;%1&quot;: %2</translation>
     </message>
 </context>
 <context>

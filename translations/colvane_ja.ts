@@ -160,11 +160,20 @@ captures it with a hot key (Alt+C unless changed) or a swatch drag.
       --history  print the kept colour history, newest first, one
                  value text a line in the stored format
       --import FILE
-                 add the colours of a colour file (.kvc) to the
-                 history, on top; a running copy shows them at once
+                 add the colours of a colour file (.kvc) or a palette
+                 (.gpl, .ase, .json, any text with #rrggbb or rgb())
+                 to the history, on top; a running copy shows them at once
+      --export FILE
+                 write the kept history, top row first, as the palette
+                 its extension names: .gpl, .ase, .css, .scss, .json
+                 or .txt (one value text a line, in the stored format)
+      --template NAME
+                 with --export, write a row of this format template for
+                 each colour, between the last export&apos;s header and footer
       --format NAME
                  with --pick or --history, print the values in this
-                 format instead; --format help lists the names
+                 format instead, and with --export write .txt in it;
+                 --format help lists the names
       --copy     with --pick, put the value on the clipboard as well; it
                  stays there after the command returns, until another
                  program takes the clipboard
@@ -188,11 +197,22 @@ See colvane(1).
       --history  保存されている色の履歴を新しい順に、1 行に 1 つずつ
                  保存済みの形式の値テキストで出力する
       --import ファイル
-                 カラーファイル (.kvc) の色を履歴の先頭に追加する。
-                 実行中のコピーがあれば、すぐにそれらを表示する
+                 カラーファイル (.kvc) またはパレット (.gpl、.ase、.json、
+                 #rrggbb か rgb() を含む任意のテキスト) の色を履歴の
+                 先頭に追加する。実行中のコピーがあれば、すぐにそれらを
+                 表示する
+      --export ファイル
+                 保存されている履歴を一番上の行から、拡張子が示す形式の
+                 パレットとして書き出す: .gpl、.ase、.css、.scss、.json、
+                 .txt (.txt は保存済みの形式の値テキストを 1 行に 1 つ)
+      --template 名前
+                 --export と共に使い、色ごとにこの形式テンプレートの行を
+                 1 行ずつ、前回のエクスポートのヘッダーとフッターの間に
+                 書き出す
       --format 名前
                  --pick または --history と共に使い、代わりにこの形式で
-                 値を出力する。--format help で形式名の一覧を表示する
+                 値を出力する。--export と共に使うと .txt をこの形式で
+                 書き出す。--format help で形式名の一覧を表示する
       --copy     --pick と共に使い、値をクリップボードにも置く。値は
                  コマンドの終了後も、別のプログラムがクリップボードを
                  取得するまで残る
@@ -354,12 +374,28 @@ $XDG_DATA_HOME/Colvane/history.kvc (~/.local/share/Colvane/) に保存される�
         <translation>--import にはカラーファイルの名前が必要です</translation>
     </message>
     <message>
-        <source>the history holds at most %1 colours: the first %1 lines of the file are added, the other %2 are not</source>
-        <translation>履歴に入る色は最大 %1 色です: ファイルの最初の %1 行を追加し、残りの %2 行は追加しません</translation>
-    </message>
-    <message>
         <source>the colour history %1 cannot be written: %2</source>
         <translation>色の履歴 %1 に書き込めません: %2</translation>
+    </message>
+    <message>
+        <source>unknown template &quot;%1&quot; (colvane --format help lists the names)</source>
+        <translation>不明なテンプレート &quot;%1&quot; です (colvane --format help で名前の一覧を表示します)</translation>
+    </message>
+    <message>
+        <source>the extension of &quot;%1&quot; names no palette format (%2; or --template NAME)</source>
+        <translation>&quot;%1&quot; の拡張子はどのパレット形式も示していません (%2。または --template 名前)</translation>
+    </message>
+    <message>
+        <source>the history holds at most %1 colours: the first %1 colours of the file are added, the other %2 are not</source>
+        <translation>履歴に入る色は最大 %1 色です: ファイルの最初の %1 色を追加し、残りの %2 色は追加しません</translation>
+    </message>
+    <message>
+        <source>%1 CMYK colours are skipped: without the printer&apos;s profile they have no screen colour</source>
+        <translation>CMYK の色 %1 個をスキップします: プリンターのプロファイルがないと画面上の色が決まりません</translation>
+    </message>
+    <message>
+        <source>cannot write &quot;%1&quot;: %2</source>
+        <translation>&quot;%1&quot; に書き込めません: %2</translation>
     </message>
 </context>
 <context>

@@ -160,11 +160,20 @@ captures it with a hot key (Alt+C unless changed) or a swatch drag.
       --history  print the kept colour history, newest first, one
                  value text a line in the stored format
       --import FILE
-                 add the colours of a colour file (.kvc) to the
-                 history, on top; a running copy shows them at once
+                 add the colours of a colour file (.kvc) or a palette
+                 (.gpl, .ase, .json, any text with #rrggbb or rgb())
+                 to the history, on top; a running copy shows them at once
+      --export FILE
+                 write the kept history, top row first, as the palette
+                 its extension names: .gpl, .ase, .css, .scss, .json
+                 or .txt (one value text a line, in the stored format)
+      --template NAME
+                 with --export, write a row of this format template for
+                 each colour, between the last export&apos;s header and footer
       --format NAME
                  with --pick or --history, print the values in this
-                 format instead; --format help lists the names
+                 format instead, and with --export write .txt in it;
+                 --format help lists the names
       --copy     with --pick, put the value on the clipboard as well; it
                  stays there after the command returns, until another
                  program takes the clipboard
@@ -188,12 +197,20 @@ See colvane(1).
       --history  보관된 색상 기록을 최신순으로, 한 줄에 값 텍스트
                  하나씩 저장된 형식으로 출력합니다
       --import 파일
-                 색상 파일(.kvc)의 색상을 기록의 맨 위에 추가합니다.
-                 실행 중인 사본이 있으면 바로 표시합니다
+                 색상 파일(.kvc)이나 팔레트(.gpl, .ase, .json, #rrggbb나
+                 rgb()가 있는 모든 텍스트)의 색상을 기록의 맨 위에
+                 추가합니다. 실행 중인 사본이 있으면 바로 표시합니다
+      --export 파일
+                 보관된 기록을 맨 위 행부터, 확장자가 나타내는 팔레트
+                 형식으로 씁니다: .gpl, .ase, .css, .scss, .json, .txt
+                 (.txt는 한 줄에 값 텍스트 하나씩, 저장된 형식으로)
+      --template 이름
+                 --export와 함께 쓰면 각 색상마다 이 형식 템플릿의 행을
+                 하나씩, 마지막 내보내기의 머리글과 바닥글 사이에 씁니다
       --format 이름
                  --pick이나 --history와 함께 쓰면 값을 이 형식으로
-                 대신 출력합니다. --format help는 형식 이름 목록을
-                 표시합니다
+                 대신 출력하고, --export와 함께 쓰면 .txt를 이 형식으로
+                 씁니다. --format help는 형식 이름 목록을 표시합니다
       --copy     --pick과 함께 쓰면 값을 클립보드에도 넣습니다. 값은
                  명령이 끝난 뒤에도 다른 프로그램이 클립보드를
                  가져갈 때까지 남아 있습니다
@@ -355,12 +372,28 @@ $XDG_DATA_HOME/Colvane/history.kvc(~/.local/share/Colvane/)에 저장됩니다.
         <translation>--import에는 색상 파일의 이름이 필요합니다</translation>
     </message>
     <message>
-        <source>the history holds at most %1 colours: the first %1 lines of the file are added, the other %2 are not</source>
-        <translation>기록에는 최대 %1개의 색상을 담을 수 있습니다: 파일의 처음 %1줄은 추가하고, 나머지 %2줄은 추가하지 않습니다</translation>
-    </message>
-    <message>
         <source>the colour history %1 cannot be written: %2</source>
         <translation>색상 기록 %1에 쓸 수 없습니다: %2</translation>
+    </message>
+    <message>
+        <source>unknown template &quot;%1&quot; (colvane --format help lists the names)</source>
+        <translation>알 수 없는 템플릿 &quot;%1&quot; (colvane --format help로 이름 목록을 볼 수 있습니다)</translation>
+    </message>
+    <message>
+        <source>the extension of &quot;%1&quot; names no palette format (%2; or --template NAME)</source>
+        <translation>&quot;%1&quot;의 확장자에 해당하는 팔레트 형식이 없습니다 (%2, 또는 --template 이름)</translation>
+    </message>
+    <message>
+        <source>the history holds at most %1 colours: the first %1 colours of the file are added, the other %2 are not</source>
+        <translation>기록에는 최대 %1개의 색상을 담을 수 있습니다: 파일의 처음 %1개 색상은 추가하고, 나머지 %2개는 추가하지 않습니다</translation>
+    </message>
+    <message>
+        <source>%1 CMYK colours are skipped: without the printer&apos;s profile they have no screen colour</source>
+        <translation>CMYK 색상 %1개를 건너뜁니다: 프린터 프로필이 없으면 화면 색상을 알 수 없습니다</translation>
+    </message>
+    <message>
+        <source>cannot write &quot;%1&quot;: %2</source>
+        <translation>&quot;%1&quot;에 쓸 수 없습니다: %2</translation>
     </message>
 </context>
 <context>

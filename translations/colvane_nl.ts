@@ -160,11 +160,20 @@ captures it with a hot key (Alt+C unless changed) or a swatch drag.
       --history  print the kept colour history, newest first, one
                  value text a line in the stored format
       --import FILE
-                 add the colours of a colour file (.kvc) to the
-                 history, on top; a running copy shows them at once
+                 add the colours of a colour file (.kvc) or a palette
+                 (.gpl, .ase, .json, any text with #rrggbb or rgb())
+                 to the history, on top; a running copy shows them at once
+      --export FILE
+                 write the kept history, top row first, as the palette
+                 its extension names: .gpl, .ase, .css, .scss, .json
+                 or .txt (one value text a line, in the stored format)
+      --template NAME
+                 with --export, write a row of this format template for
+                 each colour, between the last export&apos;s header and footer
       --format NAME
                  with --pick or --history, print the values in this
-                 format instead; --format help lists the names
+                 format instead, and with --export write .txt in it;
+                 --format help lists the names
       --copy     with --pick, put the value on the clipboard as well; it
                  stays there after the command returns, until another
                  program takes the clipboard
@@ -189,12 +198,23 @@ een sneltoets (Alt+C, tenzij gewijzigd) of door een staal te slepen.
       --history  de bewaarde kleurgeschiedenis afdrukken, nieuwste eerst,
                  één waardetekst per regel in de opgeslagen indeling
       --import BESTAND
-                 de kleuren van een kleurbestand (.kvc) bovenaan aan de
-                 geschiedenis toevoegen; een draaiend exemplaar toont ze
+                 de kleuren van een kleurbestand (.kvc) of een palet (.gpl,
+                 .ase, .json, elke tekst met #rrggbb of rgb()) bovenaan aan
+                 de geschiedenis toevoegen; een draaiend exemplaar toont ze
                  meteen
+      --export BESTAND
+                 de bewaarde geschiedenis, bovenste rij eerst, wegschrijven
+                 als palet in de indeling die de extensie aangeeft: .gpl,
+                 .ase, .css, .scss, .json of .txt (één waardetekst per
+                 regel, in de opgeslagen indeling)
+      --template NAAM
+                 met --export per kleur een regel van dit indelingssjabloon
+                 schrijven, tussen de koptekst en de voettekst van de
+                 laatste export
       --format NAAM
                  met --pick of --history de waarden in plaats daarvan in
-                 deze indeling afdrukken; --format help toont de namen
+                 deze indeling afdrukken, en met --export de .txt in deze
+                 indeling schrijven; --format help toont de namen
       --copy     met --pick de waarde ook op het klembord zetten; ze blijft
                  daar nadat de opdracht is beëindigd, tot een ander programma
                  het klembord overneemt
@@ -357,12 +377,28 @@ Zie colvane(1).
         <translation>--import heeft de naam van een kleurbestand nodig</translation>
     </message>
     <message>
-        <source>the history holds at most %1 colours: the first %1 lines of the file are added, the other %2 are not</source>
-        <translation>de geschiedenis bevat hoogstens %1 kleuren: de eerste %1 regels van het bestand worden toegevoegd, de overige %2 niet</translation>
-    </message>
-    <message>
         <source>the colour history %1 cannot be written: %2</source>
         <translation>de kleurgeschiedenis %1 kan niet worden geschreven: %2</translation>
+    </message>
+    <message>
+        <source>unknown template &quot;%1&quot; (colvane --format help lists the names)</source>
+        <translation>onbekend sjabloon &quot;%1&quot; (colvane --format help toont de namen)</translation>
+    </message>
+    <message>
+        <source>the extension of &quot;%1&quot; names no palette format (%2; or --template NAME)</source>
+        <translation>de extensie van &quot;%1&quot; duidt geen paletindeling aan (%2; of --template NAAM)</translation>
+    </message>
+    <message>
+        <source>the history holds at most %1 colours: the first %1 colours of the file are added, the other %2 are not</source>
+        <translation>de geschiedenis bevat hoogstens %1 kleuren: de eerste %1 kleuren van het bestand worden toegevoegd, de overige %2 niet</translation>
+    </message>
+    <message>
+        <source>%1 CMYK colours are skipped: without the printer&apos;s profile they have no screen colour</source>
+        <translation>%1 CMYK-kleuren worden overgeslagen: zonder het profiel van de printer hebben ze geen schermkleur</translation>
+    </message>
+    <message>
+        <source>cannot write &quot;%1&quot;: %2</source>
+        <translation>kan &quot;%1&quot; niet schrijven: %2</translation>
     </message>
 </context>
 <context>

@@ -160,11 +160,20 @@ captures it with a hot key (Alt+C unless changed) or a swatch drag.
       --history  print the kept colour history, newest first, one
                  value text a line in the stored format
       --import FILE
-                 add the colours of a colour file (.kvc) to the
-                 history, on top; a running copy shows them at once
+                 add the colours of a colour file (.kvc) or a palette
+                 (.gpl, .ase, .json, any text with #rrggbb or rgb())
+                 to the history, on top; a running copy shows them at once
+      --export FILE
+                 write the kept history, top row first, as the palette
+                 its extension names: .gpl, .ase, .css, .scss, .json
+                 or .txt (one value text a line, in the stored format)
+      --template NAME
+                 with --export, write a row of this format template for
+                 each colour, between the last export&apos;s header and footer
       --format NAME
                  with --pick or --history, print the values in this
-                 format instead; --format help lists the names
+                 format instead, and with --export write .txt in it;
+                 --format help lists the names
       --copy     with --pick, put the value on the clipboard as well; it
                  stays there after the command returns, until another
                  program takes the clipboard
@@ -189,11 +198,22 @@ skrótem klawiszowym (Alt+C, jeśli nie zmieniono) lub przeciągnięciem próbki
       --history  wypisuje zachowaną historię kolorów, od najnowszego, po
                  jednym tekście wartości w wierszu, w zapisanym formacie
       --import PLIK
-                 dodaje kolory z pliku kolorów (.kvc) na początek historii;
-                 uruchomiona kopia programu od razu je pokazuje
+                 dodaje kolory z pliku kolorów (.kvc) lub palety (.gpl,
+                 .ase, .json, dowolny tekst z #rrggbb lub rgb()) na początek
+                 historii; uruchomiona kopia programu od razu je pokazuje
+      --export PLIK
+                 zapisuje zachowaną historię, od górnego wiersza, jako
+                 paletę w formacie wskazanym przez rozszerzenie: .gpl, .ase,
+                 .css, .scss, .json lub .txt (po jednym tekście wartości
+                 w wierszu, w zapisanym formacie)
+      --template NAZWA
+                 z --export zapisuje dla każdego koloru wiersz według tego
+                 szablonu formatu, między nagłówkiem a stopką ostatniego
+                 eksportu
       --format NAZWA
                  z --pick lub --history wypisuje wartości w tym formacie
-                 zamiast w zapisanym; --format help wyświetla nazwy
+                 zamiast w zapisanym, a z --export zapisuje w nim plik .txt;
+                 --format help wyświetla nazwy
       --copy     z --pick umieszcza wartość także w schowku; pozostaje ona tam
                  po zakończeniu polecenia, dopóki inny program nie przejmie
                  schowka
@@ -356,12 +376,28 @@ Zobacz colvane(1).
         <translation>--import wymaga nazwy pliku kolorów</translation>
     </message>
     <message>
-        <source>the history holds at most %1 colours: the first %1 lines of the file are added, the other %2 are not</source>
-        <translation>historia mieści najwyżej %1 kolorów: dodano pierwsze %1 wierszy pliku, pozostałych %2 nie</translation>
-    </message>
-    <message>
         <source>the colour history %1 cannot be written: %2</source>
         <translation>nie można zapisać historii kolorów %1: %2</translation>
+    </message>
+    <message>
+        <source>unknown template &quot;%1&quot; (colvane --format help lists the names)</source>
+        <translation>nieznany szablon &quot;%1&quot; (colvane --format help wyświetla nazwy)</translation>
+    </message>
+    <message>
+        <source>the extension of &quot;%1&quot; names no palette format (%2; or --template NAME)</source>
+        <translation>rozszerzenie &quot;%1&quot; nie wskazuje żadnego formatu palety (%2; lub --template NAZWA)</translation>
+    </message>
+    <message>
+        <source>the history holds at most %1 colours: the first %1 colours of the file are added, the other %2 are not</source>
+        <translation>historia mieści najwyżej %1 kolorów: dodano pierwsze %1 kolorów z pliku, pozostałych %2 nie</translation>
+    </message>
+    <message>
+        <source>%1 CMYK colours are skipped: without the printer&apos;s profile they have no screen colour</source>
+        <translation>pominięto kolory CMYK: %1; bez profilu drukarki nie mają one koloru ekranowego</translation>
+    </message>
+    <message>
+        <source>cannot write &quot;%1&quot;: %2</source>
+        <translation>nie można zapisać &quot;%1&quot;: %2</translation>
     </message>
 </context>
 <context>

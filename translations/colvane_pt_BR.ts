@@ -160,11 +160,20 @@ captures it with a hot key (Alt+C unless changed) or a swatch drag.
       --history  print the kept colour history, newest first, one
                  value text a line in the stored format
       --import FILE
-                 add the colours of a colour file (.kvc) to the
-                 history, on top; a running copy shows them at once
+                 add the colours of a colour file (.kvc) or a palette
+                 (.gpl, .ase, .json, any text with #rrggbb or rgb())
+                 to the history, on top; a running copy shows them at once
+      --export FILE
+                 write the kept history, top row first, as the palette
+                 its extension names: .gpl, .ase, .css, .scss, .json
+                 or .txt (one value text a line, in the stored format)
+      --template NAME
+                 with --export, write a row of this format template for
+                 each colour, between the last export&apos;s header and footer
       --format NAME
                  with --pick or --history, print the values in this
-                 format instead; --format help lists the names
+                 format instead, and with --export write .txt in it;
+                 --format help lists the names
       --copy     with --pick, put the value on the clipboard as well; it
                  stays there after the command returns, until another
                  program takes the clipboard
@@ -189,11 +198,22 @@ com um atalho (Alt+C, salvo alteração) ou arrastando uma amostra.
       --history  exibe o histórico de cores mantido, as mais recentes
                  primeiro, um texto de valor por linha no formato salvo
       --import ARQUIVO
-                 adiciona as cores de um arquivo de cores (.kvc) ao topo
-                 do histórico; uma instância em execução as mostra na hora
+                 adiciona as cores de um arquivo de cores (.kvc) ou de uma
+                 paleta (.gpl, .ase, .json, qualquer texto com #rrggbb ou
+                 rgb()) ao topo do histórico; uma instância em execução as
+                 mostra na hora
+      --export ARQUIVO
+                 grava o histórico mantido, a partir da linha do topo, no
+                 formato de paleta indicado pela extensão: .gpl, .ase, .css,
+                 .scss, .json ou .txt (um texto de valor por linha, no
+                 formato salvo)
+      --template NOME
+                 com --export, grava uma linha deste modelo de formato para
+                 cada cor, entre o cabeçalho e o rodapé da última exportação
       --format NOME
                  com --pick ou --history, exibe os valores neste formato
-                 em vez do salvo; --format help lista os nomes
+                 em vez do salvo, e com --export grava o .txt nele;
+                 --format help lista os nomes
       --copy     com --pick, coloca também o valor na área de
                  transferência; ele fica lá depois que o comando termina,
                  até que outro programa assuma a área de transferência
@@ -356,12 +376,28 @@ Veja colvane(1).
         <translation>--import precisa do nome de um arquivo de cores</translation>
     </message>
     <message>
-        <source>the history holds at most %1 colours: the first %1 lines of the file are added, the other %2 are not</source>
-        <translation>o histórico comporta no máximo %1 cores: as primeiras %1 linhas do arquivo são adicionadas, as outras %2 não</translation>
-    </message>
-    <message>
         <source>the colour history %1 cannot be written: %2</source>
         <translation>não foi possível gravar o histórico de cores %1: %2</translation>
+    </message>
+    <message>
+        <source>unknown template &quot;%1&quot; (colvane --format help lists the names)</source>
+        <translation>modelo &quot;%1&quot; desconhecido (colvane --format help lista os nomes)</translation>
+    </message>
+    <message>
+        <source>the extension of &quot;%1&quot; names no palette format (%2; or --template NAME)</source>
+        <translation>a extensão de &quot;%1&quot; não indica nenhum formato de paleta (%2; ou --template NOME)</translation>
+    </message>
+    <message>
+        <source>the history holds at most %1 colours: the first %1 colours of the file are added, the other %2 are not</source>
+        <translation>o histórico comporta no máximo %1 cores: as primeiras %1 cores do arquivo são adicionadas, as outras %2 não</translation>
+    </message>
+    <message>
+        <source>%1 CMYK colours are skipped: without the printer&apos;s profile they have no screen colour</source>
+        <translation>%1 cores CMYK são ignoradas: sem o perfil da impressora, elas não têm cor de tela</translation>
+    </message>
+    <message>
+        <source>cannot write &quot;%1&quot;: %2</source>
+        <translation>não foi possível gravar &quot;%1&quot;: %2</translation>
     </message>
 </context>
 <context>

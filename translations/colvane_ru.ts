@@ -160,11 +160,20 @@ captures it with a hot key (Alt+C unless changed) or a swatch drag.
       --history  print the kept colour history, newest first, one
                  value text a line in the stored format
       --import FILE
-                 add the colours of a colour file (.kvc) to the
-                 history, on top; a running copy shows them at once
+                 add the colours of a colour file (.kvc) or a palette
+                 (.gpl, .ase, .json, any text with #rrggbb or rgb())
+                 to the history, on top; a running copy shows them at once
+      --export FILE
+                 write the kept history, top row first, as the palette
+                 its extension names: .gpl, .ase, .css, .scss, .json
+                 or .txt (one value text a line, in the stored format)
+      --template NAME
+                 with --export, write a row of this format template for
+                 each colour, between the last export&apos;s header and footer
       --format NAME
                  with --pick or --history, print the values in this
-                 format instead; --format help lists the names
+                 format instead, and with --export write .txt in it;
+                 --format help lists the names
       --copy     with --pick, put the value on the clipboard as well; it
                  stays there after the command returns, until another
                  program takes the clipboard
@@ -189,12 +198,22 @@ See colvane(1).
       --history  вывести сохранённую историю цветов, начиная с новейших,
                  по одному тексту значения в строке в сохранённом формате
       --import ФАЙЛ
-                 добавить цвета из файла цветов (.kvc) в начало истории;
-                 уже запущенная копия сразу их покажет
+                 добавить цвета из файла цветов (.kvc) или палитры (.gpl,
+                 .ase, .json, любой текст с #rrggbb или rgb()) в начало
+                 истории; уже запущенная копия сразу их покажет
+      --export ФАЙЛ
+                 записать сохранённую историю, начиная с верхней строки,
+                 как палитру в формате, указанном расширением: .gpl, .ase,
+                 .css, .scss, .json или .txt (по одному тексту значения в
+                 строке в сохранённом формате)
+      --template ИМЯ
+                 вместе с --export записать для каждого цвета строку по
+                 этому шаблону формата, между начальным и конечным текстом
+                 последнего экспорта
       --format ИМЯ
                  вместе с --pick или --history вывести значения в этом
-                 формате вместо сохранённого; --format help выводит список
-                 имён
+                 формате вместо сохранённого, а с --export записать в нём
+                 .txt; --format help выводит список имён
       --copy     вместе с --pick также поместить значение в буфер обмена; оно
                  остаётся там и после завершения команды, пока буфер обмена не
                  займёт другая программа
@@ -356,12 +375,28 @@ See colvane(1).
         <translation>для --import нужно имя файла цветов</translation>
     </message>
     <message>
-        <source>the history holds at most %1 colours: the first %1 lines of the file are added, the other %2 are not</source>
-        <translation>история вмещает не более %1 цветов: добавлены первые %1 строк файла, остальные %2 — нет</translation>
-    </message>
-    <message>
         <source>the colour history %1 cannot be written: %2</source>
         <translation>не удалось записать историю цветов %1: %2</translation>
+    </message>
+    <message>
+        <source>unknown template &quot;%1&quot; (colvane --format help lists the names)</source>
+        <translation>неизвестный шаблон «%1» (colvane --format help выводит список имён)</translation>
+    </message>
+    <message>
+        <source>the extension of &quot;%1&quot; names no palette format (%2; or --template NAME)</source>
+        <translation>расширение «%1» не соответствует ни одному формату палитры (%2; или --template ИМЯ)</translation>
+    </message>
+    <message>
+        <source>the history holds at most %1 colours: the first %1 colours of the file are added, the other %2 are not</source>
+        <translation>история вмещает не более %1 цветов: добавлены первые %1 цветов файла, остальные %2 — нет</translation>
+    </message>
+    <message>
+        <source>%1 CMYK colours are skipped: without the printer&apos;s profile they have no screen colour</source>
+        <translation>пропущено цветов CMYK: %1; без профиля принтера у них нет экранного цвета</translation>
+    </message>
+    <message>
+        <source>cannot write &quot;%1&quot;: %2</source>
+        <translation>не удалось записать «%1»: %2</translation>
     </message>
 </context>
 <context>

@@ -160,11 +160,20 @@ captures it with a hot key (Alt+C unless changed) or a swatch drag.
       --history  print the kept colour history, newest first, one
                  value text a line in the stored format
       --import FILE
-                 add the colours of a colour file (.kvc) to the
-                 history, on top; a running copy shows them at once
+                 add the colours of a colour file (.kvc) or a palette
+                 (.gpl, .ase, .json, any text with #rrggbb or rgb())
+                 to the history, on top; a running copy shows them at once
+      --export FILE
+                 write the kept history, top row first, as the palette
+                 its extension names: .gpl, .ase, .css, .scss, .json
+                 or .txt (one value text a line, in the stored format)
+      --template NAME
+                 with --export, write a row of this format template for
+                 each colour, between the last export&apos;s header and footer
       --format NAME
                  with --pick or --history, print the values in this
-                 format instead; --format help lists the names
+                 format instead, and with --export write .txt in it;
+                 --format help lists the names
       --copy     with --pick, put the value on the clipboard as well; it
                  stays there after the command returns, until another
                  program takes the clipboard
@@ -189,11 +198,23 @@ kısayol tuşuyla (değiştirilmediyse Alt+C) ya da örnek sürükleyerek yakala
                  satır başına bir değer metni olarak kayıtlı biçimde
                  yazdırır
       --import DOSYA
-                 bir renk dosyasının (.kvc) renklerini geçmişin en üstüne
-                 ekler; çalışan bir kopya bunları hemen gösterir
+                 bir renk dosyasının (.kvc) ya da bir paletin (.gpl, .ase,
+                 .json, #rrggbb ya da rgb() içeren her metin) renklerini
+                 geçmişin en üstüne ekler; çalışan bir kopya bunları hemen
+                 gösterir
+      --export DOSYA
+                 saklanan geçmişi, en üst satırdan başlayarak, uzantısının
+                 belirttiği palet biçiminde yazar: .gpl, .ase, .css, .scss,
+                 .json ya da .txt (kayıtlı biçimde satır başına bir değer
+                 metni)
+      --template AD
+                 --export ile, her renk için bu biçim şablonundan bir satır
+                 yazar; satırlar son dışa aktarmanın üstbilgisi ile
+                 altbilgisi arasına gelir
       --format AD
                  --pick ya da --history ile, değerleri bunun yerine bu
-                 biçimde yazdırır; --format help biçim adlarını listeler
+                 biçimde yazdırır, --export ile de .txt dosyasını bu
+                 biçimde yazar; --format help biçim adlarını listeler
       --copy     --pick ile, değeri ayrıca panoya koyar; değer, komut
                  döndükten sonra da başka bir program panoyu alana dek
                  orada kalır
@@ -356,12 +377,28 @@ Ayrıntılar için colvane(1) sayfasına bakın.
         <translation>--import bir renk dosyasının adını gerektirir</translation>
     </message>
     <message>
-        <source>the history holds at most %1 colours: the first %1 lines of the file are added, the other %2 are not</source>
-        <translation>geçmiş en fazla %1 renk alabilir: dosyanın ilk %1 satırı eklenir, kalan %2 satır eklenmez</translation>
-    </message>
-    <message>
         <source>the colour history %1 cannot be written: %2</source>
         <translation>%1 renk geçmişi yazılamıyor: %2</translation>
+    </message>
+    <message>
+        <source>unknown template &quot;%1&quot; (colvane --format help lists the names)</source>
+        <translation>bilinmeyen şablon &quot;%1&quot; (colvane --format help adları listeler)</translation>
+    </message>
+    <message>
+        <source>the extension of &quot;%1&quot; names no palette format (%2; or --template NAME)</source>
+        <translation>&quot;%1&quot; dosyasının uzantısı hiçbir palet biçimini belirtmiyor (%2; ya da --template AD)</translation>
+    </message>
+    <message>
+        <source>the history holds at most %1 colours: the first %1 colours of the file are added, the other %2 are not</source>
+        <translation>geçmiş en fazla %1 renk alabilir: dosyanın ilk %1 rengi eklenir, kalan %2 renk eklenmez</translation>
+    </message>
+    <message>
+        <source>%1 CMYK colours are skipped: without the printer&apos;s profile they have no screen colour</source>
+        <translation>%1 CMYK rengi atlanıyor: yazıcının profili olmadan bunların ekran rengi yok</translation>
+    </message>
+    <message>
+        <source>cannot write &quot;%1&quot;: %2</source>
+        <translation>&quot;%1&quot; yazılamıyor: %2</translation>
     </message>
 </context>
 <context>

@@ -160,11 +160,20 @@ captures it with a hot key (Alt+C unless changed) or a swatch drag.
       --history  print the kept colour history, newest first, one
                  value text a line in the stored format
       --import FILE
-                 add the colours of a colour file (.kvc) to the
-                 history, on top; a running copy shows them at once
+                 add the colours of a colour file (.kvc) or a palette
+                 (.gpl, .ase, .json, any text with #rrggbb or rgb())
+                 to the history, on top; a running copy shows them at once
+      --export FILE
+                 write the kept history, top row first, as the palette
+                 its extension names: .gpl, .ase, .css, .scss, .json
+                 or .txt (one value text a line, in the stored format)
+      --template NAME
+                 with --export, write a row of this format template for
+                 each colour, between the last export&apos;s header and footer
       --format NAME
                  with --pick or --history, print the values in this
-                 format instead; --format help lists the names
+                 format instead, and with --export write .txt in it;
+                 --format help lists the names
       --copy     with --pick, put the value on the clipboard as well; it
                  stays there after the command returns, until another
                  program takes the clipboard
@@ -189,12 +198,22 @@ See colvane(1).
       --history  вивести збережену історію кольорів, починаючи з найновіших,
                  по одному тексту значення в рядку у збереженому форматі
       --import ФАЙЛ
-                 додати кольори з файла кольорів (.kvc) на початок історії;
-                 уже запущена копія одразу їх покаже
+                 додати кольори з файла кольорів (.kvc) або палітри (.gpl,
+                 .ase, .json, будь-який текст із #rrggbb або rgb()) на
+                 початок історії; уже запущена копія одразу їх покаже
+      --export ФАЙЛ
+                 записати збережену історію, починаючи з верхнього рядка,
+                 як палітру у форматі, визначеному розширенням: .gpl, .ase,
+                 .css, .scss, .json або .txt (по одному тексту значення в
+                 рядку у збереженому форматі)
+      --template НАЗВА
+                 разом із --export записати для кожного кольору рядок за
+                 цим шаблоном формату, між початковим і кінцевим текстом
+                 останнього експорту
       --format НАЗВА
                  разом із --pick або --history вивести значення в цьому
-                 форматі замість збереженого; --format help виводить список
-                 назв
+                 форматі замість збереженого, а з --export записати в ньому
+                 .txt; --format help виводить список назв
       --copy     разом із --pick також помістити значення в буфер обміну; воно
                  залишається там і після завершення команди, доки буфер обміну
                  не займе інша програма
@@ -357,12 +376,28 @@ $XDG_DATA_HOME/Colvane/history.kvc (~/.local/share/Colvane/).
         <translation>для --import потрібна назва файла кольорів</translation>
     </message>
     <message>
-        <source>the history holds at most %1 colours: the first %1 lines of the file are added, the other %2 are not</source>
-        <translation>історія вміщує не більше %1 кольорів: додано перші %1 рядків файла, решту %2 — ні</translation>
-    </message>
-    <message>
         <source>the colour history %1 cannot be written: %2</source>
         <translation>не вдалося записати історію кольорів %1: %2</translation>
+    </message>
+    <message>
+        <source>unknown template &quot;%1&quot; (colvane --format help lists the names)</source>
+        <translation>невідомий шаблон «%1» (colvane --format help виводить список назв)</translation>
+    </message>
+    <message>
+        <source>the extension of &quot;%1&quot; names no palette format (%2; or --template NAME)</source>
+        <translation>розширення «%1» не відповідає жодному формату палітри (%2; або --template НАЗВА)</translation>
+    </message>
+    <message>
+        <source>the history holds at most %1 colours: the first %1 colours of the file are added, the other %2 are not</source>
+        <translation>історія вміщує не більше %1 кольорів: додано перші %1 кольорів файла, решту %2 — ні</translation>
+    </message>
+    <message>
+        <source>%1 CMYK colours are skipped: without the printer&apos;s profile they have no screen colour</source>
+        <translation>пропущено кольорів CMYK: %1; без профілю принтера вони не мають екранного кольору</translation>
+    </message>
+    <message>
+        <source>cannot write &quot;%1&quot;: %2</source>
+        <translation>не вдалося записати «%1»: %2</translation>
     </message>
 </context>
 <context>

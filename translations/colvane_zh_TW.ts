@@ -160,11 +160,20 @@ captures it with a hot key (Alt+C unless changed) or a swatch drag.
       --history  print the kept colour history, newest first, one
                  value text a line in the stored format
       --import FILE
-                 add the colours of a colour file (.kvc) to the
-                 history, on top; a running copy shows them at once
+                 add the colours of a colour file (.kvc) or a palette
+                 (.gpl, .ase, .json, any text with #rrggbb or rgb())
+                 to the history, on top; a running copy shows them at once
+      --export FILE
+                 write the kept history, top row first, as the palette
+                 its extension names: .gpl, .ase, .css, .scss, .json
+                 or .txt (one value text a line, in the stored format)
+      --template NAME
+                 with --export, write a row of this format template for
+                 each colour, between the last export&apos;s header and footer
       --format NAME
                  with --pick or --history, print the values in this
-                 format instead; --format help lists the names
+                 format instead, and with --export write .txt in it;
+                 --format help lists the names
       --copy     with --pick, put the value on the clipboard as well; it
                  stays there after the command returns, until another
                  program takes the clipboard
@@ -188,10 +197,19 @@ See colvane(1).
       --history  以儲存的格式輸出保留的取色記錄，最新的在前，
                  每行一個數值文字
       --import 檔案
-                 將顏色檔案（.kvc）中的顏色加到取色記錄的最上方；
+                 將顏色檔案（.kvc）或色盤（.gpl、.ase、.json，或任何含有
+                 #rrggbb 或 rgb() 的文字）中的顏色加到取色記錄的最上方；
                  執行中的 colvane 會立即顯示這些顏色
+      --export 檔案
+                 將保留的取色記錄從最上面一列開始，依副檔名所指的色盤
+                 格式寫出：.gpl、.ase、.css、.scss、.json 或 .txt
+                 （.txt 以儲存的格式每行一個數值文字）
+      --template 名稱
+                 搭配 --export 使用，為每個顏色寫入一行此格式範本的內容，
+                 置於上次匯出的開頭文字與結尾文字之間
       --format 名稱
                  搭配 --pick 或 --history 使用，改以此格式輸出數值；
+                 搭配 --export 則以此格式寫出 .txt；
                  --format help 會列出各格式名稱
       --copy     搭配 --pick 使用，同時將數值放到剪貼簿；
                  命令結束後數值仍會留在剪貼簿中，
@@ -354,12 +372,28 @@ See colvane(1).
         <translation>--import 需要顏色檔案的名稱</translation>
     </message>
     <message>
-        <source>the history holds at most %1 colours: the first %1 lines of the file are added, the other %2 are not</source>
-        <translation>取色記錄最多容納 %1 個顏色：已加入檔案的前 %1 行，其餘 %2 行未加入</translation>
-    </message>
-    <message>
         <source>the colour history %1 cannot be written: %2</source>
         <translation>無法寫入取色記錄 %1：%2</translation>
+    </message>
+    <message>
+        <source>unknown template &quot;%1&quot; (colvane --format help lists the names)</source>
+        <translation>未知的範本「%1」（colvane --format help 會列出各名稱）</translation>
+    </message>
+    <message>
+        <source>the extension of &quot;%1&quot; names no palette format (%2; or --template NAME)</source>
+        <translation>「%1」的副檔名不對應任何色盤格式（%2；或使用 --template 名稱）</translation>
+    </message>
+    <message>
+        <source>the history holds at most %1 colours: the first %1 colours of the file are added, the other %2 are not</source>
+        <translation>取色記錄最多容納 %1 個顏色：已加入檔案的前 %1 個顏色，其餘 %2 個未加入</translation>
+    </message>
+    <message>
+        <source>%1 CMYK colours are skipped: without the printer&apos;s profile they have no screen colour</source>
+        <translation>已略過 %1 個 CMYK 顏色：沒有印表機的色彩設定檔，就無法得到它們的螢幕顏色</translation>
+    </message>
+    <message>
+        <source>cannot write &quot;%1&quot;: %2</source>
+        <translation>無法寫入「%1」：%2</translation>
     </message>
 </context>
 <context>
