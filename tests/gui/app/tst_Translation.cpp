@@ -344,7 +344,7 @@ bool hasMissingGlyph(const QString &text, const QFont &font)
 }
 
 // Every text the window's menus, labels and buttons show, with the font it is drawn in.
-QList<std::pair<QString, QFont>> shownTexts(QWidget &window)
+QList<std::pair<QString, QFont>> textsWithFonts(QWidget &window)
 {
     QList<std::pair<QString, QFont>> texts;
     for (auto *menu : window.findChildren<QMenu *>()) {
@@ -626,7 +626,7 @@ void tst_Translation::everyText_hasGlyphs()
     installTranslators(*qApp, systemUiLanguage());
     const std::unique_ptr<TFormGetcolor> window = mainWindow();
     QStringList faults;
-    for (const auto &[text, font] : shownTexts(*window)) {
+    for (const auto &[text, font] : textsWithFonts(*window)) {
         if (hasMissingGlyph(withoutMnemonic(text), font))
             faults << QStringLiteral("\"%1\": a character without a glyph").arg(text);
     }
