@@ -2,6 +2,7 @@
 
 #include "CommandLine.h"
 #include "HistoryCommand.h"
+#include "NoDisplayGuard.h"
 #include "PickCommand.h"
 #include "PickService.h"
 #include "SignalShutdown.h"
@@ -156,24 +157,6 @@ int runHistoryRequest(const ParsedCommandLine &line)
     return printHistory(setup, templates, format, stdout);
 }
 
-// Whether Qt will find a display to start on: without one it aborts. A platform of Qt's
-// other than X11 and Wayland (offscreen, vnc, ...) is Qt's to judge.
-bool displayFound(const ParsedCommandLine &line)
-{
-    QString platforms = line.platform;
-    if (platforms.isEmpty())
-        platforms = qEnvironmentVariable("QT_QPA_PLATFORM");
-    if (platforms.isEmpty())
-        return x11DisplayAnswers(line.display) || waylandDisplayAnswers();
-    for (const QString &platform : platforms.split(u';', Qt::SkipEmptyParts)) {
-        const QString name = platform.section(u':', 0, 0);
-        if (name == u"xcb" ? x11DisplayAnswers(line.display)
-                           : !name.startsWith(u"wayland") || waylandDisplayAnswers())
-            return true;
-    }
-    return false;
-}
-
 // What the program answers before QApplication, which needs a display: the exit status,
 // or nothing when it goes on. A --format name is checked (or listed) here, into format.
 std::optional<int> answerWithoutDisplay(int argc, char *argv[], const ParsedCommandLine &line,
@@ -182,7 +165,7 @@ std::optional<int> answerWithoutDisplay(int argc, char *argv[], const ParsedComm
     const bool window =
         line.request == CommandLineRequest::Run || line.request == CommandLineRequest::Pick;
     // The common start pays for no application of its own.
-    if (window && !line.format && displayFound(line))
+    if (window && !line.format)
         return std::nullopt;
     QCoreApplication core(argc, argv);
     installTranslators(core, language);
@@ -210,12 +193,8 @@ std::optional<int> answerWithoutDisplay(int argc, char *argv[], const ParsedComm
         format->index = format->templates.formatOfName(*line.format);
         if (!format->index)
             return unknownFormat(*line.format);
-        if (displayFound(line))
-            return std::nullopt;
     }
-    printUserMessage(QCoreApplication::translate(
-        "Startup", "no display found: neither DISPLAY nor WAYLAND_DISPLAY names one that answers"));
-    return 1;
+    return std::nullopt;
 }
 
 } // namespace
@@ -238,7 +217,9 @@ int colvaneMain(int argc, char *argv[], const StartupHooks &hooks)
 
     if (!isWaylandSession())
         X11Backend::prepareApplication();
+    NoDisplayGuard noDisplay(language);
     QApplication app(argc, argv);
+    noDisplay.release();
     installTranslators(app, language);
     QApplication::setApplicationName(QStringLiteral("colvane"));
     QApplication::setApplicationVersion(FileVersionText());

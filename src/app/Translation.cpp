@@ -30,3 +30,13 @@ void installTranslators(QCoreApplication &app, UiLanguage language)
         install(app, QStringLiteral("qtbase_") + name,
                 QLibraryInfo::path(QLibraryInfo::TranslationsPath));
 }
+
+QString translatedText(UiLanguage language, const char *context, const char *source)
+{
+    QTranslator catalogue;
+    QString text;
+    if (catalogue.load(QStringLiteral("colvane_") + catalogueName(language),
+                       QStringLiteral(":/i18n")))
+        text = catalogue.translate(context, source);
+    return text.isEmpty() ? QString::fromUtf8(source) : text;
+}

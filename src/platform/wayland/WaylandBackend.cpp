@@ -6,13 +6,7 @@
 #include "WaylandScreenshot.h"
 #include "platform/FrozenScreenReader.h"
 
-#include <QByteArray>
 #include <QtGlobal>
-
-#include <cstring>
-#include <sys/socket.h>
-#include <sys/un.h>
-#include <unistd.h>
 
 WaylandBackend::WaylandBackend()
     : m_live(std::make_unique<PortalLiveScreen>()),
@@ -77,32 +71,4 @@ std::unique_ptr<DisplayProfiles> makeWaylandDisplayProfiles()
 std::unique_ptr<ScreenSnapshot> makeWaylandSnapshot()
 {
     return std::make_unique<WaylandScreenshot>();
-}
-
-bool waylandDisplayAnswers()
-{
-    // A socket handed down by the compositor is a connection already.
-    if (qEnvironmentVariableIsSet("WAYLAND_SOCKET"))
-        return true;
-    QByteArray path = qgetenv("WAYLAND_DISPLAY");
-    if (path.isEmpty())
-        path = "wayland-0";
-    if (!path.startsWith('/')) {
-        const QByteArray runtimeDir = qgetenv("XDG_RUNTIME_DIR");
-        if (runtimeDir.isEmpty())
-            return false;
-        path = runtimeDir + '/' + path;
-    }
-    sockaddr_un address = {};
-    address.sun_family = AF_UNIX;
-    if (size_t(path.size()) >= sizeof(address.sun_path))
-        return false;
-    std::memcpy(address.sun_path, path.constData(), size_t(path.size()));
-    const int socket = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (socket < 0)
-        return false;
-    const bool answers =
-        ::connect(socket, reinterpret_cast<const sockaddr *>(&address), sizeof(address)) == 0;
-    ::close(socket);
-    return answers;
 }

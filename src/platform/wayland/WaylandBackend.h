@@ -42,6 +42,3 @@ private:
 std::unique_ptr<ScreenSnapshot> makeWaylandSnapshot();
 // The monitors' colour profiles, for `colvane --pick` as for the window.
 std::unique_ptr<DisplayProfiles> makeWaylandDisplayProfiles();
-// Whether the compositor that WAYLAND_SOCKET or WAYLAND_DISPLAY names (wayland-0 without
-// either) takes a connection, as Qt's Wayland platform would look for it.
-bool waylandDisplayAnswers();

@@ -96,13 +96,3 @@ std::unique_ptr<DisplayProfiles> makeX11DisplayProfiles()
 {
     return std::make_unique<XcbDisplayProfiles>();
 }
-
-bool x11DisplayAnswers(const QString &displayName)
-{
-    const QByteArray name = displayName.toLocal8Bit();
-    xcb_connection_t *connection =
-        xcb_connect(name.isEmpty() ? nullptr : name.constData(), nullptr);
-    const bool answers = !xcb_connection_has_error(connection);
-    xcb_disconnect(connection);
-    return answers;
-}

@@ -58,6 +58,3 @@ private:
 std::unique_ptr<ScreenSnapshot> makeX11Snapshot();
 // The monitors' colour profiles, for `colvane --pick` as for the window.
 std::unique_ptr<DisplayProfiles> makeX11DisplayProfiles();
-// Whether the X server named (DISPLAY's when empty) takes a connection: without one Qt's X11
-// platform cannot start, and aborts.
-bool x11DisplayAnswers(const QString &displayName);
