@@ -99,8 +99,8 @@ void HistoryStore::writeNow()
     m_writing = true;
     m_writer.start([this, path = m_path, expected = m_known, bytes, captures = m_captures] {
         const Written done{HistoryFile::writeIfUnchanged(path, expected, bytes), bytes, captures};
-        QMetaObject::invokeMethod(
-            this, [this, done] { written(done); }, Qt::QueuedConnection);
+        const auto tell = [this, done] { written(done); };
+        QMetaObject::invokeMethod(this, tell, Qt::QueuedConnection);
     });
 }
 

@@ -26,8 +26,8 @@ public:
     FrozenDesktop desktop;
     void take() override
     {
-        QMetaObject::invokeMethod(
-            this, [this] { emit taken(desktop); }, Qt::QueuedConnection);
+        const auto tell = [this] { emit taken(desktop); };
+        QMetaObject::invokeMethod(this, tell, Qt::QueuedConnection);
     }
 };
 
