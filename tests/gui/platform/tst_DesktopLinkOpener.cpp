@@ -44,7 +44,8 @@ private slots:
         QFETCH(QString, reason);
         QTemporaryDir dir;
         QVERIFY(writeXdgOpen(dir, status));
-        qputenv("PATH", QFile::encodeName(dir.path()) + ":/bin:/usr/bin");
+        const QByteArray path = QFile::encodeName(dir.path()) + ":/bin:/usr/bin";
+        qputenv("PATH", path);
         DesktopLinkOpener opener;
         QSignalSpy failed(&opener, &LinkOpener::failed);
         const QUrl url(QStringLiteral("mailto:someone@example.org"));
