@@ -3,6 +3,7 @@
 #include "Translation.h"
 #include "core/Logging.h"
 
+#include <QCoreApplication>
 #include <QList>
 #include <QMessageLogContext>
 
@@ -18,6 +19,9 @@ struct HeldMessage
     QString text;
 };
 
+constexpr char NoDisplayLine[] = QT_TRANSLATE_NOOP(
+    "Startup", "no display found: neither DISPLAY nor WAYLAND_DISPLAY names one that answers");
+
 QtMessageHandler previousHandler = nullptr;
 UiLanguage guardedLanguage = UiLanguage::English;
 QList<HeldMessage> heldMessages;
@@ -30,9 +34,7 @@ void holdOrSayNoDisplay(QtMsgType type, const QMessageLogContext &context, const
             {type, context.file, context.function, context.category, context.line, text});
         return;
     }
-    printUserMessage(translatedText(
-        guardedLanguage, "Startup",
-        "no display found: neither DISPLAY nor WAYLAND_DISPLAY names one that answers"));
+    printUserMessage(translatedText(guardedLanguage, "Startup", NoDisplayLine));
     std::_Exit(1);
 }
 
