@@ -88,5 +88,14 @@ else
     git clone -q "$project" "$clone" || exit 2
 fi
 
+# The host's certificate authorities, for the npm registry behind a proxy that the host
+# trusts and the fresh root does not know.
+host_cas=
+if [ -f /etc/ssl/certs/ca-certificates.crt ]; then
+    cp /etc/ssl/certs/ca-certificates.crt "$root/etc/ssl/host-ca-certificates.crt" &&
+        host_cas=/etc/ssl/host-ca-certificates.crt
+fi
+
 chroot "$root" env -i HOME=/root PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
-    TERM=dumb LANG=C.UTF-8 CI="${CI:-}" bash -c "cd /home/colvane && $cmd"
+    TERM=dumb LANG=C.UTF-8 CI="${CI:-}" NODE_EXTRA_CA_CERTS="$host_cas" \
+    bash -c "cd /home/colvane && $cmd"
