@@ -19,6 +19,16 @@ import time
 import pyatspi
 from gi.repository import GLib
 
+
+# The same role under the name older AT-SPI gave it: Debian 13's calls a push button "button".
+RENAMED_ROLES = {'button': 'push button'}
+
+
+def role_name(node):
+    name = node.getRoleName()
+    return RENAMED_ROLES.get(name, name)
+
+
 STATES = {'showing': pyatspi.STATE_SHOWING, 'visible': pyatspi.STATE_VISIBLE,
           'focusable': pyatspi.STATE_FOCUSABLE, 'focused': pyatspi.STATE_FOCUSED}
 # A table's cells are not walked past this many: the palettes' are read through the table.
@@ -39,7 +49,7 @@ def find_application(name, timeout=20):
 
 def describe(node, path):
     states = node.getState()
-    entry = {'path': path, 'role': node.getRoleName(), 'name': node.name or '',
+    entry = {'path': path, 'role': role_name(node), 'name': node.name or '',
              'description': node.description or '',
              'states': [key for key, state in STATES.items() if states.contains(state)],
              'children': node.childCount}
@@ -84,7 +94,7 @@ def events(app_name, seconds, until, types):
             if app_name not in (event.host_application.name or ''):
                 return
             source = event.source
-            heard = {'type': event.type, 'role': source.getRoleName(), 'name': source.name or '',
+            heard = {'type': event.type, 'role': role_name(source), 'name': source.name or '',
                      'description': source.description or '',
                      'detail': event.any_data if isinstance(event.any_data, str) else ''}
             print(json.dumps(heard, ensure_ascii=False), flush=True)
