@@ -20,6 +20,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include <cmath>
@@ -78,8 +79,9 @@ private:
 };
 
 // A pattern of one device pixel: red and green count the columns and rows of the window's
-// buffer, blue is a checkerboard. At a scale that is no whole number the window's buffer is
-// larger than the output, which sway shrinks: what the screen shows is then read back.
+// buffer, blue is a checkerboard. At a scale that is no whole number Qt 6.4 fills a buffer
+// larger than the output, which sway shrinks, and Qt 6.8 one of the output's own size: what
+// the screen shows is read back either way.
 class PatternWindow : public QWidget
 {
 public:
@@ -177,13 +179,15 @@ private:
     QProcessEnvironment environment() const;
     void startPick(QProcess &pick, const QProcessEnvironment &env);
     QByteArray waitForOverlay(QProcess &pick);
-    // Empty once shown, else what went wrong.
+    // Empty once shown, else what went wrong: made by the first row, the later ones read it.
     QString showTwoOutputs();
+    QString setUpTwoOutputs();
 
     QTemporaryDir m_home;
     // The two outputs of different scales, a pattern on each and what each shows.
     std::vector<std::unique_ptr<PatternWindow>> m_patterns;
     QVector<QImage> m_shown;
+    std::optional<QString> m_twoOutputsNotShown;
 };
 
 QProcessEnvironment tst_e2e_wayland::environment() const
@@ -497,12 +501,18 @@ void tst_e2e_wayland::pickCommand_pointerBetweenPixels_printsThePixelItIsIn()
     QCOMPARE(pick.readAllStandardOutput(), valueText(expected));
 }
 
-// HEADLESS-1 at 1 and a second output right of it at 1.5, each covered by a pattern; what
-// each shows is read once they stand still.
+// Once: a second try would add windows beside those of the first.
 QString tst_e2e_wayland::showTwoOutputs()
 {
-    if (!m_shown.isEmpty())
-        return {};
+    if (!m_twoOutputsNotShown)
+        m_twoOutputsNotShown = setUpTwoOutputs();
+    return *m_twoOutputsNotShown;
+}
+
+// HEADLESS-1 at 1 and a second output right of it at 1.5, each covered by a pattern; what
+// each shows is read once they stand still.
+QString tst_e2e_wayland::setUpTwoOutputs()
+{
     const auto output = [](const char *name) { return QString::fromLatin1(name); };
     swaymsg({output("output"), output("HEADLESS-1"), output("scale"), output("1")});
     if (!swaymsg({output("-t"), output("get_outputs")}).contains("HEADLESS-2") &&
@@ -532,18 +542,24 @@ QString tst_e2e_wayland::showTwoOutputs()
                                  .arg(screen->name());
         if (!QTest::qWaitFor([&] { return !swaymsg({move}).isNull(); }, 5000))
             return output("sway moved no pattern window");
-        const qreal ratio = screen->devicePixelRatio();
+        // The window's own ratio, not the screen's: where sway offers fractional scales (1.10,
+        // not 1.7) Qt 6.8 paints at 1.5, while the screen keeps the whole 2 of the output.
         const QSize size = screen->geometry().size();
         PatternWindow *shown = window.get();
         m_patterns.push_back(std::move(window));
         if (!QTest::qWaitFor(
-                [&] { return shown->paintedRatio() == ratio && shown->paintedSize() == size; },
+                [&] {
+                    return shown->screen() == screen && shown->paintedSize() == size &&
+                           shown->paintedRatio() == shown->devicePixelRatioF();
+                },
                 5000))
-            return QStringLiteral("the pattern on %1 was painted at %2 x %3, ratio %4")
+            return QStringLiteral("the pattern on %1 was painted at %2 x %3, ratio %4, on %5 at %6")
                 .arg(screen->name())
                 .arg(shown->paintedSize().width())
                 .arg(shown->paintedSize().height())
-                .arg(shown->paintedRatio());
+                .arg(shown->paintedRatio())
+                .arg(shown->screen()->name())
+                .arg(shown->devicePixelRatioF());
     }
     QVector<QImage> before;
     const bool still = QTest::qWaitFor(
