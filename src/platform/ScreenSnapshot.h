@@ -28,6 +28,19 @@ signals:
 // size is divided by the device pixel ratio.
 QHash<QString, QRect> screenAreasInPicture(QSize pictureSize, bool logicalLayout);
 
+// One screen's place in the compositor's logical layout and its own size in device pixels.
+struct ScreenPlace
+{
+    QString name;
+    QRect logical;
+    QSize device;
+};
+
+// Where each screen's device pixels lie on a desktop of screens at different scales: its
+// top-left where the largest of the screens' exact scales puts the layout's top-left at the
+// origin, so that none overlaps another whatever their scales, and its own device size.
+QHash<QString, QRect> deviceAreasOfScreens(const QVector<ScreenPlace> &screens);
+
 // One screen's picture at the screen's own scale, and the screen's place in the compositor's
 // logical layout.
 struct ScreenPicture

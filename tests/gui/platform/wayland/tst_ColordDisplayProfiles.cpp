@@ -38,6 +38,8 @@ private slots:
     void init();
     void cleanup();
     void twoMonitors_eachItsOwnFromColord();
+    void toldDeviceSize_placesTheScreenAtItsExactScale_data();
+    void toldDeviceSize_placesTheScreenAtItsExactScale();
     void profileChanged_newBytesOthersStillShared();
     void signalFromAnotherSender_ignored();
     void noColord_noneUntilItComes();
@@ -113,6 +115,42 @@ void tst_ColordDisplayProfiles::twoMonitors_eachItsOwnFromColord()
     QVERIFY(profiles.profileAt({1920, 10}).isEmpty());
     QVERIFY(profiles.profileAt({10, 480}).isEmpty());
     QVERIFY(profiles.profileAt({-1, 0}).isEmpty());
+}
+
+// HDMI-A-1 holds 480 x 360 device pixels, 1.5 its logical size, though Qt's ratio is 2 (as
+// Qt tells a Wayland output at 1.5): the frozen screen lays it out at 1.5, from 960 on. Each
+// row: a device point and whose profile it has, none for an empty name.
+void tst_ColordDisplayProfiles::toldDeviceSize_placesTheScreenAtItsExactScale_data()
+{
+    QTest::addColumn<QPoint>("point");
+    QTest::addColumn<QString>("output");
+    QTest::newRow("DP-1") << QPoint(639, 479) << QStringLiteral("DP-1");
+    QTest::newRow("between them") << QPoint(700, 10) << QString();
+    QTest::newRow("HDMI-A-1's first pixel") << QPoint(960, 0) << QStringLiteral("HDMI-A-1");
+    QTest::newRow("its last pixel") << QPoint(1439, 359) << QStringLiteral("HDMI-A-1");
+    QTest::newRow("right of it") << QPoint(1440, 0) << QString();
+    QTest::newRow("under it") << QPoint(1000, 360) << QString();
+}
+
+void tst_ColordDisplayProfiles::toldDeviceSize_placesTheScreenAtItsExactScale()
+{
+    QFETCH(QPoint, point);
+    QFETCH(QString, output);
+    QVERIFY(m_colord->start());
+    ColordDisplayProfiles profiles(connection(QStringLiteral("client")));
+    QSignalSpy changed(&profiles, &DisplayProfiles::changed);
+    QTRY_COMPARE(changed.size(), 1);
+
+    const QHash<QString, QSize> sizes = {{QStringLiteral("DP-1"), QSize(640, 480)},
+                                         {QStringLiteral("HDMI-A-1"), QSize(480, 360)}};
+    profiles.setOutputSizes(sizes);
+    QCOMPARE(changed.size(), 2);
+    // The same sizes again move nothing.
+    profiles.setOutputSizes(sizes);
+    QCOMPARE(changed.size(), 2);
+    const QHash<QString, QByteArray> bytes = {{QStringLiteral("DP-1"), m_dpBytes},
+                                              {QStringLiteral("HDMI-A-1"), m_hdmiBytes}};
+    QCOMPARE(profiles.profileAt(point), bytes.value(output));
 }
 
 void tst_ColordDisplayProfiles::profileChanged_newBytesOthersStillShared()
