@@ -9,21 +9,12 @@
 #include <algorithm>
 #include <cmath>
 
-QHash<QString, QRect> screenAreasInPicture(QSize pictureSize, bool logicalLayout)
+QHash<QString, QRect> screenAreasInPicture(QSize pictureSize)
 {
     QHash<QString, QRect> areas;
     const QList<QScreen *> screens = QGuiApplication::screens();
     if (screens.isEmpty())
         return areas;
-    if (!logicalLayout) {
-        for (QScreen *screen : screens) {
-            const QRect g = screen->geometry();
-            areas.insert(
-                screen->name(),
-                QRect(g.topLeft(), (QSizeF(g.size()) * screen->devicePixelRatio()).toSize()));
-        }
-        return areas;
-    }
     QRect layout;
     for (QScreen *screen : screens)
         layout |= screen->geometry();
@@ -36,6 +27,23 @@ QHash<QString, QRect> screenAreasInPicture(QSize pictureSize, bool logicalLayout
         const QPoint topLeft(qRound(g.x() * sx), qRound(g.y() * sy));
         const QPoint end(qRound((g.x() + g.width()) * sx), qRound((g.y() + g.height()) * sy));
         areas.insert(screen->name(), QRect(topLeft, end - QPoint(1, 1)));
+    }
+    return areas;
+}
+
+QHash<QString, QRect> screenAreasOfMonitors(const QVector<QRect> &monitors)
+{
+    QHash<QString, QRect> areas;
+    for (QScreen *screen : QGuiApplication::screens()) {
+        const QRect g = screen->geometry();
+        const auto monitor = std::find_if(monitors.cbegin(), monitors.cend(), [&](const QRect &m) {
+            return m.topLeft() == g.topLeft();
+        });
+        areas.insert(
+            screen->name(),
+            monitor != monitors.cend()
+                ? *monitor
+                : QRect(g.topLeft(), (QSizeF(g.size()) * screen->devicePixelRatio()).toSize()));
     }
     return areas;
 }
