@@ -36,7 +36,7 @@ FrozenDesktop ReaderSnapshot::read(ScreenReader &screen)
     }
     painter.end();
     desktop.image = image;
-    desktop.areas = screenAreasInPicture(image.size(), false);
+    desktop.areas = screenAreasOfMonitors(monitors);
     desktop.pointer = screen.pointerPosition();
     return desktop;
 }

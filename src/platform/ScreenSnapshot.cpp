@@ -9,21 +9,12 @@
 #include <algorithm>
 #include <cmath>
 
-QHash<QString, QRect> screenAreasInPicture(QSize pictureSize, bool logicalLayout)
+QHash<QString, QRect> screenAreasInPicture(QSize pictureSize)
 {
     QHash<QString, QRect> areas;
     const QList<QScreen *> screens = QGuiApplication::screens();
     if (screens.isEmpty())
         return areas;
-    if (!logicalLayout) {
-        for (QScreen *screen : screens) {
-            const QRect g = screen->geometry();
-            areas.insert(
-                screen->name(),
-                QRect(g.topLeft(), (QSizeF(g.size()) * screen->devicePixelRatio()).toSize()));
-        }
-        return areas;
-    }
     QRect layout;
     for (QScreen *screen : screens)
         layout |= screen->geometry();
@@ -40,32 +31,60 @@ QHash<QString, QRect> screenAreasInPicture(QSize pictureSize, bool logicalLayout
     return areas;
 }
 
-FrozenDesktop desktopOfScreens(const QVector<ScreenPicture> &screens)
+QHash<QString, QRect> screenAreasOfMonitors(const QVector<QRect> &monitors)
 {
-    FrozenDesktop desktop;
+    QHash<QString, QRect> areas;
+    for (QScreen *screen : QGuiApplication::screens()) {
+        const QRect g = screen->geometry();
+        const auto monitor = std::find_if(monitors.cbegin(), monitors.cend(), [&](const QRect &m) {
+            return m.topLeft() == g.topLeft();
+        });
+        areas.insert(
+            screen->name(),
+            monitor != monitors.cend()
+                ? *monitor
+                : QRect(g.topLeft(), (QSizeF(g.size()) * screen->devicePixelRatio()).toSize()));
+    }
+    return areas;
+}
+
+QHash<QString, QRect> deviceAreasOfScreens(const QVector<ScreenPlace> &screens)
+{
+    QHash<QString, QRect> areas;
     QRect layout;
     qreal largest = 0;
-    for (const ScreenPicture &screen : screens) {
+    for (const ScreenPlace &screen : screens) {
         layout |= screen.logical;
-        largest = std::max(largest, outputScale(screen.image.size(), screen.logical.size()));
+        largest = std::max(largest, outputScale(screen.device, screen.logical.size()));
     }
-    if (screens.isEmpty() || layout.isEmpty())
-        return desktop;
-    QSize size;
-    QVector<QPoint> origins;
-    for (const ScreenPicture &screen : screens) {
+    if (layout.isEmpty())
+        return areas;
+    for (const ScreenPlace &screen : screens) {
         // Up: a screen of 853 logical pixels at 1.5 holds 1280 device ones, not 1279.5.
         const QPointF offset = QPointF(screen.logical.topLeft() - layout.topLeft()) * largest;
         const QPoint origin(int(std::ceil(offset.x() - 1e-6)), int(std::ceil(offset.y() - 1e-6)));
-        origins.append(origin);
-        size = size.expandedTo(QSize(origin.x(), origin.y()) + screen.image.size());
-        desktop.areas.insert(screen.name, QRect(origin, screen.image.size()));
+        areas.insert(screen.name, QRect(origin, screen.device));
     }
-    desktop.image = QImage(size, QImage::Format_RGB32);
+    return areas;
+}
+
+FrozenDesktop desktopOfScreens(const QVector<ScreenPicture> &screens)
+{
+    FrozenDesktop desktop;
+    QVector<ScreenPlace> places;
+    for (const ScreenPicture &screen : screens)
+        places.append({screen.name, screen.logical, screen.image.size()});
+    desktop.areas = deviceAreasOfScreens(places);
+    if (desktop.areas.isEmpty())
+        return desktop;
+    QRect bounds;
+    for (const QRect &area : std::as_const(desktop.areas))
+        bounds |= area;
+    desktop.image = QImage(QSize(bounds.right() + 1, bounds.bottom() + 1), QImage::Format_RGB32);
     desktop.image.fill(Qt::black);
     QPainter painter(&desktop.image);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
-    for (qsizetype i = 0; i < screens.size(); ++i)
-        painter.drawImage(origins.at(i), screens.at(i).image);
+    for (const ScreenPicture &screen : screens)
+        painter.drawImage(desktop.areas.value(screen.name).topLeft(), screen.image);
     return desktop;
 }

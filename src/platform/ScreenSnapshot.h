@@ -22,11 +22,28 @@ signals:
     void waiting(const QString &message);
 };
 
-// Where each of the application's screens lies in a picture of the virtual desktop.
-// Compositor layouts (Wayland) are logical: the picture is their bounding box scaled to
-// the picture's size. On X11 a screen's top-left is already in device pixels and only its
-// size is divided by the device pixel ratio.
-QHash<QString, QRect> screenAreasInPicture(QSize pictureSize, bool logicalLayout);
+// Where each of the application's screens lies in a picture of the virtual desktop in the
+// compositor's logical layout (Wayland's): the layout's bounding box scaled to the picture.
+QHash<QString, QRect> screenAreasInPicture(QSize pictureSize);
+
+// Where each of the application's screens lies among the monitors' rectangles in device
+// pixels (X11's root window). Qt keeps a screen's device top-left and divides only its size by
+// its ratio, rounded (1366 at 1.5 is 911): a screen is the monitor that starts at its top-left,
+// else its size times the ratio.
+QHash<QString, QRect> screenAreasOfMonitors(const QVector<QRect> &monitors);
+
+// One screen's place in the compositor's logical layout and its own size in device pixels.
+struct ScreenPlace
+{
+    QString name;
+    QRect logical;
+    QSize device;
+};
+
+// Where each screen's device pixels lie on a desktop of screens at different scales: its
+// top-left where the largest of the screens' exact scales puts the layout's top-left at the
+// origin, so that none overlaps another whatever their scales, and its own device size.
+QHash<QString, QRect> deviceAreasOfScreens(const QVector<ScreenPlace> &screens);
 
 // One screen's picture at the screen's own scale, and the screen's place in the compositor's
 // logical layout.

@@ -3,9 +3,12 @@
 // pointer, by `colvane --pick` alone and through a running copy, a cancel, and no portal; the
 // value of `--pick --copy` on the clipboard after the command, read by wl-paste; the pixel a
 // pointer between pixels is in, at output scales 1, 1.5 and 2, and over two outputs of
-// different scales.
+// different scales, as the screen shows it and through each output's colour profile.
+#include "FakeColord.h"
 #include "SessionHarness.h"
+#include "SyntheticProfiles.h"
 
+#include <QDBusConnection>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QJsonArray>
@@ -13,6 +16,7 @@
 #include <QJsonObject>
 #include <QPainter>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
@@ -156,6 +160,52 @@ QByteArray valueText(QRgb colour)
            QByteArray::number(qBlue(colour)) + '\n';
 }
 
+// A bus of the test's own that starts nothing; its address, empty when it did not start.
+QString startBareBus(QProcess &bus, const QString &config)
+{
+    QFile file(config);
+    if (!file.open(QIODevice::WriteOnly))
+        return {};
+    file.write("<busconfig><type>session</type><listen>unix:tmpdir=/tmp</listen>"
+               "<auth>EXTERNAL</auth><policy context=\"default\"><allow send_destination=\"*\"/>"
+               "<allow receive_sender=\"*\"/><allow own=\"*\"/></policy></busconfig>");
+    file.close();
+    bus.start(QStringLiteral("dbus-daemon"),
+              {QStringLiteral("--config-file=") + config, QStringLiteral("--nofork"),
+               QStringLiteral("--print-address")});
+    if (!bus.waitForStarted())
+        return {};
+    while (!bus.canReadLine() && bus.waitForReadyRead(5000)) {
+    }
+    return QString::fromUtf8(bus.readLine()).trimmed();
+}
+
+// A device value through a monitor's profile to sRGB, as a colour manager converts it.
+QRgb inSrgb(QRgb device, const QByteArray &profile)
+{
+    cmsHPROFILE from = cmsOpenProfileFromMem(profile.constData(), cmsUInt32Number(profile.size()));
+    cmsHPROFILE srgb = cmsCreate_sRGBProfile();
+    cmsHTRANSFORM transform =
+        cmsCreateTransform(from, TYPE_RGB_8, srgb, TYPE_RGB_8, INTENT_RELATIVE_COLORIMETRIC, 0);
+    const quint8 in[3] = {quint8(qRed(device)), quint8(qGreen(device)), quint8(qBlue(device))};
+    quint8 out[3] = {};
+    cmsDoTransform(transform, in, out, 1);
+    cmsDeleteTransform(transform);
+    cmsCloseProfile(srgb);
+    cmsCloseProfile(from);
+    return qRgb(out[0], out[1], out[2]);
+}
+
+// Whether a printed value is within one of the colour in each channel (the conversions round
+// their own way).
+bool nearValue(const QByteArray &printed, QRgb expected)
+{
+    const QList<QByteArray> parts = printed.trimmed().split(',');
+    return parts.size() == 3 && std::abs(parts.at(0).toInt() - qRed(expected)) <= 1 &&
+           std::abs(parts.at(1).toInt() - qGreen(expected)) <= 1 &&
+           std::abs(parts.at(2).toInt() - qBlue(expected)) <= 1;
+}
+
 } // namespace
 
 class tst_e2e_wayland : public QObject
@@ -173,12 +223,16 @@ private slots:
     void pickCommand_pointerBetweenPixels_printsThePixelItIsIn();
     void pickCommand_twoScales_printsEachOutputsOwnPixel_data();
     void pickCommand_twoScales_printsEachOutputsOwnPixel();
+    void pickCommandColourManaged_twoScales_eachOutputThroughItsOwnProfile_data();
+    void pickCommandColourManaged_twoScales_eachOutputThroughItsOwnProfile();
     void cleanupTestCase();
 
 private:
     QProcessEnvironment environment() const;
     void startPick(QProcess &pick, const QProcessEnvironment &env);
     QByteArray waitForOverlay(QProcess &pick);
+    // The pointer on the output at quarters of a logical pixel, then a click.
+    QByteArray pickOnTwoOutputs(QProcess &pick, int output, QPoint quarters);
     // Empty once shown, else what went wrong: made by the first row, the later ones read it.
     QString showTwoOutputs();
     QString setUpTwoOutputs();
@@ -266,21 +320,8 @@ void tst_e2e_wayland::pickCommand_alone_rightClickCancels()
 void tst_e2e_wayland::pickCommand_withoutPortal_picksFromTheCompositor()
 {
     // A session bus that starts nothing: no portal, no running copy.
-    const QString config = m_home.filePath(QStringLiteral("bare-bus.conf"));
-    QFile file(config);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("<busconfig><type>session</type><listen>unix:tmpdir=/tmp</listen>"
-               "<auth>EXTERNAL</auth><policy context=\"default\"><allow send_destination=\"*\"/>"
-               "<allow receive_sender=\"*\"/><allow own=\"*\"/></policy></busconfig>");
-    file.close();
     QProcess bus;
-    bus.start(QStringLiteral("dbus-daemon"),
-              {QStringLiteral("--config-file=") + config, QStringLiteral("--nofork"),
-               QStringLiteral("--print-address")});
-    QVERIFY(bus.waitForStarted());
-    while (!bus.canReadLine() && bus.waitForReadyRead(5000)) {
-    }
-    const QString address = QString::fromUtf8(bus.readLine()).trimmed();
+    const QString address = startBareBus(bus, m_home.filePath(QStringLiteral("bare-bus.conf")));
     QVERIFY(!address.isEmpty());
 
     QProcessEnvironment env = environment();
@@ -609,28 +650,104 @@ void tst_e2e_wayland::pickCommand_twoScales_printsEachOutputsOwnPixel()
 
     QProcess pick;
     startPick(pick, environment());
-    QVERIFY2(!waitForOverlay(pick).isEmpty(), "the frozen overlay did not show");
+    QCOMPARE(pickOnTwoOutputs(pick, output, quarters), valueText(expected));
+}
+
+QByteArray tst_e2e_wayland::pickOnTwoOutputs(QProcess &pick, int output, QPoint quarters)
+{
+    if (waitForOverlay(pick).isEmpty())
+        return "the frozen overlay did not show";
     // The layout: 1280 + 853 logical pixels wide, 720 high.
     const QPoint onLayout = quarters + (output == 0 ? QPoint() : QPoint(4 * 1280, 0));
-    QVERIFY(pointer(QStringLiteral("move %1 %2 %3 %4")
-                        .arg(onLayout.x())
-                        .arg(onLayout.y())
-                        .arg(4 * (1280 + 853))
-                        .arg(4 * 720)
-                        .toLatin1()));
+    if (!pointer(QStringLiteral("move %1 %2 %3 %4")
+                     .arg(onLayout.x())
+                     .arg(onLayout.y())
+                     .arg(4 * (1280 + 853))
+                     .arg(4 * 720)
+                     .toLatin1()))
+        return "the pointer did not move";
     // sway gives an overlay the pointer once it shows it, which may be after the move.
     const QByteArray onOutput = "point is on HEADLESS-" + QByteArray::number(output + 1);
     QByteArray said;
-    QVERIFY(QTest::qWaitFor(
-        [&] {
-            said += pick.readAllStandardError();
-            return said.contains(onOutput);
-        },
-        5000));
-    QVERIFY(click());
-    QVERIFY(finished(pick));
-    QCOMPARE(pick.exitCode(), 0);
-    QCOMPARE(pick.readAllStandardOutput(), valueText(expected));
+    if (!QTest::qWaitFor(
+            [&] {
+                said += pick.readAllStandardError();
+                return said.contains(onOutput);
+            },
+            5000))
+        return "the overlay never had the pointer on HEADLESS-" + QByteArray::number(output + 1);
+    if (!click() || !finished(pick) || pick.exitCode() != 0)
+        return "the pick did not end with a value: " + said + pick.readAllStandardError();
+    return pick.readAllStandardOutput();
+}
+
+// sRGB (colour-managed) on, and colord telling a profile for each output as KDE registers
+// them: gamma 1.8 on the first, Display P3 on the second. Qt gives the 1.5 output the whole
+// ratio 2, which would put its pixels where the picture has none from 1920 to 2559. Each row:
+// the output, and the pointer on it in quarters of a logical pixel.
+void tst_e2e_wayland::pickCommandColourManaged_twoScales_eachOutputThroughItsOwnProfile_data()
+{
+    QTest::addColumn<int>("output");
+    QTest::addColumn<QPoint>("quarters");
+    QTest::newRow("1") << 0 << QPoint(4 * 700 + 2, 4 * 300 + 2);
+    QTest::newRow("1.5, near its left edge") << 1 << QPoint(4 * 30 + 2, 4 * 200 + 2);
+    QTest::newRow("1.5, right of its middle") << 1 << QPoint(4 * 700 + 2, 4 * 400 + 2);
+}
+
+void tst_e2e_wayland::pickCommandColourManaged_twoScales_eachOutputThroughItsOwnProfile()
+{
+    QFETCH(int, output);
+    QFETCH(QPoint, quarters);
+    const QString notShown = showTwoOutputs();
+    QVERIFY2(notShown.isEmpty(), qPrintable(notShown));
+    const QVector<QByteArray> profiles = {SyntheticProfiles::gamma18(),
+                                          SyntheticProfiles::displayP3()};
+    const qreal scale = output == 0 ? 1 : 1.5;
+    const QRgb shown =
+        m_shown.at(output).pixel(int(quarters.x() / 4.0 * scale), int(quarters.y() / 4.0 * scale));
+    const QRgb expected = inSrgb(shown, profiles.at(output));
+    // Else the row could not tell a converted value from the screen's own.
+    QVERIFY(!nearValue(valueText(shown), expected));
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QProcess bus;
+    const QString busName =
+        QStringLiteral("colord ") + QString::fromLatin1(QTest::currentDataTag());
+    const auto closeBus = qScopeGuard([&] {
+        QDBusConnection::disconnectFromBus(busName);
+        bus.kill();
+        bus.waitForFinished();
+    });
+    const QString address = startBareBus(bus, dir.filePath(QStringLiteral("bus.conf")));
+    QVERIFY(!address.isEmpty());
+    FakeColord colord(QDBusConnection::connectToBus(address, busName));
+    for (int i = 0; i < 2; ++i) {
+        const QString file = dir.filePath(QStringLiteral("%1.icc").arg(i));
+        QFile icc(file);
+        QVERIFY(icc.open(QIODevice::WriteOnly));
+        QCOMPARE(icc.write(profiles.at(i)), profiles.at(i).size());
+        icc.close();
+        colord.addDisplay(QStringLiteral("HEADLESS-%1").arg(i + 1), false, file);
+    }
+    QVERIFY(colord.start());
+
+    QProcessEnvironment env = environment();
+    const QString config = dir.filePath(QStringLiteral("config"));
+    QVERIFY(QDir().mkpath(config));
+    QFile settings(config + QStringLiteral("/Colvane.ini"));
+    QVERIFY(settings.open(QIODevice::WriteOnly));
+    settings.write("[Options]\r\nColourManaged=1\r\n");
+    settings.close();
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), config);
+    env.insert(QStringLiteral("DBUS_SYSTEM_BUS_ADDRESS"), address);
+    QProcess pick;
+    startPick(pick, env);
+    const QByteArray printed = pickOnTwoOutputs(pick, output, quarters);
+    QVERIFY2(nearValue(printed, expected),
+             qPrintable(QStringLiteral("printed %1, through the profile %2")
+                            .arg(QString::fromUtf8(printed.trimmed()),
+                                 QString::fromLatin1(valueText(expected).trimmed()))));
 }
 
 void tst_e2e_wayland::cleanupTestCase()

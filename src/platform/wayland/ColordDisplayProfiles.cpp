@@ -1,6 +1,6 @@
 #include "ColordDisplayProfiles.h"
-#include "StreamFrames.h"
 #include "core/Logging.h"
+#include "platform/ScreenSnapshot.h"
 
 #include <QDBusArgument>
 #include <QDBusMessage>
@@ -65,9 +65,10 @@ ColordDisplayProfiles::ColordDisplayProfiles(const QDBusConnection &bus, QObject
     if (qGuiApp) {
         connect(qGuiApp, &QGuiApplication::screenAdded, this, [this](QScreen *screen) {
             watchScreen(screen);
-            emit changed();
+            screensMoved();
         });
-        connect(qGuiApp, &QGuiApplication::screenRemoved, this, &DisplayProfiles::changed);
+        connect(qGuiApp, &QGuiApplication::screenRemoved, this,
+                &ColordDisplayProfiles::screensMoved);
         for (QScreen *screen : QGuiApplication::screens())
             watchScreen(screen);
     }
@@ -78,7 +79,21 @@ ColordDisplayProfiles::~ColordDisplayProfiles() = default;
 
 void ColordDisplayProfiles::watchScreen(QScreen *screen)
 {
-    connect(screen, &QScreen::geometryChanged, this, &DisplayProfiles::changed);
+    connect(screen, &QScreen::geometryChanged, this, &ColordDisplayProfiles::screensMoved);
+}
+
+void ColordDisplayProfiles::screensMoved()
+{
+    m_deviceAreas.reset();
+    emit changed();
+}
+
+void ColordDisplayProfiles::setOutputSizes(const QHash<QString, QSize> &sizes)
+{
+    if (sizes == m_outputSizes)
+        return;
+    m_outputSizes = sizes;
+    screensMoved();
 }
 
 void ColordDisplayProfiles::onColordSignal(const QDBusObjectPath &)
@@ -214,15 +229,30 @@ void ColordDisplayProfiles::answered()
         emit changed();
 }
 
+const QHash<QString, QRect> &ColordDisplayProfiles::deviceAreas()
+{
+    if (!m_deviceAreas) {
+        QVector<ScreenPlace> places;
+        for (const QScreen *screen : QGuiApplication::screens()) {
+            const QRect logical = screen->geometry();
+            QSize device = m_outputSizes.value(screen->name());
+            if (device.isEmpty())
+                device = (QSizeF(logical.size()) * screen->devicePixelRatio()).toSize();
+            places.append({screen->name(), logical, device});
+        }
+        m_deviceAreas = deviceAreasOfScreens(places);
+    }
+    return *m_deviceAreas;
+}
+
 QByteArray ColordDisplayProfiles::profileAt(QPoint devicePoint)
 {
     if (m_profiles.isEmpty())
         return {};
-    for (const QScreen *screen : QGuiApplication::screens()) {
-        const QRect logical = screen->geometry();
-        const QSize device = (QSizeF(logical.size()) * screen->devicePixelRatio()).toSize();
-        if (devicePlacement(logical.topLeft(), logical.size(), device).contains(devicePoint))
-            return m_profiles.value(screen->name());
+    const QHash<QString, QRect> &areas = deviceAreas();
+    for (auto area = areas.cbegin(); area != areas.cend(); ++area) {
+        if (area->contains(devicePoint))
+            return m_profiles.value(area.key());
     }
     return {};
 }

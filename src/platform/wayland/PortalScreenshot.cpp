@@ -109,7 +109,7 @@ void PortalScreenshot::onResponse(uint code, const QVariantMap &results)
     }
     finish();
     FrozenDesktop desktop;
-    desktop.areas = screenAreasInPicture(image.size(), true);
+    desktop.areas = screenAreasInPicture(image.size());
     desktop.image = std::move(image);
     desktop.showsCursor = picturesShowCursor(qEnvironmentVariable("XDG_CURRENT_DESKTOP"));
     emit taken(desktop);

@@ -24,6 +24,8 @@ struct OutputCopy
     StreamPixelFormat format = StreamPixelFormat::BGRx;
 
     bool hasPicture() const { return !pixels.isEmpty(); }
+    // The device size as the layout sees it: turned a quarter, its sides swap.
+    QSize shownSize() const { return transform % 2 ? modeSize.transposed() : modeSize; }
     FrameView frame() const
     {
         return {reinterpret_cast<const uchar *>(pixels.constData()), size.width(), size.height(),
@@ -52,15 +54,24 @@ protected:
 
 // The Wayland side of the frozen screen: a connection of its own to the compositor, which
 // lists the outputs and copies each one's pixels. It lives in a library of its own, loaded
-// with the first pick: an X11 session never maps libwayland-client. It answers from the event
+// with the first pick or once colour management is on: an X11 session never maps
+// libwayland-client. It answers from the event
 // loop of the thread it was made in, never waiting for the compositor.
 class ScreenCopy
 {
 public:
     virtual ~ScreenCopy() = default;
 
+    // What a start() asks for: the outputs alone, or each one's picture too where the
+    // compositor copies screens.
+    enum class Asked
+    {
+        Outputs,
+        Pictures
+    };
+
     // False, with error one line for the log, when there is no compositor to ask.
-    virtual bool start(QString *error) = 0;
+    virtual bool start(Asked asked, QString *error) = 0;
     // Nothing more is told after it returns.
     virtual void stop() = 0;
 };

@@ -1,6 +1,7 @@
 #include "WaylandBackend.h"
 
 #include "ColordDisplayProfiles.h"
+#include "OutputSizes.h"
 #include "PortalGlobalHotkey.h"
 #include "PortalLiveScreen.h"
 #include "WaylandScreenshot.h"
@@ -65,7 +66,12 @@ std::unique_ptr<DisplayProfiles> makeWaylandDisplayProfiles()
 {
     // colord, which GNOME and KDE tell their monitors' profiles; Qt offers no client side of
     // the colour-management protocol.
-    return std::make_unique<ColordDisplayProfiles>();
+    auto profiles = std::make_unique<ColordDisplayProfiles>();
+    auto *sizes = new OutputSizes(profiles.get());
+    QObject::connect(sizes, &OutputSizes::known, profiles.get(),
+                     &ColordDisplayProfiles::setOutputSizes);
+    sizes->ask();
+    return profiles;
 }
 
 std::unique_ptr<ScreenSnapshot> makeWaylandSnapshot()

@@ -17,12 +17,6 @@ QImage imageOf(const OutputCopy &copy)
     return image;
 }
 
-// An output's device size as the layout sees it: turned a quarter, its sides swap.
-QSize shownSize(const OutputCopy &copy)
-{
-    return copy.transform % 2 ? copy.modeSize.transposed() : copy.modeSize;
-}
-
 } // namespace
 
 WaylandScreenshot::WaylandScreenshot(QObject *parent, const QString &libraryDir)
@@ -63,7 +57,7 @@ void WaylandScreenshot::take()
         }
     }
     QString error;
-    if (!m_copy || !m_copy->start(&error)) {
+    if (!m_copy || !m_copy->start(ScreenCopy::Asked::Pictures, &error)) {
         if (!error.isEmpty())
             qCInfo(lcPick, "%s", qUtf8Printable(error));
         takeThroughPortal();
@@ -78,7 +72,7 @@ void WaylandScreenshot::screenCopied(const ScreenCopyResult &result)
     QHash<QString, const OutputCopy *> byName;
     for (const OutputCopy &output : result.outputs) {
         if (!output.name.isEmpty() && !output.modeSize.isEmpty())
-            m_deviceSizes.insert(output.name, shownSize(output));
+            m_deviceSizes.insert(output.name, output.shownSize());
         byName.insert(output.name, &output);
     }
     // Every screen copied, none of them turned: else the portal, which knows turned screens.

@@ -64,7 +64,7 @@ public:
     explicit WlrScreenCopy(ScreenCopyEvents *events);
     ~WlrScreenCopy() override { disconnect(); }
 
-    bool start(QString *error) override;
+    bool start(Asked asked, QString *error) override;
     void stop() override;
 
 private:
@@ -119,6 +119,7 @@ private:
     std::unique_ptr<QSocketNotifier> m_notifier;
     QTimer m_timeout;
     bool m_running = false;
+    Asked m_asked = Asked::Pictures;
     bool m_broken = false; // the connection failed: made anew by the next start()
     std::optional<QString> m_finishDue;
 };
@@ -153,11 +154,12 @@ bool WlrScreenCopy::connectOnce(QString *error)
     return true;
 }
 
-bool WlrScreenCopy::start(QString *error)
+bool WlrScreenCopy::start(Asked asked, QString *error)
 {
     stop();
     if (!connectOnce(error))
         return false;
+    m_asked = asked;
     sync(&globalsKnown);
     m_running = true;
     m_timeout.start();
@@ -224,7 +226,7 @@ void WlrScreenCopy::onOutputsKnown()
 {
     wl_callback_destroy(m_callback);
     m_callback = nullptr;
-    if (!m_manager || !m_shm || m_outputs.empty()) {
+    if (m_asked == Asked::Outputs || !m_manager || !m_shm || m_outputs.empty()) {
         finishSoon();
         return;
     }

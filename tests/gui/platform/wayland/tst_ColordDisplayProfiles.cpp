@@ -2,13 +2,11 @@
 // screens: DP-1 (640x480 at the origin) and HDMI-A-1 (320x240 logical at 640, device pixel
 // ratio 2). colord knows DP-1 as GNOME registers a monitor (XRANDR_name metadata) and
 // HDMI-A-1 as KDE does (the output is the device ID), and a third monitor Qt does not have.
+#include "FakeColord.h"
 #include "PrivateSessionBus.h"
 #include "platform/wayland/ColordDisplayProfiles.h"
 
 #include <QDBusConnection>
-#include <QDBusMessage>
-#include <QDBusMetaType>
-#include <QDBusObjectPath>
 #include <QGuiApplication>
 #include <QLoggingCategory>
 #include <QRegularExpression>
@@ -20,89 +18,6 @@
 #include <memory>
 
 namespace {
-
-using StringMap = QMap<QString, QString>;
-
-const QString Service = QStringLiteral("org.freedesktop.ColorManager");
-const QString ManagerPath = QStringLiteral("/org/freedesktop/ColorManager");
-
-class FakeProfile : public QObject
-{
-    Q_OBJECT
-    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.ColorManager.Profile")
-    Q_PROPERTY(QString Filename MEMBER filename)
-public:
-    QString filename;
-};
-
-class FakeDevice : public QObject
-{
-    Q_OBJECT
-    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.ColorManager.Device")
-    Q_PROPERTY(QString DeviceId MEMBER deviceId)
-    Q_PROPERTY(StringMap Metadata MEMBER metadata)
-    Q_PROPERTY(QList<QDBusObjectPath> Profiles MEMBER profiles)
-public:
-    QString deviceId;
-    StringMap metadata;
-    QList<QDBusObjectPath> profiles;
-};
-
-// colord's manager with its display devices, each with one profile.
-class FakeColord : public QObject
-{
-    Q_OBJECT
-    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.ColorManager")
-public:
-    explicit FakeColord(QDBusConnection bus) : m_bus(bus) {}
-
-    bool start()
-    {
-        return m_bus.registerObject(ManagerPath, this, QDBusConnection::ExportAllSlots) &&
-               m_bus.registerService(Service);
-    }
-
-    // A device for output: GNOME's way with metadata, else KDE's; its profile in file.
-    FakeProfile *addDisplay(const QString &output, bool gnome, const QString &file)
-    {
-        const QString n = QString::number(m_devices.size());
-        auto *profile = new FakeProfile;
-        profile->setParent(this);
-        profile->filename = file;
-        const QString profilePath = ManagerPath + QStringLiteral("/profiles/icc_") + n;
-        m_bus.registerObject(profilePath, profile, QDBusConnection::ExportAllProperties);
-
-        auto *device = new FakeDevice;
-        device->setParent(this);
-        device->deviceId = gnome ? QStringLiteral("xrandr-Vendor-Model-") + n : output;
-        if (gnome)
-            device->metadata.insert(QStringLiteral("XRANDR_name"), output);
-        device->profiles = {QDBusObjectPath(profilePath)};
-        const QString devicePath = ManagerPath + QStringLiteral("/devices/d") + n;
-        m_bus.registerObject(devicePath, device, QDBusConnection::ExportAllProperties);
-        m_devices.append(QDBusObjectPath(devicePath));
-        return profile;
-    }
-
-    // One of colord's signals, as colord sends it or as any other client may.
-    void announce(const QString &signal) { send(m_bus, signal); }
-    static void send(QDBusConnection bus, const QString &signal)
-    {
-        QDBusMessage message = QDBusMessage::createSignal(ManagerPath, Service, signal);
-        message << QVariant::fromValue(QDBusObjectPath(ManagerPath + QStringLiteral("/any")));
-        bus.send(message);
-    }
-
-public slots:
-    QList<QDBusObjectPath> GetDevicesByKind(const QString &kind)
-    {
-        return kind == QStringLiteral("display") ? m_devices : QList<QDBusObjectPath>();
-    }
-
-private:
-    QDBusConnection m_bus;
-    QList<QDBusObjectPath> m_devices;
-};
 
 // Bytes with zeros among them, as a profile has.
 QByteArray pattern(qsizetype size, int seed)
@@ -123,6 +38,8 @@ private slots:
     void init();
     void cleanup();
     void twoMonitors_eachItsOwnFromColord();
+    void toldDeviceSize_placesTheScreenAtItsExactScale_data();
+    void toldDeviceSize_placesTheScreenAtItsExactScale();
     void profileChanged_newBytesOthersStillShared();
     void signalFromAnotherSender_ignored();
     void noColord_noneUntilItComes();
@@ -155,7 +72,6 @@ private:
 
 void tst_ColordDisplayProfiles::initTestCase()
 {
-    qDBusRegisterMetaType<StringMap>();
     QVERIFY(m_bus.start());
     const QList<QScreen *> screens = QGuiApplication::screens();
     QCOMPARE(screens.size(), 2);
@@ -199,6 +115,42 @@ void tst_ColordDisplayProfiles::twoMonitors_eachItsOwnFromColord()
     QVERIFY(profiles.profileAt({1920, 10}).isEmpty());
     QVERIFY(profiles.profileAt({10, 480}).isEmpty());
     QVERIFY(profiles.profileAt({-1, 0}).isEmpty());
+}
+
+// HDMI-A-1 holds 480 x 360 device pixels, 1.5 its logical size, though Qt's ratio is 2 (as
+// Qt tells a Wayland output at 1.5): the frozen screen lays it out at 1.5, from 960 on. Each
+// row: a device point and whose profile it has, none for an empty name.
+void tst_ColordDisplayProfiles::toldDeviceSize_placesTheScreenAtItsExactScale_data()
+{
+    QTest::addColumn<QPoint>("point");
+    QTest::addColumn<QString>("output");
+    QTest::newRow("DP-1") << QPoint(639, 479) << QStringLiteral("DP-1");
+    QTest::newRow("between them") << QPoint(700, 10) << QString();
+    QTest::newRow("HDMI-A-1's first pixel") << QPoint(960, 0) << QStringLiteral("HDMI-A-1");
+    QTest::newRow("its last pixel") << QPoint(1439, 359) << QStringLiteral("HDMI-A-1");
+    QTest::newRow("right of it") << QPoint(1440, 0) << QString();
+    QTest::newRow("under it") << QPoint(1000, 360) << QString();
+}
+
+void tst_ColordDisplayProfiles::toldDeviceSize_placesTheScreenAtItsExactScale()
+{
+    QFETCH(QPoint, point);
+    QFETCH(QString, output);
+    QVERIFY(m_colord->start());
+    ColordDisplayProfiles profiles(connection(QStringLiteral("client")));
+    QSignalSpy changed(&profiles, &DisplayProfiles::changed);
+    QTRY_COMPARE(changed.size(), 1);
+
+    const QHash<QString, QSize> sizes = {{QStringLiteral("DP-1"), QSize(640, 480)},
+                                         {QStringLiteral("HDMI-A-1"), QSize(480, 360)}};
+    profiles.setOutputSizes(sizes);
+    QCOMPARE(changed.size(), 2);
+    // The same sizes again move nothing.
+    profiles.setOutputSizes(sizes);
+    QCOMPARE(changed.size(), 2);
+    const QHash<QString, QByteArray> bytes = {{QStringLiteral("DP-1"), m_dpBytes},
+                                              {QStringLiteral("HDMI-A-1"), m_hdmiBytes}};
+    QCOMPARE(profiles.profileAt(point), bytes.value(output));
 }
 
 void tst_ColordDisplayProfiles::profileChanged_newBytesOthersStillShared()
