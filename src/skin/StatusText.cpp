@@ -37,7 +37,7 @@ bool StatusText::shownAtOnce()
     return atOnce;
 }
 
-void StatusText::setText(const QString &text)
+void StatusText::setText(const QString &text, Paint paint)
 {
     if (text == m_text)
         return;
@@ -54,13 +54,23 @@ void StatusText::setText(const QString &text)
     const int left =
         wasPlaced && m_placed && same > 0 ? int(std::floor(m_positions.at(same - 1).x())) : 0;
     const QRect changed(left, 0, std::max(oldExtent, extent()) - left, height());
-    if (shownAtOnce())
-        repaint(changed);
-    else
+    if (!shownAtOnce()) {
         update(changed);
+    } else if (paint == Paint::WithNext) {
+        m_pending |= changed;
+        update(changed);
+    } else {
+        repaint(changed);
+    }
     // The pace's end tells the newest text; while no tool listens, nothing waits.
     if (QAccessible::isActive() && !m_spokenPace.isActive())
         tellAssistiveTools();
+}
+
+void StatusText::paintPending()
+{
+    if (!m_pending.isEmpty())
+        repaint(std::exchange(m_pending, QRect()));
 }
 
 void StatusText::tellAssistiveTools()
@@ -199,6 +209,7 @@ std::pair<qsizetype, qsizetype> StatusText::glyphsWithin(const QRect &part) cons
 
 void StatusText::paintEvent(QPaintEvent *event)
 {
+    m_pending = QRect();
     QPainter painter(this);
     if (m_placed) {
         const std::optional<LinePicture::Look> look = keptLook(painter);

@@ -30,7 +30,17 @@ public:
     explicit StatusText(QWidget *parent = nullptr);
 
     QString text() const { return m_text; }
-    void setText(const QString &text);
+    // Where it is shown at once (off Wayland), Now paints the change before returning; WithNext
+    // leaves it to the window's next paint or to paintPending(), so that texts that change
+    // together are painted and shown in one go.
+    enum class Paint
+    {
+        Now,
+        WithNext
+    };
+    void setText(const QString &text, Paint paint = Paint::Now);
+    // Paints what a setText(…, WithNext) changed, unless a paint since took it along.
+    void paintPending();
     // Whether the text is cut to fit.
     bool isCut() const { return m_cut; }
     // A line for the tool tip, below the whole text where that is cut.
@@ -89,6 +99,8 @@ private:
     QVector<QPointF> m_positions;
     qreal m_advance = 0;
     LinePicture m_line;
+    // Changed by setText(…, WithNext) and not painted since.
+    QRect m_pending;
 
     // What assistive tools last heard, and the pause before they hear of the next change.
     QString m_spokenText;
