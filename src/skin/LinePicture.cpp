@@ -34,11 +34,14 @@ QImage blended(const LinePicture::Look &look, QSize size, const QVector<quint32>
 // The smallest rectangle holding every pixel of image that differs from its top-left one.
 QRect changedFromCorner(const QImage &image)
 {
-    const quint32 ground = *reinterpret_cast<const quint32 *>(image.constScanLine(0));
+    const int width = image.width(), height = image.height();
+    const uchar *const bits = image.constBits();
+    const qsizetype stride = image.bytesPerLine();
+    const quint32 ground = *reinterpret_cast<const quint32 *>(bits);
     int left = INT_MAX, right = -1, top = INT_MAX, bottom = -1;
-    for (int y = 0; y < image.height(); ++y) {
-        const auto *row = reinterpret_cast<const quint32 *>(image.constScanLine(y));
-        for (int x = 0; x < image.width(); ++x) {
+    for (int y = 0; y < height; ++y) {
+        const auto *row = reinterpret_cast<const quint32 *>(bits + y * stride);
+        for (int x = 0; x < width; ++x) {
             if (row[x] == ground)
                 continue;
             left = std::min(left, x);
@@ -116,7 +119,7 @@ bool LinePicture::place(const QVector<quint32> &glyphs, const QVector<QPointF> &
     placed.resize(glyphs.size());
     for (qsizetype i = 0; i < glyphs.size(); ++i) {
         // As the engine takes a position: in 1/64 of a pixel, the pixel column its floor.
-        const int fixed = int(std::lround(positions.at(i).x() * Fractions));
+        const int fixed = qRound(positions.at(i).x() * Fractions);
         Placed &p = placed[i];
         p.glyph = glyphs.at(i);
         p.x = positions.at(i).x();
@@ -140,7 +143,7 @@ void LinePicture::mend(int from, int to, qsizetype first)
     uchar *const bits = m_image.bits();
     const qsizetype stride = m_image.bytesPerLine();
     const auto row = [&](int y) { return reinterpret_cast<quint32 *>(bits + y * stride); };
-    for (int y = 0; y < m_image.height(); ++y)
+    for (int y = 0, height = m_image.height(); y < height; ++y)
         std::fill(row(y) + from, row(y) + to + 1, m_ground);
     // The glyph before and how far those before it reach.
     const Placed *before = nullptr;
@@ -166,8 +169,10 @@ void LinePicture::mend(int from, int to, qsizetype first)
         const int start = std::max(from, left), end = std::min(to, p.column + p.cell->right());
         if (start > end)
             continue;
-        for (int y = 0; y < cell->pixels.height(); ++y) {
-            const auto *src = reinterpret_cast<const quint32 *>(cell->pixels.constScanLine(y));
+        const uchar *const pixels = cell->pixels.constBits();
+        const qsizetype pixelsStride = cell->pixels.bytesPerLine();
+        for (int y = 0, height = cell->pixels.height(); y < height; ++y) {
+            const auto *src = reinterpret_cast<const quint32 *>(pixels + y * pixelsStride);
             std::copy(src + (start - left), src + (end - left) + 1, row(cell->top + y) + start);
         }
     }
