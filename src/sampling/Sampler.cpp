@@ -394,7 +394,7 @@ void Sampler::ShowSample(QPoint at, COLORREF c)
     }
     m_w.lab_xy->setText(QLatin1Char('[') % QString::number(at.x()) % QLatin1String(", ") %
                         QString::number(at.y()) % QLatin1Char(']'));
-    // The coordinates' paint took the value along, and the magnifier: one flush a sample.
+    // The coordinates' paint takes the value and the magnifier along: one flush for the three.
     m_w.lab_rgb->paintPending();
 }
 
