@@ -33,8 +33,17 @@ QImage stretch(const QImage &square, QSize size)
             continue;
         }
         const auto *src = reinterpret_cast<const QRgb *>(source.constScanLine(sy));
-        for (int dx = 0; dx < w; ++dx)
-            dst[dx] = src[column[dx]];
+        const int *const from = column.constData();
+        int dx = 0;
+        // Four at a time: the loop's own count and test are most of a pixel's cost otherwise.
+        for (; dx + 4 <= w; dx += 4) {
+            dst[dx] = src[from[dx]];
+            dst[dx + 1] = src[from[dx + 1]];
+            dst[dx + 2] = src[from[dx + 2]];
+            dst[dx + 3] = src[from[dx + 3]];
+        }
+        for (; dx < w; ++dx)
+            dst[dx] = src[from[dx]];
         previous = sy;
     }
     return out;

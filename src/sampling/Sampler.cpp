@@ -108,6 +108,7 @@ void Sampler::setFormat(int format)
 void Sampler::setTemplateFormats(const TemplateFormats &formats)
 {
     m_formats = formats;
+    m_shownValue.reset();
     resampleSoon();
 }
 
@@ -378,13 +379,23 @@ void Sampler::ShowSample(QPoint at, COLORREF c)
     c = managed(at, c);
     m_current = c;
 
-    if (m_format >= FormatRGB && m_format < FormatCount)
-        m_w.lab_rgb->setText(
-            RGBTextToValueText(rgbText(GetRValue(c), GetGValue(c), GetBValue(c)), m_format));
-    else if (m_formats.isFormat(m_format))
-        m_w.lab_rgb->setText(m_formats.valueText(c, m_format));
+    // Built only for a colour or a format it was not built for: most samples keep the value.
+    const std::pair<COLORREF, int> shown{c, m_format};
+    if (m_shownValue != shown) {
+        if (m_format >= FormatRGB && m_format < FormatCount) {
+            m_w.lab_rgb->setText(
+                RGBTextToValueText(rgbText(GetRValue(c), GetGValue(c), GetBValue(c)), m_format),
+                StatusText::Paint::WithNext);
+            m_shownValue = shown;
+        } else if (m_formats.isFormat(m_format)) {
+            m_w.lab_rgb->setText(m_formats.valueText(c, m_format), StatusText::Paint::WithNext);
+            m_shownValue = shown;
+        }
+    }
     m_w.lab_xy->setText(QLatin1Char('[') % QString::number(at.x()) % QLatin1String(", ") %
                         QString::number(at.y()) % QLatin1Char(']'));
+    // The coordinates' paint takes the value and the magnifier along: one flush for the three.
+    m_w.lab_rgb->paintPending();
 }
 
 void Sampler::MzoomClick(QAction *item)

@@ -13,6 +13,7 @@
 
 #include <memory>
 #include <optional>
+#include <utility>
 
 class DisplayProfiles;
 class ManagedColour;
@@ -152,6 +153,8 @@ private:
     bool m_hotkeyMethod = true;
     int m_format = 0;
     TemplateFormats m_formats;
+    // The colour and format of the value text on show, once one is.
+    std::optional<std::pair<COLORREF, int>> m_shownValue;
     int m_sampleSize = 1;
     std::unique_ptr<ManagedColour> m_managed;
     bool m_colourManaged = false;

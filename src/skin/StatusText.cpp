@@ -7,6 +7,7 @@
 #include <QFontMetricsF>
 #include <QGlyphRun>
 #include <QGuiApplication>
+#include <QPaintEngine>
 #include <QPaintEvent>
 #include <QPainter>
 
@@ -36,7 +37,7 @@ bool StatusText::shownAtOnce()
     return atOnce;
 }
 
-void StatusText::setText(const QString &text)
+void StatusText::setText(const QString &text, Paint paint)
 {
     if (text == m_text)
         return;
@@ -53,13 +54,23 @@ void StatusText::setText(const QString &text)
     const int left =
         wasPlaced && m_placed && same > 0 ? int(std::floor(m_positions.at(same - 1).x())) : 0;
     const QRect changed(left, 0, std::max(oldExtent, extent()) - left, height());
-    if (shownAtOnce())
-        repaint(changed);
-    else
+    if (!shownAtOnce()) {
         update(changed);
+    } else if (paint == Paint::WithNext) {
+        m_pending |= changed;
+        update(changed);
+    } else {
+        repaint(changed);
+    }
     // The pace's end tells the newest text; while no tool listens, nothing waits.
     if (QAccessible::isActive() && !m_spokenPace.isActive())
         tellAssistiveTools();
+}
+
+void StatusText::paintPending()
+{
+    if (!m_pending.isEmpty())
+        repaint(std::exchange(m_pending, QRect()));
 }
 
 void StatusText::tellAssistiveTools()
@@ -198,7 +209,16 @@ std::pair<qsizetype, qsizetype> StatusText::glyphsWithin(const QRect &part) cons
 
 void StatusText::paintEvent(QPaintEvent *event)
 {
+    m_pending = QRect();
     QPainter painter(this);
+    if (m_placed) {
+        const std::optional<LinePicture::Look> look = keptLook(painter);
+        if (const QImage *line = look ? m_line.show(*look, m_indexes, m_positions) : nullptr) {
+            painter.setCompositionMode(QPainter::CompositionMode_Source);
+            painter.drawImage(event->rect(), *line, event->rect());
+            return;
+        }
+    }
     painter.fillRect(event->rect(), palette().brush(backgroundRole()));
     if (m_text.isEmpty())
         return;
@@ -215,4 +235,27 @@ void StatusText::paintEvent(QPaintEvent *event)
     run.setRawFont(m_rawFont);
     run.setRawData(m_indexes.constData() + first, m_positions.constData() + first, int(count));
     painter.drawGlyphRun(QPointF(0, m_baseline), run);
+}
+
+std::optional<LinePicture::Look> StatusText::keptLook(const QPainter &painter) const
+{
+    // A plain picture of 32-bit pixels, one a device pixel, moved by whole pixels alone.
+    QPaintEngine *engine = painter.paintEngine();
+    QPaintDevice *device =
+        engine && engine->type() == QPaintEngine::Raster ? engine->paintDevice() : nullptr;
+    if (!device || device->devType() != QInternal::Image || device->devicePixelRatio() != 1)
+        return std::nullopt;
+    const QImage::Format format = static_cast<const QImage *>(device)->format();
+    if (format != QImage::Format_RGB32 && format != QImage::Format_ARGB32_Premultiplied)
+        return std::nullopt;
+    const QTransform moved = painter.deviceTransform();
+    if (moved.type() > QTransform::TxTranslate || moved.dx() != std::floor(moved.dx()) ||
+        moved.dy() != std::floor(moved.dy()))
+        return std::nullopt;
+    const QBrush &ground = palette().brush(backgroundRole());
+    if (ground.style() != Qt::SolidPattern || ground.color().alpha() != 255)
+        return std::nullopt;
+    return LinePicture::Look{
+        m_rawFont, m_baseline, size(), ground.color(), palette().color(QPalette::WindowText),
+        format};
 }

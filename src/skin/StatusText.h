@@ -1,5 +1,7 @@
 #pragma once
 
+#include "LinePicture.h"
+
 #include <QHash>
 #include <QPointF>
 #include <QRawFont>
@@ -8,14 +10,18 @@
 #include <QVector>
 #include <QWidget>
 
+#include <optional>
 #include <utility>
 
 // One line of text on the window's own background, left-aligned and vertically centred as a
 // label draws it, for a text that changes with every sample (the coordinates, the value).
 // A label lays the text out anew for each paint and repaints its whole width; this draws
 // digits, spaces and punctuation from glyphs kept per character, repaints only where the
-// old and the new text are, and lays out any other text as a label does. A text wider than
-// the widget is cut at the end with "…", and the tool tip holds it whole.
+// old and the new text are, and lays out any other text as a label does. On a raster picture
+// the placed text's pixels are kept (LinePicture) and copied in rather than blended again. A text
+// wider than the widget is cut at the end with "…", and the tool tip holds it whole.
+class QPainter;
+
 class StatusText : public QWidget
 {
     Q_OBJECT
@@ -24,7 +30,17 @@ public:
     explicit StatusText(QWidget *parent = nullptr);
 
     QString text() const { return m_text; }
-    void setText(const QString &text);
+    // Where it is shown at once (off Wayland), Now paints the change before returning; WithNext
+    // leaves it to the window's next paint or to paintPending(), so that texts that change
+    // together are painted and shown in one go.
+    enum class Paint
+    {
+        Now,
+        WithNext
+    };
+    void setText(const QString &text, Paint paint = Paint::Now);
+    // Paints what a setText(…, WithNext) changed, unless a paint since took it along.
+    void paintPending();
     // Whether the text is cut to fit.
     bool isCut() const { return m_cut; }
     // A line for the tool tip, below the whole text where that is cut.
@@ -61,6 +77,9 @@ private:
     // The placed glyphs that may paint into part: the first and how many.
     std::pair<qsizetype, qsizetype> glyphsWithin(const QRect &part) const;
     void tellAssistiveTools();
+    // The look of a kept line for what painter paints on, or nothing where its pixels cannot
+    // be copied as they are.
+    std::optional<LinePicture::Look> keptLook(const QPainter &painter) const;
 
     QString m_text;
     // What is drawn when the text is laid out as a label does: the text, or its cut form.
@@ -79,6 +98,9 @@ private:
     QVector<quint32> m_indexes;
     QVector<QPointF> m_positions;
     qreal m_advance = 0;
+    LinePicture m_line;
+    // Changed by setText(…, WithNext) and not painted since.
+    QRect m_pending;
 
     // What assistive tools last heard, and the pause before they hear of the next change.
     QString m_spokenText;

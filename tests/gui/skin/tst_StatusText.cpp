@@ -134,6 +134,40 @@ private slots:
         QCOMPARE(status.toolTip(), QStringLiteral("70,130,180"));
     }
 
+    // Texts that follow the pointer, each mended from the last one's pixels: what the window
+    // holds after each is what a label draws, glyphs that touch their neighbours too.
+    void aRunOfTextsLeavesEachAsALabelDrawsIt()
+    {
+        OnParent<StatusText> shown(QStringLiteral("[0, 0]"), statusFont());
+        QWidget &window = shown.parent;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        for (int i = 0; i < 40; ++i) {
+            const QString text = QStringLiteral("[%1, %2]").arg(1090 + 7 * i).arg(-40 + i / 3);
+            shown.widget->setText(text);
+            const QImage painted = window.screen()->grabWindow(window.winId()).toImage();
+            QCOMPARE(painted.convertToFormat(QImage::Format_RGB32),
+                     drawn<QLabel>(text, statusFont()).convertToFormat(QImage::Format_RGB32));
+        }
+    }
+
+    // The kept pixels are of one text colour and background: a new palette draws anew.
+    void aNewPaletteIsUsedAtOnce()
+    {
+        const QString text = QStringLiteral("[10, 20]");
+        OnParent<StatusText> shown(text, statusFont());
+        const QImage before = shown.parent.grab().toImage();
+        QPalette palette = shown.parent.palette();
+        palette.setColor(QPalette::WindowText, QColor(200, 30, 40));
+        palette.setColor(QPalette::Window, QColor(250, 250, 200));
+        shown.parent.setPalette(palette);
+        const QImage after = shown.parent.grab().toImage();
+        QVERIFY(after != before);
+        OnParent<QLabel> label(text, statusFont());
+        label.parent.setPalette(palette);
+        QCOMPARE(after, label.parent.grab().toImage());
+    }
+
     void aNewFontIsUsedAtOnce()
     {
         const QString text = QStringLiteral("[10, 20]");
