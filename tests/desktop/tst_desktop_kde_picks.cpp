@@ -171,8 +171,8 @@ void tst_desktop_kde_picks::pointerAtRest_printsTheScreensPixelNotTheCursors_dat
 }
 
 // The pointer has not moved since the desktop took the picture, so the picture shows the
-// cursor just where the pick is: the screen's own pixel is printed, or the pick says that the
-// value may be the cursor's.
+// cursor just where the pick is: the screen's own pixel is printed all the same, and nothing
+// says it may be the cursor's.
 void tst_desktop_kde_picks::pointerAtRest_printsTheScreensPixelNotTheCursors()
 {
     QFETCH(qreal, scale);
@@ -195,9 +195,10 @@ void tst_desktop_kde_picks::pointerAtRest_printsTheScreensPixelNotTheCursors()
           printed == pickedLine(screens) ? "exact"
           : said                         ? "off, said so"
                                          : "off");
-    QVERIFY2(printed == pickedLine(screens) || said,
+    QVERIFY2(printed == pickedLine(screens),
              QByteArray(printed + " for " + pickedLine(screens) + m_program.standardError())
                  .constData());
+    QVERIFY(!said);
 }
 
 int main(int argc, char *argv[])
