@@ -64,8 +64,8 @@ void FrozenPicker::startDrag(QWidget *source)
     drag->setMimeData(mime);
     drag->exec(Qt::CopyAction);
     // A drop on an overlay has picked by now; one anywhere else, or before the picture came,
-    // is no pick.
-    if (isActive())
+    // is no pick. A drop that waits for a second picture without the cursor has picked.
+    if (isActive() && m_phase != Phase::Retaking)
         cancel();
 }
 

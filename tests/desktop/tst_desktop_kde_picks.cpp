@@ -97,13 +97,25 @@ QImage tst_desktop_kde_picks::showPattern(qreal scale, QPointF rest)
 
 QPointF tst_desktop_kde_picks::pointerPlacedAt(QPointF asked)
 {
-    const auto seen = [&] { return m_pattern->pointer().value_or(QPointF(-1, -1)); };
-    if (!moveTo(asked + QPointF(3, 3)) || !QTest::qWaitFor([&] { return seen().x() >= 0; }, 2000))
-        return seen();
-    const QPointF before = seen();
-    moveTo(asked);
-    (void)QTest::qWaitFor([&] { return seen() != before; }, 2000);
-    return seen();
+    // Off and back until the window sees it arrive: KWin tells a window that has just come
+    // up of the pointer only at the pointer's next motion.
+    QPointF seen(-1, -1);
+    (void)QTest::qWaitFor(
+        [&] {
+            moveTo(asked + QPointF(3, 3));
+            moveTo(asked);
+            return QTest::qWaitFor(
+                [&] {
+                    const std::optional<QPointF> at = m_pattern->pointer();
+                    if (!at || (*at - asked).manhattanLength() > 1.5)
+                        return false;
+                    seen = *at;
+                    return true;
+                },
+                300);
+        },
+        5000);
+    return seen;
 }
 
 QByteArray tst_desktop_kde_picks::pickAt(QPointF at)
@@ -181,6 +193,7 @@ void tst_desktop_kde_picks::pointerAtRest_printsTheScreensPixelNotTheCursors()
     m_pattern = std::make_unique<PatternWindow>(QGuiApplication::primaryScreen());
     m_pattern->showFullScreen();
     QVERIFY(QTest::qWaitForWindowExposed(m_pattern.get()));
+    QVERIFY(QTest::qWaitFor([&] { return m_pattern->isPaintedForScreen(); }, 5000));
     const QPointF at = pointerPlacedAt(pointer);
     QVERIFY2(at.x() >= 0, "the pattern never saw the pointer");
     QVERIFY(!stillScreenshot(showsPatterns).isNull());
