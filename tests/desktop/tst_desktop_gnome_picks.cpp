@@ -66,13 +66,18 @@ QString logicalMonitor(QPoint at, qreal scale, bool primary, const char *connect
         .arg(mode.height());
 }
 
-// The pointer to a logical position. mutter-input's motion is in Meta-0's stream, which
-// counts Meta-0's device pixels from its top-left; Meta-1 lies beyond at scale 1.
+// The pointer to a logical position. mutter-input's motion is in a monitor's stream, which
+// counts the monitor's device pixels from its top-left; Meta-1, at scale 1, lies right of
+// Meta-0.
 bool pointTo(QPointF logical, qreal firstScale)
 {
-    return input(QStringLiteral("move %1 %2")
-                     .arg(logical.x() * firstScale, 0, 'f', 4)
-                     .arg(logical.y() * firstScale, 0, 'f', 4)
+    const QPointF onFirst = logical * firstScale;
+    const bool onSecond = onFirst.x() >= FirstMonitor.width();
+    const QPointF on = onSecond ? logical - QPointF(FirstMonitor.width(), 0) : onFirst;
+    return input(QStringLiteral("%1 %2 %3")
+                     .arg(onSecond ? u"moveon Meta-1" : u"move")
+                     .arg(on.x(), 0, 'f', 4)
+                     .arg(on.y(), 0, 'f', 4)
                      .toLatin1());
 }
 
