@@ -139,8 +139,8 @@ void tst_desktop_kde_picks::pointerBetweenPixels_printsThePixelUnderIt_data()
         QTest::addRow("%.2f, asked x.5", scale) << scale << QPointF(302.5, 233.5);
         QTest::addRow("%.2f, asked x.75", scale) << scale << QPointF(417.75, 98.75);
     }
-    // 853 logical pixels at 1.5 end half-way into the last device pixel (1278.0 to 1279.5).
-    QTest::addRow("1.50, the last pixel") << 1.5 << QPointF(852, 479);
+    // The last whole logical pixel at 1.5, 852, spans device pixels 1278 and half of 1279.
+    QTest::addRow("1.50, the last logical pixel") << 1.5 << QPointF(852, 479);
 }
 
 void tst_desktop_kde_picks::pointerBetweenPixels_printsThePixelUnderIt()
