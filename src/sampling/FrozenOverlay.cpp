@@ -125,9 +125,22 @@ void FrozenOverlay::showAt(QPoint at, QPointF local)
     emit pointerMoved(at);
 }
 
+void FrozenOverlay::seeThrough()
+{
+    m_seeThrough = true;
+    m_loupe = QRect();
+    setCursor(Qt::BlankCursor);
+    repaint();
+}
+
 void FrozenOverlay::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
+    if (m_seeThrough) {
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        painter.fillRect(event->rect(), Qt::transparent);
+        return;
+    }
     const QImage &picture = m_reader.desktop().image;
     // Only what was exposed: a full-screen copy on every move would cost a frame's time.
     const qreal sx = width() > 0 ? qreal(m_area.width()) / width() : 1;

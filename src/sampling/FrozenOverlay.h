@@ -70,6 +70,9 @@ public:
     void showPoint(QPoint at);
     // The point went to another window: no loupe here.
     void clearPoint();
+    // For a second picture of the screen below: the window shows nothing and hides the
+    // cursor over it. Only a window made translucent before it was shown lets it through.
+    void seeThrough();
     std::optional<QPoint> pointer() const { return m_pointer; }
     QRect area() const { return m_area; }
     // Where the loupe is drawn, in this window's coordinates; empty without a pointer.
@@ -115,6 +118,7 @@ private:
     FrozenLook m_look;
     std::optional<QPoint> m_pointer;
     bool m_leftDown = false;
+    bool m_seeThrough = false;
     QRect m_loupe;
     QImage m_magnifier;
     QString m_coordinates, m_value;

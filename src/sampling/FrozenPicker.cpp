@@ -10,14 +10,26 @@
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QScreen>
+#include <QTimer>
 
 #include <algorithm>
+
+namespace {
+
+constexpr int SeeThroughSettleMs = 100;
+
+} // namespace
 
 FrozenPicker::FrozenPicker(ScreenSnapshot &snapshot, FrozenScreenReader &reader, QObject *parent)
     : QObject(parent), m_snapshot(snapshot), m_reader(reader)
 {
     connect(&m_snapshot, &ScreenSnapshot::taken, this, &FrozenPicker::show);
-    connect(&m_snapshot, &ScreenSnapshot::failed, this, &FrozenPicker::onFailed);
+    connect(&m_snapshot, &ScreenSnapshot::failed, this, [this](const QString &message) {
+        if (m_phase == Phase::Retaking)
+            onRetakeFailed();
+        else
+            onFailed(message);
+    });
     connect(&m_snapshot, &ScreenSnapshot::waiting, this, [this](const QString &message) {
         if (m_phase == Phase::Waiting)
             emit waiting(message);
@@ -52,8 +64,8 @@ void FrozenPicker::startDrag(QWidget *source)
     drag->setMimeData(mime);
     drag->exec(Qt::CopyAction);
     // A drop on an overlay has picked by now; one anywhere else, or before the picture came,
-    // is no pick.
-    if (isActive())
+    // is no pick. A drop that waits for a second picture without the cursor has picked.
+    if (isActive() && m_phase != Phase::Retaking)
         cancel();
 }
 
@@ -67,6 +79,10 @@ void FrozenPicker::cancel()
 
 void FrozenPicker::show(const FrozenDesktop &desktop)
 {
+    if (m_phase == Phase::Retaking) {
+        onRetaken(desktop);
+        return;
+    }
     if (m_phase != Phase::Waiting)
         return; // cancelled meanwhile: the picture is not wanted any more
     m_reader.freeze(desktop);
@@ -75,6 +91,9 @@ void FrozenPicker::show(const FrozenDesktop &desktop)
         if (area == desktop.areas.cend() || area->isEmpty())
             continue;
         auto *overlay = new FrozenOverlay(m_reader, *area, m_look);
+        // Seen through for a second picture without the cursor; elsewhere opaque, as an
+        // X server without a compositor shows a translucent window black.
+        overlay->setAttribute(Qt::WA_TranslucentBackground, desktop.showsCursor);
         overlay->setDeviceSize(desktop.deviceSizes.value(screen->name()));
         overlay->setScreen(screen);
         overlay->setGeometry(screen->geometry());
@@ -134,10 +153,53 @@ void FrozenPicker::onPicked(QPoint at)
     if (m_phase != Phase::Shown)
         return;
     if (m_reader.desktop().showsCursor && m_pointerWhenTaken && m_pointOverlay &&
-        mayShowCursor(at, *m_pointerWhenTaken, m_pointOverlay->scale()))
-        emit notice(QCoreApplication::translate(
-            "FrozenPicker", "the desktop's screenshot shows the pointer here: the value may be "
-                            "the pointer's own colour"));
+        mayShowCursor(at, *m_pointerWhenTaken, m_pointOverlay->scale())) {
+        retakeWithoutCursor(at);
+        return;
+    }
+    pickFromThePicture(at);
+}
+
+void FrozenPicker::retakeWithoutCursor(QPoint at)
+{
+    m_phase = Phase::Retaking;
+    m_retakeAt = at;
+    for (FrozenOverlay *overlay : std::as_const(m_overlays))
+        overlay->seeThrough();
+    // A few of the compositor's frames for it to show the empty windows and the hidden
+    // cursor before it draws the picture.
+    QTimer::singleShot(SeeThroughSettleMs, this, [this] {
+        if (m_phase == Phase::Retaking)
+            m_snapshot.take();
+    });
+}
+
+void FrozenPicker::onRetaken(const FrozenDesktop &desktop)
+{
+    // The same screens at the same scales: the second picture stands for the first, so that
+    // the pick and what reads it take the screen's own pixels.
+    if (desktop.image.size() == m_reader.desktop().image.size() &&
+        desktop.areas == m_reader.desktop().areas) {
+        m_reader.freeze(desktop);
+        m_reader.setPointer(m_retakeAt);
+        m_phase = Phase::Shown;
+        pickFromThePicture(m_retakeAt);
+        return;
+    }
+    onRetakeFailed();
+}
+
+void FrozenPicker::onRetakeFailed()
+{
+    m_phase = Phase::Shown;
+    emit notice(QCoreApplication::translate(
+        "FrozenPicker", "the desktop's screenshot shows the pointer here: the value may be "
+                        "the pointer's own colour"));
+    pickFromThePicture(m_retakeAt);
+}
+
+void FrozenPicker::pickFromThePicture(QPoint at)
+{
     const QRgb colour = m_reader.pixel(at).value_or(0);
     emit picked(at, colour);
     finish();

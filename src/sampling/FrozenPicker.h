@@ -17,7 +17,9 @@ struct FrozenDesktop;
 // each start(); picked comes while the picture is still frozen, so that its receivers read
 // the same pixels through the reader. The pick has one point, wherever the pointer last was
 // over the overlays: the keys aim it and take it from whichever overlay the desktop gives
-// them to.
+// them to. Where the desktop's picture holds the cursor (KDE), a pick near where it is drawn
+// takes a second picture through overlays that show nothing and hide the cursor, and reads
+// the screen's own pixel there.
 class FrozenPicker : public QObject
 {
     Q_OBJECT
@@ -53,7 +55,8 @@ signals:
     // The picture is late: the desktop asks the user first.
     void waiting(const QString &message);
     // Once: the picture resampled a screen, whose values may then be no pixel's own. And
-    // before a pick near where a picture that holds the cursor shows it.
+    // before a pick near where a picture that holds the cursor shows it, when no second
+    // picture without the cursor could be had.
     void notice(const QString &message);
 
 private:
@@ -61,9 +64,15 @@ private:
     {
         Idle,
         Waiting,
-        Shown
+        Shown,
+        // A second picture, through the overlays, for a pick where the first shows the cursor.
+        Retaking
     };
     void show(const FrozenDesktop &desktop);
+    void retakeWithoutCursor(QPoint at);
+    void onRetaken(const FrozenDesktop &desktop);
+    void onRetakeFailed();
+    void pickFromThePicture(QPoint at);
     void onFailed(const QString &message);
     void onPicked(QPoint at);
     void onPointerMoved(FrozenOverlay *overlay, QPoint at);
@@ -81,6 +90,7 @@ private:
     std::optional<QPoint> m_point;
     FrozenOverlay *m_pointOverlay = nullptr;
     std::optional<QPoint> m_pointerWhenTaken;
+    QPoint m_retakeAt;
     bool m_saidResampled = false;
     QElapsedTimer m_clock;
     qint64 m_shownAfter = -1;

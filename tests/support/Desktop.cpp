@@ -10,6 +10,7 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTest>
@@ -257,8 +258,8 @@ Program::Program()
     QFile::copy(QStringLiteral(COLVANE_BIN), m_home.filePath(QStringLiteral("colvane")));
     QFile::copy(bin + QStringLiteral("/kvline-fixtures/offline/libKVline.so"),
                 m_home.filePath(QStringLiteral("libKVline.so")));
-    QFile::copy(bin + QStringLiteral("/libcolvane-pipewire.so"),
-                m_home.filePath(QStringLiteral("libcolvane-pipewire.so")));
+    for (const char *library : {"libcolvane-pipewire.so", "libcolvane-screencopy.so"})
+        QFile::copy(bin + u'/' + QLatin1String(library), m_home.filePath(QLatin1String(library)));
 }
 
 Program::~Program()
@@ -288,8 +289,9 @@ QByteArray Program::readSettings() const
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-bool Program::start()
+bool Program::start(const QStringList &arguments)
 {
+    m_stderr.clear();
     QFile::remove(m_home.filePath(QStringLiteral("probe.json")));
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("HOME"), m_home.path());
@@ -302,8 +304,11 @@ bool Program::start()
     env.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("colvane.pick.debug=true"));
     m_process.setProcessEnvironment(env);
     m_process.setWorkingDirectory(m_home.path());
-    m_process.setStandardOutputFile(QProcess::nullDevice());
-    m_process.start(m_home.filePath(QStringLiteral("colvane")), {});
+    if (arguments.isEmpty())
+        m_process.setStandardOutputFile(QProcess::nullDevice());
+    else
+        m_process.setStandardOutputFile(QString()); // a pipe again
+    m_process.start(m_home.filePath(QStringLiteral("colvane")), arguments);
     return m_process.waitForStarted(5000);
 }
 
@@ -346,10 +351,123 @@ bool Program::terminate(int timeoutMs)
     return m_process.state() == QProcess::NotRunning || m_process.waitForFinished(timeoutMs);
 }
 
+QByteArray Program::waitForStandardError(const QByteArray &text, int timeoutMs)
+{
+    return QTest::qWaitFor([&] { return standardError().contains(text); }, timeoutMs)
+               ? m_stderr
+               : QByteArray();
+}
+
+// The event loop runs meanwhile: the test's own windows answer the desktop.
+bool Program::waitForEnd(int timeoutMs)
+{
+    return QTest::qWaitFor([&] { return !isRunning(); }, timeoutMs);
+}
+
 QByteArray Program::standardError()
 {
     m_stderr += m_process.readAllStandardError();
     return m_stderr;
+}
+
+PatternWindow::PatternWindow(QScreen *screen)
+{
+    setWindowTitle(QStringLiteral("pattern"));
+    setScreen(screen);
+    setGeometry(screen->geometry());
+    setMouseTracking(true);
+}
+
+void PatternWindow::mouseMoveEvent(QMouseEvent *event)
+{
+    // The window's own position keeps the fraction, which a widget's position drops.
+    m_pointer = event->scenePosition();
+}
+
+QRgb PatternWindow::colourAt(QPoint bufferPixel)
+{
+    return qRgb(bufferPixel.x() % 256, bufferPixel.y() % 256,
+                (bufferPixel.x() + bufferPixel.y()) % 2 ? 255 : 0);
+}
+
+bool PatternWindow::isPaintedForScreen() const
+{
+    return m_paintedRatio == devicePixelRatioF() && m_paintedSize == screen()->geometry().size();
+}
+
+void PatternWindow::paintEvent(QPaintEvent *)
+{
+    const qreal ratio = m_paintedRatio = devicePixelRatioF();
+    m_paintedSize = size();
+    QImage image((QSizeF(size()) * ratio).toSize(), QImage::Format_RGB32);
+    for (int y = 0; y < image.height(); ++y) {
+        auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            line[x] = colourAt({x, y});
+    }
+    image.setDevicePixelRatio(ratio);
+    QPainter(this).drawImage(0, 0, image);
+}
+
+QImage stillScreenshot(const std::function<bool(const QImage &)> &ready, int timeoutMs)
+{
+    QImage shot;
+    const bool still = QTest::qWaitFor(
+        [&] {
+            QTest::qWait(200);
+            const QImage before = screenshot();
+            QTest::qWait(100);
+            shot = screenshot();
+            return !shot.isNull() && shot == before && ready(shot);
+        },
+        timeoutMs);
+    return still ? shot.convertToFormat(QImage::Format_RGB32) : QImage();
+}
+
+bool standsOut(const QImage &screen, QPoint pixel)
+{
+    for (const QPoint step : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)})
+        if (screen.rect().contains(pixel + step) &&
+            screen.pixel(pixel + step) == screen.pixel(pixel))
+            return false;
+    return true;
+}
+
+// Near each screen's top-left corner red climbs along a row and green stays low, as in the
+// pattern and its blends, and not in a desktop's panel or wallpaper.
+bool showsPatterns(const QImage &shot)
+{
+    QRect layout;
+    for (const QScreen *screen : QGuiApplication::screens())
+        layout |= screen->geometry();
+    const qreal scale = qreal(shot.width()) / layout.width();
+    for (const QScreen *screen : QGuiApplication::screens()) {
+        const QPoint corner = (QPointF(screen->geometry().topLeft()) * scale).toPoint();
+        for (int x = 10; x < 14; ++x) {
+            const QRgb here = shot.pixel(corner + QPoint(x, 10));
+            if (qGreen(here) > 40 || qRed(shot.pixel(corner + QPoint(x + 1, 10))) <= qRed(here))
+                return false;
+        }
+    }
+    return true;
+}
+
+// The event loop runs meanwhile: the test's own windows answer the desktop.
+QByteArray run(const QString &program, const QStringList &arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    if (!QTest::qWaitFor([&] { return process.state() == QProcess::NotRunning; }, 10000) ||
+        process.exitCode() != 0)
+        return {};
+    const QByteArray out = process.readAllStandardOutput();
+    return out.isNull() ? QByteArray("") : out; // said nothing, and succeeded
+}
+
+QByteArray pickedLine(QRgb colour)
+{
+    return QByteArray::number(qRed(colour)) + ',' + QByteArray::number(qGreen(colour)) + ',' +
+           QByteArray::number(qBlue(colour)) + '\n';
 }
 
 QString coordinates(QPoint at)

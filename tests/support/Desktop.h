@@ -6,10 +6,12 @@
 #include <QPoint>
 #include <QProcess>
 #include <QRect>
+#include <QScreen>
 #include <QString>
 #include <QTemporaryDir>
 #include <QWidget>
 #include <functional>
+#include <optional>
 
 // Helpers for the tests that run the real program on a headless GNOME or KDE desktop
 // (support/with-gnome.sh, support/with-kde.sh): the desktop's own input, its Screenshot
@@ -71,6 +73,42 @@ private:
     QRect m_onScreen;
 };
 
+// A full-screen pattern of one device pixel over a screen: red and green count the columns
+// and rows of the window's buffer, blue is a checkerboard, so that a pixel and each of its
+// neighbours differ. Where Qt draws a fractional scale at the next whole one, the desktop
+// shrinks the buffer and the screen shows blends: what it shows is read back.
+class PatternWindow : public QWidget
+{
+public:
+    explicit PatternWindow(QScreen *screen);
+    static QRgb colourAt(QPoint bufferPixel);
+    // Painted at the screen's present size and scale.
+    bool isPaintedForScreen() const;
+    // Where the desktop last told the window the pointer is, in logical pixels of the screen.
+    std::optional<QPointF> pointer() const { return m_pointer; }
+
+protected:
+    void paintEvent(QPaintEvent *) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+
+private:
+    QSize m_paintedSize;
+    qreal m_paintedRatio = 0;
+    std::optional<QPointF> m_pointer;
+};
+
+// The screen once two screenshots a moment apart agree and `ready` holds for them; a null
+// image when it never stood still so within timeoutMs.
+QImage stillScreenshot(const std::function<bool(const QImage &)> &ready, int timeoutMs = 10000);
+// Whether each neighbour of the pixel shows another colour, so that a pick one off shows.
+bool standsOut(const QImage &screen, QPoint pixel);
+// Whether the picture shows a PatternWindow over every screen.
+bool showsPatterns(const QImage &shot);
+// A helper program's standard output; a null array when it failed or took 10 s.
+QByteArray run(const QString &program, const QStringList &arguments);
+// The line `colvane --pick` prints for a colour: "r,g,b\n".
+QByteArray pickedLine(QRgb colour);
+
 // The real program with a private home, configuration and probe file, beside the offline
 // stand-in of its companion library (no notice page traffic).
 class Program
@@ -82,7 +120,13 @@ public:
     QString settingsPath() const;
     void writeSettings(const QByteArray &content) const;
     QByteArray readSettings() const;
-    bool start();
+    // Without arguments its standard output is dropped; with them (--pick) it is kept.
+    bool start(const QStringList &arguments = {});
+    // Until the program's standard error holds the text, which it returns; empty if not.
+    QByteArray waitForStandardError(const QByteArray &text, int timeoutMs = 10000);
+    bool waitForEnd(int timeoutMs = 10000);
+    int exitCode() const { return m_process.exitCode(); }
+    QByteArray standardOutput() { return m_process.readAllStandardOutput(); }
     QJsonObject probe() const;
     bool waitForProbe(const std::function<bool(const QJsonObject &)> &condition,
                       int timeoutMs = 5000) const;

@@ -12,6 +12,9 @@
 # "keydown CODE", "keyup CODE" with evdev codes; see wayland/mutter-input.py).
 # As root the desktop lives in a PID namespace of its own, so that nothing outlives it.
 # Logs stay on failure, or always with COLVANE_DESKTOP_KEEP_LOGS=1 (=0: never).
+# COLVANE_GNOME_MONITORS: the virtual monitors' sizes (default "1280x720"), left to right;
+# with COLVANE_GNOME_FRACTIONAL=1 they take fractional scales too (mutter's scaled
+# framebuffers, an experimental feature, turned on in a settings file of the desktop's own).
 desktop=gnome keep_logs=failed
 stop_grace=0.5 # gnome-shell may leave TERM unanswered
 # shellcheck source=desktop-session.sh
@@ -27,8 +30,17 @@ log=$base/log
 export COLVANE_DESKTOP_LOG=$log
 
 export XDG_CURRENT_DESKTOP=GNOME XDG_SESSION_DESKTOP=gnome XDG_SESSION_TYPE=wayland
-export GSETTINGS_BACKEND=memory NO_AT_BRIDGE=1 QT_QPA_PLATFORM=wayland COLVANE_DESKTOP=gnome
+export NO_AT_BRIDGE=1 QT_QPA_PLATFORM=wayland COLVANE_DESKTOP=gnome
 unset DISPLAY WAYLAND_DISPLAY
+export GSETTINGS_BACKEND=memory
+if [ "${COLVANE_GNOME_FRACTIONAL:-}" = 1 ]; then
+    export GSETTINGS_BACKEND=keyfile
+    mkdir -p "$XDG_CONFIG_HOME/glib-2.0/settings"
+    printf '[org/gnome/mutter]\nexperimental-features=['"'scale-monitor-framebuffer'"']\n' \
+        > "$XDG_CONFIG_HOME/glib-2.0/settings/keyfile"
+fi
+monitors=()
+for size in ${COLVANE_GNOME_MONITORS:-1280x720}; do monitors+=(--virtual-monitor "$size"); done
 # gnome-shell asks the system bus for the login manager; the session bus stands in.
 export DBUS_SYSTEM_BUS_ADDRESS=unix:path=$XDG_RUNTIME_DIR/bus
 start_bus_and_pipewire || exit 1
@@ -38,7 +50,7 @@ start_bus_and_pipewire || exit 1
 export WAYLAND_DISPLAY=wayland-test
 for attempt in 1 2 3; do
     rm -f "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY.lock"
-    gnome-shell --headless --wayland --no-x11 --virtual-monitor 1280x720 \
+    gnome-shell --headless --wayland --no-x11 "${monitors[@]}" \
         --wayland-display "$WAYLAND_DISPLAY" > "$log/gnome-shell.$attempt.log" 2>&1 &
     shell=$!
     if until_ready 20 "gnome-shell start (attempt $attempt)" \

@@ -24,9 +24,18 @@ class StillSnapshot : public ScreenSnapshot
 {
 public:
     FrozenDesktop desktop;
+    // The answers to the next takes, first first: a picture, or none for a failure; then
+    // the desktop again.
+    QList<std::optional<FrozenDesktop>> next;
     void take() override
     {
-        const auto tell = [this] { emit taken(desktop); };
+        const std::optional<FrozenDesktop> answer = next.isEmpty() ? desktop : next.takeFirst();
+        const auto tell = [this, answer] {
+            if (answer)
+                emit taken(*answer);
+            else
+                emit failed(QStringLiteral("no second picture"));
+        };
         QMetaObject::invokeMethod(this, tell, Qt::QueuedConnection);
     }
 };
@@ -41,7 +50,8 @@ private slots:
     void init();
     void cleanup();
     void resampledScreen_picksTheNearestOfItsOwnPixels();
-    void pictureWithTheCursor_saysSoNearWhereItRested();
+    void pictureWithTheCursor_readsASecondOneNearWhereItRested_data();
+    void pictureWithTheCursor_readsASecondOneNearWhereItRested();
     void keys_aimFromThePointersScreen_whicheverHasThem();
     void enterWithoutAPoint_endsThePickSayingSo();
 
@@ -210,28 +220,55 @@ void tst_FrozenPicker::resampledScreen_picksTheNearestOfItsOwnPixels()
     QCOMPARE(notice.size(), 1);
 }
 
-// KWin's picture holds the cursor where the pointer rested: a pick there says the value may
-// be the cursor's; one away from it says nothing.
-void tst_FrozenPicker::pictureWithTheCursor_saysSoNearWhereItRested()
+// KWin's picture holds the cursor where the pointer rested: a pick near there takes a second
+// picture, through overlays that show nothing and hide the cursor, and reads it; one away
+// from it takes none. Without a second picture the pick says the value may be the cursor's.
+void tst_FrozenPicker::pictureWithTheCursor_readsASecondOneNearWhereItRested_data()
 {
+    QTest::addColumn<QPointF>("pickAt");
+    QTest::addColumn<bool>("secondComes");
+    QTest::addColumn<int>("takes");
+    QTest::addColumn<bool>("saysCursor");
+    QTest::newRow("where it rested") << QPointF(100.5, 100.5) << true << 2 << false;
+    QTest::newRow("near it") << QPointF(110.5, 100.5) << true << 2 << false;
+    QTest::newRow("near it, no second picture") << QPointF(110.5, 100.5) << false << 2 << true;
+    QTest::newRow("away from it") << QPointF(300.5, 100.5) << true << 1 << false;
+}
+
+void tst_FrozenPicker::pictureWithTheCursor_readsASecondOneNearWhereItRested()
+{
+    QFETCH(QPointF, pickAt);
+    QFETCH(bool, secondComes);
+    QFETCH(int, takes);
+    QFETCH(bool, saysCursor);
     m_picker->cancel();
     m_snapshot->desktop.showsCursor = true;
+    FrozenDesktop second = m_snapshot->desktop;
+    second.image.fill(qRgb(1, 2, 3)); // the screen, the cursor hidden
+    m_snapshot->next = {std::nullopt, std::nullopt};
+    m_snapshot->next[0] = m_snapshot->desktop;
+    if (secondComes)
+        m_snapshot->next[1] = second;
     QSignalSpy notice(m_picker.get(), &FrozenPicker::notice);
     QSignalSpy picked(m_picker.get(), &FrozenPicker::picked);
-    for (const QPointF at : {QPointF(110.5, 100.5), QPointF(300.5, 100.5)}) {
-        QSignalSpy shown(m_picker.get(), &FrozenPicker::shown);
-        m_picker->start();
-        QVERIFY(shown.wait(5000));
-        FrozenOverlay *left = overlayOn(QStringLiteral("left"));
-        QVERIFY(left && QTest::qWaitForWindowExposed(left));
-        moveOver(left, QPointF(100.5, 100.5)); // where it rested
-        moveOver(left, at);
-        QTest::keyClick(left, Qt::Key_Return);
-    }
-    QCOMPARE(picked.size(), 2);
-    QCOMPARE(notice.size(), 1);
-    QVERIFY2(notice.at(0).at(0).toString().contains(u"pointer"),
-             qPrintable(notice.at(0).at(0).toString()));
+    QSignalSpy shown(m_picker.get(), &FrozenPicker::shown);
+    m_picker->start();
+    QVERIFY(shown.wait(5000));
+    FrozenOverlay *left = overlayOn(QStringLiteral("left"));
+    QVERIFY(left && QTest::qWaitForWindowExposed(left));
+    moveOver(left, QPointF(100.5, 100.5)); // where it rested
+    moveOver(left, pickAt);
+    QTest::keyClick(left, Qt::Key_Return);
+    QVERIFY(picked.size() == 1 || picked.wait(5000));
+    QCOMPARE(m_snapshot->next.size(), 2 - takes);
+    const QPoint at(int(pickAt.x()), int(pickAt.y()));
+    const QRgb screens = takes == 2 && secondComes ? qRgb(1, 2, 3) : colourAt(at.x(), at.y());
+    QCOMPARE(picked.at(0).at(1).value<QRgb>(), screens);
+    QCOMPARE(m_reader->isFrozen(), false);
+    QCOMPARE(notice.size(), saysCursor ? 1 : 0);
+    if (saysCursor)
+        QVERIFY2(notice.at(0).at(0).toString().contains(u"pointer"),
+                 qPrintable(notice.at(0).at(0).toString()));
 }
 
 QTEST_MAIN(tst_FrozenPicker)
