@@ -157,6 +157,9 @@ void tst_TFormGetcolor::firstStart_appliesDefaults()
     QCOMPARE(window->swatches().currentSlot(), 1);
     QCOMPARE(window->swatches().slotImage(9), window->form().img9);
     QCOMPARE(m_hotkey->registrations().size(), 1);
+    // The dialogs are made when first opened: the first frame does not wait for them.
+    QVERIFY(!window->findChild<TFormHotkey *>());
+    QVERIFY(!window->findChild<TFormTemplates *>());
     QCOMPARE(window->form().N7->text(), QStringLiteral("关闭 "));
 }
 
