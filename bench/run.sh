@@ -13,6 +13,7 @@ summary=$(mktemp)
 trap 'rm -f "$summary"' EXIT
 
 SUMMARY=$summary "$here/startup.sh" "$build" 7 "$reference"
+SUMMARY=$summary "$here/startup_instructions.sh" "$build"
 SUMMARY=$summary "$here/cpu.sh" "$build" "${BENCH_SECONDS:-10}" "$reference"
 SUMMARY=$summary "$here/instructions.sh" "$build" 5 "$reference"
 (
@@ -35,7 +36,7 @@ awk -v previous="$previous" -v gpick="gpick ${gpick_version:-(not installed)}" '
     function ratio(a, b) { return a == "" || b == "" || b + 0 == 0 ? "-" : sprintf("%.2f", a / b) }
     function added(a, b) { return a == "" || b == "" ? "-" : sprintf("%.1f", a - b) }
     function row(text, a, b, c, d, e) {
-        printf "  %-34s %10s %10s %10s %13s %11s\n", text, a, b, c, d, e
+        printf "  %-40s %10s %10s %10s %13s %11s\n", text, a, b, c, d, e
     }
     # Beside the previous build and gpick, as ratios.
     function line(key, text) {
@@ -57,15 +58,24 @@ awk -v previous="$previous" -v gpick="gpick ${gpick_version:-(not installed)}" '
         line("x-pattern", "over a pattern: X server CPU %")
         line("instructions-pattern", "over a pattern: k instructions/sample")
         line("cpu-still", "still pointer: CPU % of a core")
-        line("startup-warm", "start to mapped window, warm (ms)")
-        line("startup-cold", "start to mapped window, cold (ms)")
-        line("resident", "resident after 3 s (MB)")
-        line("anonymous", "of it anonymous: heap, own data (MB)")
+        split("zh en", languages, " ")
+        for (i = 1; i <= 2; ++i) {
+            l = languages[i]
+            line("startup-warm-" l, "start to mapped window, warm (ms) " l)
+            line("startup-cold-" l, "start to mapped window, cold (ms) " l)
+            line("resident-" l, "resident after 3 s (MB) " l)
+            line("anonymous-" l, "of it anonymous: heap, own data (MB) " l)
+        }
         print ""
-        print "the floor: a bare Qt window (two labels, nothing else) beside this build and gpick"
+        print "the floor: a bare Qt window (two labels in the same language, nothing else) beside"
+        print "this build and gpick"
         row("", "bare Qt", "this", "gpick", "bare Qt/gpick", "this adds")
-        beside_floor("startup-warm", "start to mapped window, warm (ms)")
-        beside_floor("startup-cold", "start to mapped window, cold (ms)")
-        beside_floor("resident", "resident after 3 s (MB)")
-        beside_floor("anonymous", "of it anonymous: heap, own data (MB)")
+        for (i = 1; i <= 2; ++i) {
+            l = languages[i]
+            beside_floor("startup-warm-" l, "start to mapped window, warm (ms) " l)
+            beside_floor("startup-cold-" l, "start to mapped window, cold (ms) " l)
+            beside_floor("startup-instructions-" l, "start to map request (M instructions) " l)
+            beside_floor("resident-" l, "resident after 3 s (MB) " l)
+            beside_floor("anonymous-" l, "of it anonymous: heap, own data (MB) " l)
+        }
     }' "$summary"

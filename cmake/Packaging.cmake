@@ -90,14 +90,14 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION graphics)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # dpkg-shlibdeps finds the Qt and xcb libraries the program links; what it loads by other
-# means is named here: a font with the glyphs of the Chinese captions and of the Japanese,
+# means is named here: LittleCMS, loaded with the first colour conversion; a font with the glyphs of the Chinese captions and of the Japanese,
 # Korean and Traditional Chinese catalogues (each of the three has kana, Hangul and both Han
 # forms); Qt's Wayland platform,
 # without which Qt falls back to XWayland and sees no other program's pixels; the desktop
 # portal that takes the screenshots there, with the back ends of the common desktops.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "fonts-wqy-microhei | fonts-wqy-zenhei | fonts-noto-cjk, qt6-wayland, xdg-desktop-portal")
+    "liblcms2-2, fonts-wqy-microhei | fonts-wqy-zenhei | fonts-noto-cjk, qt6-wayland, xdg-desktop-portal")
 # Links open through xdg-open when no desktop environment answers.
 # Qt's own dialogs in the program's languages come from Qt's catalogues.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS

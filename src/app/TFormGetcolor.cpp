@@ -248,7 +248,7 @@ void TFormGetcolor::wireControllers()
     connect(hotkey, &HotkeyCapture::registrationRestored, this, &TFormGetcolor::withdrawHint);
     if (can.desktopOwnsHotkey) {
         // The desktop decides the binding, and a failure may come long after start-up.
-        hotkey->dialog()->setDesktopOwnsBinding(true);
+        hotkey->setDesktopOwnsBinding(true);
         connect(hotkey, &HotkeyCapture::awaitingApproval, this,
                 [this](const QString &line) { showHint(line, waylandHintDetails()); });
     }

@@ -28,10 +28,8 @@ quint16 HotkeyAtomTable::add()
 
 HotkeyCapture::HotkeyCapture(const Widgets &widgets, GlobalHotkey &hotkey, QWidget *window,
                              QObject *parent)
-    : QObject(parent), m_w(widgets), m_hotkey(hotkey), m_dialog(new TFormHotkey(window))
+    : QObject(parent), m_w(widgets), m_hotkey(hotkey), m_window(window)
 {
-    // The field names keys as the grab finds them.
-    m_dialog->setKeyboardLookup(keyboardLookup());
     connect(&m_hotkey, &GlobalHotkey::activated, this, &HotkeyCapture::WMHotKey);
     connect(&m_hotkey, &GlobalHotkey::registrationFailed, this,
             [this](quint32 id, const QString &message) {
@@ -54,11 +52,33 @@ HotkeyCapture::HotkeyCapture(const Widgets &widgets, GlobalHotkey &hotkey, QWidg
     connect(m_w.Mhotkey, &QAction::triggered, this, [this] { MhotkeyClick(m_w.Mhotkey); });
     connect(m_w.MDrag, &QAction::triggered, this, [this] { MhotkeyClick(m_w.MDrag); });
     connect(m_w.Mhotkey, &QAction::toggled, this, &HotkeyCapture::methodChanged);
-    connect(m_dialog, &TFormHotkey::hotkeyChosen, this, &HotkeyCapture::applyChosenHotkey);
 }
 
 // The dialog is a child of the main window and goes with it.
 HotkeyCapture::~HotkeyCapture() = default;
+
+// Made when first opened: the window's first frame does not wait for a dialog, its fonts
+// and its layout.
+TFormHotkey *HotkeyCapture::dialog()
+{
+    if (m_dialog)
+        return m_dialog;
+    m_dialog = new TFormHotkey(m_window);
+    // The field names keys as the grab finds them.
+    m_dialog->setKeyboardLookup(keyboardLookup());
+    m_dialog->setSettings(m_settings);
+    if (m_desktopOwnsBinding)
+        m_dialog->setDesktopOwnsBinding(true);
+    connect(m_dialog, &TFormHotkey::hotkeyChosen, this, &HotkeyCapture::applyChosenHotkey);
+    return m_dialog;
+}
+
+void HotkeyCapture::setDesktopOwnsBinding(bool owns)
+{
+    m_desktopOwnsBinding = owns;
+    if (m_dialog)
+        m_dialog->setDesktopOwnsBinding(owns);
+}
 
 KeyboardLookup HotkeyCapture::keyboardLookup() const
 {
@@ -80,7 +100,8 @@ void HotkeyCapture::WMHotKey(quint32 id)
 void HotkeyCapture::setSettings(IniSettings *settings)
 {
     m_settings = settings;
-    m_dialog->setSettings(settings);
+    if (m_dialog)
+        m_dialog->setSettings(settings);
 }
 
 bool HotkeyCapture::hotkeyMethod() const
@@ -101,7 +122,7 @@ void HotkeyCapture::setHotkeyMethod(bool hotkeyMethod)
 
 void HotkeyCapture::MSethotkeyClick()
 {
-    m_dialog->exec();
+    dialog()->exec();
 }
 
 void HotkeyCapture::MhotkeyClick(QAction *sender)

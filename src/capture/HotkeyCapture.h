@@ -70,7 +70,9 @@ public:
     // inert one) runs without a hot key, whatever the dialog says.
     void applyChosenHotkey(TShortCut value, const QString &text);
 
-    TFormHotkey *dialog() const { return m_dialog; }
+    TFormHotkey *dialog();
+    // Wayland: the desktop decides the binding; the dialog says so.
+    void setDesktopOwnsBinding(bool owns);
     // What a key types, as the hot-key service reads the layout: the field and the frozen
     // pick name a pressed key by it, as the grab does.
     KeyboardLookup keyboardLookup() const;
@@ -117,6 +119,8 @@ private:
     QString m_failure;     // the failure line while the current key does not hold
     QString m_captionText; // the key's text in the captions
     const ScreenReader *m_liveScreen = nullptr;
-    TFormHotkey *m_dialog;
+    QWidget *m_window;
+    TFormHotkey *m_dialog = nullptr;
+    bool m_desktopOwnsBinding = false;
     bool m_registering = false;
 };

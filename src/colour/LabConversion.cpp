@@ -1,4 +1,5 @@
 #include "LabConversion.h"
+#include "LcmsLibrary.h"
 #include "LcmsTransform.h"
 
 #include <cmath>
@@ -10,19 +11,22 @@ struct LabConversion::Private : LcmsTransform
 
 LabConversion::LabConversion() : d(std::make_unique<Private>())
 {
-    d->context = cmsCreateContext(nullptr, nullptr);
+    const LcmsLibrary *lcms = lcmsLibrary();
+    if (!lcms)
+        return;
+    d->context = lcms->createContext(nullptr, nullptr);
     if (!d->context)
         return;
-    cmsHPROFILE lab = cmsCreateLab4ProfileTHR(d->context, cmsD50_xyY());
-    cmsHPROFILE srgb = cmsCreate_sRGBProfileTHR(d->context);
+    cmsHPROFILE lab = lcms->createLab4Profile(d->context, lcms->d50());
+    cmsHPROFILE srgb = lcms->createSrgbProfile(d->context);
     // Float output is not clamped, so the clipped flag sees a colour outside sRGB.
     if (lab && srgb)
-        d->transform = cmsCreateTransformTHR(d->context, lab, TYPE_Lab_DBL, srgb, TYPE_RGB_FLT,
+        d->transform = lcms->createTransform(d->context, lab, TYPE_Lab_DBL, srgb, TYPE_RGB_FLT,
                                              INTENT_RELATIVE_COLORIMETRIC, 0);
     if (lab)
-        cmsCloseProfile(lab);
+        lcms->closeProfile(lab);
     if (srgb)
-        cmsCloseProfile(srgb);
+        lcms->closeProfile(srgb);
 }
 
 LabConversion::~LabConversion() = default;

@@ -1,4 +1,5 @@
 #include "LcmsTransform.h"
+#include "LcmsLibrary.h"
 
 namespace {
 
@@ -23,16 +24,17 @@ int toEight(float value, bool &clipped)
 
 LcmsTransform::~LcmsTransform()
 {
+    // Only what the library made is here to free: it is loaded then.
     if (transform)
-        cmsDeleteTransform(transform);
+        lcmsLibrary()->deleteTransform(transform);
     if (context)
-        cmsDeleteContext(context);
+        lcmsLibrary()->deleteContext(context);
 }
 
 COLORREF LcmsTransform::toSrgb(const void *input, bool &clipped) const
 {
     float out[3];
-    cmsDoTransform(transform, input, out, 1);
+    lcmsLibrary()->doTransform(transform, input, out, 1);
     const int red = toEight(out[0], clipped);
     const int green = toEight(out[1], clipped);
     const int blue = toEight(out[2], clipped);

@@ -1,4 +1,5 @@
 #include "ProfileConversion.h"
+#include "LcmsLibrary.h"
 #include "LcmsTransform.h"
 
 #include <QCoreApplication>
@@ -18,7 +19,7 @@ constexpr int CacheBits = 12;
 // Keeps the library's first complaint, as the detail of the reason.
 void logError(cmsContext context, cmsUInt32Number, const char *text)
 {
-    auto *message = static_cast<QString *>(cmsGetContextUserData(context));
+    auto *message = static_cast<QString *>(lcmsLibrary()->getContextUserData(context));
     if (message && message->isEmpty() && text)
         *message = QString::fromUtf8(text);
 }
@@ -30,14 +31,14 @@ QString signatureText(cmsColorSpaceSignature space)
     return QString::fromLatin1(text, 4).trimmed();
 }
 
-QString descriptionOf(cmsHPROFILE profile)
+QString descriptionOf(const LcmsLibrary &lcms, cmsHPROFILE profile)
 {
     const cmsUInt32Number bytes =
-        cmsGetProfileInfo(profile, cmsInfoDescription, "en", "US", nullptr, 0);
+        lcms.getProfileInfo(profile, cmsInfoDescription, "en", "US", nullptr, 0);
     if (bytes < sizeof(wchar_t))
         return {};
     std::vector<wchar_t> text(bytes / sizeof(wchar_t));
-    cmsGetProfileInfo(profile, cmsInfoDescription, "en", "US", text.data(), bytes);
+    lcms.getProfileInfo(profile, cmsInfoDescription, "en", "US", text.data(), bytes);
     QString description = QString::fromWCharArray(text.data(), qsizetype(text.size()));
     const qsizetype end = description.indexOf(QChar(0));
     if (end >= 0)
@@ -105,39 +106,40 @@ ProfileConversion::ProfileConversion(const QByteArray &iccProfile) : d(std::make
         return;
     }
     // A context of its own carries the library's messages to this object alone.
-    d->context = cmsCreateContext(nullptr, &d->lcmsMessage);
+    const LcmsLibrary *lcms = lcmsLibrary();
+    d->context = lcms ? lcms->createContext(nullptr, &d->lcmsMessage) : nullptr;
     if (!d->context) {
         d->fail(QCoreApplication::translate("ProfileConversion",
                                             "The colour management library could not start"));
         return;
     }
-    cmsSetLogErrorHandlerTHR(d->context, logError);
+    lcms->setLogErrorHandler(d->context, logError);
 
     cmsHPROFILE device = nullptr;
     if (iccProfile.size() <= qsizetype(std::numeric_limits<cmsUInt32Number>::max()))
-        device = cmsOpenProfileFromMemTHR(d->context, iccProfile.constData(),
+        device = lcms->openProfileFromMem(d->context, iccProfile.constData(),
                                           cmsUInt32Number(iccProfile.size()));
     if (!device) {
         d->fail(QCoreApplication::translate("ProfileConversion", "The data is not an ICC profile"));
         return;
     }
-    const cmsColorSpaceSignature space = cmsGetColorSpace(device);
+    const cmsColorSpaceSignature space = lcms->getColorSpace(device);
     if (space != cmsSigRgbData) {
         d->fail(QCoreApplication::translate("ProfileConversion",
                                             "The profile describes %1 colours, not RGB")
                     .arg(signatureText(space)));
-        cmsCloseProfile(device);
+        lcms->closeProfile(device);
         return;
     }
-    const QString description = descriptionOf(device);
-    cmsHPROFILE srgb = cmsCreate_sRGBProfileTHR(d->context);
+    const QString description = descriptionOf(*lcms, device);
+    cmsHPROFILE srgb = lcms->createSrgbProfile(d->context);
     // Float output is not clamped, so the clipped flag sees how far outside sRGB a colour lies.
-    d->transform = srgb ? cmsCreateTransformTHR(d->context, device, TYPE_RGB_8, srgb, TYPE_RGB_FLT,
+    d->transform = srgb ? lcms->createTransform(d->context, device, TYPE_RGB_8, srgb, TYPE_RGB_FLT,
                                                 INTENT_RELATIVE_COLORIMETRIC, 0)
                         : nullptr;
     if (srgb)
-        cmsCloseProfile(srgb);
-    cmsCloseProfile(device);
+        lcms->closeProfile(srgb);
+    lcms->closeProfile(device);
     if (!d->transform) {
         d->fail(QCoreApplication::translate("ProfileConversion",
                                             "The profile cannot be converted to sRGB"));

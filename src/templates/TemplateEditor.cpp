@@ -8,17 +8,18 @@
 
 // The dialog is a child of the main window and goes with it.
 TemplateEditor::TemplateEditor(const Widgets &widgets, QWidget *window, QObject *parent)
-    : QObject(parent), m_dialog(new TFormTemplates(window))
+    : QObject(parent), m_window(window)
 {
     QAction *item = widgets.N1->addAction(tr("Format Templates..."));
     item->setObjectName(QStringLiteral("MTemplates"));
     connect(item, &QAction::triggered, this, &TemplateEditor::MTemplatesClick);
-    connect(m_dialog, &TFormTemplates::templatesChosen, this, &TemplateEditor::apply);
 }
 
 void TemplateEditor::load(IniSettings *settings)
 {
-    m_dialog->setSettings(settings);
+    m_settings = settings;
+    if (m_dialog)
+        m_dialog->setSettings(settings);
     StoredTemplates stored = readTemplates(*settings);
     m_entries = stored.entries;
     m_formats = stored.formats;
@@ -29,8 +30,20 @@ void TemplateEditor::load(IniSettings *settings)
 
 void TemplateEditor::MTemplatesClick()
 {
-    m_dialog->setEntries(m_entries);
+    dialog()->setEntries(m_entries);
     m_dialog->exec();
+}
+
+// Made when first opened, after the window's first frame.
+TFormTemplates *TemplateEditor::dialog()
+{
+    if (m_dialog)
+        return m_dialog;
+    m_dialog = new TFormTemplates(m_window);
+    if (m_settings)
+        m_dialog->setSettings(m_settings);
+    connect(m_dialog, &TFormTemplates::templatesChosen, this, &TemplateEditor::apply);
+    return m_dialog;
 }
 
 void TemplateEditor::apply(const QList<TemplateEntry> &entries)

@@ -29,7 +29,7 @@ public:
 
     // TFormGetcolor: 设置 → the templates item.
     void MTemplatesClick();
-    TFormTemplates *dialog() const { return m_dialog; }
+    TFormTemplates *dialog();
 
 signals:
     void formatsChanged(const TemplateFormats &formats);
@@ -39,7 +39,9 @@ signals:
 private:
     void apply(const QList<TemplateEntry> &entries);
 
-    TFormTemplates *m_dialog;
+    QWidget *m_window;
+    IniSettings *m_settings = nullptr;
+    TFormTemplates *m_dialog = nullptr;
     QList<TemplateEntry> m_entries;
     TemplateFormats m_formats;
 };

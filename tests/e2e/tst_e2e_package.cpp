@@ -132,12 +132,13 @@ void tst_e2e_package::control_namesTheRuntimePackages()
 
     const QString depends = fields.output.section(QStringLiteral("Depends:"), 1).simplified();
     // The xcb platform plugin ships in libqt6gui6; the CJK font is loaded through fontconfig,
-    // the Wayland platform plugin by Qt, the portal over D-Bus: no library scan sees them.
+    // the Wayland platform plugin by Qt, the portal over D-Bus, LittleCMS at the first colour
+    // conversion: no library scan sees them.
     // Debian 13 renamed the libraries of the 64-bit time transition with a "t64" suffix.
     for (const char *package :
          {"libqt6core6", "libqt6gui6", "libqt6widgets6", "libqt6network6", "libqt6dbus6", "libxcb1",
-          "libxcb-keysyms1", "libxcb-randr0", "libpipewire-0.3-0", "fonts-wqy-microhei",
-          "qt6-wayland", "xdg-desktop-portal"}) {
+          "libxcb-keysyms1", "libxcb-randr0", "libpipewire-0.3-0", "liblcms2-2",
+          "fonts-wqy-microhei", "qt6-wayland", "xdg-desktop-portal"}) {
         const QRegularExpression named(QStringLiteral("(^|[ ,|])") +
                                        QRegularExpression::escape(QLatin1String(package)) +
                                        QStringLiteral("(t64)?( |,|$)"));

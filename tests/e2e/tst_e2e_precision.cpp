@@ -59,6 +59,13 @@ QString xy(QPoint at)
 
 // An "r,g,b" text within one step a channel of the expected value: LittleCMS may round a
 // value near a half step either way.
+// Whether a running program has LittleCMS mapped: the first colour conversion loads it.
+bool mapsLittleCms(qint64 pid)
+{
+    QFile maps(QStringLiteral("/proc/%1/maps").arg(pid));
+    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("liblcms2");
+}
+
 bool nearRgb(const QString &shown, const QColor &expected)
 {
     const QStringList parts = shown.split(u',');
@@ -298,9 +305,10 @@ void tst_e2e_precision::colourManaged_eachMonitorThroughItsOwnProfile()
     const QStringList rows = rowTexts(program.probe()); // the newest first
     QVERIFY2(nearRgb(rows[0], gamma18InSrgb) && nearRgb(rows[1], p3InSrgb),
              qPrintable(rows.join(u" | ")));
+    QVERIFY(mapsLittleCms(program.processId()));
     QVERIFY(program.terminate());
 
-    // Off, as by default: the screen's own values.
+    // Off, as by default: the screen's own values, and no LittleCMS in the process.
     Colvane plain(x);
     plain.writeSettings(WindowPlace);
     QVERIFY(plain.start());
@@ -308,6 +316,7 @@ void tst_e2e_precision::colourManaged_eachMonitorThroughItsOwnProfile()
     QVERIFY(moveByDevice(x, onP3.center()));
     QVERIFY(plain.waitForProbe(
         [](const QJsonObject &p) { return text(p, "lab_rgb") == u"200,150,100"_s; }));
+    QVERIFY(!mapsLittleCms(plain.processId()));
     QVERIFY(plain.terminate());
 
     // `colvane --pick` takes the stored choice too.

@@ -157,6 +157,9 @@ void tst_TFormGetcolor::firstStart_appliesDefaults()
     QCOMPARE(window->swatches().currentSlot(), 1);
     QCOMPARE(window->swatches().slotImage(9), window->form().img9);
     QCOMPARE(m_hotkey->registrations().size(), 1);
+    // The dialogs are made when first opened: the first frame does not wait for them.
+    QVERIFY(!window->findChild<TFormHotkey *>());
+    QVERIFY(!window->findChild<TFormTemplates *>());
     QCOMPARE(window->form().N7->text(), QStringLiteral("关闭 "));
 }
 
@@ -820,12 +823,17 @@ void tst_TFormGetcolor::hotkeyHeldElsewhere_isSaidInTheWindow()
 
     // Another key chosen in the dialog holds: the line goes.
     m_hotkey->refuseWith(QString());
-    auto *dialog = window->findChild<TFormHotkey *>();
-    QVERIFY(dialog);
-    dialog->show();
-    dialog->findChild<HotKeyEdit *>(QStringLiteral("HotKey1"))
-        ->setValue(TextToShortCut(QStringLiteral("Ctrl+Shift+F5")));
-    dialog->findChild<QPushButton *>(QStringLiteral("Button1"))->click();
+    bool accepted = false;
+    QTimer::singleShot(0, window.get(), [&] {
+        auto *dialog = qobject_cast<TFormHotkey *>(QApplication::activeModalWidget());
+        QVERIFY(dialog);
+        dialog->findChild<HotKeyEdit *>(QStringLiteral("HotKey1"))
+            ->setValue(TextToShortCut(QStringLiteral("Ctrl+Shift+F5")));
+        dialog->findChild<QPushButton *>(QStringLiteral("Button1"))->click();
+        accepted = dialog->result() == QDialog::Accepted;
+    });
+    window->form().MSethotkey->trigger();
+    QVERIFY(accepted);
     QCOMPARE(window->form().Minfo->text(), QStringLiteral("热键 ( Shift+Ctrl+F5 ) 取色"));
     QVERIFY2(window->hintText().isEmpty(), qPrintable(window->hintText()));
 }
@@ -899,11 +907,21 @@ void tst_TFormGetcolor::openedWindows_lieWhollyOnTheMainWindowsScreen()
     check(palettes);
     window->form().N14->trigger();
     check(palettes);
-    for (QDialog *dialog : std::initializer_list<QDialog *>{
-             window->findChild<TFormHotkey *>(), window->findChild<TFormTemplates *>()}) {
-        QVERIFY(dialog);
-        dialog->show();
-        check(dialog);
+    // The dialogs are made when first opened, and opened modal.
+    for (QAction *item :
+         {window->form().MSethotkey, window->findChild<QAction *>(QStringLiteral("MTemplates"))}) {
+        QVERIFY(item);
+        bool checked = false;
+        QTimer::singleShot(0, window.get(), [&] {
+            QWidget *dialog = QApplication::activeModalWidget();
+            if (!dialog)
+                return;
+            check(dialog);
+            dialog->hide();
+            checked = true;
+        });
+        item->trigger();
+        QVERIFY(checked);
     }
 }
 
