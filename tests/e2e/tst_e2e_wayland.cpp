@@ -703,11 +703,20 @@ void tst_e2e_wayland::pickCommandColourManaged_twoScales_eachOutputThroughItsOwn
     const QVector<QByteArray> profiles = {SyntheticProfiles::gamma18(),
                                           SyntheticProfiles::displayP3()};
     const qreal scale = output == 0 ? 1 : 1.5;
-    const QRgb shown =
-        m_shown.at(output).pixel(int(quarters.x() / 4.0 * scale), int(quarters.y() / 4.0 * scale));
+    const auto shownAt = [&](QPoint at) {
+        return m_shown.at(output).pixel(int(at.x() / 4.0 * scale), int(at.y() / 4.0 * scale));
+    };
+    // The pattern's colours differ by how each Qt paints at a fractional scale: the row walks
+    // right to the first pixel whose value the profile changes, else it could not tell a
+    // converted value from the screen's own.
+    for (int step = 0; step < 64 && nearValue(valueText(shownAt(quarters)),
+                                              inSrgb(shownAt(quarters), profiles.at(output)));
+         ++step)
+        quarters.rx() += 4;
+    const QRgb shown = shownAt(quarters);
     const QRgb expected = inSrgb(shown, profiles.at(output));
-    // Else the row could not tell a converted value from the screen's own.
-    QVERIFY(!nearValue(valueText(shown), expected));
+    QVERIFY2(!nearValue(valueText(shown), expected),
+             "no pixel near the row's point that the profile changes");
 
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
