@@ -203,6 +203,7 @@ int colvaneMain(int argc, char *argv[], const StartupHooks &hooks)
 {
     // Before anything opens a file or a connection, which would take a missing 0, 1 or 2.
     reserveStandardDescriptors();
+    qCDebug(lcApp, "started");
     const UiLanguage language = systemUiLanguage();
     const ParsedCommandLine line = ParseCommandLine(argumentList(argc, argv));
     std::optional<PickFormat> format;
@@ -217,9 +218,12 @@ int colvaneMain(int argc, char *argv[], const StartupHooks &hooks)
 
     if (!isWaylandSession())
         X11Backend::prepareApplication();
+    else if (line.request == CommandLineRequest::Pick)
+        WaylandBackend::preparePickApplication();
     NoDisplayGuard noDisplay(language);
     QApplication app(argc, argv);
     noDisplay.release();
+    qCDebug(lcApp, "connected to the display");
     installTranslators(app, language);
     QApplication::setApplicationName(QStringLiteral("colvane"));
     QApplication::setApplicationVersion(FileVersionText());

@@ -3,6 +3,7 @@
 #include "Magnifier.h"
 #include "ScreenSample.h"
 #include "colour/ExColor.h"
+#include "core/Logging.h"
 #include "core/OutputPixels.h"
 #include "core/PrecisionKeys.h"
 #include "platform/FrozenScreenReader.h"
@@ -13,6 +14,7 @@
 #include <QPainter>
 
 #include <cmath>
+#include <utility>
 
 FrozenOverlay::FrozenOverlay(FrozenScreenReader &reader, QRect area, const FrozenLook &look,
                              QWidget *parent)
@@ -127,6 +129,9 @@ void FrozenOverlay::showAt(QPoint at, QPointF local)
 
 void FrozenOverlay::paintEvent(QPaintEvent *event)
 {
+    // For the figures: the frozen screen's first frame, the end of the pick's start.
+    if (!std::exchange(m_painted, true))
+        qCDebug(lcPick, "the overlay's first frame painted");
     QPainter painter(this);
     const QImage &picture = m_reader.desktop().image;
     // Only what was exposed: a full-screen copy on every move would cost a frame's time.

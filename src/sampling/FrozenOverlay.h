@@ -115,6 +115,7 @@ private:
     FrozenLook m_look;
     std::optional<QPoint> m_pointer;
     bool m_leftDown = false;
+    bool m_painted = false;
     QRect m_loupe;
     QImage m_magnifier;
     QString m_coordinates, m_value;

@@ -163,6 +163,7 @@ private slots:
     void initTestCase();
     void pickCommand_alone_printsTheClickedColour();
     void pickCommand_alone_rightClickCancels();
+    void pickCommand_alone_startsNoOpenGlDriver();
     void pickCommand_withoutPortal_picksFromTheCompositor();
     void pickCommand_toRunningCopy_capturesOverAWindow();
     void pickCommandCopy_staysAfterTheShellReturnedUntilAnotherProgramTakesIt();
@@ -256,6 +257,23 @@ void tst_e2e_wayland::pickCommand_alone_rightClickCancels()
     QVERIFY(finished(pick));
     QCOMPARE(pick.exitCode(), 1);
     QCOMPARE(pick.readAllStandardOutput(), QByteArray());
+}
+
+// The overlays paint without OpenGL; a driver started anyway (by Qt 6.4, to learn whether
+// windows may have decorations) held the frozen screen back by tens of milliseconds.
+void tst_e2e_wayland::pickCommand_alone_startsNoOpenGlDriver()
+{
+    QProcess pick;
+    startPick(pick, environment());
+    QVERIFY2(!waitForOverlay(pick).isEmpty(), "the frozen overlay did not show");
+    QFile maps(QStringLiteral("/proc/%1/maps").arg(pick.processId()));
+    QVERIFY(maps.open(QIODevice::ReadOnly));
+    const QByteArray mapped = maps.readAll();
+    QVERIFY2(!mapped.contains("wayland-graphics-integration-client"),
+             "Qt's OpenGL buffer integration was loaded");
+    QVERIFY2(!mapped.contains("libEGL_mesa"), "an OpenGL driver was loaded");
+    pick.kill();
+    QVERIFY(finished(pick));
 }
 
 // sway copies its screens itself: a pick needs no Screenshot portal there.
@@ -501,9 +519,18 @@ void tst_e2e_wayland::pickCommand_pointerBetweenPixels_printsThePixelItIsIn()
 // each shows is read once they stand still.
 QString tst_e2e_wayland::showTwoOutputs()
 {
-    if (!m_shown.isEmpty())
-        return {};
     const auto output = [](const char *name) { return QString::fromLatin1(name); };
+    if (!m_shown.isEmpty()) {
+        // The last pick's overlays may stay on show for a frame after it ended, and a quick
+        // pick would freeze them instead of the patterns.
+        const bool back = QTest::qWaitFor(
+            [&] {
+                return QVector<QImage>{screenPicture(output("HEADLESS-1")),
+                                       screenPicture(output("HEADLESS-2"))} == m_shown;
+            },
+            5000);
+        return back ? QString() : output("the patterns did not come back after the last pick");
+    }
     swaymsg({output("output"), output("HEADLESS-1"), output("scale"), output("1")});
     if (!swaymsg({output("-t"), output("get_outputs")}).contains("HEADLESS-2") &&
         swaymsg({output("create_output")}).isNull())
