@@ -22,6 +22,7 @@
 #include "platform/ScreenReader.h"
 #include "platform/ScreenSnapshot.h"
 #include "platform/SessionType.h"
+#include "platform/wayland/PickApplicationScope.h"
 #include "platform/wayland/WaylandBackend.h"
 #include "platform/x11/X11Backend.h"
 
@@ -32,6 +33,7 @@
 #include <QMessageBox>
 
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -218,11 +220,13 @@ int colvaneMain(int argc, char *argv[], const StartupHooks &hooks)
 
     if (!isWaylandSession())
         X11Backend::prepareApplication();
-    else if (line.request == CommandLineRequest::Pick)
-        WaylandBackend::preparePickApplication();
+    std::optional<PickApplicationScope> pickScope;
+    if (isWaylandSession() && line.request == CommandLineRequest::Pick)
+        pickScope.emplace();
     NoDisplayGuard noDisplay(language);
     QApplication app(argc, argv);
     noDisplay.release();
+    pickScope.reset();
     qCDebug(lcApp, "connected to the display");
     installTranslators(app, language);
     QApplication::setApplicationName(QStringLiteral("colvane"));

@@ -163,7 +163,7 @@ private slots:
     void initTestCase();
     void pickCommand_alone_printsTheClickedColour();
     void pickCommand_alone_rightClickCancels();
-    void pickCommand_alone_startsNoOpenGlDriver();
+    void pickCommand_alone_startsNeitherOpenGlNorGtk();
     void pickCommand_withoutPortal_picksFromTheCompositor();
     void pickCommand_toRunningCopy_capturesOverAWindow();
     void pickCommandCopy_staysAfterTheShellReturnedUntilAnotherProgramTakesIt();
@@ -259,12 +259,15 @@ void tst_e2e_wayland::pickCommand_alone_rightClickCancels()
     QCOMPARE(pick.readAllStandardOutput(), QByteArray());
 }
 
-// The overlays paint without OpenGL; a driver started anyway (by Qt 6.4, to learn whether
-// windows may have decorations) held the frozen screen back by tens of milliseconds.
-void tst_e2e_wayland::pickCommand_alone_startsNoOpenGlDriver()
+// The overlays need neither OpenGL nor GTK; a driver started anyway (by Qt 6.4, to learn
+// whether windows may have decorations) and GTK (by Qt's theme for GNOME) each held the
+// frozen screen back by tens of milliseconds. GNOME named as the desktop brings the theme.
+void tst_e2e_wayland::pickCommand_alone_startsNeitherOpenGlNorGtk()
 {
+    QProcessEnvironment env = environment();
+    env.insert(QStringLiteral("XDG_CURRENT_DESKTOP"), QStringLiteral("GNOME"));
     QProcess pick;
-    startPick(pick, environment());
+    startPick(pick, env);
     QVERIFY2(!waitForOverlay(pick).isEmpty(), "the frozen overlay did not show");
     QFile maps(QStringLiteral("/proc/%1/maps").arg(pick.processId()));
     QVERIFY(maps.open(QIODevice::ReadOnly));
@@ -272,6 +275,7 @@ void tst_e2e_wayland::pickCommand_alone_startsNoOpenGlDriver()
     QVERIFY2(!mapped.contains("wayland-graphics-integration-client"),
              "Qt's OpenGL buffer integration was loaded");
     QVERIFY2(!mapped.contains("libEGL_mesa"), "an OpenGL driver was loaded");
+    QVERIFY2(!mapped.contains("libgtk-3"), "GTK was loaded");
     pick.kill();
     QVERIFY(finished(pick));
 }

@@ -18,15 +18,6 @@ WaylandBackend::WaylandBackend()
 
 WaylandBackend::~WaylandBackend() = default;
 
-void WaylandBackend::preparePickApplication()
-{
-    // Qt 6.4 starts the OpenGL driver at the first window only to ask whether windows may
-    // have decorations: some 30-50 ms before the frozen screen shows, on software rendering.
-    // The overlays have none, and paint without OpenGL. The user's own choice stands.
-    if (!qEnvironmentVariableIsSet("QT_WAYLAND_DISABLE_WINDOWDECORATION"))
-        qputenv("QT_WAYLAND_DISABLE_WINDOWDECORATION", "1");
-}
-
 DesktopCapabilities WaylandBackend::capabilities() const
 {
     DesktopCapabilities can;

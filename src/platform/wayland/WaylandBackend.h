@@ -19,9 +19,6 @@ public:
     WaylandBackend();
     ~WaylandBackend() override;
 
-    // Before the QApplication of `colvane --pick`, whose only windows are the overlays.
-    static void preparePickApplication();
-
     DesktopCapabilities capabilities() const override;
     ScreenReader &screen() override;
     FrozenScreenReader &frozen() override { return *m_frozen; }
