@@ -5,10 +5,12 @@ driven one command a line on standard input:
   down B, up B       press, release button B (evdev: 272 left, 273 right)
   keydown K, keyup K press, release key K (evdev: 1 Escape, 56 left Alt, 46 C)
   key K              both
-It prints "ready" once the session runs and "ok" after each command the compositor took.
+It prints "ready" once the session runs and "ok NS COMMAND" after each command the
+compositor took, NS the CLOCK_MONOTONIC nanoseconds when it was sent (the benchmarks' clock).
 Absolute motion is relative to a stream of the session: it records the monitor for that
 alone, and nobody reads the stream."""
 import sys
+import time
 
 from gi.repository import Gio, GLib
 
@@ -52,6 +54,7 @@ def main():
 
     for line in sys.stdin:
         words = line.split()
+        sent = time.monotonic_ns()
         try:
             if words[:1] == ['move']:
                 send('NotifyPointerMotionAbsolute', '(sdd)', stream, float(words[1]),
@@ -69,7 +72,7 @@ def main():
         except (GLib.Error, IndexError, ValueError) as error:
             print('mutter-input:', line.strip(), ':', error, file=sys.stderr, flush=True)
             continue
-        print('ok', flush=True)
+        print('ok', sent, line.strip(), flush=True)
 
 
 main()
