@@ -41,8 +41,8 @@ print_table() { # SUMMARY PREVIOUS: the figures the runs left as "NAME VALUE..."
     echo
     echo "Wayland figures: GNOME ${f[gnome.version]:-?} and sway ${f[sway.version]:-?}, headless;" \
         "X11 on Xvfb; CPU over ${seconds} s, ms as median / max of 20 moves or 7 picks"
-    printf '  %-44s %-22s %-26s %-18s %s\n' "" "this build" "the desktop alone" "previous ($2)" gpick
-    row() { printf '  %-44s %-22s %-26s %-18s %s\n' "$@"; }
+    printf '  %-48s %-22s %-26s %-18s %s\n' "" "this build" "the desktop alone" "previous ($2)" gpick
+    row() { printf '  %-48s %-22s %-26s %-18s %s\n' "$@"; }
     row "live following, still CPU %: GNOME" "$(nth gnome.cpu 0)" - - -
     row "                             X11 sampler" "$(nth x11.cpu 0)" - - -
     row "live following, moving CPU %: GNOME" "$(nth gnome.cpu 1)" - - -
@@ -115,13 +115,13 @@ latency() {
     local i x y moves=$shown.moves
     # A move before the program painted anything is no part of the figure.
     "$@" 190 140 > /dev/null
-    wait_for 5 grep -qF "shown [190, 140]" "$shown" || true
+    wait_for 5 grep -qsF "shown [190, 140]" "$shown" || true
     sleep 0.2
     : > "$moves"
     for i in $(seq 20); do
         x=$((200 + i * 13)) y=$((150 + i * 7))
         echo "$("$@" "$x" "$y") [$x, $y]" >> "$moves"
-        wait_for 2 grep -qF "shown [$x, $y]" "$shown" || true
+        wait_for 2 grep -qsF "shown [$x, $y]" "$shown" || true
         sleep 0.2
     done
     awk -f "$here/latency.awk" "$moves" "$shown"
