@@ -29,7 +29,7 @@ print_table() { # SUMMARY PREVIOUS: the figures the runs left as "NAME VALUE..."
     while read -r name value; do f[$name]=$value; done < "$1"
     both() { local v=${f[$1]:-- -}; echo "${v% *} / ${v#* }"; } # "median / max"
     nth() { local v=(${f[$1]:--}); echo "${v[$2]:--}"; }
-    own() { # the program's share of a pick: its total less the desktop's part, medians
+    own() { # the program's share of a pick: its total less the desktop's share, medians
         local total=${f[$1.pick.total]%% *} floor=${f[$1.floor.$2]%% *}
         [[ $total =~ ^[0-9]+$ && $floor =~ ^[0-9]+$ ]] && echo $((total - floor)) || echo -
     }
@@ -113,7 +113,7 @@ latency() {
     local shown=$1
     shift
     local i x y moves=$shown.moves
-    # A move before the program painted anything is no part of the figure.
+    # A move before the program painted anything does not count.
     "$@" 190 140 > /dev/null
     wait_for 5 grep -qsF "shown [190, 140]" "$shown" || true
     sleep 0.2

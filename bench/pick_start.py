@@ -189,7 +189,7 @@ def main():
     reference = sys.argv[3] if len(sys.argv) > 3 else ''
     sway = bool(os.environ.get('SWAYSOCK'))
     print('hotkey-portal', hotkey_portal(), flush=True)
-    portal_screenshot('warm')  # the back end's own start is no part of a pick
+    portal_screenshot('warm')  # the back end's own start belongs to no pick
     report('floor.portal', [portal_screenshot(f'bench{i}') for i in range(runs)])
     if sway and os.environ.get('COLVANE_SCREENCOPY'):
         report('floor.copy', [screen_copy() for _ in range(runs)])

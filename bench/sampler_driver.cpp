@@ -72,7 +72,7 @@ int move(xcb_connection_t *c, xcb_window_t root, int seconds)
 
 int moveOnce(xcb_connection_t *c, xcb_window_t root, int x, int y)
 {
-    // The latency counts from here: the driver's own start is no part of it.
+    // The latency counts from here, after the driver's own start.
     std::printf("%ld\n", nowNs());
     xcb_test_fake_input(c, XCB_MOTION_NOTIFY, 0, XCB_CURRENT_TIME, root, short(x), short(y),
                         XCB_NONE);
