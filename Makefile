@@ -118,8 +118,8 @@ bench-desktops: desktop-deps
 	cmake -S . -B $(DESKTOP_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 	      -DCOLVANE_TEST_LEVELS=desktop
 	cmake --build $(DESKTOP_BUILD) -j$(JOBS) --target colvane colvane-probed KVline \
-	      kvline_fixture_offline colvane-pipewire sampler_driver
-	bench/desktops.sh $(DESKTOP_BUILD)
+	      kvline_fixture_offline colvane-pipewire colvane-screencopy sampler_driver vpointer screencopy
+	JOBS=$(JOBS) bench/desktops.sh $(DESKTOP_BUILD)
 
 # One configuration for both, so `make test` after `make run` reuses the program.
 configure:

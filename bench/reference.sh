@@ -26,6 +26,6 @@ if [ ! -x "$dir/build/bin/colvane" ] || [ ! -e "$dir/build/bin/kvline-fixtures/o
     git archive "$commit" | tar -x -C "$dir/source"
     cmake -S "$dir/source" -B "$dir/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
         -DCOLVANE_TEST_LEVELS= -DCOLVANE_BENCH=OFF -DBUILD_TESTING=OFF >/dev/null
-    cmake --build "$dir/build" -j"$(nproc)" --target colvane kvline_fixture_offline >&2
+    cmake --build "$dir/build" -j"${JOBS:-$(nproc)}" --target colvane kvline_fixture_offline >&2
 fi
 echo "$dir/build"

@@ -6,7 +6,7 @@
 // flip paints a 60 x 60 window centred at (X, Y) in a new colour ten times a second, and
 // after each change watches the root window's pixel at (SHOWN_X, SHOWN_Y), where the
 // program shows the colour, until it has the new colour. to moves the pointer once, for
-// bench/desktops.sh's latency.
+// bench/desktops.sh's latency, and prints when (CLOCK_MONOTONIC nanoseconds).
 #include <xcb/xcb.h>
 #include <xcb/xtest.h>
 
@@ -72,6 +72,8 @@ int move(xcb_connection_t *c, xcb_window_t root, int seconds)
 
 int moveOnce(xcb_connection_t *c, xcb_window_t root, int x, int y)
 {
+    // The latency counts from here, after the driver's own start.
+    std::printf("%ld\n", nowNs());
     xcb_test_fake_input(c, XCB_MOTION_NOTIFY, 0, XCB_CURRENT_TIME, root, short(x), short(y),
                         XCB_NONE);
     sync(c);

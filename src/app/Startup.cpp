@@ -22,6 +22,7 @@
 #include "platform/ScreenReader.h"
 #include "platform/ScreenSnapshot.h"
 #include "platform/SessionType.h"
+#include "platform/wayland/PickApplicationScope.h"
 #include "platform/wayland/WaylandBackend.h"
 #include "platform/x11/X11Backend.h"
 
@@ -32,6 +33,7 @@
 #include <QMessageBox>
 
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -203,6 +205,7 @@ int colvaneMain(int argc, char *argv[], const StartupHooks &hooks)
 {
     // Before anything opens a file or a connection, which would take a missing 0, 1 or 2.
     reserveStandardDescriptors();
+    qCDebug(lcApp, "started");
     const UiLanguage language = systemUiLanguage();
     const ParsedCommandLine line = ParseCommandLine(argumentList(argc, argv));
     std::optional<PickFormat> format;
@@ -217,9 +220,14 @@ int colvaneMain(int argc, char *argv[], const StartupHooks &hooks)
 
     if (!isWaylandSession())
         X11Backend::prepareApplication();
+    std::optional<PickApplicationScope> pickScope;
+    if (isWaylandSession() && line.request == CommandLineRequest::Pick)
+        pickScope.emplace();
     NoDisplayGuard noDisplay(language);
     QApplication app(argc, argv);
     noDisplay.release();
+    pickScope.reset();
+    qCDebug(lcApp, "connected to the display");
     installTranslators(app, language);
     QApplication::setApplicationName(QStringLiteral("colvane"));
     QApplication::setApplicationVersion(FileVersionText());

@@ -3,6 +3,7 @@
 #include "Magnifier.h"
 #include "ScreenSample.h"
 #include "colour/ExColor.h"
+#include "core/Logging.h"
 #include "core/OutputPixels.h"
 #include "core/PrecisionKeys.h"
 #include "platform/FrozenScreenReader.h"
@@ -13,6 +14,7 @@
 #include <QPainter>
 
 #include <cmath>
+#include <utility>
 
 FrozenOverlay::FrozenOverlay(FrozenScreenReader &reader, QRect area, const FrozenLook &look,
                              QWidget *parent)
@@ -135,6 +137,9 @@ void FrozenOverlay::seeThrough()
 
 void FrozenOverlay::paintEvent(QPaintEvent *event)
 {
+    // For the figures: the frozen screen's first frame, the end of the pick's start.
+    if (!std::exchange(m_painted, true))
+        qCDebug(lcPick, "the overlay's first frame painted");
     QPainter painter(this);
     if (m_seeThrough) {
         painter.setCompositionMode(QPainter::CompositionMode_Source);

@@ -119,6 +119,7 @@ private:
     std::optional<QPoint> m_pointer;
     bool m_leftDown = false;
     bool m_seeThrough = false;
+    bool m_painted = false;
     QRect m_loupe;
     QImage m_magnifier;
     QString m_coordinates, m_value;

@@ -50,6 +50,7 @@ void FrozenPicker::start()
     m_phase = Phase::Waiting;
     m_shownAfter = -1;
     m_clock.start();
+    qCDebug(lcPick, "the picture asked for");
     m_snapshot.take();
 }
 

@@ -162,11 +162,19 @@ void Sampler::watcherChanged(bool pointerMayHaveMoved)
         // device no faster than the display. Held back to the frame of an earlier sample
         // instead, each motion would wait part of a frame and cost a wakeup more, for as
         // long as their phases stay.
-        const qint64 sinceMotion = now - std::exchange(m_lastMotion, now);
-        if (sinceMotion >= m_frameInterval) {
+        const qint64 lastMotion = std::exchange(m_lastMotion, now);
+        if (now - lastMotion >= m_frameInterval) {
             m_timer.stop();
-            m_lastSample = now;
+            const qint64 lastSample = std::exchange(m_lastSample, now);
+            const std::optional<QPoint> before = m_lastPointer;
             TimeGetcolorTimer();
+            // A watcher may hear of a motion before the reader shows it (on Wayland, Qt's
+            // event over our own window before the screen share's cursor): that sample was
+            // not the motion's, whose report is still to be sampled at once, not a frame on.
+            if (m_lastPointer == before) {
+                m_lastMotion = lastMotion;
+                m_lastSample = lastSample;
+            }
             return;
         }
     }
@@ -223,6 +231,7 @@ void Sampler::TimeGetcolorTimer()
     } catch (...) {
         return;
     }
+    m_lastPointer = at;
     if (!at)
         return;
     followScreenRate(*at);

@@ -150,6 +150,8 @@ private:
     qint64 m_lastSample = -1000;       // on m_clock, ms
     qint64 m_lastMotion = -1000;       // on m_clock, ms
     bool m_pointerMayHaveMoved = true; // since the last sample
+    // Where the last sample found the pointer.
+    std::optional<QPoint> m_lastPointer;
     bool m_hotkeyMethod = true;
     int m_format = 0;
     TemplateFormats m_formats;

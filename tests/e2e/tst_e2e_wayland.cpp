@@ -215,6 +215,7 @@ private slots:
     void initTestCase();
     void pickCommand_alone_printsTheClickedColour();
     void pickCommand_alone_rightClickCancels();
+    void pickCommand_alone_startsNeitherOpenGlNorGtk();
     void pickCommand_withoutPortal_picksFromTheCompositor();
     void pickCommand_toRunningCopy_capturesOverAWindow();
     void pickCommandCopy_staysAfterTheShellReturnedUntilAnotherProgramTakesIt();
@@ -314,6 +315,27 @@ void tst_e2e_wayland::pickCommand_alone_rightClickCancels()
     QVERIFY(finished(pick));
     QCOMPARE(pick.exitCode(), 1);
     QCOMPARE(pick.readAllStandardOutput(), QByteArray());
+}
+
+// The overlays need neither OpenGL nor GTK; a driver started anyway (by Qt 6.4, to learn
+// whether windows may have decorations) and GTK (by Qt's theme for GNOME) each held the
+// frozen screen back by tens of milliseconds. GNOME named as the desktop brings the theme.
+void tst_e2e_wayland::pickCommand_alone_startsNeitherOpenGlNorGtk()
+{
+    QProcessEnvironment env = environment();
+    env.insert(QStringLiteral("XDG_CURRENT_DESKTOP"), QStringLiteral("GNOME"));
+    QProcess pick;
+    startPick(pick, env);
+    QVERIFY2(!waitForOverlay(pick).isEmpty(), "the frozen overlay did not show");
+    QFile maps(QStringLiteral("/proc/%1/maps").arg(pick.processId()));
+    QVERIFY(maps.open(QIODevice::ReadOnly));
+    const QByteArray mapped = maps.readAll();
+    QVERIFY2(!mapped.contains("wayland-graphics-integration-client"),
+             "Qt's OpenGL buffer integration was loaded");
+    QVERIFY2(!mapped.contains("libEGL_mesa"), "an OpenGL driver was loaded");
+    QVERIFY2(!mapped.contains("libgtk-3"), "GTK was loaded");
+    pick.kill();
+    QVERIFY(finished(pick));
 }
 
 // sway copies its screens itself: a pick needs no Screenshot portal there.
@@ -545,9 +567,22 @@ void tst_e2e_wayland::pickCommand_pointerBetweenPixels_printsThePixelItIsIn()
 // Once: a second try would add windows beside those of the first.
 QString tst_e2e_wayland::showTwoOutputs()
 {
-    if (!m_twoOutputsNotShown)
+    const auto output = [](const char *name) { return QString::fromLatin1(name); };
+    if (!m_twoOutputsNotShown) {
         m_twoOutputsNotShown = setUpTwoOutputs();
-    return *m_twoOutputsNotShown;
+        return *m_twoOutputsNotShown;
+    }
+    if (!m_twoOutputsNotShown->isEmpty())
+        return *m_twoOutputsNotShown;
+    // The last pick's overlays may stay on show for a frame after it ended, and a quick pick
+    // would freeze them instead of the patterns.
+    const bool back = QTest::qWaitFor(
+        [&] {
+            return QVector<QImage>{screenPicture(output("HEADLESS-1")),
+                                   screenPicture(output("HEADLESS-2"))} == m_shown;
+        },
+        5000);
+    return back ? QString() : output("the patterns did not come back after the last pick");
 }
 
 // HEADLESS-1 at 1 and a second output right of it at 1.5, each covered by a pattern; what

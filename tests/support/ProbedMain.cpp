@@ -2,15 +2,19 @@
 // start-up with the test probe and the test's environment looked at, which the shipped
 // program never does.
 //   COLVANE_TEST_PROBE=<file>            the main window's JSON snapshot (TestProbe)
+//   COLVANE_TEST_SHOWN=<file>            each coordinates shown, timed (ShownValueLog)
 //   COLVANE_TEST_NOTICE_BASE=<address>   the notice page from a local server
 //   COLVANE_TEST_NOTICE_INTERVAL=<ms>    a shorter notice interval
 //   COLVANE_SAMPLER=poll                 the per-frame look, the benchmarks' reference
 //   COLVANE_READ_COUNTS=1                SIGUSR1 prints the screen reads since the last one
+#include "ShownValueLog.h"
 #include "TestProbe.h"
 #include "app/Startup.h"
 #include "app/TFormGetcolor.h"
+#include "platform/DesktopBackend.h"
 #include "platform/x11/X11Backend.h"
 #include "platform/x11/XcbScreenReader.h"
+#include "ui_TFormGetcolor.h"
 
 #include <QCoreApplication>
 #include <QSocketNotifier>
@@ -60,6 +64,7 @@ int main(int argc, char *argv[])
     };
     hooks.shown = [](TFormGetcolor &window, DesktopBackend &backend) {
         TestProbe::attachIfRequested(window);
+        ShownValueLog::attachIfRequested(*window.form().lab_xy, backend.watcher());
         auto *x11 = dynamic_cast<X11Backend *>(&backend);
         if (x11 && qEnvironmentVariableIsSet("COLVANE_READ_COUNTS"))
             printReadCountsOnSignal(x11->liveReader());

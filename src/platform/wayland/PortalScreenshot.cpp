@@ -1,5 +1,6 @@
 #include "PortalScreenshot.h"
 #include "PortalRequest.h"
+#include "core/Logging.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -74,6 +75,7 @@ void PortalScreenshot::onResponse(uint code, const QVariantMap &results)
     if (!isBusy())
         return;
     m_request = nullptr; // it deletes itself
+    qCDebug(lcPick, "the portal's screenshot answered");
     if (code == 1) {
         fail(QCoreApplication::translate("PortalScreenshot",
                                          "the screenshot was refused at the desktop"));
@@ -107,6 +109,7 @@ void PortalScreenshot::onResponse(uint code, const QVariantMap &results)
                  .arg(*path));
         return;
     }
+    qCDebug(lcPick, "the portal's screenshot file read");
     finish();
     FrozenDesktop desktop;
     desktop.areas = screenAreasInPicture(image.size());

@@ -66,6 +66,7 @@ void WaylandScreenshot::take()
 
 void WaylandScreenshot::screenCopied(const ScreenCopyResult &result)
 {
+    qCDebug(lcPick, "the compositor's copy arrived");
     if (!result.error.isEmpty())
         qCInfo(lcPick, "%s", qUtf8Printable(result.error));
     m_deviceSizes.clear();
@@ -90,6 +91,7 @@ void WaylandScreenshot::screenCopied(const ScreenCopyResult &result)
         takeThroughPortal();
         return;
     }
+    qCDebug(lcPick, "the compositor's copy converted");
     m_busy = false;
     emit taken(desktop);
 }

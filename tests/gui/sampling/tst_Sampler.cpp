@@ -470,6 +470,25 @@ private slots:
         QTRY_COMPARE(rig.ui.lab_xy->text(), QStringLiteral("[10, 9]"));
     }
 
+    // On Wayland Qt tells of a motion over our own window before the screen share's cursor
+    // shows it: the sample that finds the pointer where it was is no motion's, and the
+    // share's report a few milliseconds later shows the new point at once, not a frame on.
+    void watcher_motionTheReaderShowsLateIsSampledAtItsReport()
+    {
+        Rig rig;
+        FakeScreenWatcher watcher;
+        QVERIFY(rig.startWatchedBy(watcher));
+        const QString before = rig.ui.lab_xy->text();
+        watcher.pointerMoved();
+        QCOMPARE(rig.screen.pointerReads(), 2);
+        QCOMPARE(rig.ui.lab_xy->text(), before);
+
+        rig.screen.setPointer(QPoint(9, 9));
+        watcher.pointerMoved();
+        QCOMPARE(rig.screen.pointerReads(), 3);
+        QCOMPARE(rig.ui.lab_xy->text(), QStringLiteral("[9, 9]"));
+    }
+
     // The area is named before it is read, so drawing after the read is reported; only a
     // report of pixels alone lets the reader fetch the last square ahead.
     void watcher_namesAreaBeforeReadAndReadsAheadOnlyForPixels_data()

@@ -6,12 +6,14 @@ driven one command a line on standard input:
   down B, up B         press, release button B (evdev: 272 left, 273 right)
   keydown K, keyup K   press, release key K (evdev: 1 Escape, 56 left Alt, 46 C)
   key K                both
-It prints "ready" once the session runs and "ok" after each command the compositor took.
+It prints "ready" once the session runs and "ok NS COMMAND" after each command the
+compositor took, NS the CLOCK_MONOTONIC nanoseconds when it was sent (the benchmarks' clock).
 Absolute motion is relative to a stream of the session, which records each monitor for that
 alone (nobody reads the streams): from the monitor's top-left, in its device pixels where
 mutter scales monitors by fractions. A stream ends, or stops taking motion, when the monitors
 change: the next command opens another session."""
 import sys
+import time
 
 from gi.repository import Gio, GLib
 
@@ -103,6 +105,7 @@ def main():
 
     for line in sys.stdin:
         words = line.split()
+        sent = time.monotonic_ns()
         try:
             if words[:1] == ['move']:
                 first = min(current['streams'])
@@ -124,7 +127,7 @@ def main():
         except (GLib.Error, IndexError, KeyError, ValueError) as error:
             print('mutter-input:', line.strip(), ':', error, file=sys.stderr, flush=True)
             continue
-        print('ok', flush=True)
+        print('ok', sent, line.strip(), flush=True)
 
 
 main()
