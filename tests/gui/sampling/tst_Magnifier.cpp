@@ -25,6 +25,8 @@ private slots:
         QTest::addColumn<int>("side");
         QTest::newRow("3x") << 42;
         QTest::newRow("9x") << 14;
+        QTest::newRow("15 x 15 sample at 9x, runs of seven") << 18;
+        QTest::newRow("odd side") << 43;
         QTest::newRow("larger than the picture") << 200;
     }
 
