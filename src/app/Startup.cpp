@@ -215,8 +215,6 @@ int colvaneMain(int argc, char *argv[], const StartupHooks &hooks)
         if (const std::optional<int> status = ServingProcess::split())
             return *status;
 
-    if (!isWaylandSession())
-        X11Backend::prepareApplication();
     NoDisplayGuard noDisplay(language);
     QApplication app(argc, argv);
     noDisplay.release();
