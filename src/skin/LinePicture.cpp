@@ -189,21 +189,34 @@ void LinePicture::paintOver(const Placed &glyph)
     painter.drawGlyphRun(QPointF(0, m_look.baseline), run);
 }
 
+void LinePicture::adopt(const Look &look)
+{
+    if (look == m_look && m_cells.size() + m_pairs.size() <= MaxCells)
+        return;
+    m_look = look;
+    m_cells.clear();
+    m_pairs.clear();
+    m_placed.clear();
+    m_valid = false;
+    m_image = QImage(look.size, look.format);
+    // The background as the painter fills it.
+    QImage ground(1, 1, look.format);
+    QPainter(&ground).fillRect(ground.rect(), look.background);
+    m_ground = *reinterpret_cast<const quint32 *>(ground.constScanLine(0));
+}
+
+void LinePicture::prepare(const Look &look, const QVector<quint32> &glyphs,
+                          const QVector<QPointF> &positions)
+{
+    adopt(look);
+    for (qsizetype i = 0; i < glyphs.size(); ++i)
+        cellFor(glyphs.at(i), qRound(positions.at(i).x() * Fractions) & (Fractions - 1));
+}
+
 const QImage *LinePicture::show(const Look &look, const QVector<quint32> &glyphs,
                                 const QVector<QPointF> &positions)
 {
-    if (!(look == m_look) || m_cells.size() + m_pairs.size() > MaxCells) {
-        m_look = look;
-        m_cells.clear();
-        m_pairs.clear();
-        m_placed.clear();
-        m_valid = false;
-        m_image = QImage(look.size, look.format);
-        // The background as the painter fills it.
-        QImage ground(1, 1, look.format);
-        QPainter(&ground).fillRect(ground.rect(), look.background);
-        m_ground = *reinterpret_cast<const quint32 *>(ground.constScanLine(0));
-    }
+    adopt(look);
     if (m_image.isNull() || !place(glyphs, positions, m_next)) {
         m_placed.clear();
         m_valid = false;
