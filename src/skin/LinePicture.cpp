@@ -232,9 +232,15 @@ const QImage *LinePicture::show(const Look &look, const QVector<quint32> &glyphs
     qsizetype first =
         std::mismatch(m_next.cbegin(), m_next.cend(), m_placed.cbegin(), m_placed.cend()).second -
         m_placed.cbegin();
+    // And up to the last that changed: a coordinate's next digits keep their glyphs in place.
+    qsizetype same = 0;
+    const qsizetype changedEnd = std::min(m_next.size(), m_placed.size()) - first;
+    while (same < changedEnd &&
+           m_next.at(m_next.size() - 1 - same) == m_placed.at(m_placed.size() - 1 - same))
+        ++same;
     int from = INT_MAX, to = INT_MIN;
     const auto widen = [&](const QVector<Placed> &line) {
-        for (qsizetype i = first; i < line.size(); ++i) {
+        for (qsizetype i = first; i < line.size() - same; ++i) {
             const Placed &p = line.at(i);
             if (p.cell->isEmpty())
                 continue;

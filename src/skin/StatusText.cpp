@@ -50,14 +50,24 @@ void StatusText::setText(const QString &text, Paint paint)
     const qsizetype same =
         std::mismatch(m_text.cbegin(), m_text.cend(), text.cbegin(), text.cend()).first -
         m_text.cbegin();
+    // The characters both end with, after those that changed, and where the old ones began.
+    const qsizetype sameEnd = std::min<qsizetype>(
+        std::mismatch(m_text.crbegin(), m_text.crend(), text.crbegin(), text.crend()).first -
+            m_text.crbegin(),
+        std::min(m_text.size(), text.size()) - same);
+    const qreal oldEndAt =
+        wasPlaced && sameEnd > 0 ? m_positions.at(m_text.size() - sameEnd).x() : -1;
     m_text = text;
     layOut();
     // Only where the old or the new text is, and of placed texts only from the glyph before
-    // the first that changed (a glyph may reach over its neighbour's start): a coordinate's
-    // last digits are most of what a sample changes.
+    // the first that changed (a glyph may reach over its neighbour's start) to the reach of
+    // the last: a coordinate's last digits are most of what a sample changes.
     const int left =
         wasPlaced && m_placed && same > 0 ? int(std::floor(m_positions.at(same - 1).x())) : 0;
-    const QRect changed(left, 0, std::max(oldExtent, extent()) - left, height());
+    int right = std::max(oldExtent, extent());
+    if (m_placed && oldEndAt >= 0 && m_positions.at(m_text.size() - sameEnd).x() == oldEndAt)
+        right = std::min(right, int(std::ceil(oldEndAt + m_reach)) + 1);
+    const QRect changed(left, 0, right - left, height());
     if (!shownAtOnce()) {
         update(changed);
     } else if (paint == Paint::WithNext) {
