@@ -83,14 +83,25 @@ void buildPixels(QRgb *dst, const QRgb *src, const int *from, int dx, int w)
 
 QImage stretch(const QImage &square, QSize size)
 {
-    if (square.isNull() || size.isEmpty())
-        return {};
+    QImage out;
+    stretchInto(out, square, size);
+    return out;
+}
+
+void stretchInto(QImage &out, const QImage &square, QSize size)
+{
+    if (square.isNull() || size.isEmpty()) {
+        out = QImage();
+        return;
+    }
     const QImage source = square.format() == QImage::Format_RGB32
                               ? square
                               : square.convertToFormat(QImage::Format_RGB32);
     const int w = size.width(), h = size.height();
     const qint64 sw = source.width(), sh = source.height();
-    QImage out(size, QImage::Format_RGB32);
+    // Its pixels all written below: only one that another image shares is made anew.
+    if (out.size() != size || out.format() != QImage::Format_RGB32 || !out.isDetached())
+        out = QImage(size, QImage::Format_RGB32);
     // Taken once: scanLine() checks for sharing on every call.
     uchar *const outBits = out.bits();
     const qsizetype outStride = out.bytesPerLine();
@@ -120,7 +131,6 @@ QImage stretch(const QImage &square, QSize size)
         buildPixels(dst, src, column.constData(), shuffled, w);
         previous = sy;
     }
-    return out;
 }
 
 void drawCrosshair(QImage &image)
@@ -165,10 +175,16 @@ void drawSampleBox(QImage &image, int squareSide, int sampleSize)
 
 QImage render(const QImage &square, QSize size, int sampleSize)
 {
-    QImage image = stretch(square, size);
+    QImage image;
+    renderInto(image, square, size, sampleSize);
+    return image;
+}
+
+void renderInto(QImage &image, const QImage &square, QSize size, int sampleSize)
+{
+    stretchInto(image, square, size);
     drawCrosshair(image);
     drawSampleBox(image, square.width(), sampleSize);
-    return image;
 }
 
 } // namespace Magnifier

@@ -306,9 +306,11 @@ void Sampler::drawMagnifierFrom(const QImage &square)
         return;
     m_lastSquare = square;
     m_lastSampleSize = m_sampleSize;
-    showCoveringPicture(m_w.img_zoom,
-                        QPixmap::fromImage(Magnifier::render(
-                            square, {Magnifier::Side, Magnifier::Side}, m_sampleSize)));
+    // Drawn in turn into one of two pictures: the one the label no longer shows is reused.
+    QImage &picture = m_zoomPictures[m_zoomPicture];
+    m_zoomPicture = 1 - m_zoomPicture;
+    Magnifier::renderInto(picture, square, {Magnifier::Side, Magnifier::Side}, m_sampleSize);
+    showCoveringPicture(m_w.img_zoom, QPixmap::fromImage(picture));
     m_zoomKey = m_w.img_zoom->pixmap().cacheKey();
 }
 
