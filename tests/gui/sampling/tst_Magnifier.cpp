@@ -51,6 +51,24 @@ private slots:
         QVERIFY(image.pixel(61, 61) != square.pixel(r, r));
     }
 
+    // A picture a label still shows keeps its pixels; one no other image holds is drawn over.
+    void renderInto_reusesOnlyAPictureNothingElseHolds()
+    {
+        const QImage first = pattern(42, 42), second = pattern(14, 14);
+        QImage picture;
+        Magnifier::renderInto(picture, first);
+        const QImage shown = picture;
+        const QImage shownBefore = shown.copy();
+        Magnifier::renderInto(picture, second);
+        QCOMPARE(shown, shownBefore);
+        QCOMPARE(picture, Magnifier::render(second));
+
+        const uchar *const pixels = picture.constBits();
+        Magnifier::renderInto(picture, first, {Magnifier::Side, Magnifier::Side}, 5);
+        QCOMPARE(picture.constBits(), pixels);
+        QCOMPARE(picture, Magnifier::render(first, {Magnifier::Side, Magnifier::Side}, 5));
+    }
+
     void crosshair_coversFullWidthAndHeight()
     {
         QImage image(125, 125, QImage::Format_RGB32);
