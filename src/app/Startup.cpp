@@ -218,8 +218,6 @@ int colvaneMain(int argc, char *argv[], const StartupHooks &hooks)
         if (const std::optional<int> status = ServingProcess::split())
             return *status;
 
-    if (!isWaylandSession())
-        X11Backend::prepareApplication();
     std::optional<PickApplicationScope> pickScope;
     if (isWaylandSession() && line.request == CommandLineRequest::Pick)
         pickScope.emplace();

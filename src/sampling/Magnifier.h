@@ -21,6 +21,8 @@ constexpr int radiusFor(int zoomRadius, int sampleSize)
 // (floor(dx * sw / w), floor(dy * sh / h)) of square (sw x sh): no smoothing, and the
 // same mapping as a stretch copy. (QImage::scaled maps its pixels differently.)
 QImage stretch(const QImage &square, QSize size = {Side, Side});
+// The same into out, whose pixels are reused where no other image shares them.
+void stretchInto(QImage &out, const QImage &square, QSize size = {Side, Side});
 
 // Red one-pixel lines across the whole image at row h / 2 and column w / 2.
 void drawCrosshair(QImage &image);
@@ -31,5 +33,6 @@ void drawSampleBox(QImage &image, int squareSide, int sampleSize);
 
 // Both (and the box): the picture the magnifier shows for a square.
 QImage render(const QImage &square, QSize size = {Side, Side}, int sampleSize = 1);
+void renderInto(QImage &image, const QImage &square, QSize size = {Side, Side}, int sampleSize = 1);
 
 } // namespace Magnifier

@@ -40,6 +40,19 @@ bool sameBytes(const QImage &a, const QImage &b)
            (a.isNull() || std::memcmp(a.constBits(), b.constBits(), size_t(a.sizeInBytes())) == 0);
 }
 
+// The coordinates' texts as the sampler writes them, a digit each in every place of one to
+// four: each digit at each position a coordinate's text may put it.
+QStringList coordinateLayouts()
+{
+    QStringList texts;
+    for (int x = 1; x <= 4; ++x)
+        for (int y = 1; y <= 4; ++y)
+            for (char16_t digit = u'0'; digit <= u'9'; ++digit)
+                texts.append(QLatin1Char('[') % QString(x, QChar(digit)) % QLatin1String(", ") %
+                             QString(y, QChar(digit)) % QLatin1Char(']'));
+    return texts;
+}
+
 } // namespace
 
 Sampler::Sampler(const Widgets &widgets, ScreenReader &screen, QObject *parent)
@@ -51,6 +64,7 @@ Sampler::Sampler(const Widgets &widgets, ScreenReader &screen, QObject *parent)
     m_timer.setTimerType(Qt::PreciseTimer);
     m_timer.setInterval(m_frameInterval);
     connect(&m_timer, &QTimer::timeout, this, &Sampler::TimeGetcolorTimer);
+    m_w.lab_xy->prepareFor(coordinateLayouts());
 
     for (QAction *item : {m_w.Mzoom, m_w.M9, m_w.Mnot})
         connect(item, &QAction::triggered, this, [this, item] { MzoomClick(item); });
@@ -301,9 +315,11 @@ void Sampler::drawMagnifierFrom(const QImage &square)
         return;
     m_lastSquare = square;
     m_lastSampleSize = m_sampleSize;
-    showCoveringPicture(m_w.img_zoom,
-                        QPixmap::fromImage(Magnifier::render(
-                            square, {Magnifier::Side, Magnifier::Side}, m_sampleSize)));
+    // Drawn in turn into one of two pictures: the one the label no longer shows is reused.
+    QImage &picture = m_zoomPictures[m_zoomPicture];
+    m_zoomPicture = 1 - m_zoomPicture;
+    Magnifier::renderInto(picture, square, {Magnifier::Side, Magnifier::Side}, m_sampleSize);
+    showCoveringPicture(m_w.img_zoom, QPixmap::fromImage(picture));
     m_zoomKey = m_w.img_zoom->pixmap().cacheKey();
 }
 

@@ -169,6 +169,8 @@ private:
 
     // What was last put on screen, so that a still picture is not painted again.
     QImage m_lastSquare;
+    QImage m_zoomPictures[2];
+    int m_zoomPicture = 0;
     int m_lastSampleSize = 1;
     qint64 m_zoomKey = 0;
 };

@@ -189,21 +189,34 @@ void LinePicture::paintOver(const Placed &glyph)
     painter.drawGlyphRun(QPointF(0, m_look.baseline), run);
 }
 
+void LinePicture::adopt(const Look &look)
+{
+    if (look == m_look && m_cells.size() + m_pairs.size() <= MaxCells)
+        return;
+    m_look = look;
+    m_cells.clear();
+    m_pairs.clear();
+    m_placed.clear();
+    m_valid = false;
+    m_image = QImage(look.size, look.format);
+    // The background as the painter fills it.
+    QImage ground(1, 1, look.format);
+    QPainter(&ground).fillRect(ground.rect(), look.background);
+    m_ground = *reinterpret_cast<const quint32 *>(ground.constScanLine(0));
+}
+
+void LinePicture::prepare(const Look &look, const QVector<quint32> &glyphs,
+                          const QVector<QPointF> &positions)
+{
+    adopt(look);
+    for (qsizetype i = 0; i < glyphs.size(); ++i)
+        cellFor(glyphs.at(i), qRound(positions.at(i).x() * Fractions) & (Fractions - 1));
+}
+
 const QImage *LinePicture::show(const Look &look, const QVector<quint32> &glyphs,
                                 const QVector<QPointF> &positions)
 {
-    if (!(look == m_look) || m_cells.size() + m_pairs.size() > MaxCells) {
-        m_look = look;
-        m_cells.clear();
-        m_pairs.clear();
-        m_placed.clear();
-        m_valid = false;
-        m_image = QImage(look.size, look.format);
-        // The background as the painter fills it.
-        QImage ground(1, 1, look.format);
-        QPainter(&ground).fillRect(ground.rect(), look.background);
-        m_ground = *reinterpret_cast<const quint32 *>(ground.constScanLine(0));
-    }
+    adopt(look);
     if (m_image.isNull() || !place(glyphs, positions, m_next)) {
         m_placed.clear();
         m_valid = false;
@@ -219,9 +232,15 @@ const QImage *LinePicture::show(const Look &look, const QVector<quint32> &glyphs
     qsizetype first =
         std::mismatch(m_next.cbegin(), m_next.cend(), m_placed.cbegin(), m_placed.cend()).second -
         m_placed.cbegin();
+    // And up to the last that changed: a coordinate's next digits keep their glyphs in place.
+    qsizetype same = 0;
+    const qsizetype changedEnd = std::min(m_next.size(), m_placed.size()) - first;
+    while (same < changedEnd &&
+           m_next.at(m_next.size() - 1 - same) == m_placed.at(m_placed.size() - 1 - same))
+        ++same;
     int from = INT_MAX, to = INT_MIN;
     const auto widen = [&](const QVector<Placed> &line) {
-        for (qsizetype i = first; i < line.size(); ++i) {
+        for (qsizetype i = first; i < line.size() - same; ++i) {
             const Placed &p = line.at(i);
             if (p.cell->isEmpty())
                 continue;

@@ -35,6 +35,10 @@ public:
     // where a glyph is too wide to be kept. Whatever is kept of another look is dropped first.
     const QImage *show(const Look &look, const QVector<quint32> &glyphs,
                        const QVector<QPointF> &positions);
+    // Makes the glyphs' pictures at these positions ahead of a show() that needs them: the
+    // blending that would otherwise fall on a sample.
+    void prepare(const Look &look, const QVector<quint32> &glyphs,
+                 const QVector<QPointF> &positions);
 
 private:
     // A glyph's pixels where it paints, blended on the background, and where that is from
@@ -68,6 +72,8 @@ private:
     // Where a third glyph reaches too: blended in place by the painter.
     void paintOver(const Placed &glyph);
     Cell render(quint32 glyph, int fraction) const;
+    // Drops what is kept when the look is another one, or when too much is.
+    void adopt(const Look &look);
     // The glyphs placed, or nothing where one's picture may miss pixels.
     bool place(const QVector<quint32> &glyphs, const QVector<QPointF> &positions,
                QVector<Placed> &placed);

@@ -20,6 +20,10 @@ StatusText::StatusText(QWidget *parent) : QWidget(parent)
     // again beneath each new text, and a paint takes one painter rather than two.
     setAttribute(Qt::WA_OpaquePaintEvent);
     installSkinAccessibility();
+    // A text a turn, while nothing else waits: the first paint is not held up, and a pointer
+    // that moves meanwhile takes its turns first.
+    m_preparing.setInterval(0);
+    connect(&m_preparing, &QTimer::timeout, this, &StatusText::prepareNext);
     m_spokenPace.setSingleShot(true);
     m_spokenPace.setInterval(SpokenPace);
     connect(&m_spokenPace, &QTimer::timeout, this, [this] {
@@ -46,14 +50,24 @@ void StatusText::setText(const QString &text, Paint paint)
     const qsizetype same =
         std::mismatch(m_text.cbegin(), m_text.cend(), text.cbegin(), text.cend()).first -
         m_text.cbegin();
+    // The characters both end with, after those that changed, and where the old ones began.
+    const qsizetype sameEnd = std::min<qsizetype>(
+        std::mismatch(m_text.crbegin(), m_text.crend(), text.crbegin(), text.crend()).first -
+            m_text.crbegin(),
+        std::min(m_text.size(), text.size()) - same);
+    const qreal oldEndAt =
+        wasPlaced && sameEnd > 0 ? m_positions.at(m_text.size() - sameEnd).x() : -1;
     m_text = text;
     layOut();
     // Only where the old or the new text is, and of placed texts only from the glyph before
-    // the first that changed (a glyph may reach over its neighbour's start): a coordinate's
-    // last digits are most of what a sample changes.
+    // the first that changed (a glyph may reach over its neighbour's start) to the reach of
+    // the last: a coordinate's last digits are most of what a sample changes.
     const int left =
         wasPlaced && m_placed && same > 0 ? int(std::floor(m_positions.at(same - 1).x())) : 0;
-    const QRect changed(left, 0, std::max(oldExtent, extent()) - left, height());
+    int right = std::max(oldExtent, extent());
+    if (m_placed && oldEndAt >= 0 && m_positions.at(m_text.size() - sameEnd).x() == oldEndAt)
+        right = std::min(right, int(std::ceil(oldEndAt + m_reach)) + 1);
+    const QRect changed(left, 0, right - left, height());
     if (!shownAtOnce()) {
         update(changed);
     } else if (paint == Paint::WithNext) {
@@ -65,6 +79,25 @@ void StatusText::setText(const QString &text, Paint paint)
     // The pace's end tells the newest text; while no tool listens, nothing waits.
     if (QAccessible::isActive() && !m_spokenPace.isActive())
         tellAssistiveTools();
+}
+
+void StatusText::prepareFor(const QStringList &texts)
+{
+    m_toPrepare = texts;
+}
+
+void StatusText::prepareNext()
+{
+    if (m_toPrepare.isEmpty() || !(m_preparedLook.size == size())) {
+        m_preparing.stop();
+        m_toPrepare.clear();
+        return;
+    }
+    QVector<quint32> indexes;
+    QVector<QPointF> positions;
+    qreal advance = 0;
+    if (placeGlyphs(m_toPrepare.takeLast(), indexes, positions, advance) && advance <= width())
+        m_line.prepare(m_preparedLook, indexes, positions);
 }
 
 void StatusText::paintPending()
@@ -122,7 +155,7 @@ void StatusText::setNote(const QString &note)
 
 void StatusText::layOut()
 {
-    m_placed = placeGlyphs();
+    m_placed = placeGlyphs(m_text, m_indexes, m_positions, m_advance);
     const bool wasCut = m_cut;
     // A placed text knows its width; one laid out as a label is measured.
     const qreal needed = m_placed ? m_advance : QFontMetricsF(font()).horizontalAdvance(m_text);
@@ -147,12 +180,13 @@ void StatusText::updateToolTip()
         setToolTip(tip);
 }
 
-bool StatusText::placeGlyphs()
+bool StatusText::placeGlyphs(const QString &text, QVector<quint32> &indexes,
+                             QVector<QPointF> &positions, qreal &advance)
 {
-    m_indexes.clear();
-    m_positions.clear();
-    m_advance = 0;
-    if (m_text.isEmpty())
+    indexes.clear();
+    positions.clear();
+    advance = 0;
+    if (text.isEmpty())
         return true;
     if (!m_rawFont.isValid()) {
         m_rawFont = QRawFont::fromFont(font());
@@ -162,7 +196,7 @@ bool StatusText::placeGlyphs()
         m_overhang = std::max<qreal>(2, -metrics.minRightBearing());
         m_reach = std::max(m_overhang, -metrics.minLeftBearing());
     }
-    for (const QChar c : std::as_const(m_text)) {
+    for (const QChar c : text) {
         auto found = m_glyphs.find(c.unicode());
         if (found == m_glyphs.end()) {
             // Digits, spaces and punctuation of the primary font: letters may kern or join,
@@ -176,9 +210,9 @@ bool StatusText::placeGlyphs()
             found = m_glyphs.insert(c.unicode(),
                                     {index[0], QFontMetricsF(font()).horizontalAdvance(c)});
         }
-        m_indexes.append(found->index);
-        m_positions.append(QPointF(m_advance, 0));
-        m_advance += found->advance;
+        indexes.append(found->index);
+        positions.append(QPointF(advance, 0));
+        advance += found->advance;
     }
     return true;
 }
@@ -213,6 +247,10 @@ void StatusText::paintEvent(QPaintEvent *event)
     QPainter painter(this);
     if (m_placed) {
         const std::optional<LinePicture::Look> look = keptLook(painter);
+        if (look && !m_toPrepare.isEmpty()) {
+            m_preparedLook = *look;
+            m_preparing.start();
+        }
         if (const QImage *line = look ? m_line.show(*look, m_indexes, m_positions) : nullptr) {
             painter.setCompositionMode(QPainter::CompositionMode_Source);
             painter.drawImage(event->rect(), *line, event->rect());

@@ -6,6 +6,7 @@
 #include <QPointF>
 #include <QRawFont>
 #include <QString>
+#include <QStringList>
 #include <QTimer>
 #include <QVector>
 #include <QWidget>
@@ -41,6 +42,9 @@ public:
     void setText(const QString &text, Paint paint = Paint::Now);
     // Paints what a setText(…, WithNext) changed, unless a paint since took it along.
     void paintPending();
+    // Texts of the kind it will show: the pictures of their glyphs are made once it has
+    // painted, a text at a time while the program is idle, rather than on a sample.
+    void prepareFor(const QStringList &texts);
     // Whether the text is cut to fit.
     bool isCut() const { return m_cut; }
     // A line for the tool tip, below the whole text where that is cut.
@@ -68,8 +72,10 @@ private:
     static bool shownAtOnce();
     // Places the text's glyphs, or cuts a text too wide; then the tool tip.
     void layOut();
-    // Places the text's glyphs; false when a character is not one of the kept kind.
-    bool placeGlyphs();
+    // Places a text's glyphs; false when a character is not one of the kept kind.
+    bool placeGlyphs(const QString &text, QVector<quint32> &indexes, QVector<QPointF> &positions,
+                     qreal &advance);
+    void prepareNext();
     void updateToolTip();
     // How far from the left the text draws: its advance with a margin for overhanging
     // glyphs, or the whole width when it is laid out as a label does.
@@ -99,6 +105,10 @@ private:
     QVector<QPointF> m_positions;
     qreal m_advance = 0;
     LinePicture m_line;
+    // What is left to prepare, and the look it is prepared for: the last painted.
+    QStringList m_toPrepare;
+    LinePicture::Look m_preparedLook;
+    QTimer m_preparing;
     // Changed by setText(…, WithNext) and not painted since.
     QRect m_pending;
 

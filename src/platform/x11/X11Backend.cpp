@@ -8,8 +8,6 @@
 #include "platform/FrozenScreenReader.h"
 #include "platform/ReaderSnapshot.h"
 
-#include <QtGlobal>
-
 #include <xcb/xcb.h>
 
 X11Backend::X11Backend(Options options) : m_live(std::make_unique<XcbScreenReader>())
@@ -30,15 +28,6 @@ X11Backend::X11Backend(Options options) : m_live(std::make_unique<XcbScreenReade
 }
 
 X11Backend::~X11Backend() = default;
-
-void X11Backend::prepareApplication()
-{
-    // A sample repaints a few small labels and the magnifier. Qt's shared-memory flush makes
-    // the next paint over the same pixels wait a round trip for the server; a plain put of
-    // these few kilobytes needs none. The user's own choice stands.
-    if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
-        qputenv("QT_XCB_NO_MITSHM", "1");
-}
 
 ScreenReader &X11Backend::screen()
 {

@@ -27,8 +27,6 @@ public:
 
     explicit X11Backend(Options options);
 
-    // Before the QApplication: how Qt's X11 platform should draw this program's window.
-    static void prepareApplication();
     ~X11Backend() override;
 
     DesktopCapabilities capabilities() const override { return {}; }

@@ -25,6 +25,8 @@ private slots:
         QTest::addColumn<int>("side");
         QTest::newRow("3x") << 42;
         QTest::newRow("9x") << 14;
+        QTest::newRow("15 x 15 sample at 9x, runs of seven") << 18;
+        QTest::newRow("odd side") << 43;
         QTest::newRow("larger than the picture") << 200;
     }
 
@@ -47,6 +49,24 @@ private slots:
         const int r = side / 2;
         QCOMPARE(image.pixel(63, 63), square.pixel(r, r));
         QVERIFY(image.pixel(61, 61) != square.pixel(r, r));
+    }
+
+    // A picture a label still shows keeps its pixels; one no other image holds is drawn over.
+    void renderInto_reusesOnlyAPictureNothingElseHolds()
+    {
+        const QImage first = pattern(42, 42), second = pattern(14, 14);
+        QImage picture;
+        Magnifier::renderInto(picture, first);
+        const QImage shown = picture;
+        const QImage shownBefore = shown.copy();
+        Magnifier::renderInto(picture, second);
+        QCOMPARE(shown, shownBefore);
+        QCOMPARE(picture, Magnifier::render(second));
+
+        const uchar *const pixels = picture.constBits();
+        Magnifier::renderInto(picture, first, {Magnifier::Side, Magnifier::Side}, 5);
+        QCOMPARE(picture.constBits(), pixels);
+        QCOMPARE(picture, Magnifier::render(first, {Magnifier::Side, Magnifier::Side}, 5));
     }
 
     void crosshair_coversFullWidthAndHeight()

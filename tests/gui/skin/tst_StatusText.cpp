@@ -136,14 +136,34 @@ private slots:
 
     // Texts that follow the pointer, each mended from the last one's pixels: what the window
     // holds after each is what a label draws, glyphs that touch their neighbours too.
+    // Prepared, the glyphs' pictures are made ahead, while idle, and copied in as they are.
+    void aRunOfTextsLeavesEachAsALabelDrawsIt_data()
+    {
+        QTest::addColumn<bool>("prepared");
+        QTest::newRow("glyphs made as they come") << false;
+        QTest::newRow("glyphs made ahead") << true;
+    }
+
     void aRunOfTextsLeavesEachAsALabelDrawsIt()
     {
+        QFETCH(bool, prepared);
+        const auto textAt = [](int i) {
+            return QStringLiteral("[%1, %2]").arg(1090 + 7 * i).arg(-40 + i / 3);
+        };
         OnParent<StatusText> shown(QStringLiteral("[0, 0]"), statusFont());
         QWidget &window = shown.parent;
+        if (prepared) {
+            QStringList ahead;
+            for (int i = 0; i < 40; ++i)
+                ahead.append(textAt(i));
+            shown.widget->prepareFor(ahead);
+        }
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
+        if (prepared)
+            QTest::qWait(200);
         for (int i = 0; i < 40; ++i) {
-            const QString text = QStringLiteral("[%1, %2]").arg(1090 + 7 * i).arg(-40 + i / 3);
+            const QString text = textAt(i);
             shown.widget->setText(text);
             const QImage painted = window.screen()->grabWindow(window.winId()).toImage();
             QCOMPARE(painted.convertToFormat(QImage::Format_RGB32),
