@@ -2,12 +2,11 @@
 
 #include "core/Logging.h"
 
-#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QScreen>
 
 OutputSizes::OutputSizes(QObject *parent, const QString &libraryDir)
-    : QObject(parent), m_libraryDir(libraryDir)
+    : QObject(parent), m_copy(*this, libraryDir)
 {
     if (!qGuiApp)
         return;
@@ -30,18 +29,11 @@ void OutputSizes::watchScreen(QScreen *screen)
 
 void OutputSizes::ask()
 {
-    if (!m_copy && !m_copyMissing) {
-        QString reason;
-        m_copy = loadScreenCopy(
-            *this, m_libraryDir.isEmpty() ? QCoreApplication::applicationDirPath() : m_libraryDir,
-            &reason);
-        if (!m_copy) {
-            m_copyMissing = true;
-            qCWarning(lcSampler, "%s", qUtf8Printable(reason));
-        }
-    }
     QString error;
-    if (m_copy && !m_copy->start(ScreenCopy::Asked::Outputs, &error))
+    ScreenCopy *copy = m_copy.get(&error);
+    if (!copy && !error.isEmpty())
+        qCWarning(lcSampler, "%s", qUtf8Printable(error));
+    else if (copy && !copy->start(ScreenCopy::Asked::Outputs, &error))
         qCInfo(lcSampler, "%s", qUtf8Printable(error));
 }
 

@@ -7,8 +7,6 @@
 #include <QSize>
 #include <QString>
 
-#include <memory>
-
 class QScreen;
 
 // Each output's own size in device pixels, by output name (QScreen::name()), as the compositor
@@ -34,7 +32,5 @@ private:
     void screenCopied(const ScreenCopyResult &result) override;
     void watchScreen(QScreen *screen);
 
-    QString m_libraryDir;
-    std::unique_ptr<ScreenCopy> m_copy;
-    bool m_copyMissing = false;
+    LazyScreenCopy m_copy;
 };

@@ -83,3 +83,21 @@ inline constexpr char CreateScreenCopyName[] = "colvaneCreateScreenCopy";
 // error the loader's reason, when it cannot be loaded.
 std::unique_ptr<ScreenCopy> loadScreenCopy(ScreenCopyEvents &events, const QString &programDir,
                                            QString *error);
+
+// The library loaded at its first use, from libraryDir or else the program's folder, and
+// never tried again once it could not be.
+class LazyScreenCopy
+{
+public:
+    LazyScreenCopy(ScreenCopyEvents &events, const QString &libraryDir);
+    ~LazyScreenCopy();
+
+    // Null when it cannot be loaded; error the loader's reason, on the first try only.
+    ScreenCopy *get(QString *error);
+
+private:
+    ScreenCopyEvents &m_events;
+    QString m_libraryDir;
+    std::unique_ptr<ScreenCopy> m_copy;
+    bool m_missing = false;
+};

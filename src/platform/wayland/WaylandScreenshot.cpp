@@ -2,7 +2,6 @@
 
 #include "core/Logging.h"
 
-#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QScreen>
 
@@ -20,7 +19,7 @@ QImage imageOf(const OutputCopy &copy)
 } // namespace
 
 WaylandScreenshot::WaylandScreenshot(QObject *parent, const QString &libraryDir)
-    : ScreenSnapshot(parent), m_libraryDir(libraryDir)
+    : ScreenSnapshot(parent), m_copy(*this, libraryDir)
 {
     connect(&m_portal, &ScreenSnapshot::taken, this, [this](FrozenDesktop desktop) {
         m_busy = false;
@@ -45,19 +44,14 @@ void WaylandScreenshot::take()
     if (m_busy)
         return;
     m_busy = true;
-    if (!m_copy && !m_copyMissing) {
-        QString reason;
-        m_copy = loadScreenCopy(
-            *this, m_libraryDir.isEmpty() ? QCoreApplication::applicationDirPath() : m_libraryDir,
-            &reason);
-        // The portal still takes the picture; the log says why the compositor was not asked.
-        if (!m_copy) {
-            m_copyMissing = true;
-            qCWarning(lcPick, "%s", qUtf8Printable(reason));
-        }
-    }
     QString error;
-    if (!m_copy || !m_copy->start(ScreenCopy::Asked::Pictures, &error)) {
+    ScreenCopy *copy = m_copy.get(&error);
+    // The portal still takes the picture; the log says why the compositor was not asked.
+    if (!copy && !error.isEmpty()) {
+        qCWarning(lcPick, "%s", qUtf8Printable(error));
+        error.clear();
+    }
+    if (!copy || !copy->start(ScreenCopy::Asked::Pictures, &error)) {
         if (!error.isEmpty())
             qCInfo(lcPick, "%s", qUtf8Printable(error));
         takeThroughPortal();

@@ -7,8 +7,6 @@
 #include <QHash>
 #include <QSize>
 
-#include <memory>
-
 // The frozen screen on Wayland. Where the compositor copies screens (wlroots), each screen's
 // picture at its own scale and without the cursor, so that every pixel is one the screen
 // shows: xdg-desktop-portal-wlr makes one picture at the largest scale and blends the pixels
@@ -30,10 +28,8 @@ private:
     void screenCopied(const ScreenCopyResult &result) override;
     void takeThroughPortal();
 
-    QString m_libraryDir;
     PortalScreenshot m_portal;
-    std::unique_ptr<ScreenCopy> m_copy;
-    bool m_copyMissing = false;
+    LazyScreenCopy m_copy;
     bool m_busy = false;
     // Each screen's own device size, by name, as the compositor last told it.
     QHash<QString, QSize> m_deviceSizes;
