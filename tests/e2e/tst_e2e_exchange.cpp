@@ -13,11 +13,6 @@ using namespace e2e;
 
 namespace {
 
-// Far from the program's window (255, 280, 386 x 246).
-const QRect RedTile(20, 20, 60, 60);
-const QRect GreenTile(100, 20, 60, 60);
-const QRect BlueTile(180, 20, 60, 60);
-
 QJsonArray rows(const QJsonObject &probe)
 {
     return probe.value(QStringLiteral("rows")).toArray();
@@ -63,11 +58,8 @@ void tst_e2e_exchange::initTestCase()
 {
     m_x = std::make_unique<XServer>(XServer::Options{{QStringLiteral("1024x768x24")}, false, true});
     QVERIFY2(m_x->isRunning(), "Xvfb with openbox did not start");
-    m_board = std::make_unique<ColourBoard>(
-        *m_x, QVector<ColourBoard::Tile>{{RedTile, QColor(255, 0, 0)},
-                                         {GreenTile, QColor(0, 128, 0)},
-                                         {BlueTile, QColor(0, 0, 255)}});
-    QCOMPARE(pixel(*m_x, BlueTile.center()), QColor(0, 0, 255));
+    m_board = PrimaryTiles::show(*m_x);
+    QCOMPARE(pixel(*m_x, PrimaryTiles::Blue.center()), QColor(0, 0, 255));
 }
 
 // The list, top row first, as GIMP and the decoder see it: the colours and their CSS names.
@@ -76,9 +68,9 @@ void tst_e2e_exchange::exportedPalettes_areReadByGimpAndAnAseDecoder()
     Colvane program(*m_x);
     QVERIFY(program.start());
     QVERIFY(program.waitForWindow());
-    QVERIFY(program.captureByHotKey(RedTile.center(), QStringLiteral("255,0,0")));
-    QVERIFY(program.captureByHotKey(GreenTile.center(), QStringLiteral("0,128,0")));
-    QVERIFY(program.captureByHotKey(BlueTile.center(), QStringLiteral("0,0,255")));
+    QVERIFY(program.captureByHotKey(PrimaryTiles::Red.center(), QStringLiteral("255,0,0")));
+    QVERIFY(program.captureByHotKey(PrimaryTiles::Green.center(), QStringLiteral("0,128,0")));
+    QVERIFY(program.captureByHotKey(PrimaryTiles::Blue.center(), QStringLiteral("0,0,255")));
 
     const QString gpl = QDir(program.workDir()).filePath(QStringLiteral("colours.gpl"));
     QVERIFY(program.fileMenu(4));
@@ -105,7 +97,7 @@ void tst_e2e_exchange::import_putsRowsOnTopAndADamagedFileChangesNothing()
     Colvane program(*m_x);
     QVERIFY(program.start());
     QVERIFY(program.waitForWindow());
-    QVERIFY(program.captureByHotKey(RedTile.center(), QStringLiteral("255,0,0")));
+    QVERIFY(program.captureByHotKey(PrimaryTiles::Red.center(), QStringLiteral("255,0,0")));
     const QString box = QStringLiteral("^Kevra屏幕取色精灵$");
 
     const QString damaged = QDir(program.workDir()).filePath(QStringLiteral("damaged.gpl"));

@@ -13,11 +13,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// Far from the program's window (255, 280, 386 x 246).
-const QRect RedTile(20, 20, 60, 60);
-const QRect GreenTile(100, 20, 60, 60);
-const QRect BlueTile(180, 20, 60, 60);
-
 // The three captured in that order: the newest on top.
 const QStringList ThreeRows{u"0,0,255"_s, u"0,128,0"_s, u"255,0,0"_s};
 const QByteArray ThreeInFile("16711680\r\n32768\r\n255\r\n");
@@ -48,9 +43,9 @@ private:
     }
     bool captureThree(Colvane &program)
     {
-        return capture(program, RedTile, u"255,0,0"_s) &&
-               capture(program, GreenTile, u"0,128,0"_s) &&
-               capture(program, BlueTile, u"0,0,255"_s);
+        return capture(program, PrimaryTiles::Red, u"255,0,0"_s) &&
+               capture(program, PrimaryTiles::Green, u"0,128,0"_s) &&
+               capture(program, PrimaryTiles::Blue, u"0,0,255"_s);
     }
     bool waitForRows(const Colvane &program, const QStringList &rows)
     {
@@ -69,11 +64,8 @@ void tst_e2e_history::initTestCase()
 {
     m_x = std::make_unique<XServer>(XServer::Options{{QStringLiteral("1024x768x24")}, false, true});
     QVERIFY2(m_x->isRunning(), "Xvfb with openbox did not start");
-    m_board = std::make_unique<ColourBoard>(
-        *m_x, QVector<ColourBoard::Tile>{{RedTile, QColor(255, 0, 0)},
-                                         {GreenTile, QColor(0, 128, 0)},
-                                         {BlueTile, QColor(0, 0, 255)}});
-    QCOMPARE(pixel(*m_x, BlueTile.center()), QColor(0, 0, 255));
+    m_board = PrimaryTiles::show(*m_x);
+    QCOMPARE(pixel(*m_x, PrimaryTiles::Blue.center()), QColor(0, 0, 255));
 }
 
 void tst_e2e_history::capturedRows_outliveTheWindowAndPrint()
@@ -112,7 +104,7 @@ void tst_e2e_history::importIntoARunningCopy_showsTheRowsAtOnceAndUndoes()
     Colvane program(*m_x);
     QVERIFY(program.start());
     QVERIFY(program.waitForWindow());
-    QVERIFY(capture(program, RedTile, u"255,0,0"_s));
+    QVERIFY(capture(program, PrimaryTiles::Red, u"255,0,0"_s));
     // Written a moment after the capture; an import sooner than that would go under it.
     QVERIFY(waitFor([&] { return contents(program.historyPath()) == "255\r\n"; }));
     const QString file = QDir(program.workDir()).filePath(u"two.kvc"_s);
@@ -178,7 +170,7 @@ void tst_e2e_history::damagedHistory_isSaidOnceAndKeptAside()
     QCOMPARE(contents(program.historyPath() + u".bad"_s), QByteArray("earlier"));
 
     // A new history begins with the next capture.
-    QVERIFY(capture(program, GreenTile, u"0,128,0"_s));
+    QVERIFY(capture(program, PrimaryTiles::Green, u"0,128,0"_s));
     QVERIFY(program.terminate());
     QCOMPARE(contents(program.historyPath()), QByteArray("32768\r\n"));
     QCOMPARE(QString::fromUtf8(program.standardError()).count(u"history.kvc.bad.1"_s), 1);

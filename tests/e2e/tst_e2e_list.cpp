@@ -11,11 +11,6 @@ using namespace e2e;
 
 namespace {
 
-// Far from the program's window (255, 280, 386 x 246).
-const QRect RedTile(20, 20, 60, 60);
-const QRect GreenTile(100, 20, 60, 60);
-const QRect BlueTile(180, 20, 60, 60);
-
 QString text(const QJsonObject &probe, const char *key)
 {
     return probe.value(QString::fromLatin1(key)).toString();
@@ -65,11 +60,8 @@ void tst_e2e_list::initTestCase()
 {
     m_x = std::make_unique<XServer>(XServer::Options{{QStringLiteral("1024x768x24")}, false, true});
     QVERIFY2(m_x->isRunning(), "Xvfb with openbox did not start");
-    m_board = std::make_unique<ColourBoard>(
-        *m_x, QVector<ColourBoard::Tile>{{RedTile, QColor(255, 0, 0)},
-                                         {GreenTile, QColor(0, 128, 0)},
-                                         {BlueTile, QColor(0, 0, 255)}});
-    QCOMPARE(pixel(*m_x, BlueTile.center()), QColor(0, 0, 255));
+    m_board = PrimaryTiles::show(*m_x);
+    QCOMPARE(pixel(*m_x, PrimaryTiles::Blue.center()), QColor(0, 0, 255));
 }
 
 void tst_e2e_list::captureSaveClearOpen_throughTheDialogs()
@@ -77,9 +69,9 @@ void tst_e2e_list::captureSaveClearOpen_throughTheDialogs()
     Colvane program(*m_x);
     QVERIFY(program.start());
     QVERIFY(program.waitForWindow());
-    QVERIFY(program.captureByHotKey(RedTile.center(), QStringLiteral("255,0,0")));
-    QVERIFY(program.captureByHotKey(GreenTile.center(), QStringLiteral("0,128,0")));
-    QVERIFY(program.captureByHotKey(BlueTile.center(), QStringLiteral("0,0,255")));
+    QVERIFY(program.captureByHotKey(PrimaryTiles::Red.center(), QStringLiteral("255,0,0")));
+    QVERIFY(program.captureByHotKey(PrimaryTiles::Green.center(), QStringLiteral("0,128,0")));
+    QVERIFY(program.captureByHotKey(PrimaryTiles::Blue.center(), QStringLiteral("0,0,255")));
     QCOMPARE(rowTexts(program.probe()),
              (QStringList{QStringLiteral("0,0,255"), QStringLiteral("0,128,0"),
                           QStringLiteral("255,0,0")}));
@@ -96,7 +88,7 @@ void tst_e2e_list::captureSaveClearOpen_throughTheDialogs()
     QVERIFY(waitFor([&] { return contents(saved) == bytes; }));
 
     // Saving over it again asks; Escape answers No and the file stays as it was.
-    QVERIFY(program.captureByHotKey(RedTile.center(), QStringLiteral("255,0,0")));
+    QVERIFY(program.captureByHotKey(PrimaryTiles::Red.center(), QStringLiteral("255,0,0")));
     QVERIFY(program.fileMenu(2));
     QVERIFY(typeIntoDialog(*m_x, QStringLiteral("另存为"), saved));
     QVERIFY(waitFor([&] { return visibleWindow(QStringLiteral("^另存为")); }));
@@ -156,7 +148,7 @@ void tst_e2e_list::button2_expandsAndCollapsesTheMixer()
     Colvane program(*m_x);
     QVERIFY(program.start());
     QVERIFY(program.waitForWindow());
-    QVERIFY(program.captureByHotKey(GreenTile.center(), QStringLiteral("0,128,0")));
+    QVERIFY(program.captureByHotKey(PrimaryTiles::Green.center(), QStringLiteral("0,128,0")));
     QCOMPARE(program.frame().height(), 246);
     QVERIFY(!program.probe().value(QStringLiteral("bevel")).toBool());
     saveShot(*m_x, program.frame(), QStringLiteral("mixer-collapsed.png"));

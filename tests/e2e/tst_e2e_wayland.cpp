@@ -5,6 +5,7 @@
 // pointer between pixels is in, at output scales 1, 1.5 and 2, and over two outputs of
 // different scales, as the screen shows it and through each output's colour profile.
 #include "FakeColord.h"
+#include "PixelPattern.h"
 #include "SessionHarness.h"
 #include "SyntheticProfiles.h"
 
@@ -82,9 +83,8 @@ private:
     QColor m_colour;
 };
 
-// A pattern of one device pixel: red and green count the columns and rows of the window's
-// buffer, blue is a checkerboard. At a scale that is no whole number Qt 6.4 fills a buffer
-// larger than the output, which sway shrinks, and Qt 6.8 one of the output's own size: what
+// The pixel pattern (support/PixelPattern.h). At a scale that is no whole number Qt 6.4 fills a
+// buffer larger than the output, which sway shrinks, and Qt 6.8 one of the output's own size: what
 // the screen shows is read back either way.
 class PatternWindow : public QWidget
 {
@@ -97,16 +97,9 @@ public:
 protected:
     void paintEvent(QPaintEvent *) override
     {
-        const qreal ratio = m_paintedRatio = devicePixelRatioF();
+        m_paintedRatio = devicePixelRatioF();
         m_paintedSize = size();
-        QImage image((QSizeF(size()) * ratio).toSize(), QImage::Format_RGB32);
-        for (int y = 0; y < image.height(); ++y) {
-            auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
-            for (int x = 0; x < image.width(); ++x)
-                line[x] = qRgb(x % 256, y % 256, (x + y) % 2 ? 255 : 0);
-        }
-        image.setDevicePixelRatio(ratio);
-        QPainter(this).drawImage(0, 0, image);
+        paintPixelPattern(*this);
     }
 
 private:
@@ -540,8 +533,7 @@ void tst_e2e_wayland::pickCommand_pointerBetweenPixels_printsThePixelItIsIn()
     const QRgb expected = picture.pixel(pixel);
     // At a whole scale the screen shows the window's pixels as they are.
     if (factor == std::ceil(factor))
-        QCOMPARE(expected,
-                 qRgb(pixel.x() % 256, pixel.y() % 256, (pixel.x() + pixel.y()) % 2 ? 255 : 0));
+        QCOMPARE(expected, patternColourAt(pixel));
     // The neighbours differ, so that a pick one pixel off shows.
     for (const QPoint step : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)}) {
         if (picture.rect().contains(pixel + step))

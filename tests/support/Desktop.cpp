@@ -1,5 +1,6 @@
 #include "Desktop.h"
 
+#include "PixelPattern.h"
 #include "SessionHarness.h"
 
 #include <QDBusConnection>
@@ -386,8 +387,7 @@ void PatternWindow::mouseMoveEvent(QMouseEvent *event)
 
 QRgb PatternWindow::colourAt(QPoint bufferPixel)
 {
-    return qRgb(bufferPixel.x() % 256, bufferPixel.y() % 256,
-                (bufferPixel.x() + bufferPixel.y()) % 2 ? 255 : 0);
+    return patternColourAt(bufferPixel);
 }
 
 bool PatternWindow::isPaintedForScreen() const
@@ -397,16 +397,9 @@ bool PatternWindow::isPaintedForScreen() const
 
 void PatternWindow::paintEvent(QPaintEvent *)
 {
-    const qreal ratio = m_paintedRatio = devicePixelRatioF();
+    m_paintedRatio = devicePixelRatioF();
     m_paintedSize = size();
-    QImage image((QSizeF(size()) * ratio).toSize(), QImage::Format_RGB32);
-    for (int y = 0; y < image.height(); ++y) {
-        auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
-        for (int x = 0; x < image.width(); ++x)
-            line[x] = colourAt({x, y});
-    }
-    image.setDevicePixelRatio(ratio);
-    QPainter(this).drawImage(0, 0, image);
+    paintPixelPattern(*this);
 }
 
 QImage stillScreenshot(const std::function<bool(const QImage &)> &ready, int timeoutMs)

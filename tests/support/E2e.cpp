@@ -379,6 +379,13 @@ bool ColourBoard::takeMotion(bool take)
     return d->connection.sync();
 }
 
+std::unique_ptr<ColourBoard> PrimaryTiles::show(const XServer &x)
+{
+    return std::make_unique<ColourBoard>(x, QVector<ColourBoard::Tile>{{Red, QColor(255, 0, 0)},
+                                                                       {Green, QColor(0, 128, 0)},
+                                                                       {Blue, QColor(0, 0, 255)}});
+}
+
 ColourBoard::~ColourBoard()
 {
     if (!d->connection.ok())

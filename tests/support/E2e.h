@@ -95,6 +95,16 @@ private:
     std::unique_ptr<Impl> d;
 };
 
+// Red, green and blue tiles far from the program's window (255, 280, 386 x 246), for the
+// tests that capture a few colours and follow them into the list, files and history.
+struct PrimaryTiles
+{
+    static inline const QRect Red{20, 20, 60, 60};
+    static inline const QRect Green{100, 20, 60, 60};
+    static inline const QRect Blue{180, 20, 60, 60};
+    static std::unique_ptr<ColourBoard> show(const XServer &x);
+};
+
 // The real program with a private configuration directory and a probe file.
 class Colvane
 {
